@@ -1,0 +1,2 @@
+// Placeholder entry until the game core lands.
+int main() { return 0; }

@@ -1,0 +1,112 @@
+// Kit: plain files, directory search, memory, lock, Shift-JIS text helpers,
+// current directory, and the data files read through the stream table.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/kit_types.h"
+
+// ---- Plain-file streams (the archive layer's view of the file system) ----
+struct KitPlainFile;  // opaque
+// Opens an existing file for reading; the path is resolved case-insensitively.
+// The cache and block-read flags have no effect; reads are always synchronous.
+KitPlainFile* KitOpenPlainFile(const char* path, int cache, int blockRead, int async);
+int KitClosePlainFile(KitPlainFile* file);
+int64_t KitTellPlainFile(KitPlainFile* file);
+// origin 0 start, 1 current, 2 end. 0 on success, -1 on failure.
+int KitSeekPlainFile(KitPlainFile* file, int64_t offset, int origin);
+// fread semantics: returns whole elements read; a short read sets the end flag.
+size_t KitReadPlainFile(void* buffer, size_t elementSize, size_t count, KitPlainFile* file);
+int KitIsPlainFileEnd(KitPlainFile* file);   // non-zero once a read hit the end
+int KitIsPlainFileIdle(KitPlainFile* file);  // always 1
+
+// ---- Directory search ----
+// pattern: directory and wildcard, e.g. "dir/*.*". Returns a search handle
+// (>= 0) and fills the first entry, or -1 when nothing matches.
+intptr_t KitFindFirstPlainFile(const char* pattern, KitFileInfo* out);
+int KitFindNextPlainFile(intptr_t search, KitFileInfo* out);  // 0, -1 = no more
+int KitFindClosePlainFile(intptr_t search);
+// Windows file time (100 ns ticks since 1601-01-01 UTC) to local time.
+int KitFileTimeToDate(uint64_t fileTime, KitDateTime* out);
+
+// ---- Tracked memory ----
+void* KitAlloc(size_t size);
+void KitFree(void* block);
+long KitOutstandingAllocations();
+
+// ---- The module lock (recursive) ----
+int KitInitLock();
+int KitLock();
+int KitUnlock();
+int KitDeleteLock();
+
+// ---- Shift-JIS text ----
+int KitGetCharSet();  // 1: Shift-JIS (code page 932)
+int KitIsLeadByte(uint8_t byte, int charSet);
+// What the byte at index is, scanning from the start of the string:
+// 0 single-byte character, 1 lead byte, 2 trail byte.
+int KitCheckDoubleByte(const char* text, int index, int charSet);
+// Upper-cases a to z in place, never touching the trail byte of a pair.
+char* KitStrUpper(char* text);
+
+// ---- Current directory ----
+int KitGetCurrentDirectory(char* buffer, int bufferSize);  // 0, -1 too long
+int KitSetCurrentDirectory(const char* path);
+
+// ---- Case-insensitive paths ----
+// The real file-system path for a game path: "\" or "/" separators, "./"
+// prefixes and any letter case. With forWrite, a missing last component is
+// kept as written (an existing name differing only in case is reused).
+// Returns false when a folder on the way does not exist.
+bool KitResolvePath(const char* gamePath, bool forWrite, std::string* realPath);
+// C-runtime file of the game folder (settings, saves, best times, trials).
+FILE* KitOpenGameFile(const char* gamePath, const char* mode);
+// Writes a whole file through a temporary file renamed over the old one.
+// 0 on success, -1 on failure (the old file is then left as it was).
+int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size);
+int KitMakeGameDirectory(const char* gamePath);  // 0 also when it exists
+
+// ---- The stream table every data file is read through ----
+using KitStream = uintptr_t;  // 0 = failed open
+struct StreamFunctionTable {
+  KitStream (*open)(const char* path, int cache, int blockRead, int async);
+  int (*close)(KitStream stream);
+  int64_t (*tell)(KitStream stream);
+  int (*seek)(KitStream stream, int64_t offset, int origin);
+  size_t (*read)(void* buffer, size_t elementSize, size_t count, KitStream stream);
+  int (*eof)(KitStream stream);   // -1 at the end, 0 otherwise
+  int (*idle)(KitStream stream);  // 1 when no asynchronous read is pending
+  int (*changeDirectory)(const char* path);
+  int (*getDirectory)(char* buffer);  // at least 257 bytes
+  intptr_t (*findFirst)(const char* pattern, KitFileInfo* out);  // -1 none
+  int (*findNext)(intptr_t search, KitFileInfo* out);             // 0, -1 no more
+  int (*findClose)(intptr_t search);
+};
+// The kit's own plain-file set.
+const StreamFunctionTable* KitPlainStreamFunctions();
+
+// A file layer that KitInit starts and KitEnd stops (the archive module).
+struct KitFileLayer {
+  int (*start)();  // called by KitInit
+  int (*end)();    // called by KitEnd
+  // The table in force; read on every call, so the layer may swap entries.
+  const StreamFunctionTable* (*table)();
+};
+// Registers the layer before KitInit; without one the plain set serves.
+void KitSetFileLayer(const KitFileLayer* layer);
+// The table every kit loader and data-file function reads through.
+const StreamFunctionTable* KitStreamTable();
+
+// ---- Data files (through the stream table) ----
+KitHandle KitOpenFile(const char* path);          // 0 on failure
+int64_t KitGetFileSize(const char* path);         // -1 on failure
+int KitReadFile(void* buffer, int size, KitHandle file);  // bytes read
+int KitIsFileEnd(KitHandle file);                 // non-zero at the end or for a bad handle
+// One line ending at CR LF (not part of the line; a lone LF is an ordinary
+// byte), at most 255 bytes and NUL-terminated; the rest of a longer line is
+// the next line. Returns the line's length, -1 at the end or for a bad handle.
+int KitReadLine(KitHandle file, char* buffer, int bufferSize);
+// Reads a whole data file into memory through the stream table.
+bool KitReadWholeFile(const char* path, std::string* bytes);

@@ -1,0 +1,32 @@
+// What the kit's modules share (internal to platform/).
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+// True between a successful KitInit and KitEnd. Every public kit call checks
+// it (or its module's own state) and does nothing otherwise.
+bool KitIsRunning();
+
+SDL_Renderer* KitRenderer();
+SDL_Window* KitWindow();
+// The 1024x768 texture every draw goes to; the flip presents it.
+SDL_Texture* KitBackBuffer();
+
+// Module start and stop, called by KitInit (in this order) and KitEnd (in
+// reverse). Each returns 0 or -1 and prints what failed on stderr.
+int KitGraphicsStart();
+void KitGraphicsStop();
+int KitAudioStart();
+void KitAudioStop();
+int KitMovieStart();
+void KitMovieStop();
+
+// Milliseconds of kit time: the real clock, or the harness's virtual clock.
+uint64_t KitClockMs();
+
+// "what failed: SDL's message" on stderr.
+void KitReportSdlError(const char* what);
+
+// Shift-JIS (CP932) bytes to UTF-8, for the window title and text.
+std::string KitSjisToUtf8(const char* sjis, size_t length);

@@ -1,0 +1,32 @@
+// Controls the harness uses to run the kit headless and deterministic.
+// The shipped program never calls these: it reads no command line or
+// environment.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+struct KitTestInput {
+  int padMask = 0;           // KitPadBit mask to report
+  bool keys[128] = {};       // scan codes held
+  bool closeWindow = false;  // the pump reports -1
+};
+
+struct KitTestConfig {
+  bool headless = false;      // SDL offscreen video and dummy audio drivers
+  bool virtualClock = false;  // flips and waits advance a virtual clock
+  bool seedRandom = false;
+  uint32_t seed = 5489;
+  bool skipInstanceLock = false;  // several kits in one test process
+  // Called at the start of every KitPumpMessages and KitGetPadState with the
+  // number of flips so far; fills what the frame sees.
+  std::function<void(int frame, KitTestInput* input)> input;
+  // Called after each flip has presented frame `frame` (0-based).
+  std::function<void(int frame)> afterFlip;
+};
+
+// Set before KitInit; cleared by KitTestReset.
+void KitTestConfigure(const KitTestConfig& config);
+void KitTestReset();
+const KitTestConfig& KitTestCurrentConfig();
+int KitTestFlipCount();
+void KitTestAdvanceClock(uint64_t ms);  // virtual clock only

@@ -1,0 +1,28 @@
+// The record of kit calls the test harness asserts on (internal to
+// platform/; off unless a test turns it on).
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/kit_types.h"
+
+struct KitTraceEvent {
+  std::string op;             // the kit call, e.g. "KitDrawImageRect"
+  std::vector<double> args;   // its numeric arguments in order
+  std::string text;           // a path or the drawn text (Shift-JIS bytes)
+  int blendMode = 0;          // draw state in force for draws
+  int blendParam = 0;
+  int red = 255, green = 255, blue = 255;
+};
+
+bool KitTraceEnabled();
+void KitTraceSetEnabled(bool on);
+// Records one call with the current draw state (read from the graphics
+// module when it is running).
+void KitTrace(const char* op, std::initializer_list<double> args, const std::string& text = {});
+const std::vector<KitTraceEvent>& KitTraceEvents();
+void KitTraceClear();
+
+// The graphics module's current draw state, for the trace.
+void KitCurrentDrawState(int* blendMode, int* blendParam, int* red, int* green, int* blue);
