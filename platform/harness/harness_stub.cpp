@@ -1,0 +1,2 @@
+// Placeholder until the harness lands.
+namespace kit_harness_placeholder {}
