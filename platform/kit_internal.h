@@ -30,3 +30,9 @@ void KitReportSdlError(const char* what);
 
 // Shift-JIS (CP932) bytes to UTF-8, for the window title and text.
 std::string KitSjisToUtf8(const char* sjis, size_t length);
+
+// The files module: KitInit calls KitFilesStart after SDL is up (it starts
+// the registered file layer and remembers the current directory); KitEnd
+// calls KitFilesStop (ends the layer and restores the directory).
+int KitFilesStart();
+void KitFilesStop();
