@@ -1,0 +1,72 @@
+#include "core/best_times.h"
+
+#include <cstdio>
+
+#include "core/game_state.h"
+#include "platform/kit_files.h"
+#include "platform/kit_system.h"
+
+const uint8_t kBestTimesCheckFactors[27] = {
+    3, 1, 4, 2, 4, 3, 1, 3, 2,  // row 0
+    4, 2, 1, 3, 1, 4, 2, 4, 3,  // row 1
+    2, 3, 2, 4, 3, 1, 4, 1, 2,  // row 2
+};
+
+namespace {
+
+constexpr const char* kBestTimesPath = "cdata.dat";
+constexpr int kWriteWaitMs = 500;
+
+// Offset of value k (0..26) in the file.
+int ValueOffset(int k) { return BestTimesValueOffset(k / 9) + k % 9; }
+
+uint8_t& Value(GameState& game, int k) { return game.bestTimes[k / 9][(k % 9) / 3][k % 3]; }
+
+}  // namespace
+
+void ResetBestTimes() {
+  GameState& game = Game();
+  for (int k = 0; k < 27; ++k) Value(game, k) = 59;
+}
+
+void WriteBestTimes() {
+  GameState& game = Game();
+  uint8_t* image = game.bestTimesImage;
+  for (int k = 0; k < 27; ++k) {
+    const int at = ValueOffset(k);
+    image[at] = Value(game, k);
+    image[at + kBestTimesCheckDistance] = static_cast<uint8_t>(Value(game, k) * kBestTimesCheckFactors[k]);
+  }
+  // Mended: the file is replaced atomically, so an interrupted write never
+  // leaves a short or empty record file; a failed write keeps the old file
+  // and, as before, reports nothing.
+  KitWriteGameFileAtomic(kBestTimesPath, image, kBestTimesFileSize);
+  KitWaitMs(kWriteWaitMs);
+}
+
+void ReadBestTimes() {
+  GameState& game = Game();
+  std::FILE* file = KitOpenGameFile(kBestTimesPath, "rb");
+  if (file == nullptr) {
+    ResetBestTimes();
+    WriteBestTimes();
+    return;
+  }
+  uint8_t* image = game.bestTimesImage;
+  // A short file leaves the rest of the image as it was.
+  std::fread(image, 1, kBestTimesFileSize, file);
+  std::fclose(file);
+
+  bool valid = true;
+  for (int k = 0; k < 27; ++k) {
+    const int at = ValueOffset(k);
+    Value(game, k) = image[at];
+    // The full product is compared, so a value whose product passes 255
+    // never matches its (one-byte) check.
+    if (image[at] * kBestTimesCheckFactors[k] != image[at + kBestTimesCheckDistance]) valid = false;
+  }
+  if (!valid) {
+    ResetBestTimes();
+    WriteBestTimes();
+  }
+}
