@@ -1,0 +1,169 @@
+// Game paths to real paths: the game names its files in any letter case
+// with either separator, as a data folder copied from Windows has them, so
+// each component is looked up without case in the folder above it.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <mutex>
+
+#include "platform/files/path_resolver.h"
+#include "platform/kit_files.h"
+
+namespace {
+constexpr size_t kMaxCachedFolders = 512;
+constexpr size_t kMaxNameLength = NAME_MAX;
+
+// One folder's names as last read, with what identified the folder then: a
+// change of its modification time means entries came or went.
+struct FolderListing {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  std::vector<std::string> names;  // sorted bytewise
+};
+
+struct ListingCache {
+  std::mutex guard;
+  std::map<std::string, FolderListing> folders;
+};
+
+ListingCache& TheCache() {
+  static auto* cache = new ListingCache;
+  return *cache;
+}
+
+std::string JoinRealPath(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The first name in sorted order that equals wanted without case.
+bool FindIgnoringCase(const std::vector<std::string>& names, const std::string& wanted, std::string* found) {
+  for (const std::string& name : names) {
+    if (KitNamesEqualIgnoringCase(wanted, name)) {
+      *found = name;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Looks wanted up in the cached listing of folder, reading the folder again
+// when the listing is out of date or, once, when the cached names miss.
+bool FindInFolder(const std::string& folder, const std::string& wanted, std::string* found) {
+  struct stat folderStat {};
+  if (stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return false;
+  ListingCache& cache = TheCache();
+  {
+    std::lock_guard<std::mutex> hold(cache.guard);
+    auto entry = cache.folders.find(folder);
+    if (entry != cache.folders.end() && entry->second.device == folderStat.st_dev &&
+        entry->second.inode == folderStat.st_ino && SameTime(entry->second.modified, folderStat.st_mtim) &&
+        FindIgnoringCase(entry->second.names, wanted, found)) {
+      struct stat check {};
+      if (stat(JoinRealPath(folder, *found).c_str(), &check) == 0) return true;
+    }
+  }
+  // A miss may only mean the listing is older than a file made within the
+  // same tick of the folder's clock: read it again before giving up.
+  FolderListing fresh;
+  fresh.device = folderStat.st_dev;
+  fresh.inode = folderStat.st_ino;
+  fresh.modified = folderStat.st_mtim;
+  if (!KitListDirectory(folder, &fresh.names)) return false;
+  const bool hit = FindIgnoringCase(fresh.names, wanted, found);
+  std::lock_guard<std::mutex> hold(cache.guard);
+  if (cache.folders.size() >= kMaxCachedFolders) cache.folders.clear();
+  cache.folders[folder] = std::move(fresh);
+  return hit;
+}
+
+bool ExistsExactly(const std::string& path) {
+  struct stat check {};
+  return stat(path.c_str(), &check) == 0;
+}
+
+// The absolute components of the current directory.
+bool CurrentDirectoryComponents(std::vector<std::string>* components) {
+  char buffer[PATH_MAX];
+  if (getcwd(buffer, sizeof buffer) == nullptr || buffer[0] != '/') return false;
+  std::string part;
+  for (const char* at = buffer + 1;; ++at) {
+    if (*at == '/' || *at == '\0') {
+      if (!part.empty()) components->push_back(part);
+      part.clear();
+      if (*at == '\0') break;
+    } else {
+      part += *at;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool KitListDirectory(const std::string& folderRealPath, std::vector<std::string>* names) {
+  names->clear();
+  DIR* folder = opendir(folderRealPath.c_str());
+  if (folder == nullptr) return false;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names->push_back(name);
+  }
+  closedir(folder);
+  std::sort(names->begin(), names->end());
+  return true;
+}
+
+void KitForgetDirectoryListing(const std::string& folderRealPath) {
+  ListingCache& cache = TheCache();
+  std::lock_guard<std::mutex> hold(cache.guard);
+  cache.folders.erase(folderRealPath);
+}
+
+bool KitResolvePath(const char* gamePath, bool forWrite, std::string* realPath) {
+  if (realPath == nullptr) return false;
+  realPath->clear();
+  std::vector<std::string> parts;
+  bool absolute = false;
+  if (!KitSplitGamePath(gamePath, &parts, &absolute)) return false;
+
+  // Components up to `known` are real already (the current directory's);
+  // "." and ".." fold away by name, as on Windows, before any look-up.
+  std::vector<std::string> components;
+  if (!absolute && !CurrentDirectoryComponents(&components)) return false;
+  size_t known = components.size();
+  for (const std::string& part : parts) {
+    if (part == ".") continue;
+    if (part == "..") {
+      if (!components.empty()) components.pop_back();
+      known = std::min(known, components.size());
+      continue;
+    }
+    if (part.size() > kMaxNameLength) return false;
+    components.push_back(part);
+  }
+
+  std::string resolved = "/";
+  for (size_t i = 0; i < components.size(); ++i) {
+    const std::string& part = components[i];
+    const bool last = i + 1 == components.size();
+    std::string candidate = JoinRealPath(resolved, part);
+    if (i >= known && !ExistsExactly(candidate)) {
+      std::string found;
+      if (FindInFolder(resolved, part, &found)) {
+        candidate = JoinRealPath(resolved, found);
+      } else if (!(last && forWrite)) {
+        return false;  // a folder on the way, or the file to read, is missing
+      }
+    }
+    if (candidate.size() > kKitMaxPathLength) return false;
+    resolved = std::move(candidate);
+  }
+  *realPath = std::move(resolved);
+  return true;
+}

@@ -1,0 +1,91 @@
+// The kit's plain-file streams: buffered C-runtime streams on the resolved
+// path, with 64-bit positions and fread's element counting. Reads are
+// always synchronous, so a stream is always idle.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "platform/kit_files.h"
+
+namespace {
+constexpr uint32_t kPlainFileTag = 0x504C4E46;  // marks a live stream
+}  // namespace
+
+struct KitPlainFile {
+  uint32_t tag = kPlainFileTag;
+  FILE* stream = nullptr;
+};
+
+namespace {
+bool IsLive(const KitPlainFile* file) { return file != nullptr && file->tag == kPlainFileTag && file->stream; }
+}  // namespace
+
+KitPlainFile* KitOpenPlainFile(const char* path, int /*cache*/, int /*blockRead*/, int /*async*/) {
+  std::string real;
+  if (!KitResolvePath(path, false, &real)) return nullptr;
+  FILE* stream = std::fopen(real.c_str(), "rbe");
+  if (stream == nullptr) return nullptr;
+  // A folder opens as a stream on Linux but is no file to read.
+  struct stat info {};
+  if (fstat(fileno(stream), &info) != 0 || S_ISDIR(info.st_mode)) {
+    std::fclose(stream);
+    return nullptr;
+  }
+  auto* file = new (std::nothrow) KitPlainFile;
+  if (file == nullptr) {
+    std::fclose(stream);
+    return nullptr;
+  }
+  file->stream = stream;
+  return file;
+}
+
+int KitClosePlainFile(KitPlainFile* file) {
+  if (!IsLive(file)) return -1;
+  std::fclose(file->stream);
+  file->stream = nullptr;
+  file->tag = 0;
+  delete file;
+  return 0;
+}
+
+int64_t KitTellPlainFile(KitPlainFile* file) {
+  if (!IsLive(file)) return -1;
+  return static_cast<int64_t>(ftello(file->stream));
+}
+
+int KitSeekPlainFile(KitPlainFile* file, int64_t offset, int origin) {
+  if (!IsLive(file)) return -1;
+  int whence = SEEK_SET;
+  switch (origin) {
+    case 0: whence = SEEK_SET; break;
+    case 1: whence = SEEK_CUR; break;
+    case 2: whence = SEEK_END; break;
+    default: return -1;
+  }
+  static_assert(sizeof(off_t) == sizeof(int64_t), "plain files need 64-bit offsets");
+  if (fseeko(file->stream, static_cast<off_t>(offset), whence) != 0) return -1;
+  // A successful seek clears the end flag (and a past read error with it).
+  std::clearerr(file->stream);
+  return 0;
+}
+
+size_t KitReadPlainFile(void* buffer, size_t elementSize, size_t count, KitPlainFile* file) {
+  if (!IsLive(file) || buffer == nullptr || elementSize == 0 || count == 0) return 0;
+  // A request larger than memory can hold reads as many elements as fit.
+  const size_t most = std::numeric_limits<size_t>::max() / elementSize;
+  if (count > most) count = most;
+  return std::fread(buffer, elementSize, count, file->stream);
+}
+
+int KitIsPlainFileEnd(KitPlainFile* file) {
+  if (!IsLive(file)) return 1;
+  // A read error counts as the end too, so no read loop can spin on it.
+  return (std::feof(file->stream) || std::ferror(file->stream)) ? 1 : 0;
+}
+
+int KitIsPlainFileIdle(KitPlainFile* /*file*/) { return 1; }

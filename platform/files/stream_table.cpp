@@ -1,0 +1,95 @@
+// The table of stream operations every data file is read through: the
+// kit's plain-file set, or the registered file layer's table while the kit
+// runs.
+#include <unistd.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "platform/files/data_file_registry.h"
+#include "platform/kit_files.h"
+#include "platform/kit_internal.h"
+
+namespace {
+// The get-directory operation's buffer holds 256 characters and the NUL.
+constexpr int kDirectoryBufferSize = 257;
+
+KitPlainFile* AsPlain(KitStream stream) { return reinterpret_cast<KitPlainFile*>(stream); }
+
+KitStream PlainOpen(const char* path, int cache, int blockRead, int async) {
+  return reinterpret_cast<KitStream>(KitOpenPlainFile(path, cache, blockRead, async));
+}
+int PlainClose(KitStream stream) { return KitClosePlainFile(AsPlain(stream)); }
+int64_t PlainTell(KitStream stream) { return KitTellPlainFile(AsPlain(stream)); }
+int PlainSeek(KitStream stream, int64_t offset, int origin) {
+  return KitSeekPlainFile(AsPlain(stream), offset, origin);
+}
+size_t PlainRead(void* buffer, size_t elementSize, size_t count, KitStream stream) {
+  return KitReadPlainFile(buffer, elementSize, count, AsPlain(stream));
+}
+int PlainEof(KitStream stream) { return KitIsPlainFileEnd(AsPlain(stream)) ? -1 : 0; }
+int PlainIdle(KitStream stream) { return KitIsPlainFileIdle(AsPlain(stream)); }
+int PlainGetDirectory(char* buffer) { return KitGetCurrentDirectory(buffer, kDirectoryBufferSize); }
+
+const StreamFunctionTable kPlainSet = {
+    PlainOpen,        PlainClose,       PlainTell,         PlainSeek,
+    PlainRead,        PlainEof,         PlainIdle,         KitSetCurrentDirectory,
+    PlainGetDirectory, KitFindFirstPlainFile, KitFindNextPlainFile, KitFindClosePlainFile,
+};
+
+struct FilesState {
+  std::atomic<const KitFileLayer*> registered{nullptr};
+  std::atomic<const KitFileLayer*> active{nullptr};  // while started
+  bool started = false;
+  std::string startDirectory;
+};
+
+FilesState& TheState() {
+  static auto* state = new FilesState;
+  return *state;
+}
+}  // namespace
+
+const StreamFunctionTable* KitPlainStreamFunctions() { return &kPlainSet; }
+
+void KitSetFileLayer(const KitFileLayer* layer) { TheState().registered.store(layer); }
+
+const StreamFunctionTable* KitStreamTable() {
+  const KitFileLayer* layer = TheState().active.load();
+  if (layer != nullptr && layer->table != nullptr) {
+    if (const StreamFunctionTable* table = layer->table()) return table;
+  }
+  return &kPlainSet;
+}
+
+int KitFilesStart() {
+  FilesState& state = TheState();
+  if (state.started) return 0;
+  char buffer[PATH_MAX];
+  if (getcwd(buffer, sizeof buffer) == nullptr) {
+    std::perror("files: reading the current directory");
+    return -1;
+  }
+  state.startDirectory = buffer;
+  const KitFileLayer* layer = state.registered.load();
+  if (layer != nullptr && layer->start != nullptr && layer->start() != 0) {
+    std::fprintf(stderr, "files: the file layer failed to start\n");
+    return -1;
+  }
+  state.active.store(layer);
+  state.started = true;
+  return 0;
+}
+
+void KitFilesStop() {
+  FilesState& state = TheState();
+  if (!state.started) return;
+  // Files opened through the layer close through it before it ends.
+  KitCloseAllDataFiles();
+  const KitFileLayer* layer = state.active.exchange(nullptr);
+  if (layer != nullptr && layer->end != nullptr) layer->end();
+  if (chdir(state.startDirectory.c_str()) != 0) std::perror("files: restoring the start directory");
+  state.started = false;
+}
