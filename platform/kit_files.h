@@ -19,12 +19,15 @@ int64_t KitTellPlainFile(KitPlainFile* file);
 int KitSeekPlainFile(KitPlainFile* file, int64_t offset, int origin);
 // fread semantics: returns whole elements read; a short read sets the end flag.
 size_t KitReadPlainFile(void* buffer, size_t elementSize, size_t count, KitPlainFile* file);
-int KitIsPlainFileEnd(KitPlainFile* file);   // non-zero once a read hit the end
+int KitIsPlainFileEnd(KitPlainFile* file);   // non-zero once a read hit the end (or failed)
 int KitIsPlainFileIdle(KitPlainFile* file);  // always 1
 
 // ---- Directory search ----
-// pattern: directory and wildcard, e.g. "dir/*.*". Returns a search handle
-// (>= 0) and fills the first entry, or -1 when nothing matches.
+// pattern: directory and wildcard, e.g. "dir/*.*", matched as Windows does
+// (no letter case, "*.*" matches every name). "." and ".." come first (no
+// ".." at the root), then the entries in sorted order. Returns a search
+// handle (> 0) and fills the first entry (out may be null), or -1 when
+// nothing matches.
 intptr_t KitFindFirstPlainFile(const char* pattern, KitFileInfo* out);
 int KitFindNextPlainFile(intptr_t search, KitFileInfo* out);  // 0, -1 = no more
 int KitFindClosePlainFile(intptr_t search);
@@ -57,9 +60,13 @@ int KitSetCurrentDirectory(const char* path);
 
 // ---- Case-insensitive paths ----
 // The real file-system path for a game path: "\" or "/" separators, "./"
-// prefixes and any letter case. With forWrite, a missing last component is
-// kept as written (an existing name differing only in case is reused).
-// Returns false when a folder on the way does not exist.
+// prefixes and any letter case; "." and ".." fold by name. Each component
+// takes the exact name when it exists, else the first name in sorted order
+// that differs only in ASCII letter case. The result is absolute. With
+// forWrite, a missing last component is kept as written (an existing name
+// differing only in case is reused). Returns false when a folder on the way
+// does not exist, without forWrite also when the file itself is missing,
+// and for a path over 4095 bytes.
 bool KitResolvePath(const char* gamePath, bool forWrite, std::string* realPath);
 // C-runtime file of the game folder (settings, saves, best times, trials).
 FILE* KitOpenGameFile(const char* gamePath, const char* mode);
@@ -94,19 +101,29 @@ struct KitFileLayer {
   // The table in force; read on every call, so the layer may swap entries.
   const StreamFunctionTable* (*table)();
 };
-// Registers the layer before KitInit; without one the plain set serves.
+// Registers the layer (it must outlive its use) before KitInit, which
+// starts it; a layer registered while the kit runs serves from the next
+// KitInit. Without one the plain set serves.
 void KitSetFileLayer(const KitFileLayer* layer);
-// The table every kit loader and data-file function reads through.
+// The table every kit loader and data-file function reads through: the
+// started layer's table() on every call between KitInit and KitEnd, the
+// plain set otherwise. platform/files/stream_file.h wraps it for loaders.
 const StreamFunctionTable* KitStreamTable();
 
 // ---- Data files (through the stream table) ----
+// They work before KitInit too, on the plain set. A file reads through the
+// operations of the table that opened it until it is closed.
 KitHandle KitOpenFile(const char* path);          // 0 on failure
 int64_t KitGetFileSize(const char* path);         // -1 on failure
-int KitReadFile(void* buffer, int size, KitHandle file);  // bytes read
-int KitIsFileEnd(KitHandle file);                 // non-zero at the end or for a bad handle
+int KitReadFile(void* buffer, int size, KitHandle file);  // bytes read, -1 for a bad handle
+// Non-zero when no byte is left to read (told before a read runs into the
+// end) or for a bad handle.
+int KitIsFileEnd(KitHandle file);
 // One line ending at CR LF (not part of the line; a lone LF is an ordinary
 // byte), at most 255 bytes and NUL-terminated; the rest of a longer line is
-// the next line. Returns the line's length, -1 at the end or for a bad handle.
+// the next line (a line of exactly 255 bytes takes its CR LF with it). A
+// smaller buffer limits lines to bufferSize - 1 bytes. Returns the line's
+// length, -1 at the end, for a bad handle or a buffer under 2 bytes.
 int KitReadLine(KitHandle file, char* buffer, int bufferSize);
 // Reads a whole data file into memory through the stream table.
 bool KitReadWholeFile(const char* path, std::string* bytes);
