@@ -1,0 +1,60 @@
+#include "platform/graphics/draw_cell.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/graphics/graphics_state.h"
+#include "platform/graphics/picture.h"
+#include "platform/kit_internal.h"
+#include "platform/movie/movie_picture.h"
+
+bool KitPictureSize(KitHandle image, int* width, int* height) {
+  KitPicture* picture = KitFindPicture(image);
+  if (picture == nullptr) return false;
+  *width = picture->width();
+  *height = picture->height();
+  return true;
+}
+
+int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int height,
+                       const KitCellPlacement& placement, bool transparent) {
+  KitPicture* picture = KitFindPicture(image);
+  if (picture == nullptr) return KitIsMoviePicture(image) ? 0 : -1;
+  if (width <= 0 || height <= 0 || KitDrawStateInvisible()) return 0;
+  // Clip the cell to the picture in 64 bits: callers compute cells from
+  // counters that can run far outside the sheet.
+  const int64_t x0 = std::max<int64_t>(srcX, 0);
+  const int64_t y0 = std::max<int64_t>(srcY, 0);
+  const int64_t x1 = std::min<int64_t>(int64_t(srcX) + width, picture->width());
+  const int64_t y1 = std::min<int64_t>(int64_t(srcY) + height, picture->height());
+  if (x1 <= x0 || y1 <= y0) return 0;
+  const float offsetX = float(placement.flipX ? int64_t(srcX) + width - x1 : x0 - srcX);
+  const float offsetY = float(placement.flipY ? int64_t(srcY) + height - y1 : y0 - srcY);
+  const SDL_Rect source{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+  const SDL_FRect dest{placement.x + offsetX * placement.scaleX, placement.y + offsetY * placement.scaleY,
+                       float(source.w) * placement.scaleX, float(source.h) * placement.scaleY};
+
+  SDL_Texture* texture = picture->TextureFor(transparent);
+  if (texture == nullptr) return 0;
+  KitApplyTextureState(texture, transparent);
+  SDL_Renderer* renderer = KitRenderer();
+  int result;
+  if (placement.angleDegrees == 0 && !placement.flipX && !placement.flipY) {
+    result = SDL_RenderCopyF(renderer, texture, &source, &dest);
+  } else {
+    // Turn about the centre of the whole cell, wherever the clipped part lies.
+    const SDL_FPoint centre{placement.x + float(width) * placement.scaleX / 2 - dest.x,
+                            placement.y + float(height) * placement.scaleY / 2 - dest.y};
+    const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+    result = SDL_RenderCopyExF(renderer, texture, &source, &dest, placement.angleDegrees, &centre,
+                               static_cast<SDL_RendererFlip>(flip));
+  }
+  if (result != 0) KitReportSdlError("drawing a picture");
+  return 0;
+}
+
+int KitCheckPictureHandle(KitHandle image) {
+  return KitFindPicture(image) != nullptr || KitIsMoviePicture(image) ? 0 : -1;
+}

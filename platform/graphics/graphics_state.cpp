@@ -1,0 +1,121 @@
+#include "platform/graphics/graphics_state.h"
+
+#include <cstdio>
+
+#include "platform/kit_internal.h"
+#include "platform/kit_trace.h"
+
+KitGraphicsModule& KitGfx() {
+  // Never destroyed: the game's state object releases pictures after KitEnd,
+  // during static destruction.
+  static KitGraphicsModule* module = new KitGraphicsModule();
+  return *module;
+}
+
+bool KitGraphicsReady() { return KitGfx().started && KitIsRunning() && KitRenderer() != nullptr; }
+
+int KitGraphicsStart() {
+  KitGraphicsModule& gfx = KitGfx();
+  // Many cells of one sheet per frame: let the renderer batch them. This
+  // only takes effect for a renderer created after it is set.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (KitRenderer() == nullptr || KitBackBuffer() == nullptr) {
+    std::fprintf(stderr, "graphics start: no renderer or back buffer\n");
+    return -1;
+  }
+  gfx.draw = KitDrawState{};
+  ++gfx.generation;
+  gfx.started = true;
+  KitTextStart();
+  return 0;
+}
+
+void KitGraphicsStop() {
+  KitGraphicsModule& gfx = KitGfx();
+  if (!gfx.started) return;
+  KitTextStop();
+  gfx.started = false;
+  gfx.draw = KitDrawState{};
+}
+
+void KitCurrentDrawState(int* blendMode, int* blendParam, int* red, int* green, int* blue) {
+  const KitDrawState& d = KitGfx().draw;
+  *blendMode = static_cast<int>(d.mode);
+  *blendParam = d.param;
+  *red = d.red;
+  *green = d.green;
+  *blue = d.blue;
+}
+
+int KitSetBlendMode(KitBlendMode mode, int param) {
+  if (!KitGraphicsReady()) return -1;
+  KitTrace("KitSetBlendMode", {static_cast<double>(mode), static_cast<double>(param)});
+  if (mode != KitBlendMode::None && mode != KitBlendMode::Alpha && mode != KitBlendMode::Add) return -1;
+  KitDrawState& d = KitGfx().draw;
+  d.mode = mode;
+  // Callers pass fade counters that run past either end; clamp rather than
+  // let a byte conversion wrap them.
+  d.param = KitClampByte(param);
+  return 0;
+}
+
+int KitSetDrawBrightness(int red, int green, int blue) {
+  if (!KitGraphicsReady()) return -1;
+  KitTrace("KitSetDrawBrightness", {double(red), double(green), double(blue)});
+  KitDrawState& d = KitGfx().draw;
+  d.red = KitClampByte(red);
+  d.green = KitClampByte(green);
+  d.blue = KitClampByte(blue);
+  return 0;
+}
+
+bool KitDrawStateInvisible() {
+  const KitDrawState& d = KitGfx().draw;
+  return d.mode != KitBlendMode::None && d.param == 0;
+}
+
+void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha) {
+  const KitDrawState& d = KitGfx().draw;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  Uint8 alpha = 255;
+  switch (d.mode) {
+    case KitBlendMode::None:
+      blend = usesAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+      break;
+    case KitBlendMode::Alpha:
+      blend = SDL_BLENDMODE_BLEND;
+      alpha = static_cast<Uint8>(d.param);
+      break;
+    case KitBlendMode::Add:
+      blend = SDL_BLENDMODE_ADD;
+      alpha = static_cast<Uint8>(d.param);
+      break;
+  }
+  if (SDL_SetTextureBlendMode(texture, blend) != 0) KitReportSdlError("setting a texture's blend mode");
+  if (SDL_SetTextureAlphaMod(texture, alpha) != 0) KitReportSdlError("setting a texture's alpha");
+  if (SDL_SetTextureColorMod(texture, static_cast<Uint8>(d.red), static_cast<Uint8>(d.green),
+                             static_cast<Uint8>(d.blue)) != 0) {
+    KitReportSdlError("setting a texture's brightness");
+  }
+}
+
+void KitApplyPrimitiveState(KitColor colour) {
+  const KitDrawState& d = KitGfx().draw;
+  const int r = static_cast<int>((colour >> 16) & 0xFF) * d.red / 255;
+  const int g = static_cast<int>((colour >> 8) & 0xFF) * d.green / 255;
+  const int b = static_cast<int>(colour & 0xFF) * d.blue / 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  int alpha = 255;
+  if (d.mode == KitBlendMode::Alpha) {
+    blend = SDL_BLENDMODE_BLEND;
+    alpha = d.param;
+  } else if (d.mode == KitBlendMode::Add) {
+    blend = SDL_BLENDMODE_ADD;
+    alpha = d.param;
+  }
+  SDL_Renderer* renderer = KitRenderer();
+  if (SDL_SetRenderDrawBlendMode(renderer, blend) != 0) KitReportSdlError("setting the draw blend mode");
+  if (SDL_SetRenderDrawColor(renderer, Uint8(r), Uint8(g), Uint8(b), Uint8(alpha)) != 0) {
+    KitReportSdlError("setting the draw colour");
+  }
+}

@@ -1,0 +1,46 @@
+// The graphics module's own state: the draw state every picture, primitive
+// and text draw reads, and the module's start flag. Lives in a
+// never-destroyed object so calls made during static destruction are safe.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/kit_types.h"
+
+struct KitDrawState {
+  KitBlendMode mode = KitBlendMode::None;
+  int param = 0;  // already clamped to 0..255
+  int red = 255, green = 255, blue = 255;
+  int fontSize = 20;
+  int fontThickness = 9;
+};
+
+struct KitGraphicsModule {
+  bool started = false;
+  // Bumped by every start, so resources made under an earlier renderer know
+  // their textures are gone with it.
+  uint32_t generation = 0;
+  KitDrawState draw;
+};
+
+KitGraphicsModule& KitGfx();
+
+// True while the kit runs and this module has started: draws do nothing
+// otherwise.
+bool KitGraphicsReady();
+
+// Clamps a colour or blend value to 0..255.
+inline int KitClampByte(int value) { return value < 0 ? 0 : (value > 255 ? 255 : value); }
+
+// The texture state for one draw from the current blend mode and brightness:
+// `usesAlpha` says whether the picture's own alpha takes part.
+void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha);
+// The renderer's draw colour and blend mode for a primitive in `colour`.
+void KitApplyPrimitiveState(KitColor colour);
+// True when the blend state makes every draw invisible (alpha or add at 0).
+bool KitDrawStateInvisible();
+
+// Font and glyph-cache start and stop (text module).
+void KitTextStart();
+void KitTextStop();

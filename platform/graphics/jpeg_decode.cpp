@@ -1,0 +1,85 @@
+// JPEG pictures through libjpeg, read from memory. Errors longjmp back to
+// the decode; a file cut short is refused rather than padded with grey.
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include "platform/graphics/pixels.h"
+
+namespace {
+
+struct JpegError {
+  jpeg_error_mgr base;
+  jmp_buf jump;
+};
+
+void OnError(j_common_ptr info) {
+  char message[JMSG_LENGTH_MAX];
+  info->err->format_message(info, message);
+  std::fprintf(stderr, "jpeg: %s\n", message);
+  longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void OnMessage(j_common_ptr info, int level) {
+  // libjpeg only warns about a truncated stream and pads it; that is a
+  // damaged file to us.
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
+}
+
+struct JpegDecode {
+  jpeg_decompress_struct info{};
+  JpegError error{};
+  bool created = false;
+  std::vector<uint8_t> rgb;
+  ~JpegDecode() {
+    if (created) jpeg_destroy_decompress(&info);
+  }
+};
+
+bool Decode(JpegDecode* d, const uint8_t* data, size_t size, KitPixels* out) {
+  if (setjmp(d->error.jump)) return false;
+  jpeg_create_decompress(&d->info);
+  d->created = true;
+  jpeg_mem_src(&d->info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&d->info, TRUE);
+  d->info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&d->info);
+  const JDIMENSION width = d->info.output_width;
+  const JDIMENSION height = d->info.output_height;
+  if (width == 0 || height == 0 || width > JDIMENSION(kKitMaxPictureSide) ||
+      height > JDIMENSION(kKitMaxPictureSide) || d->info.output_components != 3) {
+    return false;
+  }
+  d->rgb.resize(size_t(width) * height * 3);
+  while (d->info.output_scanline < height) {
+    JSAMPROW row = d->rgb.data() + size_t(d->info.output_scanline) * width * 3;
+    jpeg_read_scanlines(&d->info, &row, 1);
+  }
+  jpeg_finish_decompress(&d->info);
+  out->width = int(width);
+  out->height = int(height);
+  return true;
+}
+
+}  // namespace
+
+bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out) {
+  *out = KitPixels{};
+  JpegDecode d;
+  d.info.err = jpeg_std_error(&d.error.base);
+  d.error.base.error_exit = OnError;
+  d.error.base.emit_message = OnMessage;
+  if (!Decode(&d, data, size, out)) {
+    *out = KitPixels{};
+    return false;
+  }
+  const size_t count = size_t(out->width) * out->height;
+  out->argb.resize(count);
+  const uint8_t* p = d.rgb.data();
+  for (size_t i = 0; i < count; ++i, p += 3) {
+    out->argb[i] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+  }
+  return true;
+}

@@ -1,0 +1,23 @@
+// A decoded picture in memory: ARGB8888 values (0xAARRGGBB), row after row.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct KitPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> argb;
+};
+
+// Pictures larger than this on either side are refused as corrupt: no sheet
+// of the game comes near it, and it bounds what a damaged header can ask for.
+constexpr int kKitMaxPictureSide = 16384;
+
+// Each returns false (and leaves `out` empty) for a damaged or truncated
+// file; none of them reads outside [data, data + size).
+bool KitDecodePng(const uint8_t* data, size_t size, KitPixels* out);
+bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out);
+bool KitDecodeBmp(const uint8_t* data, size_t size, KitPixels* out);
+// Picks the decoder from the first bytes (PNG, JPEG or BMP signature).
+bool KitDecodePicture(const uint8_t* data, size_t size, KitPixels* out);

@@ -1,0 +1,94 @@
+// PNG pictures through libpng, read from memory. libpng reports errors by
+// longjmp: the decode keeps everything it must free outside the jumping
+// frame, so a damaged file costs no leak.
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/graphics/pixels.h"
+
+namespace {
+
+struct PngSource {
+  const uint8_t* data;
+  size_t size;
+  size_t offset;
+};
+
+struct PngDecode {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  PngSource source{};
+  std::vector<uint8_t> rgba;
+  std::vector<png_bytep> rows;
+  ~PngDecode() {
+    if (png != nullptr) png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
+  }
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (length > source->size - source->offset) png_error(png, "truncated file");
+  std::memcpy(out, source->data + source->offset, length);
+  source->offset += length;
+}
+
+void OnError(png_structp png, png_const_charp message) {
+  std::fprintf(stderr, "png: %s\n", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// Runs the libpng calls that may jump; touches only *d, which lives in the
+// caller's frame.
+bool Decode(PngDecode* d, KitPixels* out) {
+  if (setjmp(png_jmpbuf(d->png))) return false;
+  png_set_read_fn(d->png, &d->source, ReadFromMemory);
+  png_set_user_limits(d->png, kKitMaxPictureSide, kKitMaxPictureSide);
+  png_read_info(d->png, d->info);
+  png_uint_32 width = 0, height = 0;
+  int depth = 0, colourType = 0;
+  png_get_IHDR(d->png, d->info, &width, &height, &depth, &colourType, nullptr, nullptr, nullptr);
+  // Everything becomes 8-bit RGBA; pictures without alpha get an opaque one.
+  png_set_expand(d->png);
+  png_set_strip_16(d->png);
+  png_set_gray_to_rgb(d->png);
+  png_set_add_alpha(d->png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(d->png);
+  png_read_update_info(d->png, d->info);
+  if (png_get_rowbytes(d->png, d->info) != size_t(width) * 4) png_error(d->png, "unexpected row size");
+  d->rgba.resize(size_t(width) * height * 4);
+  d->rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) d->rows[y] = d->rgba.data() + size_t(y) * width * 4;
+  png_read_image(d->png, d->rows.data());
+  png_read_end(d->png, nullptr);
+  out->width = int(width);
+  out->height = int(height);
+  return true;
+}
+
+}  // namespace
+
+bool KitDecodePng(const uint8_t* data, size_t size, KitPixels* out) {
+  *out = KitPixels{};
+  PngDecode d;
+  d.source = PngSource{data, size, 0};
+  d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (d.png == nullptr) return false;
+  d.info = png_create_info_struct(d.png);
+  if (d.info == nullptr) return false;
+  if (!Decode(&d, out)) {
+    *out = KitPixels{};
+    return false;
+  }
+  const size_t count = size_t(out->width) * out->height;
+  out->argb.resize(count);
+  const uint8_t* p = d.rgba.data();
+  for (size_t i = 0; i < count; ++i, p += 4) {
+    out->argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+  }
+  return true;
+}

@@ -1,0 +1,147 @@
+// Colours, rectangles, circles and lines, drawn under the current blend
+// mode and brightness like pictures.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/graphics/graphics_state.h"
+#include "platform/kit_graphics.h"
+#include "platform/kit_internal.h"
+#include "platform/kit_trace.h"
+
+namespace {
+
+// The back buffer's size: spans outside it are cut before they reach the
+// renderer, so a circle of radius 3000 costs no more than the screen.
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+void FillSpans(const std::vector<SDL_Rect>& spans) {
+  if (!spans.empty() && SDL_RenderFillRects(KitRenderer(), spans.data(), int(spans.size())) != 0) {
+    KitReportSdlError("filling a shape");
+  }
+}
+
+// Row y of a filled circle: the pixels whose centres lie within the radius.
+void FilledCircle(int cx, int cy, int radius) {
+  std::vector<SDL_Rect> spans;
+  const int64_t top = std::max<int64_t>(int64_t(cy) - radius, 0);
+  const int64_t bottom = std::min<int64_t>(int64_t(cy) + radius, kScreenHeight - 1);
+  for (int64_t y = top; y <= bottom; ++y) {
+    const double dy = double(y - cy);
+    const int64_t half = int64_t(std::floor(std::sqrt(double(radius) * radius - dy * dy)));
+    const int64_t left = std::max<int64_t>(cx - half, 0);
+    const int64_t right = std::min<int64_t>(cx + half, kScreenWidth - 1);
+    if (left <= right) spans.push_back(SDL_Rect{int(left), int(y), int(right - left + 1), 1});
+  }
+  FillSpans(spans);
+}
+
+// The ring of a circle (midpoint algorithm), each pixel drawn once so an
+// alpha-blended ring has no darker knots.
+void CircleOutline(int cx, int cy, int radius) {
+  std::vector<SDL_Point> points;
+  auto add = [&](int64_t x, int64_t y) {
+    if (x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight) points.push_back(SDL_Point{int(x), int(y)});
+  };
+  int64_t x = radius, y = 0, error = 1 - radius;
+  while (x >= y) {
+    const int64_t px[8] = {cx + x, cx - x, cx + x, cx - x, cx + y, cx - y, cx + y, cx - y};
+    const int64_t py[8] = {cy + y, cy + y, cy - y, cy - y, cy + x, cy + x, cy - x, cy - x};
+    for (int i = 0; i < 8; ++i) add(px[i], py[i]);
+    ++y;
+    if (error < 0) {
+      error += 2 * y + 1;
+    } else {
+      --x;
+      error += 2 * (y - x) + 1;
+    }
+  }
+  std::sort(points.begin(), points.end(),
+            [](const SDL_Point& a, const SDL_Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  points.erase(std::unique(points.begin(), points.end(),
+                           [](const SDL_Point& a, const SDL_Point& b) { return a.x == b.x && a.y == b.y; }),
+               points.end());
+  if (!points.empty() && SDL_RenderDrawPoints(KitRenderer(), points.data(), int(points.size())) != 0) {
+    KitReportSdlError("drawing a circle");
+  }
+}
+
+// A line wider than one pixel: a quad of the thickness around the segment.
+void ThickLine(int x1, int y1, int x2, int y2, int thickness) {
+  const float dx = float(x2 - x1), dy = float(y2 - y1);
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (length == 0) return;
+  const float nx = -dy / length * float(thickness) / 2, ny = dx / length * float(thickness) / 2;
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(KitRenderer(), &r, &g, &b, &a);
+  const SDL_Color c{r, g, b, a};
+  const SDL_Vertex v[4] = {{{x1 + nx, y1 + ny}, c, {0, 0}},
+                           {{x2 + nx, y2 + ny}, c, {0, 0}},
+                           {{x2 - nx, y2 - ny}, c, {0, 0}},
+                           {{x1 - nx, y1 - ny}, c, {0, 0}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  if (SDL_RenderGeometry(KitRenderer(), nullptr, v, 4, indices, 6) != 0) KitReportSdlError("drawing a line");
+}
+
+}  // namespace
+
+KitColor KitMakeColor(int red, int green, int blue) {
+  return KitColor(KitClampByte(red)) << 16 | KitColor(KitClampByte(green)) << 8 | KitColor(KitClampByte(blue));
+}
+
+int KitDrawRectangle(int x1, int y1, int x2, int y2, KitColor colour, int fill) {
+  if (!KitGraphicsReady()) return -1;
+  KitTrace("KitDrawRectangle", {double(x1), double(y1), double(x2), double(y2), double(colour), double(fill)});
+  if (KitDrawStateInvisible()) return 0;
+  // Reversed corners name the same rectangle.
+  const int64_t left = std::max<int64_t>(std::min(x1, x2), -1);
+  const int64_t top = std::max<int64_t>(std::min(y1, y2), -1);
+  const int64_t right = std::min<int64_t>(std::max(x1, x2), kScreenWidth + 1);
+  const int64_t bottom = std::min<int64_t>(std::max(y1, y2), kScreenHeight + 1);
+  if (right <= left || bottom <= top) return 0;
+  const SDL_Rect rect{int(left), int(top), int(right - left), int(bottom - top)};
+  KitApplyPrimitiveState(colour);
+  const int result = (fill & 0xFF) != 0 ? SDL_RenderFillRect(KitRenderer(), &rect)
+                                        : SDL_RenderDrawRect(KitRenderer(), &rect);
+  if (result != 0) KitReportSdlError("drawing a rectangle");
+  return 0;
+}
+
+int KitDrawCircle(int x, int y, int radius, KitColor colour, int fill) {
+  if (!KitGraphicsReady()) return -1;
+  KitTrace("KitDrawCircle", {double(x), double(y), double(radius), double(colour), double(fill)});
+  if (radius < 0 || KitDrawStateInvisible()) return 0;
+  KitApplyPrimitiveState(colour);
+  // A ring that lies wholly off screen (or wholly around it) draws nothing,
+  // however large its radius.
+  const double nearX = std::clamp<double>(x, 0, kScreenWidth - 1), nearY = std::clamp<double>(y, 0, kScreenHeight - 1);
+  const double farX = std::max<double>(std::abs(double(x)), std::abs(double(x) - (kScreenWidth - 1)));
+  const double farY = std::max<double>(std::abs(double(y)), std::abs(double(y) - (kScreenHeight - 1)));
+  if (std::hypot(nearX - x, nearY - y) > radius + 1.0) return 0;
+  if (fill == 0 && std::hypot(farX, farY) + 1.0 < radius) return 0;
+  if (fill != 0) {
+    FilledCircle(x, y, radius);
+  } else {
+    CircleOutline(x, y, radius);
+  }
+  return 0;
+}
+
+int KitDrawLineSegment(int x1, int y1, int x2, int y2, KitColor colour, int thickness) {
+  if (!KitGraphicsReady()) return -1;
+  KitTrace("KitDrawLineSegment",
+           {double(x1), double(y1), double(x2), double(y2), double(colour), double(thickness)});
+  if (KitDrawStateInvisible()) return 0;
+  KitApplyPrimitiveState(colour);
+  if (thickness <= 1) {
+    if (SDL_RenderDrawLine(KitRenderer(), x1, y1, x2, y2) != 0) KitReportSdlError("drawing a line");
+  } else {
+    ThickLine(x1, y1, x2, y2, thickness);
+  }
+  return 0;
+}
