@@ -1,12 +1,152 @@
 #include "core/game_frame.h"
 
+#include <cstdio>
+
+#include "core/achievements.h"
+#include "core/draw_helpers.h"
 #include "core/explosion_stand_in.h"
+#include "core/game_state.h"
+#include "core/input_mapping.h"
+#include "core/picture_tables.h"
+#include "core/scene_id.h"
+#include "platform/kit_audio.h"
+#include "platform/kit_graphics.h"
+#include "platform/kit_system.h"
+
+namespace {
+
+constexpr int kF1ScanCode = 59;
+// The F1 click (the enemy-shot sound effect).
+constexpr int kSoundEnShoot1 = 20;
+// Where the achievement banner sits: centred near the bottom of the screen.
+constexpr float kBannerX = 512.0f;
+constexpr float kBannerY = 668.0f;
+
+}  // namespace
 
 GameFrame::GameFrame() = default;
-GameFrame::~GameFrame() = default;
+
+GameFrame::~GameFrame() {
+  // Runs after KitEnd: the scene's and effects' releases are harmless no-ops.
+  scene.reset();
+  effects.clear();
+}
 
 std::unique_ptr<SceneBase> GameFrame::CreateScene(int) { return nullptr; }
-int GameFrame::Init() { return 0; }
-void GameFrame::RunFrame() {}
-void GameFrame::AddFrameEffect(float, float, float, float, int) {}
-std::unique_ptr<SceneBase> Nemesis::CreateScene(int) { return nullptr; }
+
+int GameFrame::Init() {
+  GameState& game = Game();
+  char name[64];
+  std::snprintf(name, sizeof name, "patch1/gsx/patch%d%d%d.bmp", game.versionDigits[0],
+                game.versionDigits[1], game.versionDigits[2]);
+  // Only its presence matters: it proves the update for this version is in.
+  const KitHandle version = KitLoadImage(name);
+  if (version == -1) {
+    game.nextSceneId = ToInt(SceneId::Error);
+    game.versionCheckFailed = 1;
+  } else {
+    game.nextSceneId = ToInt(SceneId::Logo);
+  }
+
+  LoadCommonGraphics(game);
+  if (game.assetLoadFailed != 0) {
+    // The file error wins over the version error.
+    game.nextSceneId = ToInt(SceneId::Error);
+    game.versionCheckFailed = 0;
+  }
+
+  scene = CreateScene(game.nextSceneId);
+  game.currentSceneId = game.nextSceneId;  // so the first frame switches nothing
+  return 0;
+}
+
+void GameFrame::SwitchScene() {
+  GameState& game = Game();
+  // The running scene may be missing after a request for an unknown number;
+  // then there is nothing to release.
+  if (scene) scene->Release();
+  if (game.nextSceneId == ToInt(SceneId::Field)) {
+    // The field loads the enemy pictures it needs itself.
+    for (KitHandle& handle : game.enemySprites) {
+      KitDeleteHandle(handle);
+      handle = 0;
+    }
+  }
+  scene.reset();
+  // currentSceneId still holds the old number while the new scene loads.
+  scene = CreateScene(game.nextSceneId);
+}
+
+void GameFrame::ToggleHitBoxes() {
+  GameState& game = Game();
+  if (KitCheckKey(kF1ScanCode) == 0) {
+    game.f1Latch = 0;
+    return;
+  }
+  if (game.f1Latch != 0) return;
+  KitPlaySound(game.soundEffects[kSoundEnShoot1], KitPlayType::Background, 1);
+  game.showHitBoxes = game.showHitBoxes == 0 ? 1 : 0;
+  game.f1Latch = 1;
+}
+
+void GameFrame::StartBanner() {
+  GameState& game = Game();
+  if (game.popupTrigger == kNoAchievement) return;
+  auto banner = std::make_unique<Explosion>(kExplosionAchievementBanner, kBannerX, kBannerY,
+                                            0.0f, 0.0f, 0);
+  banner->frameOwner = this;
+  effects.push_back(std::move(banner));
+  game.popupTrigger = kNoAchievement;
+}
+
+void GameFrame::RetryQueuedAchievement() {
+  GameState& game = Game();
+  if (game.queuedAchievement == kNoAchievement) return;
+  game.queuedAchievementDelay = static_cast<int16_t>(game.queuedAchievementDelay - 1);
+  if (game.queuedAchievementDelay > 0) return;
+  const int id = game.queuedAchievement;
+  // Emptied first: if a banner still shows, the call queues the id anew.
+  game.queuedAchievement = kNoAchievement;
+  game.queuedAchievementDelay = 0;
+  UnlockAchievement(game, static_cast<AchievementId>(id));
+}
+
+void GameFrame::RunFrameEffects() {
+  for (auto it = effects.begin(); it != effects.end();) {
+    if ((*it)->dead) {
+      it = effects.erase(it);
+      continue;
+    }
+    // An effect that dies here is removed on the next frame's walk.
+    (*it)->Update(nullptr);
+    ++it;
+  }
+}
+
+void GameFrame::RunFrame() {
+  GameState& game = Game();
+  KitClearScreen();
+  frameStartTime = KitGetTimeMs();
+  game.inputMask = KitGetPadState(KitInputType::KeyboardAndPad1);
+  MapButtonsToActions(game.inputMask);
+
+  if (game.currentSceneId != game.nextSceneId) SwitchScene();
+  game.currentSceneId = game.nextSceneId;
+
+  // Without a scene (an unknown number was asked for) the frame runs on
+  // empty: Esc still ends the game.
+  if (scene) scene->Update();
+
+  ToggleHitBoxes();
+  StartBanner();
+  RetryQueuedAchievement();
+  RunFrameEffects();
+  if (game.debugMode != 0) DrawDebugHelp();
+  KitFlipScreen();
+}
+
+void GameFrame::AddFrameEffect(float x, float y, float vx, float vy, int value) {
+  auto sparkle = std::make_unique<Explosion>(kExplosionBannerSparkle, x, y, vx, vy, value);
+  sparkle->frameOwner = this;
+  effects.push_back(std::move(sparkle));
+}

@@ -1,2 +1,3 @@
-// Placeholder entry until the game core lands.
-int main() { return 0; }
+#include "core/run_game.h"
+
+int main() { return RunGame(); }

@@ -1,0 +1,16 @@
+// The program: start-up, the main loop and shut-down. main() only calls it,
+// so the replay tool runs exactly the same code.
+#pragma once
+
+// The program's exit status for a kit that fails to start (for example a
+// second copy of the game already runs).
+constexpr int kKitStartFailedStatus = 255;
+
+// Returns 0 after the main loop ends, kKitStartFailedStatus when the kit
+// fails to start.
+int RunGame();
+
+// The archive key string, built at run time from a template and two pieces
+// so that the whole string is never stored as one. Writes at most 63
+// characters and a NUL into buffer (64 bytes).
+void BuildArchiveKeyString(char (&buffer)[64]);

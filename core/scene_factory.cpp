@@ -1,0 +1,82 @@
+// The scene factory: which class each scene number builds and how its load
+// work runs before the scene's first update.
+#include <memory>
+
+#include "core/game_frame.h"
+#include "core/game_state.h"
+#include "core/scene_id.h"
+#include "scenes/placeholder_scenes.h"
+
+namespace {
+
+using Builder = std::unique_ptr<SceneBase> (*)(Nemesis* frame);
+
+// The constructor takes the frame and does the scene's load work itself.
+template <class Scene>
+std::unique_ptr<SceneBase> BuildLoadedByConstructor(Nemesis* frame) {
+  return std::make_unique<Scene>(frame);
+}
+
+// Built here, then loaded.
+template <class Scene>
+std::unique_ptr<SceneBase> BuildThenLoad(Nemesis* frame) {
+  auto scene = std::make_unique<Scene>();
+  scene->frame = frame;
+  scene->Load();
+  return scene;
+}
+
+std::unique_ptr<SceneBase> BuildRestart(Nemesis* frame) {
+  auto scene = std::make_unique<placeholder::SceneRestart>();
+  scene->frame = frame;
+  scene->frameCounter = 0;
+  return scene;
+}
+
+std::unique_ptr<SceneBase> BuildError(Nemesis* frame) {
+  auto scene = std::make_unique<placeholder::SceneError>();
+  scene->frame = frame;
+  Game().sceneFirstFrameDone = 0;
+  scene->counters[0] = 0;
+  scene->counters[1] = 0;
+  return scene;
+}
+
+struct FactoryEntry {
+  SceneId id;
+  Builder build;
+};
+
+constexpr FactoryEntry kFactory[] = {
+    {SceneId::LogoAlt, BuildLoadedByConstructor<placeholder::SceneLogo>},
+    {SceneId::Logo, BuildLoadedByConstructor<placeholder::SceneLogo>},
+    {SceneId::Title, BuildThenLoad<placeholder::SceneTitle>},
+    {SceneId::DataLoad, BuildLoadedByConstructor<placeholder::SceneDataLoad>},
+    {SceneId::Map, BuildLoadedByConstructor<placeholder::SceneMap>},
+    {SceneId::Field, BuildLoadedByConstructor<placeholder::SceneField>},
+    {SceneId::Restart, BuildRestart},
+    {SceneId::TrialSelect, BuildThenLoad<placeholder::SceneTrialSelect>},
+    {SceneId::TrialResult, BuildThenLoad<placeholder::SceneTrialResult>},
+    {SceneId::TrialInfo, BuildLoadedByConstructor<placeholder::SceneTrialInfo>},
+    {SceneId::TrialEnding, BuildLoadedByConstructor<placeholder::SceneTrialEnding>},
+    {SceneId::StageSelect, BuildLoadedByConstructor<placeholder::SceneStageSelect>},
+    {SceneId::AreaSelect, BuildLoadedByConstructor<placeholder::SceneAreaSelect>},
+    {SceneId::Customize, BuildLoadedByConstructor<placeholder::SceneCustomize>},
+    {SceneId::Option, BuildLoadedByConstructor<placeholder::SceneOption>},
+    {SceneId::KeyConfig, BuildLoadedByConstructor<placeholder::SceneKeyConfig>},
+    {SceneId::Error, BuildError},
+    {SceneId::EndRoll, BuildLoadedByConstructor<placeholder::SceneEndRoll>},
+    {SceneId::Execute, BuildLoadedByConstructor<placeholder::SceneExecute>},
+    {SceneId::SpecialModeMenu, BuildThenLoad<placeholder::SceneSpecialModeMenu>},
+    {SceneId::Event, BuildLoadedByConstructor<placeholder::SceneEvent>},
+    {SceneId::TrialEnd, BuildLoadedByConstructor<placeholder::SceneTrialEnd>},
+};
+
+}  // namespace
+
+std::unique_ptr<SceneBase> Nemesis::CreateScene(int sceneId) {
+  for (const FactoryEntry& entry : kFactory) {
+    if (ToInt(entry.id) == sceneId) return entry.build(this);
+  }
+  return nullptr;  // an unknown number builds no scene
+}

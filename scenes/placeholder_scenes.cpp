@@ -1,0 +1,79 @@
+// PLACEHOLDER scenes until their modules land (see the header).
+#include "scenes/placeholder_scenes.h"
+
+#include "core/game_state.h"
+#include "platform/kit_audio.h"
+#include "platform/kit_graphics.h"
+#include "platform/kit_system.h"
+
+namespace placeholder {
+
+namespace {
+constexpr const char* kMenuBackdrop1 = "res/gsx/bg/common/bg_1.png";
+constexpr const char* kMenuBackdrop3 = "res/gsx/bg/common/bg_3.png";
+}  // namespace
+
+KitHandle OwnedPictures::Load(const char* path) {
+  const KitHandle handle = KitLoadImage(path);
+  if (handle != -1 && handle != 0) handles_.push_back(handle);
+  return handle;
+}
+
+void OwnedPictures::ReleaseAll() {
+  for (KitHandle handle : handles_) KitDeleteHandle(handle);
+  handles_.clear();
+}
+
+PictureScene::PictureScene(Nemesis* owner, std::initializer_list<const char*> paths) {
+  frame = owner;
+  for (const char* path : paths) pictures.Load(path);
+}
+
+SceneLogo::SceneLogo(Nemesis* owner) {
+  frame = owner;
+  pictures.Load(kMenuBackdrop1);
+  pictures.Load(kMenuBackdrop3);
+  // Without its logo the game cannot go on: the main loop ends before the
+  // next frame.
+  if (pictures.Load("./data/gsx/system/logo.png") == -1) Game().quitRequested = 1;
+}
+
+SceneDataLoad::SceneDataLoad(Nemesis* owner) : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
+  Load();
+}
+SceneAreaSelect::SceneAreaSelect(Nemesis* owner)
+    : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
+  Load();
+}
+SceneCustomize::SceneCustomize(Nemesis* owner)
+    : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
+  Load();
+}
+SceneOption::SceneOption(Nemesis* owner) : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
+  Load();
+}
+SceneKeyConfig::SceneKeyConfig(Nemesis* owner)
+    : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
+  Load();
+}
+SceneEndRoll::SceneEndRoll(Nemesis* owner) : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
+  Load();
+}
+
+SceneTrialInfo::SceneTrialInfo(Nemesis* owner)
+    : PictureScene(owner,
+                   {"data/gsx/system/TrialInfo2.png", "data/gsx/system/TrialResultParts.png"}) {}
+SceneTrialEnding::SceneTrialEnding(Nemesis* owner)
+    : PictureScene(owner, {"data/gsx/system/Trial2_end.png"}) {}
+SceneTrialEnd::SceneTrialEnd(Nemesis* owner) : PictureScene(owner, {}) {
+  KitStopBackgroundMusic();
+  pictures.Load("res/gsx/system/TrialEnd_01.png");
+  pictures.Load("res/gsx/system/TrialEnd_02.png");
+}
+
+SceneLoadingInConstructor::SceneLoadingInConstructor(Nemesis* owner) {
+  frame = owner;
+  Load();
+}
+
+}  // namespace placeholder

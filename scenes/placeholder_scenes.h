@@ -1,0 +1,135 @@
+// PLACEHOLDER scenes: the least each scene of the factory needs until its own
+// module lands. Each does the load work the frame and the game state rely on
+// (its pictures, the error screen's first-frame reset, the logo's quit on a
+// missing logo) and nothing more; each is replaced by the real scene class of
+// the same name outside this namespace.
+#pragma once
+#include <initializer_list>
+#include <vector>
+
+#include "core/scene_base.h"
+#include "platform/kit_types.h"
+
+namespace placeholder {
+
+// Pictures a placeholder owns; released with the scene (harmless after
+// KitEnd).
+class OwnedPictures {
+ public:
+  OwnedPictures() = default;
+  OwnedPictures(const OwnedPictures&) = delete;
+  OwnedPictures& operator=(const OwnedPictures&) = delete;
+  ~OwnedPictures() { ReleaseAll(); }
+  // Loads the picture and keeps its handle; returns it (-1 on failure).
+  KitHandle Load(const char* path);
+  void ReleaseAll();
+
+ private:
+  std::vector<KitHandle> handles_;
+};
+
+// A placeholder that loads the given pictures in its constructor.
+class PictureScene : public SceneBase {
+ public:
+  PictureScene(Nemesis* owner, std::initializer_list<const char*> paths);
+  void Release() override { pictures.ReleaseAll(); }
+
+ protected:
+  OwnedPictures pictures;
+};
+
+// Scenes 0 and 5. Quits the game when the logo itself fails to load.
+class SceneLogo : public SceneBase {
+ public:
+  explicit SceneLogo(Nemesis* owner);
+  void Release() override { pictures.ReleaseAll(); }
+
+ private:
+  OwnedPictures pictures;
+};
+
+// Scenes built first and then loaded by the factory.
+class SceneTitle : public SceneBase {};             // 10
+class SceneTrialSelect : public SceneBase {};       // 40
+class SceneTrialResult : public SceneBase {};       // 50
+class SceneSpecialModeMenu : public SceneBase {};   // 220
+
+// Scenes whose constructor loads the two menu backdrops.
+class SceneDataLoad : public PictureScene {         // 12
+ public:
+  explicit SceneDataLoad(Nemesis* owner);
+};
+class SceneAreaSelect : public PictureScene {       // 80
+ public:
+  explicit SceneAreaSelect(Nemesis* owner);
+};
+class SceneCustomize : public PictureScene {        // 85
+ public:
+  explicit SceneCustomize(Nemesis* owner);
+};
+class SceneOption : public PictureScene {           // 100
+ public:
+  explicit SceneOption(Nemesis* owner);
+};
+class SceneKeyConfig : public PictureScene {        // 110
+ public:
+  explicit SceneKeyConfig(Nemesis* owner);
+};
+class SceneEndRoll : public PictureScene {          // 200
+ public:
+  explicit SceneEndRoll(Nemesis* owner);
+};
+
+// Scenes whose constructor loads their own pictures.
+class SceneTrialInfo : public PictureScene {        // 60
+ public:
+  explicit SceneTrialInfo(Nemesis* owner);
+};
+class SceneTrialEnding : public PictureScene {      // 65
+ public:
+  explicit SceneTrialEnding(Nemesis* owner);
+};
+class SceneTrialEnd : public PictureScene {         // 235; also stops the music
+ public:
+  explicit SceneTrialEnd(Nemesis* owner);
+};
+
+// Scenes whose constructor sets the frame and runs Load.
+class SceneLoadingInConstructor : public SceneBase {
+ public:
+  explicit SceneLoadingInConstructor(Nemesis* owner);
+};
+class SceneMap : public SceneLoadingInConstructor {          // 15
+ public:
+  using SceneLoadingInConstructor::SceneLoadingInConstructor;
+};
+class SceneField : public SceneLoadingInConstructor {        // 20
+ public:
+  using SceneLoadingInConstructor::SceneLoadingInConstructor;
+};
+class SceneStageSelect : public SceneLoadingInConstructor {  // 70
+ public:
+  using SceneLoadingInConstructor::SceneLoadingInConstructor;
+};
+class SceneExecute : public SceneLoadingInConstructor {      // 210
+ public:
+  using SceneLoadingInConstructor::SceneLoadingInConstructor;
+};
+class SceneEvent : public SceneLoadingInConstructor {        // 230
+ public:
+  using SceneLoadingInConstructor::SceneLoadingInConstructor;
+};
+
+// Scene 30: a frame counter starting at 0.
+class SceneRestart : public SceneBase {
+ public:
+  int frameCounter = 0;
+};
+
+// Scene 120: the factory resets the first-frame flag and the two counters.
+class SceneError : public SceneBase {
+ public:
+  int counters[2] = {};
+};
+
+}  // namespace placeholder
