@@ -1,16 +1,24 @@
 // Kit: sound effects, the one-shot channel and background music.
+// Volumes are 0..255 (clamped), mapped linearly onto the mixing gain;
+// every volume change, stop and restart glides over a few milliseconds.
 #pragma once
 #include "platform/kit_types.h"
 
-// WAV, Ogg Vorbis or MP3 (by content); -1 on failure. Each sound has
-// playBuffers voices: a further overlapping play restarts the oldest.
+// WAV, Ogg Vorbis or MP3 (by content), decoded whole at load; -1 for a
+// missing, damaged, truncated or unknown file. Each sound has playBuffers
+// voices: a further overlapping play restarts the oldest. unionHandle has
+// no effect.
 KitHandle KitLoadSound(const char* path, int playBuffers = 3, KitHandle unionHandle = -1);
+// fromStart 0 leaves a sound that is already sounding as it is. -1 for a
+// handle that is not a sound.
 int KitPlaySound(KitHandle sound, KitPlayType type, int fromStart = 1);
-int KitSetSoundVolume(int volume, KitHandle sound);  // 0..255, clamped
-// One channel: a new one-shot stops and releases the previous one.
+int KitSetSoundVolume(int volume, KitHandle sound);  // 0..255, clamped; -1 for no sound
+// One channel: a new one-shot stops and releases the previous one (also when
+// the new file then fails to play), and streams its file. Starts at 255.
 int KitPlayOneShot(const char* path, KitPlayType type);
-int KitSetOneShotVolume(int volume);  // acts on the one-shot now playing
+int KitSetOneShotVolume(int volume);  // acts on the one-shot now playing; -1 if none
 // One piece at a time, streamed; Loop rewinds to the start without a gap.
+// A new piece replaces the running one and starts at full volume (255).
 int KitPlayBackgroundMusic(const char* path, KitPlayType type);
 int KitStopBackgroundMusic();
-int KitSetMusicVolume(int volume);  // acts only on the piece already playing
+int KitSetMusicVolume(int volume);  // acts only on the piece already playing; -1 if none

@@ -1,0 +1,68 @@
+// WAV files: SDL reads the whole RIFF file (PCM, float, ADPCM) at once.
+#include <cstring>
+
+#include "platform/audio/audio_decoder.h"
+
+namespace kit_audio {
+namespace {
+
+class WavDecoder final : public PcmDecoder {
+ public:
+  WavDecoder(const SDL_AudioSpec& spec, Uint8* buffer, Uint32 length)
+      : buffer_(buffer), length_(length) {
+    format_ = spec.format;
+    channels_ = spec.channels;
+    rate_ = spec.freq;
+  }
+  ~WavDecoder() override { SDL_FreeWAV(buffer_); }
+
+  int Read(uint8_t* out, int maxBytes) override {
+    Uint32 n = std::min<Uint32>(static_cast<Uint32>(maxBytes), length_ - pos_);
+    n -= n % static_cast<Uint32>(frameBytes());
+    std::memcpy(out, buffer_ + pos_, n);
+    pos_ += n;
+    return static_cast<int>(n);
+  }
+  bool Rewind() override {
+    pos_ = 0;
+    return true;
+  }
+
+ private:
+  Uint8* buffer_;
+  Uint32 length_;
+  Uint32 pos_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<PcmDecoder> OpenWavDecoder(const uint8_t* data, size_t size, std::string* error) {
+  if (size > INT32_MAX) {
+    *error = "WAV file too large";
+    return nullptr;
+  }
+  // A data chunk running past the end of the file is refused, not cut short.
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (rw == nullptr) {
+    *error = std::string("SDL_RWFromConstMem: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) {
+    *error = std::string("SDL_LoadWAV_RW: ") + SDL_GetError();
+    return nullptr;
+  }
+  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  if (spec.channels < 1 || spec.freq <= 0 || frameBytes <= 0 ||
+      length < static_cast<Uint32>(frameBytes)) {
+    SDL_FreeWAV(buffer);
+    *error = "WAV file holds no samples";
+    return nullptr;
+  }
+  return std::make_unique<WavDecoder>(spec, buffer, length);
+}
+
+}  // namespace kit_audio

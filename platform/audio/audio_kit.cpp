@@ -1,0 +1,152 @@
+#include "platform/audio/audio_kit.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/audio/audio_format.h"
+#include "platform/kit_internal.h"
+
+namespace kit_audio {
+namespace {
+constexpr int kDeviceFrames = 1024;
+constexpr auto kDecoderPeriod = std::chrono::milliseconds(10);
+constexpr int kRenderChunk = 512;
+}  // namespace
+
+AudioKit& AudioKit::Get() {
+  static AudioKit* kit = new AudioKit;  // outlives every static destructor
+  return *kit;
+}
+
+int AudioKit::Start() {
+  if (started()) return 0;
+  SDL_AudioSpec want{};
+  want.freq = kMixRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = kMixChannels;
+  want.samples = kDeviceFrames;
+  want.callback = &AudioKit::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // No changes allowed: SDL converts to whatever the hardware needs, and the
+  // mixer always sees 48 kHz stereo float.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
+    // The game runs on without sound; tests can still render the mix.
+    KitReportSdlError("SDL_OpenAudioDevice (the game stays silent)");
+  }
+  manual_.store(false);
+  stopDecoder_ = false;
+  decoder_ = std::thread(&AudioKit::DecoderLoop, this);
+  started_.store(true, std::memory_order_release);
+  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+  return 0;
+}
+
+void AudioKit::Stop() {
+  if (!started()) return;
+  started_.store(false, std::memory_order_release);
+  {
+    std::lock_guard<std::mutex> guard(wakeMutex_);
+    stopDecoder_ = true;
+  }
+  wake_.notify_all();
+  if (decoder_.joinable()) decoder_.join();
+  if (device_ != 0) {
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+  }
+  std::vector<std::unique_ptr<SoundBank>> banks;
+  std::vector<std::shared_ptr<StreamSource>> sources;
+  {
+    std::lock_guard<std::mutex> guard(mixer_.mutex());
+    mixer_.Reset(&banks, &sources);
+  }
+}
+
+void AudioKit::ReleaseBank(std::unique_ptr<SoundBank> bank) {
+  std::lock_guard<std::mutex> guard(mixer_.mutex());
+  mixer_.RemoveBank(bank.get());
+  if (started() && bank->Audible()) {
+    mixer_.StopVoices(*bank);
+    mixer_.Retire(std::move(bank));
+  }
+  // Otherwise it is freed on return: it has left the mixer's list under the
+  // lock, so the mixer can no longer be reading it.
+}
+
+void AudioKit::StartStream(StreamRole role, std::shared_ptr<StreamSource> source) {
+  {
+    std::lock_guard<std::mutex> guard(mixer_.mutex());
+    mixer_.StartStream(role, std::move(source));
+  }
+  wake_.notify_all();
+}
+
+void AudioKit::DecodeAhead(size_t frames) {
+  std::array<std::shared_ptr<StreamSource>, Mixer::kStreamSlots> live;
+  int n = 0;
+  {
+    std::lock_guard<std::mutex> guard(mixer_.mutex());
+    n = mixer_.LiveSources(&live);
+  }
+  for (int i = 0; i < n; ++i) live[i]->Fill(frames);
+}
+
+void AudioKit::CollectGarbage() {
+  std::vector<std::unique_ptr<SoundBank>> banks;
+  std::vector<std::shared_ptr<StreamSource>> sources;
+  std::lock_guard<std::mutex> guard(mixer_.mutex());
+  mixer_.TakeFinished(&banks, &sources);
+  // Declared before the guard, `banks` and `sources` are freed after the
+  // lock is let go.
+}
+
+void AudioKit::SetManualMix(bool manual) {
+  manual_.store(manual);
+  if (device_ != 0) SDL_PauseAudioDevice(device_, manual ? 1 : 0);
+}
+
+int AudioKit::Render(float* out, int frames) {
+  for (int done = 0; done < frames;) {
+    int n = std::min(kRenderChunk, frames - done);
+    DecodeAhead(static_cast<size_t>(n));
+    {
+      std::lock_guard<std::mutex> guard(mixer_.mutex());
+      mixer_.Mix(out + static_cast<ptrdiff_t>(done) * kMixChannels, n);
+    }
+    done += n;
+  }
+  CollectGarbage();
+  return frames;
+}
+
+void SDLCALL AudioKit::Callback(void* self, Uint8* stream, int bytes) {
+  auto* kit = static_cast<AudioKit*>(self);
+  int frames = bytes / static_cast<int>(sizeof(float) * kMixChannels);
+  if (kit->manual_.load(std::memory_order_relaxed)) {
+    std::memset(stream, 0, static_cast<size_t>(bytes));
+    return;
+  }
+  std::lock_guard<std::mutex> guard(kit->mixer_.mutex());
+  kit->mixer_.Mix(reinterpret_cast<float*>(stream), frames);
+}
+
+void AudioKit::DecoderLoop() {
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(wakeMutex_);
+      wake_.wait_for(lock, kDecoderPeriod, [this] { return stopDecoder_; });
+      if (stopDecoder_) return;
+    }
+    DecodeAhead(StreamSource::kRingFrames);
+    CollectGarbage();
+  }
+}
+
+}  // namespace kit_audio
+
+int KitAudioStart() { return kit_audio::AudioKit::Get().Start(); }
+void KitAudioStop() { kit_audio::AudioKit::Get().Stop(); }

@@ -1,0 +1,54 @@
+// The kit's audio state: one SDL audio device, the mixer and the thread that
+// decodes music and one-shots ahead. Never destroyed.
+#pragma once
+#include <SDL.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/audio/audio_mixer.h"
+
+namespace kit_audio {
+
+class AudioKit {
+ public:
+  static AudioKit& Get();
+
+  int Start();
+  void Stop();
+  bool started() const { return started_.load(std::memory_order_acquire); }
+  Mixer& mixer() { return mixer_; }
+
+  // A released sound: its voices fade out before the samples are freed.
+  void ReleaseBank(std::unique_ptr<SoundBank> bank);
+  // Starts a stream that has already been decoded a little ahead.
+  void StartStream(StreamRole role, std::shared_ptr<StreamSource> source);
+  // Decodes every live stream until `frames` are ready. Not on the audio thread.
+  void DecodeAhead(size_t frames);
+  // Frees what has fallen silent. Not on the audio thread.
+  void CollectGarbage();
+
+  // Tests: with manual mixing the device plays silence and Render advances
+  // the mix instead, synchronously.
+  void SetManualMix(bool manual);
+  int Render(float* out, int frames);
+
+ private:
+  AudioKit() = default;
+  static void SDLCALL Callback(void* self, Uint8* stream, int bytes);
+  void DecoderLoop();
+
+  Mixer mixer_;
+  SDL_AudioDeviceID device_ = 0;
+  std::atomic<bool> started_{false};
+  std::atomic<bool> manual_{false};
+  std::thread decoder_;
+  std::mutex wakeMutex_;
+  std::condition_variable wake_;
+  bool stopDecoder_ = false;
+};
+
+}  // namespace kit_audio

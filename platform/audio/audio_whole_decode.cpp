@@ -1,0 +1,62 @@
+#include "platform/audio/audio_whole_decode.h"
+
+#include "platform/audio/audio_converter.h"
+#include "platform/audio/audio_decoder.h"
+#include "platform/audio/audio_format.h"
+
+namespace kit_audio {
+namespace {
+
+bool Drain(PcmConverter& converter, std::vector<int16_t>* pcm, std::string* error) {
+  for (;;) {
+    int available = converter.AvailableBytes();
+    if (available <= 0) return true;
+    size_t old = pcm->size();
+    pcm->resize(old + static_cast<size_t>(available) / sizeof(int16_t));
+    int got = converter.Get(pcm->data() + old, available);
+    if (got < 0) {
+      *error = std::string("SDL_AudioStreamGet: ") + SDL_GetError();
+      return false;
+    }
+    pcm->resize(old + static_cast<size_t>(got) / sizeof(int16_t));
+    if (got == 0) return true;
+  }
+}
+
+}  // namespace
+
+bool DecodeWholeSound(const std::string& bytes, std::vector<int16_t>* pcm, std::string* error) {
+  pcm->clear();
+  auto decoder =
+      OpenPcmDecoder(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);
+  if (decoder == nullptr) return false;
+  PcmConverter converter;
+  if (!converter.Open(decoder->format(), decoder->channels(), decoder->rate(), AUDIO_S16SYS, error))
+    return false;
+  std::vector<uint8_t> chunk(static_cast<size_t>(decoder->frameBytes()) * 4096);
+  for (;;) {
+    int got = decoder->Read(chunk.data(), static_cast<int>(chunk.size()));
+    if (got < 0) {
+      *error = "the sound data is damaged";
+      return false;
+    }
+    if (got == 0) break;
+    if (!converter.Put(chunk.data(), got)) {
+      *error = std::string("SDL_AudioStreamPut: ") + SDL_GetError();
+      return false;
+    }
+    if (!Drain(converter, pcm, error)) return false;
+  }
+  if (!converter.Flush()) {
+    *error = std::string("SDL_AudioStreamFlush: ") + SDL_GetError();
+    return false;
+  }
+  if (!Drain(converter, pcm, error)) return false;
+  if (pcm->empty()) {
+    *error = "the sound holds no samples";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kit_audio
