@@ -1,0 +1,141 @@
+// The headless test harness: runs the kit without a display or sound card,
+// on a virtual clock, with scripted input, and records what the kit was
+// asked to do. Used by the tests and by the replay tool; the game never
+// links it.
+//
+// Typical use:
+//   kit_harness::HarnessOptions options;
+//   options.input.Set(0, 9, {.padMask = kPadButton1});
+//   kit_harness::HeadlessKit kit(options);       // KitInit, trace on
+//   ASSERT_TRUE(kit.ok());
+//   kit_harness::RunFrames(10, [](int frame) { ... draw ... });
+//   EXPECT_EQ(kit_harness::CountTrace("KitDrawImage"), 10);
+//   kit_harness::CaptureBackBufferPng("out.png");
+//
+// ---- Input files (InputScript::Parse / InputScript::Load) ----
+// One line per frame range; frames are counted from 0 (the frame number is
+// the number of flips so far):
+//   <first>[-<last>] [pad=<mask>] [keys=<code>[,<code>...]] [close]
+//   # a comment; blank lines are ignored
+// <last> is inclusive; "<first>-" with no last runs to the end of the run.
+// pad is a KitPadBit mask (decimal or 0x hex); keys are classic scan codes
+// (1 Esc, 2-11 digits, 16-25 Q-P, 30-38 A-L, 44-50 Z-M, 59-68 F1-F10,
+// 87 F11, 88 F12), held on those frames; keys also feed the pad mask through
+// the kit's key map (44 = Z = button 1). close makes KitPumpMessages return
+// -1 from that frame on. Where ranges overlap, the later line wins. A frame
+// no line covers holds nothing. Example:
+//   0-59      pad=0x4          # walk right for one second
+//   60        keys=44          # Z: attack
+//   61-89     pad=0x4 keys=44
+//   300       keys=1           # Esc
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/kit_trace.h"
+
+namespace kit_harness {
+
+// What is held on one frame.
+struct FrameInput {
+  int padMask = 0;        // KitPadBit mask
+  std::vector<int> keys;  // classic scan codes
+  bool closeWindow = false;
+};
+
+class InputScript {
+ public:
+  static constexpr int kToEnd = std::numeric_limits<int>::max();
+  // Frames first..last inclusive hold input (replacing earlier ranges).
+  void Set(int first, int last, const FrameInput& input);
+  FrameInput At(int frame) const;
+  // The last frame a range names (kToEnd for an open range), -1 when empty.
+  int LastFrame() const;
+  bool empty() const { return ranges_.empty(); }
+
+  // The text format above. On failure returns false and sets *error to
+  // "line N: what".
+  static bool Parse(const std::string& text, InputScript* out, std::string* error);
+  static bool Load(const std::string& path, InputScript* out, std::string* error);
+
+ private:
+  struct Range {
+    int first;
+    int last;
+    FrameInput input;
+  };
+  std::vector<Range> ranges_;
+};
+
+struct HarnessOptions {
+  uint32_t seed = 5489;       // KitRandom's seed at KitInit
+  bool virtualClock = true;   // false: the real clock and real waits
+  bool instanceLock = false;  // true: KitInit takes the single-instance lock
+  InputScript input;
+  // Frames whose back buffer is written as <captureDir>/frame_NNNNN.png after
+  // their flip (captureDir must exist).
+  std::vector<int> captureFrames;
+  std::string captureDir = ".";
+};
+
+// Configures the kit headless, turns the trace on (cleared) and runs
+// KitInit. False when KitInit fails (the configuration is then reset).
+bool StartHeadless(const HarnessOptions& options = {});
+// KitEnd, then the test configuration and the trace are reset.
+void Stop();
+
+// StartHeadless in the constructor, Stop in the destructor.
+class HeadlessKit {
+ public:
+  explicit HeadlessKit(const HarnessOptions& options = {}) : ok_(StartHeadless(options)) {}
+  ~HeadlessKit() { Stop(); }
+  HeadlessKit(const HeadlessKit&) = delete;
+  HeadlessKit& operator=(const HeadlessKit&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+// Up to n frames: KitPumpMessages (stops when it reports -1), frame(index),
+// KitFlipScreen. The index is the flip count before the frame. Returns the
+// number of frames run.
+int RunFrames(int n, const std::function<void(int frame)>& frame);
+
+// Flips so far and the kit clock in milliseconds.
+int FrameCount();
+uint64_t ClockMs();
+
+// The back buffer (1024x768): one pixel as 0xAARRGGBB, all pixels row by
+// row, or a PNG file. False / 0 when the kit is not running.
+uint32_t ReadBackBufferPixel(int x, int y);
+bool ReadBackBuffer(std::vector<uint32_t>* pixels);
+bool CaptureBackBufferPng(const std::string& path);
+// Any ARGB picture to a PNG file.
+bool WritePng(const std::string& path, const uint32_t* argb, int width, int height);
+
+// The trace of kit calls since the start (or the last ClearTrace).
+const std::vector<KitTraceEvent>& Trace();
+void ClearTrace();
+std::vector<KitTraceEvent> TraceOf(const std::string& op);
+int CountTrace(const std::string& op);
+
+// A fresh folder under $TMPDIR or /tmp, removed with all its contents when
+// the object goes away.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace kit_harness

@@ -1,2 +1,0 @@
-// Placeholder until the harness lands.
-namespace kit_harness_placeholder {}

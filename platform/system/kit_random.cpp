@@ -1,0 +1,11 @@
+#include "platform/kit_system.h"
+#include "platform/system/kit_state.h"
+
+int KitRandom(int max) {
+  if (max < 0) return 0;
+  // Widened before the + 1 so that max = INT_MAX does not overflow.
+  const uint64_t range = static_cast<uint64_t>(max) + 1;
+  return static_cast<int>((static_cast<uint64_t>(Kit().random()) * range) >> 32);
+}
+
+void KitSeedRandom(uint32_t seed) { Kit().random.seed(seed); }

@@ -1,0 +1,19 @@
+#include "platform/system/kit_state.h"
+
+#include "platform/kit_internal.h"
+
+KitState& Kit() {
+  // Deliberately never destroyed: the game state's destructor runs at exit
+  // and may still call into the kit.
+  static KitState& state = *new KitState;
+  return state;
+}
+
+bool KitIsRunning() { return Kit().running; }
+SDL_Renderer* KitRenderer() { return Kit().running ? Kit().renderer : nullptr; }
+SDL_Window* KitWindow() { return Kit().running ? Kit().window : nullptr; }
+SDL_Texture* KitBackBuffer() { return Kit().running ? Kit().backBuffer : nullptr; }
+
+void KitReportSdlError(const char* what) {
+  fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+}

@@ -1,0 +1,74 @@
+// The kit's own state: one object, created on first use and never destroyed,
+// so kit calls made from static destructors after KitEnd still find it.
+#pragma once
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/kit_handles.h"
+#include "platform/kit_test_control.h"
+#include "platform/kit_trace.h"
+#include "platform/system/frame_limiter.h"
+#include "platform/system/window_activity.h"
+
+struct KitState {
+  // Set before KitInit.
+  bool windowed = false;
+  std::string title;  // Shift-JIS bytes
+  bool iconWanted = false;
+  bool logOutput = false;
+
+  // Between KitInit and KitEnd.
+  bool running = false;
+  bool sdlUp = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* backBuffer = nullptr;
+  bool vsync = false;
+  int instanceLockFd = -1;
+  WindowActivity activity;
+  SDL_GameController* pad = nullptr;
+  SDL_JoystickID padId = -1;
+  FrameLimiter limiter;
+
+  // Time and random numbers (kept across runs).
+  std::chrono::steady_clock::time_point clockOrigin = std::chrono::steady_clock::now();
+  std::mt19937 random;
+
+  // Handles: values are never reused within the process.
+  std::unordered_map<KitHandle, std::unique_ptr<KitResource>> handles;
+  uint32_t nextHandle = 1;
+
+  // Trace.
+  bool traceEnabled = false;
+  std::vector<KitTraceEvent> trace;
+
+  // Test controls.
+  bool testActive = false;
+  KitTestConfig test;
+  KitTestInput testInput;
+  // The virtual clock in thirds of a millisecond, so that a frame (50/3 ms)
+  // adds up exactly.
+  uint64_t virtualClockThirds = 0;
+  int flipCount = 0;
+};
+
+KitState& Kit();
+
+// True when a test configuration runs the clock virtually.
+bool KitVirtualClock();
+// Milliseconds of the real steady clock since start, with fractions.
+double KitRealClockMs();
+// Advances the virtual clock.
+constexpr uint64_t kVirtualThirdsPerFrame = 50;
+inline void KitAdvanceVirtualMs(uint64_t ms) { Kit().virtualClockThirds += 3 * ms; }
+// Refreshes the scripted input of a test configuration for this frame.
+void KitRefreshTestInput();
+// Title and icon chosen before KitInit, applied to the new window.
+void KitApplyWindowSettings(SDL_Window* window);

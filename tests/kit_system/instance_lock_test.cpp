@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/harness/harness.h"
+#include "platform/kit_system.h"
+#include "platform/kit_test_control.h"
+#include "platform/system/instance_lock.h"
+
+namespace {
+
+// Runs body in a child process once the parent writes to the pipe; the
+// child's exit status is body's result.
+class Child {
+ public:
+  template <class Body>
+  explicit Child(Body body) {
+    if (pipe(go_) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      char c = 0;
+      close(go_[1]);
+      const ssize_t n = read(go_[0], &c, 1);
+      _exit(n == 1 ? body() : 100);
+    }
+    close(go_[0]);
+  }
+  // Lets the child run and returns its exit status (-1 if it did not exit).
+  int Run() {
+    if (pid_ <= 0) return -1;
+    const char c = 1;
+    if (write(go_[1], &c, 1) != 1) return -1;
+    close(go_[1]);
+    int status = 0;
+    if (waitpid(pid_, &status, 0) != pid_ || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+
+ private:
+  int go_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+std::string UniqueTitle(const char* what) {
+  return std::string("mistchaser lock test ") + what + " " + std::to_string(getpid());
+}
+
+}  // namespace
+
+TEST(KitInstanceLock, SecondCopyIsRefusedWhileTheFirstRuns) {
+  const std::string title = UniqueTitle("second copy");
+  KitSetWindowTitle(title.c_str());
+  Child second([] {
+    KitTestConfig config;
+    config.headless = true;
+    config.virtualClock = true;  // the lock is on: skipInstanceLock stays false
+    KitTestConfigure(config);
+    return KitInit() == -1 ? 0 : 1;
+  });
+  kit_harness::HarnessOptions options;
+  options.instanceLock = true;
+  kit_harness::HeadlessKit first(options);
+  ASSERT_TRUE(first.ok());
+  EXPECT_EQ(second.Run(), 0) << "the second copy's KitInit did not return -1";
+}
+
+TEST(KitInstanceLock, ReleasedAtKitEndAndKeyedByTitle) {
+  const std::string title = UniqueTitle("release");
+  KitSetWindowTitle(title.c_str());
+  {
+    kit_harness::HarnessOptions options;
+    options.instanceLock = true;
+    kit_harness::HeadlessKit kit(options);
+    ASSERT_TRUE(kit.ok());
+    Child otherTitle([] {
+      const int fd = KitAcquireInstanceLock(UniqueTitle("another game"));
+      return fd >= 0 ? 0 : 1;
+    });
+    EXPECT_EQ(otherTitle.Run(), 0) << "a different title must not be blocked";
+  }
+  Child afterEnd([&title] { return KitAcquireInstanceLock(title) >= 0 ? 0 : 1; });
+  EXPECT_EQ(afterEnd.Run(), 0) << "the lock outlived KitEnd";
+}
+
+TEST(KitInstanceLock, PathComesFromTheTitle) {
+  const std::string a = KitInstanceLockPath("a");
+  EXPECT_EQ(a, KitInstanceLockPath("a"));
+  EXPECT_NE(a, KitInstanceLockPath("b"));
+  EXPECT_EQ(a.find('/'), 0u);
+  EXPECT_NE(a.find("mistchaser-"), std::string::npos);
+}
