@@ -1,0 +1,193 @@
+// The whole program, start to end, through the replay session (RunGame on
+// the harness's virtual clock with scripted input).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_state.h"
+#include "core/run_game.h"
+#include "core/scene_id.h"
+#include "game_folder.h"
+#include "platform/harness/harness.h"
+#include "platform/system/instance_lock.h"
+#include "tools/replay/replay_session.h"
+
+namespace {
+
+constexpr int kEsc = 1;
+
+// Esc from frame `frame` on.
+ReplayOptions EscAt(int frame) {
+  ReplayOptions options;
+  options.input.Set(frame, kit_harness::InputScript::kToEnd, {.keys = {kEsc}});
+  options.frameLimit = frame + 600;  // a safety net: never hang a test
+  return options;
+}
+
+// "ミストチェイサー空音  ver1.0.0" in Shift-JIS.
+const std::string kExpectedTitle =
+    "\x83~\x83X\x83g\x83`\x83" "F\x83" "C\x83T\x81[\x8B\xF3\x89\xB9  ver1.0.0";
+
+TEST(StartUp, WithoutSettingsFileWritesTheDefaultsAndOpensAWindow) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  const ReplayResult result = RunReplay(EscAt(3));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.framesPresented, 3);
+  EXPECT_EQ(folder.Read("pre.dat"), DefaultSettingsBytes());
+
+  const auto modes = kit_harness::TraceOf("ChangeWindowMode");
+  ASSERT_EQ(modes.size(), 1u);
+  EXPECT_EQ(modes[0].args.at(0), 1);
+  const auto titles = kit_harness::TraceOf("KitSetWindowTitle");
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_EQ(titles[0].text, kExpectedTitle);
+  EXPECT_EQ(Game().versionDigits[0], 1);
+  EXPECT_EQ(Game().versionDigits[1], 0);
+  EXPECT_EQ(Game().versionDigits[2], 0);
+  kit_harness::ClearTrace();
+}
+
+TEST(StartUp, ReadsAnExistingSettingsFileWithoutRewritingIt) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  std::vector<uint8_t> bytes = DefaultSettingsBytes();
+  bytes[13] = 7;  // full screen, in a form a rewrite would change to 1
+  bytes[1] = 0;   // button 1: no action
+  bytes[2] = 9;   // button 2: no action
+  bytes[3] = 1;   // button 3: Decide
+  folder.Write("pre.dat", bytes);
+  const long long before = folder.ModifiedNs("pre.dat");
+
+  ReplayOptions options = EscAt(2);
+  // Buttons 1 and 2 held on the frame before Esc: neither raises an action.
+  options.input.Set(1, 1, {.padMask = 0x30, .keys = {}});
+  const ReplayResult result = RunReplay(options);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(folder.Read("pre.dat"), bytes);
+  EXPECT_EQ(folder.ModifiedNs("pre.dat"), before);
+  // Full screen: the kit's default, so no window-mode call at all.
+  EXPECT_EQ(kit_harness::CountTrace("ChangeWindowMode"), 0);
+  EXPECT_EQ(Game().fullScreen, 1);
+  EXPECT_EQ(Game().buttonActions[1], 0);
+  EXPECT_EQ(Game().buttonActions[2], 9);
+  for (int a = 0; a < 8; ++a) EXPECT_EQ(Game().actionFlags[a], 0) << "action " << a + 1;
+  kit_harness::ClearTrace();
+}
+
+TEST(StartUp, EscBeforeTheFirstPassEndsWithoutAFrame) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  const ReplayResult result = RunReplay(EscAt(0));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.framesPresented, 0);
+  EXPECT_EQ(kit_harness::CountTrace("KitFlipScreen"), 0);
+  EXPECT_EQ(kit_harness::CountTrace("KitEnd"), 1);
+  kit_harness::ClearTrace();
+}
+
+TEST(StartUp, ClosingTheWindowEndsTheLoopWithStatusZero) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  ReplayOptions options;
+  options.frameLimit = 5;
+  const ReplayResult result = RunReplay(options);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.framesPresented, 5);
+  kit_harness::ClearTrace();
+}
+
+TEST(StartUp, ASecondCopyEndsAtOnceWith255) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  // The first copy: holds the lock of the game's window title.
+  const int lock = KitAcquireInstanceLock(kExpectedTitle);
+  ASSERT_GE(lock, 0);
+  ReplayOptions options = EscAt(5);
+  options.instanceLock = true;
+  const ReplayResult result = RunReplay(options);
+  KitReleaseInstanceLock(lock);
+  EXPECT_EQ(result.status, kKitStartFailedStatus);
+  EXPECT_EQ(result.framesPresented, 0);
+  EXPECT_EQ(kit_harness::CountTrace("KitClearScreen"), 0);
+  kit_harness::ClearTrace();
+}
+
+struct FirstSceneCase {
+  const char* name;
+  const char* missing;  // a start picture left out, or none
+  int scene;
+  int versionCheckFailed;
+};
+
+TEST(StartUp, FirstSceneIsTheLogoOrTheErrorScreen) {
+  const FirstSceneCase cases[] = {
+      {"everything present", nullptr, ToInt(SceneId::Logo), 0},
+      {"no version picture", "patch1/gsx/patch100.bmp", ToInt(SceneId::Error), 1},
+      {"no first shot sheet", "data/gsx/bullet_01.png", ToInt(SceneId::Error), 0},
+  };
+  for (const FirstSceneCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder folder;
+    folder.WriteStartPictures();
+    if (c.missing != nullptr) std::remove((folder.path() + "/" + c.missing).c_str());
+    const ReplayResult result = RunReplay(EscAt(1));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.framesPresented, 1);
+    EXPECT_EQ(Game().currentSceneId, c.scene);
+    EXPECT_EQ(Game().nextSceneId, c.scene);
+    EXPECT_EQ(Game().versionCheckFailed, c.versionCheckFailed);
+    kit_harness::ClearTrace();
+  }
+}
+
+TEST(StartUp, BothVersionAndFileErrorsShowTheFileError) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  std::remove((folder.path() + "/patch1/gsx/patch100.bmp").c_str());
+  std::remove((folder.path() + "/data/gsx/bullet_01.png").c_str());
+  const ReplayResult result = RunReplay(EscAt(1));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Error));
+  EXPECT_EQ(Game().versionCheckFailed, 0);
+  kit_harness::ClearTrace();
+}
+
+TEST(StartUp, AMissingLogoEndsTheGameBeforeTheFirstFrame) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  std::remove((folder.path() + "/data/gsx/system/logo.png").c_str());
+  const ReplayResult result = RunReplay(EscAt(100));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.framesPresented, 0);
+  EXPECT_EQ(Game().quitRequested, 1);
+  kit_harness::ClearTrace();
+}
+
+TEST(StartUp, CapturesChosenFrames) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  ReplayOptions options = EscAt(4);
+  options.captureFrames = {0, 2};
+  options.captureDir = folder.path();
+  const ReplayResult result = RunReplay(options);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.capturesFailed, 0);
+  EXPECT_TRUE(folder.Exists("frame_00000.png"));
+  EXPECT_FALSE(folder.Exists("frame_00001.png"));
+  EXPECT_TRUE(folder.Exists("frame_00002.png"));
+  kit_harness::ClearTrace();
+}
+
+TEST(ReplayFrameList, ParsesCommaSeparatedFrames) {
+  std::vector<int> frames;
+  EXPECT_TRUE(ParseFrameList("10,50,100", &frames));
+  EXPECT_EQ(frames, (std::vector<int>{10, 50, 100}));
+  EXPECT_TRUE(ParseFrameList("0", &frames));
+  EXPECT_EQ(frames, (std::vector<int>{0}));
+  for (const char* bad : {"", ",", "1,", "a", "1,,2", "-3", "5x"}) {
+    EXPECT_FALSE(ParseFrameList(bad, &frames)) << bad;
+  }
+}
+
+}  // namespace
