@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test twice: a normal build
+# in build/ and an AddressSanitizer + UndefinedBehaviorSanitizer build in
+# build-asan/. Exits non-zero on any failure.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+"$root/scripts/install-deps.sh"
+
+jobs="$(nproc)"
+# No test may need a display or a sound card.
+unset DISPLAY WAYLAND_DISPLAY
+
+echo "== build/ (RelWithDebInfo)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMISTCHASER_SANITIZE=OFF
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer)"
+# The benchmarks are built in build/ only; they are not run here.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}" \
+UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== all tests passed"
