@@ -24,6 +24,9 @@ void ChooseDrivers() {
   if (Headless()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // The window's own surface, not a GL texture behind it: keeps EGL and
+    // the GPU drivers out of headless runs.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
 }
