@@ -16,7 +16,7 @@ bool KitDecodeBmp(const uint8_t* data, size_t size, KitPixels* out) {
   }
   SDL_Surface* loaded = SDL_LoadBMP_RW(stream, 1);
   if (loaded == nullptr) {
-    KitReportSdlError("reading a BMP");
+    out->error = std::string("bmp: ") + SDL_GetError();
     return false;
   }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -39,6 +39,9 @@ bool KitDecodeBmp(const uint8_t* data, size_t size, KitPixels* out) {
     ok = false;
   }
   SDL_FreeSurface(argb);
-  if (!ok) *out = KitPixels{};
+  if (!ok) {
+    *out = KitPixels{};
+    out->error = "bmp: unusable picture";
+  }
   return ok;
 }

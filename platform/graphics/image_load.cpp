@@ -19,7 +19,7 @@ KitHandle KitLoadImage(const char* path) {
   if (!KitReadWholeFile(path, &bytes) || bytes.empty()) return -1;
   KitPixels pixels;
   if (!KitDecodePicture(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &pixels)) {
-    std::fprintf(stderr, "picture %s: not a readable PNG, JPEG or BMP\n", path);
+    std::fprintf(stderr, "picture %s: %s\n", path, pixels.error.c_str());
     return -1;
   }
   std::unique_ptr<KitPicture> picture(KitPicture::Create(pixels, path));

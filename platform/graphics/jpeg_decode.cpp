@@ -1,10 +1,11 @@
 // JPEG pictures through libjpeg, read from memory. Errors longjmp back to
 // the decode; a file cut short is refused rather than padded with grey.
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+
 #include <jpeglib.h>
 #include <jerror.h>
-
-#include <csetjmp>
-#include <cstdio>
 
 #include "platform/graphics/pixels.h"
 
@@ -13,13 +14,13 @@ namespace {
 struct JpegError {
   jpeg_error_mgr base;
   jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
 };
 
 void OnError(j_common_ptr info) {
-  char message[JMSG_LENGTH_MAX];
-  info->err->format_message(info, message);
-  std::fprintf(stderr, "jpeg: %s\n", message);
-  longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+  auto* error = reinterpret_cast<JpegError*>(info->err);
+  info->err->format_message(info, error->message);
+  longjmp(error->jump, 1);
 }
 
 void OnMessage(j_common_ptr info, int level) {
@@ -73,6 +74,7 @@ bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out) {
   d.error.base.emit_message = OnMessage;
   if (!Decode(&d, data, size, out)) {
     *out = KitPixels{};
+    out->error = std::string("jpeg: ") + (d.error.message[0] != '\0' ? d.error.message : "unsupported picture");
     return false;
   }
   const size_t count = size_t(out->width) * out->height;

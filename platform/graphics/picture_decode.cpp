@@ -24,5 +24,6 @@ bool KitDecodePicture(const uint8_t* data, size_t size, KitPixels* out) {
   for (const Signature& s : kSignatures) {
     if (size >= s.length && std::memcmp(data, s.bytes, s.length) == 0) return s.decode(data, size, out);
   }
+  out->error = "not a PNG, JPEG or BMP file";
   return false;
 }

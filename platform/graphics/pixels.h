@@ -2,20 +2,22 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct KitPixels {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> argb;
+  std::string error;  // why a decode failed
 };
 
 // Pictures larger than this on either side are refused as corrupt: no sheet
 // of the game comes near it, and it bounds what a damaged header can ask for.
 constexpr int kKitMaxPictureSide = 16384;
 
-// Each returns false (and leaves `out` empty) for a damaged or truncated
-// file; none of them reads outside [data, data + size).
+// Each returns false (leaving `out` empty but for the reason in
+// `out->error`) for a damaged or truncated file; none of them reads outside [data, data + size).
 bool KitDecodePng(const uint8_t* data, size_t size, KitPixels* out);
 bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out);
 bool KitDecodeBmp(const uint8_t* data, size_t size, KitPixels* out);

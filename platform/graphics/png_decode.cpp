@@ -4,7 +4,6 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/graphics/pixels.h"
@@ -19,6 +18,7 @@ struct PngSource {
 
 struct PngDecode {
   png_structp png = nullptr;
+  std::string error;
   png_infop info = nullptr;
   PngSource source{};
   std::vector<uint8_t> rgba;
@@ -36,7 +36,7 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
 }
 
 void OnError(png_structp png, png_const_charp message) {
-  std::fprintf(stderr, "png: %s\n", message);
+  static_cast<PngDecode*>(png_get_error_ptr(png))->error = message;
   png_longjmp(png, 1);
 }
 
@@ -76,12 +76,14 @@ bool KitDecodePng(const uint8_t* data, size_t size, KitPixels* out) {
   *out = KitPixels{};
   PngDecode d;
   d.source = PngSource{data, size, 0};
-  d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-  if (d.png == nullptr) return false;
-  d.info = png_create_info_struct(d.png);
-  if (d.info == nullptr) return false;
+  d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, OnError, OnWarning);
+  if (d.png == nullptr || (d.info = png_create_info_struct(d.png)) == nullptr) {
+    out->error = "png: out of memory";
+    return false;
+  }
   if (!Decode(&d, out)) {
     *out = KitPixels{};
+    out->error = "png: " + d.error;
     return false;
   }
   const size_t count = size_t(out->width) * out->height;

@@ -1,0 +1,225 @@
+// Loading pictures: formats by content, failures of every kind, the
+// case-insensitive data path, and movie pictures.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "graphics_fixture.h"
+#include "platform/graphics/pixels.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// An 8x8 JPEG of one colour, encoded with libjpeg.
+std::string JpegOf(int r, int g, int b) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = 8;
+  info.image_height = 8;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  unsigned char row[8 * 3];
+  for (int x = 0; x < 8; ++x) {
+    row[x * 3] = (unsigned char)r;
+    row[x * 3 + 1] = (unsigned char)g;
+    row[x * 3 + 2] = (unsigned char)b;
+  }
+  while (info.next_scanline < 8) {
+    JSAMPROW p = row;
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(buffer), size);
+  free(buffer);
+  return bytes;
+}
+
+class ImageLoad : public GraphicsTest {
+ protected:
+  std::string PngBytes(const std::vector<uint32_t>& argb, int w, int h) {
+    const std::string path = dir_.File("src.png");
+    EXPECT_TRUE(kit_harness::WritePng(path, argb.data(), w, h));
+    return ReadBytes(path);
+  }
+};
+
+TEST_F(ImageLoad, PngKeepsItsAlpha) {
+  const std::string path = dir_.File("a.png");
+  WriteBytes(path, PngBytes({Argb(255, 255, 0, 0), Argb(0, 0, 255, 0)}, 2, 1));
+  const KitHandle h = KitLoadImage(path.c_str());
+  ASSERT_GT(h, 0);
+  KitDrawRectangle(0, 0, 8, 8, KitMakeColor(0, 0, 100), 1);
+  KitDrawImage(0, 0, h, 1);
+  EXPECT_TRUE(NearRgb(PixelAt(0, 0), {255, 0, 0}));
+  EXPECT_TRUE(NearRgb(PixelAt(1, 0), {0, 0, 100}));
+}
+
+TEST_F(ImageLoad, JpegAndBmpLoadAndTheFormatComesFromTheBytes) {
+  // A JPEG under a .png name and a PNG under a .bmp name.
+  const std::string jpeg = dir_.File("looks_like.png");
+  WriteBytes(jpeg, JpegOf(0, 0, 255));
+  const KitHandle j = KitLoadImage(jpeg.c_str());
+  ASSERT_GT(j, 0);
+  KitDrawImage(0, 0, j, 0);
+  EXPECT_TRUE(NearRgb(PixelAt(3, 3), {0, 0, 255}, 3));
+
+  const std::string png = dir_.File("looks_like.bmp");
+  WriteBytes(png, PngBytes({Argb(255, 0, 255, 0)}, 1, 1));
+  const KitHandle p = KitLoadImage(png.c_str());
+  ASSERT_GT(p, 0);
+
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(surface, nullptr);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 0));
+  const std::string bmp = dir_.File("picture.bin");
+  ASSERT_EQ(SDL_SaveBMP(surface, bmp.c_str()), 0);
+  SDL_FreeSurface(surface);
+  const KitHandle b = KitLoadImage(bmp.c_str());
+  ASSERT_GT(b, 0);
+  int w = 0, h = 0;
+  KitGetImageSize(b, &w, &h);
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(h, 2);
+  KitDrawImage(20, 20, b, 1);
+  EXPECT_TRUE(NearRgb(PixelAt(22, 21), {255, 255, 0}));
+}
+
+TEST_F(ImageLoad, MissingEmptyTruncatedAndCorruptFilesFail) {
+  const std::string png = PngBytes(std::vector<uint32_t>(64, Argb(255, 1, 2, 3)), 8, 8);
+  const std::string jpeg = JpegOf(10, 20, 30);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty.png", ""},
+      {"truncated.png", png.substr(0, png.size() / 2)},
+      {"header_only.png", png.substr(0, 8)},
+      {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2)},
+      {"truncated.bmp", std::string("BM\x46\x00\x00\x00", 6)},
+      {"garbage.png", std::string(200, '\x5a')},
+      {"bad_crc.png", [&] {
+         std::string b = png;
+         b[20] ^= 0x55;  // inside the header chunk
+         return b;
+       }()},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir_.File(c.name);
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(KitLoadImage(path.c_str()), -1) << c.name;
+  }
+  EXPECT_EQ(KitLoadImage(dir_.File("missing.png").c_str()), -1);
+  EXPECT_EQ(KitLoadImage(""), -1);
+  EXPECT_EQ(KitLoadImage(nullptr), -1);
+}
+
+TEST(ImageDecode, EveryTruncationOfAPictureIsRefusedWithoutReadingPastIt) {
+  kit_harness::TempDir dir;
+  const std::string path = dir.File("t.png");
+  std::vector<uint32_t> argb(16 * 16);
+  for (size_t i = 0; i < argb.size(); ++i) argb[i] = Argb(int(i), int(i * 3), int(i * 7), int(i * 11));
+  ASSERT_TRUE(kit_harness::WritePng(path, argb.data(), 16, 16));
+  const std::string png = ReadBytes(path);
+  const std::string jpeg = JpegOf(90, 80, 70);
+  for (const std::string* whole : {&png, &jpeg}) {
+    KitPixels pixels;
+    ASSERT_TRUE(KitDecodePicture(reinterpret_cast<const uint8_t*>(whole->data()), whole->size(), &pixels));
+    for (size_t n = 0; n + 2 < whole->size(); ++n) {
+      // A copy of exactly n bytes, so a read past it is caught.
+      std::vector<uint8_t> part(whole->begin(), whole->begin() + std::ptrdiff_t(n));
+      EXPECT_FALSE(KitDecodePicture(part.data(), part.size(), &pixels)) << n;
+      EXPECT_TRUE(pixels.argb.empty());
+    }
+  }
+}
+
+TEST(ImageDecode, PngPixelsComeOutAsArgb) {
+  kit_harness::TempDir dir;
+  const std::string path = dir.File("t.png");
+  const std::vector<uint32_t> argb = {Argb(255, 1, 2, 3), Argb(128, 200, 100, 50), Argb(0, 0, 0, 0)};
+  ASSERT_TRUE(kit_harness::WritePng(path, argb.data(), 3, 1));
+  const std::string png = ReadBytes(path);
+  KitPixels pixels;
+  ASSERT_TRUE(KitDecodePicture(reinterpret_cast<const uint8_t*>(png.data()), png.size(), &pixels));
+  EXPECT_EQ(pixels.width, 3);
+  EXPECT_EQ(pixels.height, 1);
+  EXPECT_EQ(pixels.argb[0], argb[0]);
+  EXPECT_EQ(pixels.argb[1], argb[1]);
+  EXPECT_EQ(pixels.argb[2] >> 24, 0u);
+}
+
+TEST(ImageLoadPath, DataPathsIgnoreCase) {
+  kit_harness::TempDir dir;
+  ASSERT_EQ(mkdir(dir.File("data").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir.File("data/gsx").c_str(), 0755), 0);
+  const uint32_t pixel = Argb(255, 9, 8, 7);
+  ASSERT_TRUE(kit_harness::WritePng(dir.File("data/gsx/x.png"), &pixel, 1, 1));
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  {
+    kit_harness::HeadlessKit kit;
+    ASSERT_TRUE(kit.ok());
+    EXPECT_GT(KitLoadImage("DATA/GSX/X.PNG"), 0);
+    EXPECT_GT(KitLoadImage("./data/gsx/x.png"), 0);
+    EXPECT_GT(KitLoadImage("data\\GSX\\x.png"), 0);
+    EXPECT_EQ(KitLoadImage("DATA/GSX/Y.PNG"), -1);
+  }
+  ASSERT_EQ(chdir(previous), 0);
+}
+
+TEST_F(ImageLoad, MoviePicturesLoadWhenTheFileExistsAndReportStopped) {
+  const std::string movie = dir_.File("001.AVI");
+  WriteBytes(movie, "RIFF....AVI ");
+  const KitHandle m = KitLoadImage(movie.c_str());
+  ASSERT_GT(m, 0);
+  EXPECT_EQ(KitStartMovie(m, 1), 0);
+  EXPECT_EQ(KitSeekMovie(m, 0), 0);
+  EXPECT_EQ(KitGetMovieState(m), 0);
+  EXPECT_EQ(KitDrawImageStretched(0, 0, 1024, 768, m, 0), 0);
+  EXPECT_EQ(KitDrawImageRotated(512, 384, 1.0, 0.0, m, 1, 0), 0);
+  int l, t, r, b;
+  EXPECT_FALSE(LitBox(0, 0, 1024, 768, &l, &t, &r, &b));
+  EXPECT_EQ(KitLoadImage(dir_.File("none.mov").c_str()), -1);
+  EXPECT_EQ(KitDeleteHandle(m), 0);
+  EXPECT_EQ(KitStartMovie(m, 1), -1);
+}
+
+TEST_F(ImageLoad, ModelsNeverLoadAndTheirCallsDoNothing) {
+  EXPECT_EQ(KitLoadModel("data/3d/back.x"), -1);
+  EXPECT_EQ(KitSetModelScale(-1, 400, 400, 400), -1);
+  EXPECT_EQ(KitSetModelPosition(-1, 0, 0, 0), -1);
+  EXPECT_EQ(KitDrawModel(-1), -1);
+  EXPECT_EQ(KitSetCamera(0, 0, -100, 0, 0, 0), 0);
+  EXPECT_EQ(KitSetCameraClipRange(0.2f, 2000), 0);
+  EXPECT_EQ(KitSetLighting(0), 0);
+}
+
+}  // namespace

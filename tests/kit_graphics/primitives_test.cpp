@@ -1,0 +1,100 @@
+// Rectangles, circles and lines: extents and the draw state they honour.
+#include "graphics_fixture.h"
+
+namespace {
+
+using Primitives = GraphicsTest;
+
+TEST_F(Primitives, RectangleExcludesItsRightAndBottomEdges) {
+  KitDrawRectangle(10, 10, 20, 20, KitMakeColor(255, 255, 255), 1);
+  int l, t, r, b;
+  ASSERT_TRUE(LitBox(0, 0, 64, 64, &l, &t, &r, &b));
+  EXPECT_EQ(l, 10);
+  EXPECT_EQ(t, 10);
+  EXPECT_EQ(r, 19);
+  EXPECT_EQ(b, 19);
+  EXPECT_TRUE(NearRgb(PixelAt(15, 15), {255, 255, 255}));
+}
+
+TEST_F(Primitives, ReversedCornersNameTheSameRectangle) {
+  KitDrawRectangle(20, 20, 10, 10, KitMakeColor(0, 0, 255), 1);
+  int l, t, r, b;
+  ASSERT_TRUE(LitBox(0, 0, 64, 64, &l, &t, &r, &b));
+  EXPECT_EQ(l, 10);
+  EXPECT_EQ(r, 19);
+  EXPECT_EQ(t, 10);
+  EXPECT_EQ(b, 19);
+}
+
+TEST_F(Primitives, OutlineIsAOnePixelBorderInside) {
+  KitDrawRectangle(10, 10, 20, 20, KitMakeColor(255, 0, 0), 0);
+  EXPECT_TRUE(NearRgb(PixelAt(10, 10), {255, 0, 0}));
+  EXPECT_TRUE(NearRgb(PixelAt(19, 19), {255, 0, 0}));
+  EXPECT_TRUE(NearRgb(PixelAt(15, 19), {255, 0, 0}));
+  EXPECT_TRUE(NearRgb(PixelAt(15, 15), {0, 0, 0}));
+  EXPECT_TRUE(NearRgb(PixelAt(20, 15), {0, 0, 0}));
+  // The fill flag counts by its low byte.
+  KitDrawRectangle(30, 30, 40, 40, KitMakeColor(255, 0, 0), 0x100);
+  EXPECT_TRUE(NearRgb(PixelAt(35, 35), {0, 0, 0}));
+}
+
+TEST_F(Primitives, RectangleUnderAlphaBlendsWithTheScreen) {
+  Fill(255, 255, 255);
+  KitSetBlendMode(KitBlendMode::Alpha, 142);
+  KitDrawRectangle(0, 0, 380, 365, KitMakeColor(0, 0, 0), 1);
+  EXPECT_TRUE(NearRgb(PixelAt(100, 100), {113, 113, 113}));
+  EXPECT_TRUE(NearRgb(PixelAt(380, 100), {255, 255, 255}));
+}
+
+TEST_F(Primitives, FilledCircleCoversItsDiscOnly) {
+  KitDrawCircle(100, 100, 10, KitMakeColor(255, 255, 255), 1);
+  int l, t, r, b;
+  ASSERT_TRUE(LitBox(50, 50, 150, 150, &l, &t, &r, &b));
+  EXPECT_EQ(l, 90);
+  EXPECT_EQ(r, 110);
+  EXPECT_EQ(t, 90);
+  EXPECT_EQ(b, 110);
+  EXPECT_TRUE(NearRgb(PixelAt(100, 100), {255, 255, 255}));
+  EXPECT_TRUE(NearRgb(PixelAt(92, 92), {0, 0, 0}));  // outside the disc, inside its box
+  // A huge radius covers the screen without trouble.
+  KitDrawCircle(512, 384, 3000, KitMakeColor(0, 255, 0), 1);
+  EXPECT_TRUE(NearRgb(PixelAt(0, 0), {0, 255, 0}));
+  EXPECT_TRUE(NearRgb(PixelAt(1023, 767), {0, 255, 0}));
+}
+
+TEST_F(Primitives, OutlineCircleIsARingDrawnOnceUnderAlpha) {
+  KitSetBlendMode(KitBlendMode::Alpha, 128);
+  KitDrawCircle(100, 100, 20, KitMakeColor(255, 255, 255), 0);
+  EXPECT_TRUE(NearRgb(PixelAt(100, 100), {0, 0, 0}));
+  // Every lit pixel got exactly one half-weight draw.
+  std::vector<uint32_t> all;
+  ASSERT_TRUE(kit_harness::ReadBackBuffer(&all));
+  int lit = 0;
+  for (int y = 70; y < 130; ++y) {
+    for (int x = 70; x < 130; ++x) {
+      const int r = int((all[size_t(y) * 1024 + x] >> 16) & 0xFF);
+      if (r == 0) continue;
+      ++lit;
+      EXPECT_NEAR(r, 128, 1) << x << "," << y;
+    }
+  }
+  EXPECT_GT(lit, 100);
+}
+
+TEST_F(Primitives, LineSegmentJoinsItsEnds) {
+  KitDrawLineSegment(10, 50, 30, 50, KitMakeColor(255, 255, 0), 1);
+  int l, t, r, b;
+  ASSERT_TRUE(LitBox(0, 0, 64, 64, &l, &t, &r, &b));
+  EXPECT_EQ(l, 10);
+  EXPECT_EQ(r, 30);
+  EXPECT_EQ(t, 50);
+  EXPECT_EQ(b, 50);
+  EXPECT_TRUE(NearRgb(PixelAt(20, 50), {255, 255, 0}));
+}
+
+TEST_F(Primitives, MakeColorPacksRgb) {
+  EXPECT_EQ(KitMakeColor(0x12, 0x34, 0x56), 0x123456u);
+  EXPECT_EQ(KitMakeColor(300, -4, 255), 0xFF00FFu);
+}
+
+}  // namespace

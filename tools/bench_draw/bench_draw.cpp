@@ -1,0 +1,97 @@
+// Draws a field-like frame on the headless software renderer: 2,000 small
+// sprites cut from a few sheets (some mirrored, some tinted), 200 additive
+// glows turned and scaled, a few lines of text, then the flip. Reports
+// frames per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+#include "platform/kit_trace.h"
+
+namespace {
+
+constexpr int kSheetSide = 256;
+constexpr int kCell = 32;
+
+// A sheet of 8x8 cells, each a soft-edged blob in its own colour.
+std::vector<uint32_t> MakeSheet(int seed) {
+  std::vector<uint32_t> argb(size_t(kSheetSide) * kSheetSide);
+  for (int y = 0; y < kSheetSide; ++y) {
+    for (int x = 0; x < kSheetSide; ++x) {
+      const int cx = x % kCell - kCell / 2, cy = y % kCell - kCell / 2;
+      const int d = cx * cx + cy * cy;
+      const uint32_t alpha = d < 144 ? 255 : (d < 256 ? 128 : 0);
+      const uint32_t r = uint32_t((x * 7 + seed * 50) & 0xFF), g = uint32_t((y * 5 + seed * 90) & 0xFF);
+      argb[size_t(y) * kSheetSide + x] = alpha << 24 | r << 16 | g << 8 | uint32_t(seed * 40);
+    }
+  }
+  return argb;
+}
+
+struct Scene {
+  std::vector<KitHandle> sheets;
+  KitHandle glow = -1;
+};
+
+bool LoadScene(const kit_harness::TempDir& dir, Scene* scene) {
+  for (int i = 0; i < 4; ++i) {
+    const std::string path = dir.File("sheet" + std::to_string(i) + ".png");
+    const std::vector<uint32_t> sheet = MakeSheet(i);
+    if (!kit_harness::WritePng(path, sheet.data(), kSheetSide, kSheetSide)) return false;
+    const KitHandle h = KitLoadImage(path.c_str());
+    if (h <= 0) return false;
+    scene->sheets.push_back(h);
+  }
+  scene->glow = scene->sheets[3];
+  return true;
+}
+
+void DrawFrame(const Scene& scene, int frame) {
+  KitClearScreen();
+  for (int i = 0; i < 2000; ++i) {
+    const KitHandle sheet = scene.sheets[size_t(i % 3)];
+    const int cell = (i * 7 + frame) % 64;
+    const int x = (i * 37 + frame * 3) % 1024 - 16;
+    const int y = (i * 53) % 768 - 16;
+    if (i % 50 == 0) KitSetDrawBrightness(255, 128, 128);
+    KitDrawImageRect(x, y, (cell % 8) * kCell, (cell / 8) * kCell, kCell, kCell, sheet, 1, i % 2);
+    if (i % 50 == 0) KitSetDrawBrightness(255, 255, 255);
+  }
+  KitSetBlendMode(KitBlendMode::Add, 160);
+  for (int i = 0; i < 200; ++i) {
+    const int x = (i * 97 + frame * 5) % 1024;
+    const int y = (i * 61) % 768;
+    KitDrawImageRectRotated(x, y, 0, 0, kCell, kCell, 1.0 + (i % 5) * 0.25, i * 0.1 + frame * 0.05, scene.glow,
+                            1, 0);
+  }
+  KitSetBlendMode(KitBlendMode::None, 0);
+  const KitColor white = KitMakeColor(255, 255, 255);
+  KitDrawFormattedText(10, 10, white, "SCORE %06d", frame * 10);
+  KitDrawFormattedText(10, 34, white, "%s", "\x83X\x83" "e\x81[\x83W 1-1");  // "ステージ 1-1"
+  KitDrawEdgedText(200, 700, white, KitMakeColor(0, 0, 0), "\x89\xBD\x82\xA9\x82\xAA\x97\x88\x82\xE9");
+  KitFlipScreen();
+}
+
+void BM_FieldFrame(benchmark::State& state) {
+  kit_harness::HarnessOptions options;
+  kit_harness::HeadlessKit kit(options);
+  kit_harness::TempDir dir;
+  Scene scene;
+  if (!kit.ok() || !LoadScene(dir, &scene)) {
+    state.SkipWithError("the headless kit or its pictures did not start");
+    return;
+  }
+  KitTraceSetEnabled(false);
+  int frame = 0;
+  for (auto _ : state) DrawFrame(scene, frame++);
+  state.counters["fps"] = benchmark::Counter(double(frame), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
