@@ -51,7 +51,7 @@ void StreamSource::Fill(size_t frames) {
       decodedSinceRewind_ += static_cast<size_t>(got);
       if (!converter_.Put(decodeChunk_.data(), got)) {
         std::fprintf(stderr, "audio stream: SDL_AudioStreamPut: %s\n", SDL_GetError());
-        converter_.Flush();
+        converter_.Finish();
         flushed_ = true;
       }
       continue;
@@ -63,7 +63,7 @@ void StreamSource::Fill(size_t frames) {
       decodedSinceRewind_ = 0;
       continue;
     }
-    converter_.Flush();
+    converter_.Finish();
     flushed_ = true;
   }
 }

@@ -47,7 +47,7 @@ bool DecodeWholeSound(const std::string& bytes, std::vector<int16_t>* pcm, std::
     }
     if (!Drain(converter, pcm, error)) return false;
   }
-  if (!converter.Flush()) {
+  if (!converter.Finish()) {
     *error = std::string("SDL_AudioStreamFlush: ") + SDL_GetError();
     return false;
   }
