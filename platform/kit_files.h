@@ -111,8 +111,11 @@ void KitSetFileLayer(const KitFileLayer* layer);
 const StreamFunctionTable* KitStreamTable();
 
 // ---- Data files (through the stream table) ----
-// They work before KitInit too, on the plain set. A file reads through the
-// operations of the table that opened it until it is closed.
+// KitOpenFile needs the running kit (its handle table refuses otherwise, and
+// the open gives 0); KitGetFileSize and KitReadWholeFile also work outside
+// a run, on the plain set. A file reads through the operations of the table
+// that opened it until it is closed; KitEnd closes every one still open
+// before the file layer ends.
 KitHandle KitOpenFile(const char* path);          // 0 on failure
 int64_t KitGetFileSize(const char* path);         // -1 on failure
 int KitReadFile(void* buffer, int size, KitHandle file);  // bytes read, -1 for a bad handle
