@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
       options.instanceLock = true;
       continue;
     }
+    if (arg != "--input" && arg != "--seed" && arg != "--frames" && arg != "--capture" &&
+        arg != "--out")
+      return Usage(("unknown option " + arg).c_str());
     if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
     const char* value = argv[++i];
     long number = 0;
@@ -52,10 +55,8 @@ int main(int argc, char** argv) {
       options.frameLimit = static_cast<int>(number);
     } else if (arg == "--capture") {
       if (!ParseFrameList(value, &options.captureFrames)) return Usage("bad --capture list");
-    } else if (arg == "--out") {
-      options.captureDir = value;
     } else {
-      return Usage(("unknown option " + arg).c_str());
+      options.captureDir = value;
     }
   }
   options.trace = false;
