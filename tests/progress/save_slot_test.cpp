@@ -193,14 +193,48 @@ TEST_F(SaveSlotTest, EveryStoredMemberSurvivesPackAndUnpack) {
 
   std::vector<uint8_t> image(2048, 0xa5);  // reserved bytes keep what the image held
   PackSaveSlot(in, KitDateTime{2026, 12, 15, 23, 59, 58, 0}, image.data());
-  EXPECT_EQ(image[90], 0x07);
-  EXPECT_EQ(image[91], 0xea);  // 2026 = 0x07ea
-  EXPECT_EQ(image[92], 12);
-  EXPECT_EQ(image[96], 58);
-  for (int i : {0, 89, 97, 98, 1347, 1546, 1779, 2047}) EXPECT_EQ(image[i], 0xa5) << "reserved byte " << i;
-  EXPECT_EQ(image[1671 + 9 * 11 + 8], 107);
-  EXPECT_EQ(image[1244], 0xff);  // -2, big-endian
-  EXPECT_EQ(image[1247], 0xfe);
+  // Every field at its own offset, written out here independently.
+  std::vector<uint8_t> expected(2048, 0xa5);
+  const uint8_t date[7] = {0x07, 0xea, 12, 15, 23, 59, 58};  // 2026 = 0x07ea
+  for (int i = 0; i < 7; ++i) expected[90 + i] = date[i];
+  expected[99] = 2;
+  expected[100] = 3;
+  expected[101] = 17;
+  expected[102] = 35;
+  for (int i = 0; i < 20; ++i) expected[103 + i] = static_cast<uint8_t>(i - 1);
+  for (int i = 0; i < 45; ++i) expected[123 + i] = static_cast<uint8_t>(i % 2);
+  for (int i = 0; i < 40; ++i) expected[168 + i] = static_cast<uint8_t>(i + 1);
+  for (int i = 0; i < 1024; ++i) expected[208 + i] = static_cast<uint8_t>(i * 7);
+  for (int i = 0; i < 5; ++i) expected[1232 + i] = static_cast<uint8_t>(40 + i);
+  const uint8_t position[5] = {11, 6, 27, 4, 3};
+  for (int i = 0; i < 5; ++i) expected[1237 + i] = position[i];
+  expected[1242] = 0xff;  // 65535
+  expected[1243] = 0xff;
+  const uint8_t money[4] = {0xff, 0xff, 0xff, 0xfe};  // -2
+  for (int i = 0; i < 4; ++i) expected[1244 + i] = money[i];
+  const uint8_t stats[9] = {90, 18, 17, 29, 28, 105, 12, 6, 9};
+  for (int i = 0; i < 9; ++i) expected[1248 + i] = stats[i];
+  int at = 1257;
+  for (int n = 0; n < 7; ++n) {
+    for (int i = 0; i < InventoryArrays::kSizes[n]; ++i) expected[at++] = static_cast<uint8_t>(n * 31 + i);
+  }
+  ASSERT_EQ(at, 1347);
+  for (int i = 0; i < 5; ++i) {
+    expected[1547 + i] = static_cast<uint8_t>(60 + i);
+    expected[1552 + i] = static_cast<uint8_t>(70 + i);
+  }
+  expected[1557] = 254;
+  expected[1558] = 3;
+  for (int i = 0; i < 13; ++i) expected[1559 + i] = static_cast<uint8_t>(i % 4);
+  for (int g = 0; g < 5; ++g) {
+    for (int i = 0; i < 16; ++i) expected[1572 + 16 * g + i] = static_cast<uint8_t>((g + i) % 3);
+  }
+  expected[1652] = 200;
+  expected[1653] = 5;
+  for (int i = 0; i < 16; ++i) expected[1654 + i] = static_cast<uint8_t>(100 + i);
+  expected[1670] = 2;
+  for (int i = 0; i < 108; ++i) expected[1671 + i] = static_cast<uint8_t>(i);
+  for (int i = 0; i < 2048; ++i) ASSERT_EQ(image[i], expected[i]) << "offset " << i;
 
   ProgressValues out;
   out.ghostMeter = 321;
