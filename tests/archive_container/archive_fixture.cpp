@@ -107,17 +107,26 @@ PackOptions Options(int version, bool compress, const char* key) {
 
 bool ReadEntry(const Archive& archive, const ArchiveFileEntry& entry, Bytes* out) {
   const uint64_t stored = ArchiveStoredLength(&archive, entry);
-  Bytes raw(stored);
+  Bytes raw;
   if (archive.memoryMode) {
     const uint8_t* p = ArchiveImageData(&archive, entry);
     if (p == nullptr) return false;
-    std::copy(p, p + stored, raw.begin());
+    raw.assign(p, p + stored);
   } else {
     KitPlainFile* f = KitOpenPlainFile(archive.archivePath, 0, 1, 0);
     if (f == nullptr) return false;
-    bool ok = KitSeekPlainFile(f, static_cast<int64_t>(archive.header.dataStart + entry.dataOffset), 0) == 0;
-    ok = ok && ReadArchiveBytes(f, raw.data(), stored, archive.key, ArchiveDataKeyPosition(&archive, entry, 0)) ==
-                   stored;
+    // The range is checked against the file before anything is allocated.
+    const uint64_t start = archive.header.dataStart + entry.dataOffset;
+    bool ok = KitSeekPlainFile(f, 0, 2) == 0;
+    const int64_t fileSize = KitTellPlainFile(f);
+    ok = ok && fileSize >= 0 && start >= archive.header.dataStart && start <= static_cast<uint64_t>(fileSize) &&
+         stored <= static_cast<uint64_t>(fileSize) - start;
+    ok = ok && KitSeekPlainFile(f, static_cast<int64_t>(start), 0) == 0;
+    if (ok) {
+      raw.resize(stored);
+      ok = ReadArchiveBytes(f, raw.data(), stored, archive.key, ArchiveDataKeyPosition(&archive, entry, 0)) ==
+           stored;
+    }
     KitClosePlainFile(f);
     if (!ok) return false;
   }
@@ -125,6 +134,8 @@ bool ReadEntry(const Archive& archive, const ArchiveFileEntry& entry, Bytes* out
     *out = raw;
     return true;
   }
+  // The block's own decoded size must be the entry's before it is trusted.
+  if (DecodeLzBlock(raw.data(), raw.size(), nullptr, 0) != static_cast<int64_t>(entry.size)) return false;
   std::unique_ptr<uint8_t[]> decoded(new uint8_t[entry.size]);
   if (DecodeLzBlock(raw.data(), raw.size(), decoded.get(), entry.size) != static_cast<int64_t>(entry.size))
     return false;
