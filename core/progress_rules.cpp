@@ -5,7 +5,7 @@
 
 #include "core/content_tables.h"
 #include "core/progress.h"
-#include "platform/kit_audio.h"
+#include "core/sound.h"
 #include "platform/kit_system.h"
 
 namespace {
@@ -157,9 +157,9 @@ void LeaveGhostState(GameState& game) {
   game.ghostActive = 0;
   const int r = KitRandom(100);
   if (r < 50) {
-    KitPlaySound(game.heroineVoices[86], KitPlayType::Background, 1);
+    PlaySoundHandle(game.heroineVoices[86]);
   } else if (r < 100) {
-    KitPlaySound(game.heroineVoices[88], KitPlayType::Background, 1);
+    PlaySoundHandle(game.heroineVoices[88]);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/content_tables.h"
 #include "core/progress.h"
 #include "core/progress_rules.h"
+#include "platform/kit_system.h"
 #include "progress_fixture.h"
 
 namespace {
@@ -171,14 +172,33 @@ TEST_F(RulesTest, AreaCompletionOverItsStages) {
   EXPECT_TRUE(AreaAllCleared(12));
 }
 
-TEST_F(RulesTest, LeaveGhostStateClearsTheGhost) {
-  for (int i = 0; i < 20; ++i) {
+TEST_F(RulesTest, LeaveGhostStateClearsTheGhostWithOneOfTwoVoices) {
+  // Stand-in handles: the kit refuses them, but the trace shows which one
+  // each call chose.
+  game.heroineVoices[86] = 1086;
+  game.heroineVoices[88] = 1088;
+  constexpr int kCalls = 400;
+  KitSeedRandom(77);
+  std::vector<int> expected;
+  for (int i = 0; i < kCalls; ++i) {
+    const int r = KitRandom(100);
+    if (r < 50) expected.push_back(1086);
+    else if (r < 100) expected.push_back(1088);
+  }
+  ASSERT_LT(expected.size(), static_cast<size_t>(kCalls));  // the seed draws some 100s
+
+  KitSeedRandom(77);
+  kit_harness::ClearTrace();
+  for (int i = 0; i < kCalls; ++i) {
     game.ghostMeter = 4000;
     game.ghostActive = 1;
     LeaveGhostState(game);
     EXPECT_EQ(game.ghostMeter, 0);
     EXPECT_EQ(game.ghostActive, 0);
   }
+  std::vector<int> played;
+  for (const KitTraceEvent& e : kit_harness::TraceOf("KitPlaySound")) played.push_back(static_cast<int>(e.args[0]));
+  EXPECT_EQ(played, expected);
 }
 
 TEST_F(RulesTest, FinalChapterHumanSide) {
