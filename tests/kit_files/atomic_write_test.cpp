@@ -15,9 +15,9 @@ std::vector<std::string> Names(const std::string& folder) {
 }
 }  // namespace
 
-using AtomicWriteTest = FilesTest;
+using KitAtomicWrite = FilesTest;
 
-TEST_F(AtomicWriteTest, ReplacesTheWholeFileAndKeepsItsPermissions) {
+TEST_F(KitAtomicWrite, ReplacesTheWholeFileAndKeepsItsPermissions) {
   Write("cdata.dat", std::string(200, 'a'));
   chmod(Real("cdata.dat").c_str(), 0640);
   const std::string image(100, 'b');
@@ -31,7 +31,7 @@ TEST_F(AtomicWriteTest, ReplacesTheWholeFileAndKeepsItsPermissions) {
   EXPECT_EQ(Names(folder_), (std::vector<std::string>{"cdata.dat", "empty.dat"}));
 }
 
-TEST_F(AtomicWriteTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+TEST_F(KitAtomicWrite, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   Write("save/save1.dat", "old slot");
   const std::string image(4096, 's');
   // The file-size limit makes the write itself fail part-way, as a full
@@ -50,7 +50,7 @@ TEST_F(AtomicWriteTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(Names(Real("save")), (std::vector<std::string>{"save1.dat"}));
 }
 
-TEST_F(AtomicWriteTest, FailsCleanlyWhereNothingCanBeWritten) {
+TEST_F(KitAtomicWrite, FailsCleanlyWhereNothingCanBeWritten) {
   // A folder in the file's place: the rename over it fails.
   std::filesystem::create_directory(Real("Trial_o.dat"));
   EXPECT_EQ(KitWriteGameFileAtomic("trial_o.dat", "x", 1), -1);
@@ -62,7 +62,7 @@ TEST_F(AtomicWriteTest, FailsCleanlyWhereNothingCanBeWritten) {
   EXPECT_EQ(KitWriteGameFileAtomic("a.dat", nullptr, 1), -1);
 }
 
-TEST_F(AtomicWriteTest, AReadOnlyFolderKeepsTheOldFile) {
+TEST_F(KitAtomicWrite, AReadOnlyFolderKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   Write("ro/pre.dat", "old");
   chmod(Real("ro").c_str(), 0555);

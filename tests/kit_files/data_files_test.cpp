@@ -42,7 +42,7 @@ std::vector<std::string> ExpectedLines(const std::string& text) {
 using Lines = std::vector<std::string>;
 }  // namespace
 
-class DataFilesTest : public FilesTest {
+class KitDataFiles : public FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
@@ -63,7 +63,7 @@ class DataFilesTest : public FilesTest {
   std::unique_ptr<kit_harness::HeadlessKit> kit_;
 };
 
-TEST_F(DataFilesTest, LinesEndAtCrLfOnly) {
+TEST_F(KitDataFiles, LinesEndAtCrLfOnly) {
   const std::pair<std::string, Lines> cases[] = {
       {"one\r\ntwo\nstill two\r\n\r\nlast", {"one", "two\nstill two", "", "last"}},
       {"a\rb\r\n\r", {"a\rb", "\r"}},
@@ -88,7 +88,7 @@ TEST_F(DataFilesTest, LinesEndAtCrLfOnly) {
   }
 }
 
-TEST_F(DataFilesTest, LinesCrossingTheReadAheadSplitAsTheyShould) {
+TEST_F(KitDataFiles, LinesCrossingTheReadAheadSplitAsTheyShould) {
   std::string text;
   for (int length = 0; text.size() < 40000; length = (length * 7 + 13) % 700) {
     text += std::string(length, static_cast<char>('a' + length % 26));
@@ -100,7 +100,7 @@ TEST_F(DataFilesTest, LinesCrossingTheReadAheadSplitAsTheyShould) {
   KitDeleteHandle(file);
 }
 
-TEST_F(DataFilesTest, ASmallBufferShortensLines) {
+TEST_F(KitDataFiles, ASmallBufferShortensLines) {
   const KitHandle file = OpenWith("short.txt", "abcdefghij\r\nxy\r\n");
   ASSERT_NE(file, 0);
   EXPECT_EQ(ReadLines(file, 5), (Lines{"abcd", "efgh", "ij", "xy"}));
@@ -110,7 +110,7 @@ TEST_F(DataFilesTest, ASmallBufferShortensLines) {
   KitDeleteHandle(file);
 }
 
-TEST_F(DataFilesTest, ReadsSizesAndEnds) {
+TEST_F(KitDataFiles, ReadsSizesAndEnds) {
   const std::string grid(1872, '\x07');
   const KitHandle file = OpenWith("data/r_map/r_map_1-1.mpb", grid);
   ASSERT_NE(file, 0);
@@ -146,7 +146,7 @@ TEST_F(DataFilesTest, ReadsSizesAndEnds) {
   KitDeleteHandle(empty);
 }
 
-TEST_F(DataFilesTest, ReadsWholeFiles) {
+TEST_F(KitDataFiles, ReadsWholeFiles) {
   std::string bytes;
   for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 31);
   Write("res/stg/stg_1-1", bytes);
@@ -158,7 +158,7 @@ TEST_F(DataFilesTest, ReadsWholeFiles) {
   EXPECT_FALSE(KitReadWholeFile("res/stg/stg_1-1", nullptr));
 }
 
-TEST(DataFilesWithoutKitTest, SizesAndWholeFilesNeedNoKitButHandlesDo) {
+TEST(KitDataFilesOutsideARun, SizesAndWholeFilesNeedNoKitButHandlesDo) {
   char pattern[] = "/tmp/kit_files_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string path = std::string(pattern) + "/Data.bin";

@@ -50,7 +50,7 @@ int LayerEnd() {
 const StreamFunctionTable* LayerTable() { return gInForce; }
 const KitFileLayer kLayer = {LayerStart, LayerEnd, LayerTable};
 
-class FileLayerTest : public FilesTest {
+class KitFileLayerTest : public FilesTest {
  protected:
   void SetUp() override {
     FilesTest::SetUp();
@@ -67,7 +67,7 @@ class FileLayerTest : public FilesTest {
 using Log = std::vector<std::string>;
 }  // namespace
 
-TEST_F(FileLayerTest, TheLayerServesOnlyWhileTheKitRuns) {
+TEST_F(KitFileLayerTest, TheLayerServesOnlyWhileTheKitRuns) {
   Write("data/a.txt", "abc");
   KitSetFileLayer(&kLayer);
   EXPECT_EQ(KitStreamTable(), KitPlainStreamFunctions());  // not started yet
@@ -81,7 +81,7 @@ TEST_F(FileLayerTest, TheLayerServesOnlyWhileTheKitRuns) {
   EXPECT_EQ(Events(), (Log{"start", "A open data/a.txt", "A close", "end"}));
 }
 
-TEST_F(FileLayerTest, AFileKeepsTheSetThatOpenedIt) {
+TEST_F(KitFileLayerTest, AFileKeepsTheSetThatOpenedIt) {
   Write("data/a.txt", "abcdef");
   KitSetFileLayer(&kLayer);
   ASSERT_TRUE(kit_harness::StartHeadless());
@@ -94,7 +94,7 @@ TEST_F(FileLayerTest, AFileKeepsTheSetThatOpenedIt) {
   EXPECT_EQ(Events(), (Log{"start", "A open data/a.txt", "A read", "A close"}));
 }
 
-TEST_F(FileLayerTest, OpenFilesCloseThroughTheLayerBeforeItEnds) {
+TEST_F(KitFileLayerTest, OpenFilesCloseThroughTheLayerBeforeItEnds) {
   Write("data/a.txt", "abc");
   Write("data/b.txt", "de");
   KitSetFileLayer(&kLayer);
@@ -115,14 +115,14 @@ TEST_F(FileLayerTest, OpenFilesCloseThroughTheLayerBeforeItEnds) {
   EXPECT_EQ(KitDeleteHandle(a), -1);
 }
 
-TEST_F(FileLayerTest, AFailingLayerFailsKitInit) {
+TEST_F(KitFileLayerTest, AFailingLayerFailsKitInit) {
   static const KitFileLayer failing = {[] { return -1; }, nullptr, LayerTable};
   KitSetFileLayer(&failing);
   EXPECT_FALSE(kit_harness::StartHeadless());
   EXPECT_EQ(KitStreamTable(), KitPlainStreamFunctions());
 }
 
-TEST_F(FileLayerTest, WithoutALayerThePlainSetServesTheRunningKit) {
+TEST_F(KitFileLayerTest, WithoutALayerThePlainSetServesTheRunningKit) {
   Write("data/a.txt", "abc");
   ASSERT_TRUE(kit_harness::StartHeadless());
   EXPECT_EQ(KitStreamTable(), KitPlainStreamFunctions());

@@ -7,7 +7,7 @@
 
 #include "platform/kit_files.h"
 
-TEST(TrackedMemoryTest, CountsOutstandingBlocks) {
+TEST(KitTrackedMemory, CountsOutstandingBlocks) {
   const long before = KitOutstandingAllocations();
   void* a = KitAlloc(100);
   void* b = KitAlloc(0);  // a block of its own all the same
@@ -23,7 +23,7 @@ TEST(TrackedMemoryTest, CountsOutstandingBlocks) {
   EXPECT_EQ(KitOutstandingAllocations(), before);
 }
 
-TEST(ModuleLockTest, IsReentrantAndOnlyItsOwnerUnlocks) {
+TEST(KitModuleLock, IsReentrantAndOnlyItsOwnerUnlocks) {
   EXPECT_EQ(KitInitLock(), 0);
   EXPECT_EQ(KitLock(), 0);
   EXPECT_EQ(KitLock(), 0);

@@ -13,9 +13,9 @@ using PlainPtr = std::unique_ptr<KitPlainFile, PlainCloser>;
 PlainPtr Open(const char* path) { return PlainPtr(KitOpenPlainFile(path, 0, 1, 0)); }
 }  // namespace
 
-using PlainFileTest = FilesTest;
+using KitPlainStream = FilesTest;
 
-TEST_F(PlainFileTest, ShortReadsCountWholeElementsAndSetTheEndFlag) {
+TEST_F(KitPlainStream, ShortReadsCountWholeElementsAndSetTheEndFlag) {
   Write("ten.bin", "0123456789");
   PlainPtr file = Open("TEN.BIN");
   ASSERT_TRUE(file);
@@ -33,7 +33,7 @@ TEST_F(PlainFileTest, ShortReadsCountWholeElementsAndSetTheEndFlag) {
   EXPECT_NE(KitIsPlainFileEnd(file.get()), 0);
 }
 
-TEST_F(PlainFileTest, SeeksFromEachOrigin) {
+TEST_F(KitPlainStream, SeeksFromEachOrigin) {
   Write("ten.bin", "0123456789");
   PlainPtr file = Open("ten.bin");
   ASSERT_TRUE(file);
@@ -59,7 +59,7 @@ TEST_F(PlainFileTest, SeeksFromEachOrigin) {
   EXPECT_EQ(byte, '9');
 }
 
-TEST_F(PlainFileTest, PositionsPastFourGigabytes) {
+TEST_F(KitPlainStream, PositionsPastFourGigabytes) {
   const int64_t marker = (int64_t{4} << 30) + 100;
   const int64_t size = int64_t{5} << 30;
   {
@@ -82,7 +82,7 @@ TEST_F(PlainFileTest, PositionsPastFourGigabytes) {
   EXPECT_EQ(KitTellPlainFile(file.get()), marker + 4);
 }
 
-TEST_F(PlainFileTest, BadInputIsRefused) {
+TEST_F(KitPlainStream, BadInputIsRefused) {
   Write("ten.bin", "0123456789");
   std::filesystem::create_directory(Real("folder"));
   EXPECT_EQ(KitOpenPlainFile("missing.bin", 0, 1, 0), nullptr);
@@ -99,7 +99,7 @@ TEST_F(PlainFileTest, BadInputIsRefused) {
   EXPECT_EQ(KitClosePlainFile(nullptr), -1);
 }
 
-TEST_F(PlainFileTest, ThePlainSetWrapsTheStreams) {
+TEST_F(KitPlainStream, ThePlainSetWrapsTheStreams) {
   Write("data/ten.bin", "0123456789");
   const StreamFunctionTable& plain = *KitPlainStreamFunctions();
   EXPECT_EQ(KitStreamTable(), &plain);  // no layer started

@@ -23,9 +23,9 @@ std::string Resolve(const char* path, bool forWrite = false) {
 }
 }  // namespace
 
-using ResolverTest = FilesTest;
+using KitPathResolver = FilesTest;
 
-TEST_F(ResolverTest, AnyCaseAndEitherSeparatorOpenTheSameFile) {
+TEST_F(KitPathResolver, AnyCaseAndEitherSeparatorOpenTheSameFile) {
   Write("data/gsx/x.png", "picture");
   for (const char* path : {"data/gsx/x.png", "DATA/Gsx/X.PNG", "./data\\gsx/x.png", ".\\DATA\\GSX\\X.png",
                            "data//gsx///x.png", "Data\\..\\data/GSX/./x.PNG", "data/gsx/../gsx/x.png"}) {
@@ -36,7 +36,7 @@ TEST_F(ResolverTest, AnyCaseAndEitherSeparatorOpenTheSameFile) {
   EXPECT_EQ(ReadPlain(absolute.c_str()), "picture");
 }
 
-TEST_F(ResolverTest, ExactCaseWinsThenTheFirstInSortedOrder) {
+TEST_F(KitPathResolver, ExactCaseWinsThenTheFirstInSortedOrder) {
   Write("Name.txt", "upper");
   Write("name.txt", "lower");
   EXPECT_EQ(ReadPlain("name.txt"), "lower");
@@ -46,7 +46,7 @@ TEST_F(ResolverTest, ExactCaseWinsThenTheFirstInSortedOrder) {
   EXPECT_EQ(Resolve("nAmE.txt"), Real("Name.txt"));
 }
 
-TEST_F(ResolverTest, MissingPartsFailUnlessWritingANewLastName) {
+TEST_F(KitPathResolver, MissingPartsFailUnlessWritingANewLastName) {
   Write("save/keep.dat", "x");
   EXPECT_EQ(Resolve("save/new.dat"), "<none>");
   EXPECT_EQ(Resolve("save/New.dat", true), Real("save/New.dat"));
@@ -57,7 +57,7 @@ TEST_F(ResolverTest, MissingPartsFailUnlessWritingANewLastName) {
   EXPECT_EQ(Resolve("/../.."), "/");
 }
 
-TEST_F(ResolverTest, WritingPreDatRewritesAnExistingPreDatInCapitals) {
+TEST_F(KitPathResolver, WritingPreDatRewritesAnExistingPreDatInCapitals) {
   Write("PRE.DAT", "old");
   ASSERT_EQ(KitWriteGameFileAtomic("pre.dat", "new", 3), 0);
   EXPECT_EQ(Read("PRE.DAT"), "new");
@@ -72,7 +72,7 @@ TEST_F(ResolverTest, WritingPreDatRewritesAnExistingPreDatInCapitals) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 
-TEST_F(ResolverTest, SeesFilesMadeAndRemovedBehindItsBack) {
+TEST_F(KitPathResolver, SeesFilesMadeAndRemovedBehindItsBack) {
   Write("dir/first.txt", "1");
   EXPECT_EQ(Resolve("DIR/FIRST.TXT"), Real("dir/first.txt"));  // the listing is cached now
   EXPECT_EQ(Resolve("dir/second.txt"), "<none>");
@@ -85,7 +85,7 @@ TEST_F(ResolverTest, SeesFilesMadeAndRemovedBehindItsBack) {
   EXPECT_EQ(ReadPlain("dir/first.txt"), "3");
 }
 
-TEST_F(ResolverTest, ShiftJisTrailBytesAreNeitherSeparatorsNorFolded) {
+TEST_F(KitPathResolver, ShiftJisTrailBytesAreNeitherSeparatorsNorFolded) {
   // 0x95 0x5C is one kanji whose second byte is the backslash; 0x83 0x61 and
   // 0x83 0x41 are two different katakana whose second bytes are a and A.
   Write("\x95\x5C.txt", "kanji");
@@ -95,7 +95,7 @@ TEST_F(ResolverTest, ShiftJisTrailBytesAreNeitherSeparatorsNorFolded) {
   EXPECT_EQ(Resolve("\x83\x41.txt"), "<none>");
 }
 
-TEST_F(ResolverTest, BadPathsFailCleanly) {
+TEST_F(KitPathResolver, BadPathsFailCleanly) {
   std::string real = "untouched";
   EXPECT_FALSE(KitResolvePath(nullptr, false, &real));
   EXPECT_FALSE(KitResolvePath("", false, &real));
@@ -111,7 +111,7 @@ TEST_F(ResolverTest, BadPathsFailCleanly) {
   EXPECT_EQ(KitOpenPlainFile(nullptr, 0, 1, 0), nullptr);
 }
 
-TEST_F(ResolverTest, GameDirectoriesAreMadeOnceAndFoundInAnyCase) {
+TEST_F(KitPathResolver, GameDirectoriesAreMadeOnceAndFoundInAnyCase) {
   EXPECT_EQ(KitMakeGameDirectory("Save"), 0);
   EXPECT_EQ(KitMakeGameDirectory("SAVE"), 0);  // the existing folder serves
   EXPECT_TRUE(std::filesystem::is_directory(Real("Save")));
@@ -124,7 +124,7 @@ TEST_F(ResolverTest, GameDirectoriesAreMadeOnceAndFoundInAnyCase) {
   EXPECT_EQ(KitMakeGameDirectory(nullptr), -1);
 }
 
-TEST_F(ResolverTest, CurrentDirectoryFollowsTheResolver) {
+TEST_F(KitPathResolver, CurrentDirectoryFollowsTheResolver) {
   Write("Sub/file.txt", "inside");
   ASSERT_EQ(KitSetCurrentDirectory("sub"), 0);
   char buffer[4096];

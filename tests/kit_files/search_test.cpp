@@ -28,9 +28,9 @@ void UseUtc() {
 }
 }  // namespace
 
-using SearchTest = FilesTest;
+using KitPlainSearch = FilesTest;
 
-TEST_F(SearchTest, StarDotStarListsEveryEntryWithDotAndDotDot) {
+TEST_F(KitPlainSearch, StarDotStarListsEveryEntryWithDotAndDotDot) {
   Write("dir/b.png", "bb");
   Write("dir/A.PNG", "a");
   Write("dir/readme", "");
@@ -40,7 +40,7 @@ TEST_F(SearchTest, StarDotStarListsEveryEntryWithDotAndDotDot) {
   EXPECT_EQ(List("./Dir/Sub/*.*"), (Names{".", "..", "inner.txt"}));
 }
 
-TEST_F(SearchTest, WildcardsIgnoreLetterCase) {
+TEST_F(KitPlainSearch, WildcardsIgnoreLetterCase) {
   Write("dir/b.png", "");
   Write("dir/A.PNG", "");
   Write("dir/ab.jpg", "");
@@ -61,7 +61,7 @@ TEST_F(SearchTest, WildcardsIgnoreLetterCase) {
   for (const auto& [pattern, names] : cases) EXPECT_EQ(List(pattern), names) << pattern;
 }
 
-TEST_F(SearchTest, TheRootHasNoDotDot) {
+TEST_F(KitPlainSearch, TheRootHasNoDotDot) {
   const Names names = List("/*");
   ASSERT_GE(names.size(), 2u);
   EXPECT_EQ(names[0], ".");
@@ -70,7 +70,7 @@ TEST_F(SearchTest, TheRootHasNoDotDot) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "tmp"), 1);
 }
 
-TEST_F(SearchTest, FillsSizeFlagAndTimes) {
+TEST_F(KitPlainSearch, FillsSizeFlagAndTimes) {
   UseUtc();
   Write("dir/five.bin", "12345");
   Write("dir/Sub/x", "");
@@ -100,7 +100,7 @@ TEST_F(SearchTest, FillsSizeFlagAndTimes) {
   EXPECT_EQ(found[".."].isDirectory, 1);
 }
 
-TEST_F(SearchTest, BadHandlesAndPatternsAreRefused) {
+TEST_F(KitPlainSearch, BadHandlesAndPatternsAreRefused) {
   Write("a.txt", "");
   KitFileInfo info;
   EXPECT_EQ(KitFindFirstPlainFile(nullptr, &info), -1);
@@ -115,7 +115,7 @@ TEST_F(SearchTest, BadHandlesAndPatternsAreRefused) {
   EXPECT_EQ(KitFindClosePlainFile(search), -1);
 }
 
-TEST(FileTimeTest, WindowsTicksBecomeLocalDates) {
+TEST(KitFileTime, WindowsTicksBecomeLocalDates) {
   UseUtc();
   struct Case {
     uint64_t ticks;

@@ -6,7 +6,7 @@
 
 #include "platform/kit_files.h"
 
-TEST(ShiftJisTest, LeadBytesFollowTheCharacterSet) {
+TEST(KitShiftJis, LeadBytesFollowTheCharacterSet) {
   EXPECT_EQ(KitGetCharSet(), 1);
   struct Case {
     uint8_t byte;
@@ -23,7 +23,7 @@ TEST(ShiftJisTest, LeadBytesFollowTheCharacterSet) {
   }
 }
 
-TEST(ShiftJisTest, CheckDoubleByteScansFromTheStart) {
+TEST(KitShiftJis, CheckDoubleByteScansFromTheStart) {
   // A, a kanji ending in 0x5C, a kanji whose trail byte is itself a lead
   // value (0x95 0x95), then B.
   const char text[] = "A\x95\x5C\x95\x95" "B";
@@ -37,7 +37,7 @@ TEST(ShiftJisTest, CheckDoubleByteScansFromTheStart) {
   EXPECT_EQ(KitCheckDoubleByte("\xA1\x41", 0, 2), 1);  // wide sets
 }
 
-TEST(ShiftJisTest, StrUpperLeavesTrailBytes) {
+TEST(KitShiftJis, StrUpperLeavesTrailBytes) {
   const std::pair<std::string, std::string> cases[] = {
       {"gsx\\bullet_01.png", "GSX\\BULLET_01.PNG"},
       {"a\x83\x61z", "A\x83\x61Z"},      // trail a stays
