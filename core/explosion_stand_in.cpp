@@ -4,7 +4,7 @@
 #include "core/game_frame.h"
 #include "core/game_state.h"
 #include "core/settings_file.h"
-#include "platform/kit_audio.h"
+#include "core/sound.h"
 
 Explosion::Explosion(int16_t type_, float x_, float y_, float vx_, float vy_, int32_t param_)
     : type(type_), x(x_), y(y_), vx(vx_), vy(vy_), param(param_) {}
@@ -27,7 +27,7 @@ void Explosion::UpdateBanner() {
   if (phase <= 50) return;
   GameState& game = Game();
   if (frame == 50) {
-    KitPlaySound(game.soundEffects[66], KitPlayType::Background, 1);  // the jingle
+    PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Execute)]);
     WriteSettings(game, 0);
   }
   if (frame % 2 == 0) {

@@ -9,15 +9,13 @@
 #include "core/input_mapping.h"
 #include "core/picture_tables.h"
 #include "core/scene_id.h"
-#include "platform/kit_audio.h"
+#include "core/sound.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
 namespace {
 
 constexpr int kF1ScanCode = 59;
-// The F1 click (the enemy-shot sound effect).
-constexpr int kSoundEnShoot1 = 20;
 // Where the achievement banner sits: centred near the bottom of the screen.
 constexpr float kBannerX = 512.0f;
 constexpr float kBannerY = 668.0f;
@@ -84,7 +82,7 @@ void GameFrame::ToggleHitBoxes() {
     return;
   }
   if (game.f1Latch != 0) return;
-  KitPlaySound(game.soundEffects[kSoundEnShoot1], KitPlayType::Background, 1);
+  PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::EnShoot1)]);
   game.showHitBoxes = game.showHitBoxes == 0 ? 1 : 0;
   game.f1Latch = 1;
 }

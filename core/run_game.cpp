@@ -7,6 +7,7 @@
 #include "core/game_frame.h"
 #include "core/game_state.h"
 #include "core/settings_file.h"
+#include "core/sound.h"
 #include "platform/kit_files.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -102,6 +103,7 @@ int RunGame() {
   // Destroyed on return, after KitEnd: its scene's releases are then no-ops.
   Nemesis frame;
   frame.Init();
+  LoadSounds();
   RunMainLoop(frame);
   KitEnd();
   return 0;
