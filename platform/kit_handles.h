@@ -11,7 +11,8 @@ struct KitResource {
 };
 
 // Adds a resource; never returns 0 or -1 and never reuses a value in a run.
-// Returns -1 after KitEnd (the resource is then destroyed at once).
+// Returns -1 outside KitInit..KitEnd (the resource is then destroyed at
+// once). Main thread only.
 KitHandle KitAddHandle(std::unique_ptr<KitResource> resource);
 // The resource of a live handle, or nullptr.
 KitResource* KitFindHandle(KitHandle handle);

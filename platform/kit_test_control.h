@@ -17,14 +17,18 @@ struct KitTestConfig {
   bool seedRandom = false;
   uint32_t seed = 5489;
   bool skipInstanceLock = false;  // several kits in one test process
-  // Called at the start of every KitPumpMessages and KitGetPadState with the
-  // number of flips so far; fills what the frame sees.
+  // Called at the start of every KitPumpMessages, KitGetPadState and
+  // KitCheckKey with the number of flips so far; fills what the frame sees.
+  // Held keys also feed KitGetPadState through the kit's key map.
   std::function<void(int frame, KitTestInput* input)> input;
   // Called after each flip has presented frame `frame` (0-based).
   std::function<void(int frame)> afterFlip;
 };
 
-// Set before KitInit; cleared by KitTestReset.
+// Set before KitInit; cleared by KitTestReset. Both restart the virtual
+// clock at 0 and the flip count (KitInit also restarts the flip count). A
+// test run never blocks in KitPumpMessages and never sleeps on the virtual
+// clock: a flip adds exactly 1000/60 ms, KitWaitMs and KitSleep their ms.
 void KitTestConfigure(const KitTestConfig& config);
 void KitTestReset();
 const KitTestConfig& KitTestCurrentConfig();
