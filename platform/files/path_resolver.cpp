@@ -3,6 +3,7 @@
 // each component is looked up without case in the folder above it.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,9 @@
 namespace {
 constexpr size_t kMaxCachedFolders = 512;
 constexpr size_t kMaxNameLength = NAME_MAX;
+// File-system clocks tick coarsely: a folder changed within this long of
+// its last read may carry the same modification time as then.
+constexpr int64_t kClockSlackNs = 1000000000;
 
 // One folder's names as last read, with what identified the folder then: a
 // change of its modification time means entries came or went.
@@ -23,6 +27,7 @@ struct FolderListing {
   dev_t device = 0;
   ino_t inode = 0;
   timespec modified{};
+  timespec readAt{};  // the real-time clock when the names were read
   std::vector<std::string> names;  // sorted bytewise
 };
 
@@ -41,6 +46,14 @@ std::string JoinRealPath(const std::string& folder, const std::string& name) {
 }
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
+
+// A listing read well after the folder's last change misses only what is
+// not there: any later change would have moved the modification time.
+bool ListingSettled(const FolderListing& listing) {
+  return Nanoseconds(listing.readAt) - Nanoseconds(listing.modified) > kClockSlackNs;
+}
 
 // The first name in sorted order that equals wanted without case.
 bool FindIgnoringCase(const std::vector<std::string>& names, const std::string& wanted, std::string* found) {
@@ -63,10 +76,13 @@ bool FindInFolder(const std::string& folder, const std::string& wanted, std::str
     std::lock_guard<std::mutex> hold(cache.guard);
     auto entry = cache.folders.find(folder);
     if (entry != cache.folders.end() && entry->second.device == folderStat.st_dev &&
-        entry->second.inode == folderStat.st_ino && SameTime(entry->second.modified, folderStat.st_mtim) &&
-        FindIgnoringCase(entry->second.names, wanted, found)) {
-      struct stat check {};
-      if (stat(JoinRealPath(folder, *found).c_str(), &check) == 0) return true;
+        entry->second.inode == folderStat.st_ino && SameTime(entry->second.modified, folderStat.st_mtim)) {
+      if (FindIgnoringCase(entry->second.names, wanted, found)) {
+        struct stat check {};
+        if (stat(JoinRealPath(folder, *found).c_str(), &check) == 0) return true;
+      } else if (ListingSettled(entry->second)) {
+        return false;
+      }
     }
   }
   // A miss may only mean the listing is older than a file made within the
@@ -75,6 +91,7 @@ bool FindInFolder(const std::string& folder, const std::string& wanted, std::str
   fresh.device = folderStat.st_dev;
   fresh.inode = folderStat.st_ino;
   fresh.modified = folderStat.st_mtim;
+  clock_gettime(CLOCK_REALTIME, &fresh.readAt);
   if (!KitListDirectory(folder, &fresh.names)) return false;
   const bool hit = FindIgnoringCase(fresh.names, wanted, found);
   std::lock_guard<std::mutex> hold(cache.guard);

@@ -1,6 +1,7 @@
 // Game paths in any letter case and with either separator find the files
 // of a folder copied from Windows.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -83,6 +84,17 @@ TEST_F(KitPathResolver, SeesFilesMadeAndRemovedBehindItsBack) {
   Write("dir/First.Txt", "3");
   EXPECT_EQ(Resolve("dir/FIRST.TXT"), Real("dir/First.Txt"));
   EXPECT_EQ(ReadPlain("dir/first.txt"), "3");
+}
+
+TEST_F(KitPathResolver, ASettledListingStillSeesNewFiles) {
+  Write("old/a.txt", "a");
+  // A folder last changed long ago, as one unpacked from an archive.
+  const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, Real("old").c_str(), past, 0), 0);
+  EXPECT_EQ(Resolve("OLD/A.TXT"), Real("old/a.txt"));
+  EXPECT_EQ(Resolve("old/b.txt"), "<none>");  // answered from the listing
+  Write("old/B.TXT", "b");
+  EXPECT_EQ(Resolve("old/b.txt"), Real("old/B.TXT"));
 }
 
 TEST_F(KitPathResolver, ShiftJisTrailBytesAreNeitherSeparatorsNorFolded) {
