@@ -10,6 +10,7 @@
 #include <climits>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/files/path_resolver.h"
 #include "platform/kit_files.h"
@@ -28,7 +29,9 @@ struct FolderListing {
   ino_t inode = 0;
   timespec modified{};
   timespec readAt{};  // the real-time clock when the names were read
-  std::vector<std::string> names;  // sorted bytewise
+  // Each name folded to capitals, to the first name in sorted order that
+  // folds to it.
+  std::unordered_map<std::string, std::string> byFoldedName;
 };
 
 struct ListingCache {
@@ -55,15 +58,11 @@ bool ListingSettled(const FolderListing& listing) {
   return Nanoseconds(listing.readAt) - Nanoseconds(listing.modified) > kClockSlackNs;
 }
 
-// The first name in sorted order that equals wanted without case.
-bool FindIgnoringCase(const std::vector<std::string>& names, const std::string& wanted, std::string* found) {
-  for (const std::string& name : names) {
-    if (KitNamesEqualIgnoringCase(wanted, name)) {
-      *found = name;
-      return true;
-    }
-  }
-  return false;
+bool FindIgnoringCase(const FolderListing& listing, const std::string& wanted, std::string* found) {
+  const auto entry = listing.byFoldedName.find(KitFoldName(wanted));
+  if (entry == listing.byFoldedName.end()) return false;
+  *found = entry->second;
+  return true;
 }
 
 // Looks wanted up in the cached listing of folder, reading the folder again
@@ -77,7 +76,7 @@ bool FindInFolder(const std::string& folder, const std::string& wanted, std::str
     auto entry = cache.folders.find(folder);
     if (entry != cache.folders.end() && entry->second.device == folderStat.st_dev &&
         entry->second.inode == folderStat.st_ino && SameTime(entry->second.modified, folderStat.st_mtim)) {
-      if (FindIgnoringCase(entry->second.names, wanted, found)) {
+      if (FindIgnoringCase(entry->second, wanted, found)) {
         struct stat check {};
         if (stat(JoinRealPath(folder, *found).c_str(), &check) == 0) return true;
       } else if (ListingSettled(entry->second)) {
@@ -92,8 +91,10 @@ bool FindInFolder(const std::string& folder, const std::string& wanted, std::str
   fresh.inode = folderStat.st_ino;
   fresh.modified = folderStat.st_mtim;
   clock_gettime(CLOCK_REALTIME, &fresh.readAt);
-  if (!KitListDirectory(folder, &fresh.names)) return false;
-  const bool hit = FindIgnoringCase(fresh.names, wanted, found);
+  std::vector<std::string> names;
+  if (!KitListDirectory(folder, &names)) return false;
+  for (const std::string& name : names) fresh.byFoldedName.emplace(KitFoldName(name), name);
+  const bool hit = FindIgnoringCase(fresh, wanted, found);
   std::lock_guard<std::mutex> hold(cache.guard);
   if (cache.folders.size() >= kMaxCachedFolders) cache.folders.clear();
   cache.folders[folder] = std::move(fresh);

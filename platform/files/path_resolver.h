@@ -22,6 +22,7 @@ void KitForgetDirectoryListing(const std::string& folderRealPath);
 // The sorted names of a real folder ("." and ".." left out), read fresh.
 bool KitListDirectory(const std::string& folderRealPath, std::vector<std::string>* names);
 
-// ASCII letters compared without case, Shift-JIS pairs and other bytes of
-// 0x80 or more exactly.
-bool KitNamesEqualIgnoringCase(const std::string& gameName, const std::string& diskName);
+// A name with a to z in capitals, Shift-JIS pairs (their trail bytes too)
+// and other bytes of 0x80 or more unchanged: two names that differ only in
+// ASCII letter case fold to the same text.
+std::string KitFoldName(const std::string& name);

@@ -44,19 +44,14 @@ void KitSplitRealPath(const std::string& realPath, std::string* folder, std::str
   *name = realPath.substr(slash + 1);
 }
 
-bool KitNamesEqualIgnoringCase(const std::string& gameName, const std::string& diskName) {
-  if (gameName.size() != diskName.size()) return false;
+std::string KitFoldName(const std::string& name) {
+  std::string folded = name;
   const int charSet = KitGetCharSet();
   size_t at = 0;
-  while (at < gameName.size()) {
-    const size_t length = SjisCharLength(gameName.c_str(), at, charSet);
-    if (length == 2) {
-      // A pair is one character: both bytes exactly, its trail never folded.
-      if (gameName[at] != diskName[at] || gameName[at + 1] != diskName[at + 1]) return false;
-    } else if (FoldAscii(gameName[at]) != FoldAscii(diskName[at])) {
-      return false;
-    }
-    at += length;
+  while (at < folded.size()) {
+    const size_t length = SjisCharLength(folded.c_str(), at, charSet);
+    if (length == 1) folded[at] = FoldAscii(folded[at]);
+    at += length == 0 ? 1 : length;
   }
-  return true;
+  return folded;
 }
