@@ -78,7 +78,7 @@ bool Prepare(const PackNode& node, const PackOptions& options, StoredFile* out, 
 }
 
 bool CheckNames(const PackNode& directory, const Archive& charSetHolder, std::string* error) {
-  std::set<std::vector<uint8_t>> seen;
+  std::set<std::string> seen;
   for (const PackNode& child : directory.children) {
     if (child.name.empty() || child.name.size() >= kArchiveNameBufferSize - 1 ||
         child.name.find('\0') != std::string::npos) {
@@ -92,8 +92,8 @@ bool CheckNames(const PackNode& directory, const Archive& charSetHolder, std::st
       *error = "name holds a separator: " + child.name;
       return false;
     }
-    std::vector<uint8_t> key(packed.bytes, packed.bytes + packed.unitCount * 4);
-    key.push_back(child.directory ? 1 : 0);
+    std::string key(reinterpret_cast<const char*>(packed.bytes), packed.unitCount * 4u);
+    key.push_back(child.directory ? 'd' : 'f');
     if (!seen.insert(key).second) {
       *error = "names differ only in case: " + child.name;
       return false;
