@@ -36,20 +36,24 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
   const SDL_FRect dest{placement.x + offsetX * placement.scaleX, placement.y + offsetY * placement.scaleY,
                        float(source.w) * placement.scaleX, float(source.h) * placement.scaleY};
 
-  SDL_Texture* texture = picture->TextureFor(transparent);
+  // A mirrored cell is the mirrored cell of the mirror image: a plain copy,
+  // no per-draw flip.
+  SDL_Texture* texture = picture->Texture(transparent, placement.flipX);
   if (texture == nullptr) return 0;
+  SDL_Rect from = source;
+  if (placement.flipX) from.x = picture->width() - source.x - source.w;
   KitApplyTextureState(texture, transparent);
   SDL_Renderer* renderer = KitRenderer();
   int result;
-  if (placement.angleDegrees == 0 && !placement.flipX && !placement.flipY) {
-    result = SDL_RenderCopyF(renderer, texture, &source, &dest);
+  if (placement.angleDegrees == 0 && !placement.flipY) {
+    result = SDL_RenderCopyF(renderer, texture, &from, &dest);
   } else {
-    // Turn about the centre of the whole cell, wherever the clipped part lies.
+    // Turned about the centre of the whole cell, wherever the clipped part
+    // lies.
     const SDL_FPoint centre{placement.x + float(width) * placement.scaleX / 2 - dest.x,
                             placement.y + float(height) * placement.scaleY / 2 - dest.y};
-    const int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
-    result = SDL_RenderCopyExF(renderer, texture, &source, &dest, placement.angleDegrees, &centre,
-                               static_cast<SDL_RendererFlip>(flip));
+    result = SDL_RenderCopyExF(renderer, texture, &from, &dest, placement.angleDegrees, &centre,
+                               placement.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   }
   if (result != 0) KitReportSdlError("drawing a picture");
   return 0;

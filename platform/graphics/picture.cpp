@@ -1,5 +1,6 @@
 #include "platform/graphics/picture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -38,7 +39,7 @@ KitPicture* KitPicture::Create(const KitPixels& pixels, const std::string& path)
   SDL_Texture* texture = UploadTexture(pixels.argb.data(), pixels.width, pixels.height);
   if (texture == nullptr) return nullptr;
   auto* picture = new KitPicture();
-  picture->texture_ = texture;
+  picture->variants_[0][0] = texture;
   picture->width_ = pixels.width;
   picture->height_ = pixels.height;
   picture->generation_ = KitGfx().generation;
@@ -49,7 +50,6 @@ KitPicture* KitPicture::Create(const KitPixels& pixels, const std::string& path)
       break;
     }
   }
-  if (!picture->hasAlpha_) picture->opaque_ = texture;
   return picture;
 }
 
@@ -59,39 +59,55 @@ KitPicture::~KitPicture() {
   // Textures die with their renderer: after the kit has ended there is
   // nothing left to free.
   if (!Alive()) return;
-  if (opaque_ != nullptr && opaque_ != texture_) SDL_DestroyTexture(opaque_);
-  SDL_DestroyTexture(texture_);
+  for (auto& row : variants_) {
+    for (SDL_Texture* texture : row) {
+      if (texture != nullptr) SDL_DestroyTexture(texture);
+    }
+  }
 }
 
-SDL_Texture* KitPicture::TextureFor(bool useAlpha) {
+SDL_Texture* KitPicture::Texture(bool useAlpha, bool mirrored) {
   if (!Alive()) return nullptr;
-  if (useAlpha) return texture_;
-  if (opaque_ == nullptr) opaque_ = MakeOpaqueTwin();
-  return opaque_ != nullptr ? opaque_ : texture_;
+  const bool opaque = !useAlpha && hasAlpha_;
+  SDL_Texture*& variant = variants_[opaque][mirrored];
+  if (variant != nullptr) return variant;
+  std::vector<uint32_t> argb;
+  if (!ReadBack(&argb)) return nullptr;
+  if (opaque) {
+    for (uint32_t& p : argb) p |= 0xFF000000u;
+  }
+  if (mirrored) {
+    for (int y = 0; y < height_; ++y) {
+      uint32_t* row = argb.data() + size_t(y) * width_;
+      std::reverse(row, row + width_);
+    }
+  }
+  variant = UploadTexture(argb.data(), width_, height_);
+  return variant;
 }
 
-// Copies the picture through a scratch target (textures cannot be read
-// back directly) and uploads it again with every alpha set to 255.
-SDL_Texture* KitPicture::MakeOpaqueTwin() {
+// Copies the uploaded picture through a scratch target (textures cannot be
+// read back directly).
+bool KitPicture::ReadBack(std::vector<uint32_t>* argb) {
   SDL_Renderer* renderer = KitRenderer();
+  SDL_Texture* texture = variants_[0][0];
   SDL_Texture* scratch =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
   if (scratch == nullptr) {
-    KitReportSdlError("creating an opaque copy of a picture");
-    return nullptr;
+    KitReportSdlError("creating a scratch copy of a picture");
+    return false;
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  std::vector<uint32_t> argb(size_t(width_) * height_);
-  bool ok = SDL_SetRenderTarget(renderer, scratch) == 0 && SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE) == 0 &&
-            SDL_SetTextureAlphaMod(texture_, 255) == 0 && SDL_SetTextureColorMod(texture_, 255, 255, 255) == 0 &&
-            SDL_RenderCopy(renderer, texture_, nullptr, nullptr) == 0 &&
-            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4) == 0;
-  if (!ok) KitReportSdlError("reading a picture back for its opaque copy");
+  argb->assign(size_t(width_) * height_, 0);
+  const bool ok =
+      SDL_SetRenderTarget(renderer, scratch) == 0 && SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) == 0 &&
+      SDL_SetTextureAlphaMod(texture, 255) == 0 && SDL_SetTextureColorMod(texture, 255, 255, 255) == 0 &&
+      SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 &&
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb->data(), width_ * 4) == 0;
+  if (!ok) KitReportSdlError("reading a picture back");
   if (SDL_SetRenderTarget(renderer, previous) != 0) KitReportSdlError("restoring the draw target");
   SDL_DestroyTexture(scratch);
-  if (!ok) return nullptr;
-  for (uint32_t& p : argb) p |= 0xFF000000u;
-  return UploadTexture(argb.data(), width_, height_);
+  return ok;
 }
 
 KitPicture* KitFindPicture(KitHandle handle) { return KitFindHandleAs<KitPicture>(handle); }

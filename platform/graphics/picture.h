@@ -1,10 +1,14 @@
-// A loaded picture: one texture uploaded once, plus an opaque twin made on
-// the first opaque draw of a picture that has transparent pixels.
+// A loaded picture: one texture uploaded once, plus variants made on first
+// need from it: an opaque twin (alpha 255 everywhere) for opaque draws of a
+// picture with transparent pixels, and left-right mirrored copies, so a
+// mirrored cell is a plain copy rather than a flip the renderer would do
+// through a scratch surface on every draw.
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/pixels.h"
 #include "platform/kit_handles.h"
@@ -20,18 +24,21 @@ class KitPicture : public KitResource {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& path() const { return path_; }
-  // The texture to draw from: with `useAlpha` off, the twin whose alpha is
-  // 255 everywhere, so an opaque copy stays opaque under any blend mode and
-  // leaves the back buffer's alpha whole.
-  SDL_Texture* TextureFor(bool useAlpha);
+  // The texture to draw from: with `useAlpha` off, one whose alpha is 255
+  // everywhere, so an opaque copy stays opaque under any blend mode and
+  // leaves the back buffer's alpha whole; with `mirrored`, the left-right
+  // mirror image (cell x becomes width - x - cell width). nullptr when the
+  // variant cannot be made.
+  SDL_Texture* Texture(bool useAlpha, bool mirrored);
 
  private:
   KitPicture() = default;
   bool Alive() const;
-  SDL_Texture* MakeOpaqueTwin();
+  bool ReadBack(std::vector<uint32_t>* argb);
 
-  SDL_Texture* texture_ = nullptr;
-  SDL_Texture* opaque_ = nullptr;  // lazily; == texture_ when already opaque
+  // [opaque][mirrored]; [0][0] is the uploaded picture. An opaque picture's
+  // opaque variants are its plain ones.
+  SDL_Texture* variants_[2][2] = {};
   bool hasAlpha_ = false;
   int width_ = 0;
   int height_ = 0;

@@ -118,3 +118,47 @@ TEST_F(BlendFixture, DrawStateIsTracedWithEveryDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every way a picture reaches the screen takes the same blend and tint.
+struct DrawKind {
+  const char* name;
+  void (*draw)(KitHandle image);  // an 8x8 white picture around (104, 104)
+};
+
+const DrawKind kDrawKinds[] = {
+    {"plain", [](KitHandle h) { KitDrawImage(100, 100, h, 1); }},
+    {"mirrored", [](KitHandle h) { KitDrawImageRect(100, 100, 0, 0, 8, 8, h, 1, 1); }},
+    {"stretched upside down", [](KitHandle h) { KitDrawImageStretched(100, 108, 108, 100, h, 1); }},
+    {"turned", [](KitHandle h) { KitDrawImageRotated(104, 104, 1.0, 0.5, h, 1, 0); }},
+    {"turned mirrored", [](KitHandle h) { KitDrawImageRectRotated(104, 104, 0, 0, 8, 8, 2.0, 1.0, h, 1, 1); }},
+};
+
+class DrawKinds : public GraphicsTest, public ::testing::WithParamInterface<DrawKind> {};
+
+TEST_P(DrawKinds, HonourBlendAndBrightness) {
+  const KitHandle white = Solid(Argb(255, 255, 255, 255), 8, 8);
+  Fill(0, 0, 100);
+  KitSetDrawBrightness(255, 0, 0);
+  KitSetBlendMode(KitBlendMode::Alpha, 128);
+  GetParam().draw(white);
+  EXPECT_TRUE(NearRgb(PixelAt(104, 104), {128, 0, 50})) << GetParam().name;
+  KitSetDrawBrightness(255, 255, 255);  // the tint reaches rectangles too
+  Fill(0, 0, 100);
+  KitSetDrawBrightness(255, 0, 0);
+  KitSetBlendMode(KitBlendMode::Add, 64);
+  GetParam().draw(white);
+  EXPECT_TRUE(NearRgb(PixelAt(104, 104), {64, 0, 100})) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DrawKinds, ::testing::ValuesIn(kDrawKinds),
+                         [](const ::testing::TestParamInfo<DrawKind>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) {
+                             if (c == ' ') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
