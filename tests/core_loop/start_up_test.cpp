@@ -122,7 +122,9 @@ struct FirstSceneCase {
 
 TEST(StartUp, FirstSceneIsTheLogoOrTheErrorScreen) {
   const FirstSceneCase cases[] = {
-      {"everything present", nullptr, ToInt(SceneId::Logo), 0},
+      // Only the two tested pictures and the logo's are present: every other
+      // shared picture is missing and the game still reaches the logo.
+      {"other shared pictures missing", nullptr, ToInt(SceneId::Logo), 0},
       {"no version picture", "patch1/gsx/patch100.bmp", ToInt(SceneId::Error), 1},
       {"no first shot sheet", "data/gsx/bullet_01.png", ToInt(SceneId::Error), 0},
   };
