@@ -1,0 +1,176 @@
+#include "tools/demo_data/picture_sizes.h"
+
+#include <cctype>
+
+namespace {
+
+using S = PictureStyle;
+
+// Later entries are only reached when no earlier one matches: put exact
+// names before the patterns that would also cover them.
+constexpr PictureSize kSizes[] = {
+    // Start-up and menu screens.
+    {"patch1/gsx/patch*.bmp", 32, 32, 0, 0, S::Screen},
+    {"data/gsx/system/logo.png", 1024, 768, 128, 128, S::Screen},
+    {"res/gsx/bg/common/bg_1.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/bg/common/bg_3.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/system/num.png", 90, 71, 9, 0, S::Digits},
+    {"data/gsx/system/loading.png", 300, 230, 100, 115},
+    {"patch2/gsx/system/loading_*.png", 300, 230, 100, 115},
+    {"data/gsx/system/TrialInfo2.png", 800, 600, 200, 200, S::Screen},
+    {"data/gsx/system/Trial2_end.png", 800, 600, 200, 200, S::Screen},
+    {"data/gsx/system/TrialResultParts.png", 512, 512, 64, 64},
+    {"res/gsx/system/TrialEnd_0*.png", 1024, 768, 256, 256, S::Screen},
+    // Title.
+    {"res/gsx/system/wall_01.png", 1024, 768, 256, 256, S::Screen},
+    {"res/gsx/system/title_back.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/system/title_01.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/system/title_p_0*.png", 1024, 768, 256, 256, S::Faint},
+    {"data/gsx/system/title_02.png", 272, 596, 0, 0},
+    {"patch1/gsx/system/TitleMenu.png", 420, 200, 210, 40},
+    {"patch1/gsx/system/TitleCursor.png", 65, 130, 65, 65},
+    // Save slots.
+    {"res/gsx/system/DataSelectBase_new.png", 1024, 768, 256, 256, S::Screen},
+    {"res/gsx/system/DataSelectParts_new.png", 768, 768, 192, 192},
+    {"data/gsx/system/load_data.png", 800, 600, 100, 100},
+    {"res/gsx/system/DataSelectParts.png", 256, 320, 200, 88},
+    // Area select.
+    {"res/gsx/system/area_base_01.png", 1024, 768, 256, 256, S::Screen},
+    {"res/gsx/system/area_leaf_0*.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/system/area_parts_01.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/system/area_sorane.png", 256, 256, 64, 128},
+    {"res/gsx/system/area_chiaki.png", 450, 300, 150, 150},
+    {"res/gsx/system/area_parts_02.png", 448, 504, 32, 32},
+    {"res/gsx/system/area_thm.png", 940, 870, 235, 174},
+    {"res/gsx/system/area_win_01.png", 386, 262, 0, 0},
+    {"res/gsx/system/area_win_0*.png", 600, 600, 0, 0},
+    {"res/gsx/system/area_stage_name_1.png", 400, 320, 200, 32},
+    {"res/gsx/system/star.png", 64, 64, 32, 32},
+    // Achievements list.
+    {"patch1/gsx/execute_check.png", 1024, 768, 256, 256, S::Screen},
+    {"patch1/gsx/execute_cursor.png", 256, 64, 0, 0},
+    {"res/gsx/system/execute_mark.png", 64, 96, 32, 32},
+    // Interface sheets.
+    {"patch1/gsx/hp_bar.png", 256, 320, 32, 26},
+    {"data/gsx/game_over.png", 528, 520, 64, 64},
+    {"data/gsx/system/main_menu.png", 680, 600, 64, 64},
+    {"data/gsx/system/equip_menu.png", 512, 600, 64, 64},
+    {"patch2/gsx/system/skill_name.png", 768, 340, 256, 34},
+    {"res/gsx/hp_bar_mc*.png", 512, 256, 32, 16},
+    {"patch1/gsx/etc/execute.png", 512, 450, 240, 90},
+    // Shots and explosions.
+    {"data/gsx/bullet_01.png", 140, 150, 70, 50},
+    {"data/gsx/bullet_02.png", 64, 64, 15, 15},
+    {"data/gsx/s_shot_1.png", 256, 256, 0, 0},
+    {"data/gsx/s_shot_1_2.png", 256, 256, 0, 0},
+    {"data/gsx/vesper_1.png", 150, 315, 150, 105},
+    {"data/gsx/bullet_03.png", 64, 64, 15, 15},
+    {"data/gsx/bullet_04.png", 70, 150, 70, 50},
+    {"data/gsx/bullet_05.png", 150, 315, 150, 105},
+    {"data/gsx/bullet_star.png", 45, 30, 15, 15},
+    {"data/gsx/bullet_06.png", 256, 192, 0, 0},
+    {"data/gsx/bullet_07.png", 160, 160, 0, 0},
+    {"data/gsx/bullet_08.png", 180, 140, 180, 70},
+    {"data/gsx/bullet_09.png", 48, 48, 0, 0},
+    {"data/gsx/bullet_10.png", 180, 70, 0, 0},
+    {"patch2/gsx/bullet_11.png", 228, 90, 0, 0},
+    {"patch2/gsx/bullet_12.png", 256, 256, 128, 128},
+    {"patch2/gsx/bullet_13.png", 64, 64, 0, 0},
+    {"patch2/gsx/bullet_14.png", 256, 256, 128, 128},
+    {"res/gsx/electric.png", 256, 512, 128, 512},
+    {"data/gsx/exp01.png", 256, 256, 64, 64},
+    {"data/gsx/plasma.png", 20, 20, 0, 0},
+    {"data/gsx/plasma_2.png", 10, 10, 0, 0},
+    {"data/gsx/vesper_exp_1.png", 32, 32, 0, 0},
+    {"data/gsx/vesper_exp_2.png", 630, 90, 90, 90},
+    {"data/gsx/destroy_2.png", 640, 960, 160, 160},
+    // Effects.
+    {"data/gsx/etc/en_rock_1.png", 80, 80, 40, 40},
+    {"data/gsx/etc/door_ring_1.png", 280, 200, 140, 100},
+    {"data/gsx/etc/spawn_1.png", 90, 90, 0, 0},
+    {"data/gsx/etc/charge_1.png", 744, 372, 186, 186},
+    {"data/gsx/etc/spark_1.png", 450, 180, 90, 90},
+    {"data/gsx/etc/spark_2.png", 225, 45, 45, 45},
+    {"data/gsx/etc/power_*.png", 32, 32, 0, 0},
+    {"data/gsx/etc/hit_1.png", 240, 180, 60, 60},
+    {"data/gsx/etc/charge_shot_1.png", 200, 420, 200, 140},
+    {"data/gsx/etc/h_jump_ef_1.png", 250, 350, 125, 70},
+    {"data/gsx/etc/wave_1.png", 128, 128, 72, 101},
+    {"data/gsx/etc/fire_1.png", 54, 54, 0, 0},
+    {"data/gsx/etc/item.png", 256, 240, 40, 40},
+    {"data/gsx/etc/magic_circle_1.png", 350, 350, 0, 0},
+    {"data/gsx/etc/magic_circle_2.png", 400, 400, 0, 0},
+    {"data/gsx/etc/erace_1.png", 400, 200, 100, 100},
+    {"data/gsx/etc/p_wave.png", 512, 512, 170, 170},
+    {"data/gsx/etc/effect_set_01.png", 288, 288, 96, 96},
+    {"res/gsx/etc/blood_0*.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/etc/zyouka_01.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/etc/zyouka_comp_*.png", 512, 512, 256, 256},
+    {"res/gsx/etc/spell_dark_01.png", 1024, 256, 128, 128},
+    {"res/gsx/etc/zangeki_005.png", 600, 600, 200, 200},
+    {"res/gsx/etc/katana_ef_h_1.png", 400, 300, 200, 300},
+    {"res/gsx/etc/ef_pack_02.png", 192, 384, 192, 192},
+    {"res/gsx/etc/water.png", 120, 120, 120, 40},
+    {"res/gsx/etc/clear_level.png", 48, 48, 0, 0},
+    {"res/gsx/pa/c/c_*.png", 732, 732, 183, 183, S::Faint},
+    // Player sheets: 120x108 poses.
+    {"res/gsx/player/aura_0*.png", 468, 300, 117, 150},
+    {"data/gsx/player/ojyou_cutin.png", 800, 926, 200, 200, S::Faint},
+    {"*/gsx/player/*_k_n.png", 720, 540, 120, 108},
+    {"*/gsx/player/*.png", 480, 432, 120, 108},
+    // Enemy sheets.
+    {"res/gsx/enemy/yousei_s_*.png", 180, 230, 36, 46},
+    {"res/gsx/enemy/hone_s_1.png", 216, 46, 36, 46},
+    {"res/gsx/enemy/hitodama.png", 216, 138, 36, 46},
+    {"res/gsx/enemy/yousei_l*.png", 450, 450, 150, 150},
+    {"data/gsx/enemy/yousei_b_*.png", 450, 450, 150, 150},
+    {"data/gsx/enemy/yousei_w_*.png", 450, 450, 150, 150},
+    {"data/gsx/enemy/death_3.png", 750, 750, 250, 250},
+    {"data/gsx/enemy/death_4.png", 750, 750, 250, 250},
+    {"data/gsx/enemy/death_5.png", 750, 750, 250, 250},
+    {"data/gsx/enemy/dark_dream_5.png", 290, 290, 0, 0},
+    {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118},
+    {"res/gsx/enemy/akari_0*.png", 1024, 768, 512, 768},
+    {"*/gsx/enemy/*.png", 480, 432, 120, 108},
+    // Field pictures.
+    {"res/gsx/block_skin_1/common/torii.png", 400, 400, 0, 0},
+    {"res/gsx/block_skin_1/*/46.png", 300, 400, 150, 200},
+    {"res/gsx/block_skin_1/*/47.png", 300, 400, 150, 200},
+    {"res/gsx/block_skin_1/*/91.png", 240, 120, 120, 60},
+    {"res/gsx/block_skin_1/*/98*.png", 360, 216, 120, 108},
+    {"res/gsx/block_skin_1/*/140.png", 320, 40, 40, 40},
+    {"res/gsx/block_skin_1/*.png", 240, 240, 40, 40},
+    {"res/gsx/bg_0/*/back_bg_1_*.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/bg/bg_*/15*.png", 256, 256, 64, 64, S::Faint},
+};
+
+constexpr int kSkinSets[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19};
+constexpr int kBackgroundSets[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool Match(const char* p, const char* s) {
+  if (*p == '\0') return *s == '\0';
+  if (*p == '*') {
+    // Try every run (not crossing '/') the star may cover.
+    for (const char* t = s;; ++t) {
+      if (Match(p + 1, t)) return true;
+      if (*t == '\0' || *t == '/') return false;
+    }
+  }
+  return *s != '\0' && Lower(*p) == Lower(*s) && Match(p + 1, s + 1);
+}
+
+}  // namespace
+
+bool MatchesPattern(const char* pattern, const std::string& path) { return Match(pattern, path.c_str()); }
+
+const PictureSize& PictureSizeFor(const std::string& path) {
+  for (const PictureSize& size : kSizes)
+    if (MatchesPattern(size.pattern, path)) return size;
+  return kDefaultPictureSize;
+}
+
+std::span<const PictureSize> PictureSizeTable() { return kSizes; }
+std::span<const int> DemoSkinSets() { return kSkinSets; }
+std::span<const int> DemoBackgroundSets() { return kBackgroundSets; }

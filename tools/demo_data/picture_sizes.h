@@ -1,0 +1,38 @@
+// The size and cell layout of each demo picture, by file name pattern. The
+// game's code cuts fixed cells out of its sprite sheets, so each sheet must
+// be at least as large as its cells reach; the grid drawn in follows the
+// cell size so that a misplaced cell shows on a screenshot.
+#pragma once
+#include <span>
+#include <string>
+
+enum class PictureStyle {
+  Sheet,   // translucent cells with their index, grid and name
+  Screen,  // a full opaque screen: flat colour, grid and name
+  Faint,   // dark and translucent: drawn additively over whole screens
+  Digits,  // the digit sheet: real digit glyphs in the exact cells
+};
+
+struct PictureSize {
+  // A path as written without "./"; '*' matches any run of characters other
+  // than '/'. Compared without regard to case.
+  const char* pattern;
+  int width;
+  int height;
+  int cellWidth;  // 0: one cell, the whole picture
+  int cellHeight;
+  PictureStyle style = PictureStyle::Sheet;
+};
+
+// The default for a file no pattern names.
+constexpr PictureSize kDefaultPictureSize = {"*", 256, 256, 64, 64, PictureStyle::Sheet};
+
+// The first pattern matching the path (without "./"), else the default.
+const PictureSize& PictureSizeFor(const std::string& path);
+std::span<const PictureSize> PictureSizeTable();
+bool MatchesPattern(const char* pattern, const std::string& path);
+
+// The skin and background sets the demo provides (the stage files name
+// them; 19 is where set 9 goes for character 2 and the ghost route).
+std::span<const int> DemoSkinSets();
+std::span<const int> DemoBackgroundSets();

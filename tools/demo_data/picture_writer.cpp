@@ -1,0 +1,282 @@
+#include "tools/demo_data/picture_writer.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "tools/demo_data/tiny_font.h"
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace {
+
+constexpr uint32_t kWhite = Rgba(255, 255, 255, 255);
+constexpr uint32_t kShadow = Rgba(0, 0, 0, 255);
+
+uint32_t Hash(const std::string& text) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+// A saturated colour picked by the hash, so neighbouring files differ.
+void BaseColour(const std::string& path, int* r, int* g, int* b) {
+  const uint32_t h = Hash(path);
+  const int hue = int(h % 360), sector = hue / 60, f = (hue % 60) * 255 / 60;
+  const int rising = f, falling = 255 - f;
+  const int table[6][3] = {{255, rising, 0}, {falling, 255, 0}, {0, 255, rising},
+                           {0, falling, 255}, {rising, 0, 255}, {255, 0, falling}};
+  *r = 40 + table[sector][0] * 3 / 4;
+  *g = 40 + table[sector][1] * 3 / 4;
+  *b = 40 + table[sector][2] * 3 / 4;
+}
+
+void DrawLabel(Canvas& c, int x, int y, const std::string& text, int scale) {
+  c.DrawText(x + 1, y + 1, text, scale, scale, kShadow);
+  c.DrawText(x, y, text, scale, scale, kWhite);
+}
+
+void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
+  int r, g, b;
+  BaseColour(path, &r, &g, &b);
+  const bool screen = size.style == PictureStyle::Screen;
+  const bool faint = size.style == PictureStyle::Faint;
+  if (faint) r /= 4, g /= 4, b /= 4;
+  const int fillAlpha = screen ? 255 : faint ? 96 : 170;
+  const int lineAlpha = faint ? 128 : 255;
+  const int cw = size.cellWidth > 0 ? size.cellWidth : c.width;
+  const int ch = size.cellHeight > 0 ? size.cellHeight : c.height;
+  const std::string name = ShortName(path);
+  const bool nameInCells = TextWidth(name) + 4 <= cw && ch >= 22;
+  int index = 0;
+  for (int y = 0; y < c.height; y += ch) {
+    for (int x = 0; x < c.width; x += cw, ++index) {
+      // A checker of two tints, so every cell's edge shows.
+      const int tint = ((x / cw + y / ch) % 2 == 0) ? 0 : 40;
+      const int cr = std::max(0, r - tint), cg = std::max(0, g - tint), cb = std::max(0, b - tint);
+      c.FillRect(x, y, cw, ch, Rgba(cr, cg, cb, fillAlpha));
+      const uint32_t line = Rgba(255, 255, 255, lineAlpha);
+      c.FillRect(x, y, cw, 1, line);
+      c.FillRect(x, y, 1, ch, line);
+      c.FillRect(x + cw - 1, y, 1, ch, line);
+      c.FillRect(x, y + ch - 1, cw, 1, line);
+      const std::string number = std::to_string(index);
+      if (TextWidth(number) + 4 <= cw && ch >= 11) DrawLabel(c, x + 2, y + 2, number, 1);
+      if (nameInCells) DrawLabel(c, x + 2, y + 12, name, 1);
+    }
+  }
+  if (!nameInCells) {
+    // One label across the middle when the cells are too small for it.
+    for (int scale = 3; scale >= 1; --scale) {
+      const int w = TextWidth(name) * scale, h = kGlyphHeight * scale;
+      if (w + 4 > c.width || h + 4 > c.height) continue;
+      const int x = (c.width - w) / 2, y = (c.height - h) / 2;
+      c.FillRect(x - 2, y - 2, w + 4, h + 4, Rgba(0, 0, 0, 200));
+      DrawLabel(c, x, y, name, scale);
+      break;
+    }
+  }
+  if (screen || faint) {
+    const int w = TextWidth(name) * 4;
+    if (w + 8 <= c.width) {
+      const int x = (c.width - w) / 2, y = c.height / 2 - 14;
+      c.FillRect(x - 4, y - 4, w + 8, kGlyphHeight * 4 + 8, Rgba(0, 0, 0, screen ? 255 : 160));
+      DrawLabel(c, x, y, name, 4);
+    }
+  }
+}
+
+// The digit sheet: small digits 9x11 at (9d, 0), large digits 9x16 at
+// (9d, 11) and (9d, 55), the clock mark 9x11 at (0, 44); transparent around.
+void DrawDigits(Canvas& c) {
+  for (int d = 0; d < 10; ++d) {
+    const std::string digit(1, char('0' + d));
+    c.DrawText(9 * d + 2, 2, digit, 1, 1, kWhite);
+    c.DrawText(9 * d + 2, 11 + 1, digit, 1, 2, Rgba(255, 230, 120, 255));
+    c.DrawText(9 * d + 2, 55 + 1, digit, 1, 2, Rgba(140, 230, 255, 255));
+  }
+  const uint32_t mark = Rgba(255, 255, 255, 255);
+  c.FillRect(1, 45, 7, 1, mark);
+  c.FillRect(1, 53, 7, 1, mark);
+  c.FillRect(1, 45, 1, 9, mark);
+  c.FillRect(7, 45, 1, 9, mark);
+  c.FillRect(4, 47, 1, 3, mark);
+  c.FillRect(4, 49, 2, 1, mark);
+}
+
+bool EndsWith(const std::string& text, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  if (text.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != suffix[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+void Canvas::Set(int x, int y, uint32_t colour) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+  p[0] = uint8_t(colour >> 24);
+  p[1] = uint8_t(colour >> 16);
+  p[2] = uint8_t(colour >> 8);
+  p[3] = uint8_t(colour);
+}
+
+uint32_t Canvas::At(int x, int y) const {
+  const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+void Canvas::FillRect(int x, int y, int w, int h, uint32_t colour) {
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + w, width), y1 = std::min(y + h, height);
+  for (int yy = y0; yy < y1; ++yy)
+    for (int xx = x0; xx < x1; ++xx) Set(xx, yy, colour);
+}
+
+void Canvas::DrawText(int x, int y, const std::string& text, int scaleX, int scaleY, uint32_t colour) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t* rows = GlyphRows(text[i]);
+    const int gx = x + int(i) * (kGlyphWidth + 1) * scaleX;
+    for (int row = 0; row < kGlyphHeight; ++row)
+      for (int col = 0; col < kGlyphWidth; ++col)
+        if (rows[row] & (1 << (kGlyphWidth - 1 - col)))
+          FillRect(gx + col * scaleX, y + row * scaleY, scaleX, scaleY, colour);
+  }
+}
+
+int TextWidth(const std::string& text) {
+  return text.empty() ? 0 : int(text.size()) * (kGlyphWidth + 1) - 1;
+}
+
+std::string ShortName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+Canvas DrawDemoPicture(const std::string& path, const PictureSize& size) {
+  Canvas canvas(size.width, size.height);
+  if (size.style == PictureStyle::Digits)
+    DrawDigits(canvas);
+  else
+    DrawCells(canvas, path, size);
+  return canvas;
+}
+
+bool EncodePng(const Canvas& canvas, std::vector<uint8_t>* out, std::string* error) {
+  out->clear();
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) {
+    *error = "png_create_write_struct failed";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    *error = "libpng could not encode the picture";
+    return false;
+  }
+  png_set_write_fn(
+      png, out,
+      [](png_structp p, png_bytep data, png_size_t length) {
+        auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+        bytes->insert(bytes->end(), data, data + length);
+      },
+      nullptr);
+  // Fast rather than small: the archives compress nothing further anyway.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_IHDR(png, info, png_uint_32(canvas.width), png_uint_32(canvas.height), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < canvas.height; ++y)
+    png_write_row(png, canvas.rgba.data() + size_t(y) * size_t(canvas.width) * 4);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool EncodeJpeg(const Canvas& canvas, std::vector<uint8_t>* out, std::string* error) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr jerr;
+  cinfo.err = jpeg_std_error(&jerr);
+  // libjpeg's default error handler exits; it only fails on out-of-memory
+  // for a well-formed in-memory picture like this one.
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = JDIMENSION(canvas.width);
+  cinfo.image_height = JDIMENSION(canvas.height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, 90, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<uint8_t> row(size_t(canvas.width) * 3);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    const uint8_t* src = canvas.rgba.data() + size_t(cinfo.next_scanline) * size_t(canvas.width) * 4;
+    for (int x = 0; x < canvas.width; ++x) std::memcpy(&row[size_t(x) * 3], src + size_t(x) * 4, 3);
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  if (buffer == nullptr || size == 0) {
+    std::free(buffer);
+    *error = "libjpeg wrote nothing";
+    return false;
+  }
+  out->assign(buffer, buffer + size);
+  std::free(buffer);
+  return true;
+}
+
+std::vector<uint8_t> EncodeBmp(const Canvas& canvas) {
+  // 24-bit, bottom-up, rows padded to four bytes.
+  const uint32_t stride = (uint32_t(canvas.width) * 3 + 3) & ~3u;
+  const uint32_t pixelBytes = stride * uint32_t(canvas.height);
+  std::vector<uint8_t> out(54 + pixelBytes, 0);
+  auto put32 = [&out](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + size_t(i)] = uint8_t(v >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, uint32_t(out.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, uint32_t(canvas.width));
+  put32(22, uint32_t(canvas.height));
+  out[26] = 1;
+  out[28] = 24;
+  put32(34, pixelBytes);
+  for (int y = 0; y < canvas.height; ++y) {
+    uint8_t* dst = &out[54 + size_t(canvas.height - 1 - y) * stride];
+    for (int x = 0; x < canvas.width; ++x) {
+      const uint32_t c = canvas.At(x, y);
+      dst[x * 3 + 0] = uint8_t(c >> 8);
+      dst[x * 3 + 1] = uint8_t(c >> 16);
+      dst[x * 3 + 2] = uint8_t(c >> 24);
+    }
+  }
+  return out;
+}
+
+bool WriteDemoPicture(const std::string& path, std::vector<uint8_t>* out, std::string* error) {
+  const Canvas canvas = DrawDemoPicture(path, PictureSizeFor(path));
+  if (EndsWith(path, ".bmp")) {
+    *out = EncodeBmp(canvas);
+    return true;
+  }
+  if (EndsWith(path, ".jpg") || EndsWith(path, ".jpeg")) return EncodeJpeg(canvas, out, error);
+  return EncodePng(canvas, out, error);
+}
