@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs it.
-#   scripts/run.sh              runs it on the demo folder (demo/)
+#   scripts/run.sh              runs it on the demo data set in demo/
 #   scripts/run.sh GAME_FOLDER  runs it on a folder of game data
 # The game folder becomes the working directory: the game reads data/,
 # res/, patch1/, patch2/ (or their .qrv archives) and writes its settings and
 # saves there.
+#
+# The demo set (stand-in pictures, sounds and music, packed into the four
+# archives) is generated into demo/ the first time, and again whenever the
+# generator has been rebuilt since; the settings and saves in demo/ stay.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j"$(nproc)" --target mistchaser
-
+build="$root/build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ $# -ge 1 ]; then
+  cmake --build "$build" -j"$(nproc)" --target mistchaser
   game="$(cd "$1" && pwd)"
-else
-  game="$root/demo"
-  # The demo data is made here (a later step adds the generator); until
-  # then the folder starts empty.
   mkdir -p "$game/save"
+else
+  cmake --build "$build" -j"$(nproc)" --target mistchaser demo_data
+  game="$root/demo"
+  generator="$build/tools/demo_data/demo_data"
+  stamp="$game/.generated"
+  if [ ! -f "$stamp" ] || [ "$generator" -nt "$stamp" ]; then
+    "$generator" "$game"
+    touch "$stamp"
+  fi
 fi
 cd "$game"
-exec "$root/build/mistchaser"
+exec "$build/mistchaser"
