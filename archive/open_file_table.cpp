@@ -160,9 +160,11 @@ size_t ReadRoutedFile(void* buffer, size_t elementSize, size_t count, KitStream 
   // for a huge read by any caller that adds it up).
   if (!record || elementSize == 0) return 0;
   if (record->kind == kOpenPlainFile) return ArchivePlainFunctions()->read(buffer, elementSize, count, record->plain);
-  if (count > SIZE_MAX / elementSize) count = SIZE_MAX / elementSize;
-  return static_cast<size_t>(ReadArchiveStream(&record->stream, buffer, uint64_t{elementSize} * count)) /
-         elementSize;
+  // Byte reads are the common case: no division on their way.
+  if (elementSize == 1) return static_cast<size_t>(ReadArchiveStream(&record->stream, buffer, count));
+  size_t bytes;
+  if (__builtin_mul_overflow(elementSize, count, &bytes)) bytes = SIZE_MAX / elementSize * elementSize;
+  return static_cast<size_t>(ReadArchiveStream(&record->stream, buffer, bytes)) / elementSize;
 }
 
 int EofRoutedFile(KitStream handle) {
