@@ -1,5 +1,5 @@
 // DecodeLzBlock throughput on match-rich and literal-heavy data, against
-// memcpy of the same number of bytes in the same run.
+// memcpy of the same number of bytes in the same run; and ApplyArchiveKey.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "archive/archive_key.h"
 #include "archive/lz_block.h"
 #include "tools/archive_writer/lz_encoder.h"
 #include "tools/archive_writer/sample_data.h"
@@ -68,10 +69,24 @@ void BM_DecodeMatchRichText(benchmark::State& state) { Decode(state, Text()); }
 void BM_DecodeLiteralHeavy(benchmark::State& state) { Decode(state, Random()); }
 void BM_MemcpySameBytes(benchmark::State& state) { Copy(state, Pictures()); }
 
+// The key over a stored file's bytes, at an unaligned position.
+void BM_ApplyArchiveKey(benchmark::State& state) {
+  std::vector<uint8_t> bytes = Pictures().data;
+  ArchiveKey key;
+  DeriveArchiveKey("benchmark", &key);
+  for (auto _ : state) {
+    ApplyArchiveKey(bytes.data(), bytes.size(), 0x123456789ull, key);
+    benchmark::DoNotOptimize(bytes.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
 BENCHMARK(BM_DecodeMatchRichPictures);
 BENCHMARK(BM_DecodeMatchRichText);
 BENCHMARK(BM_DecodeLiteralHeavy);
 BENCHMARK(BM_MemcpySameBytes);
+BENCHMARK(BM_ApplyArchiveKey);
 
 }  // namespace
 
