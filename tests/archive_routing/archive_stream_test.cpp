@@ -253,3 +253,39 @@ TEST(ArchiveStreams, ADamagedCompressedFileFailsToOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stream over an archive held in memory reads the image in place.
+TEST(ArchiveStreams, MemoryImagesReadWithoutAStreamOfTheirOwn) {
+  const std::string content = PatternBytes(5000, 9);
+  PackNode root;
+  AddPackFile(&root, "stored.bin", content, PackStorage::Stored);
+  AddPackFile(&root, "packed.bin", content, PackStorage::Compressed);
+  for (int version : {3, 5, 6}) {
+    PackOptions options;
+    options.version = version;
+    std::vector<uint8_t> image;
+    std::string error;
+    ASSERT_TRUE(PackArchive(root, options, &image, &error)) << error;
+    const std::vector<uint8_t> original = image;
+    Archive archive;
+    ASSERT_EQ(OpenArchiveImage(&archive, image.data(), image.size(), MISTCHASER_ARCHIVE_KEY), 0);
+    for (const char* path : {"STORED.BIN", "packed.bin"}) {
+      ArchiveStream stream;
+      ASSERT_EQ(OpenArchiveStream(&stream, &archive, path, 0), 0) << path;
+      EXPECT_EQ(stream.file, 0u);
+      std::string bytes(content.size(), '\0');
+      SeekArchiveStream(&stream, 1000, 0);
+      ASSERT_EQ(ReadArchiveStream(&stream, bytes.data(), 10000), 4000u);
+      EXPECT_EQ(bytes.substr(0, 4000), content.substr(1000)) << path << " v" << version;
+      CloseArchiveStream(&stream);
+    }
+    ArchiveStream missing;
+    EXPECT_EQ(OpenArchiveStream(&missing, &archive, "none.bin", 0), -1);
+    CloseArchive(&archive);
+    EXPECT_EQ(image, original);
+  }
+}
+
+}  // namespace

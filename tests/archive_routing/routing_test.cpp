@@ -264,3 +264,21 @@ TEST(OpenFileTable, TheOpenPastTheLimitFailsWithItsLogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Routing, ShiftJisFolderNamesKeepTheirTrailBytes) {
+  TempGameFolder folder;
+  UseGameSettings();
+  // 0x95 0x5C ends in a backslash and 0x83 0x61 in a lower-case "a": both
+  // stay one character of the folder's name.
+  PackNode root;
+  AddPackFile(&root, "x.txt", "packed");
+  WriteArchive(folder, "\x95\\.qrv", root);
+  WriteArchive(folder, "\x83" "a.qrv", root);
+  EXPECT_EQ(ReadRouted("\x95\\/x.txt"), "packed");
+  EXPECT_EQ(ReadRouted("\x95\\\\X.TXT"), "packed");
+  EXPECT_EQ(ReadRouted("\x83" "a/x.txt"), "packed");
+}
+
+}  // namespace
