@@ -96,6 +96,38 @@ TEST(LzDecode, HandMadeBlocks) {
   }
 }
 
+TEST(LzDecode, BlockCopiesEqualTheByteByByteCopy) {
+  // Every distance from 1 to 40 with every length from 4 to 120, the copy
+  // last in the output or followed by more literals.
+  for (uint32_t distance = 1; distance <= 40; ++distance) {
+    for (uint32_t length = 4; length <= 120; ++length) {
+      for (bool trailing : {false, true}) {
+        Bytes stream, expected;
+        for (uint32_t i = 0; i < distance; ++i) stream.push_back(static_cast<uint8_t>('a' + i % 26 + i / 26));
+        expected = stream;
+        const uint32_t bits = length - 4;
+        stream.push_back(0xFF);
+        if (bits < 32) {
+          stream.push_back(static_cast<uint8_t>(bits << 3));
+        } else {
+          stream.push_back(static_cast<uint8_t>((bits & 31) << 3 | 4));
+          stream.push_back(static_cast<uint8_t>(bits >> 5));
+        }
+        stream.push_back(static_cast<uint8_t>(distance - 1));
+        for (uint32_t i = 0; i < length; ++i) expected.push_back(expected[expected.size() - distance]);
+        if (trailing) {
+          const Bytes tail = Text("0123456789012345678901234567890123456789");
+          stream.insert(stream.end(), tail.begin(), tail.end());
+          expected.insert(expected.end(), tail.begin(), tail.end());
+        }
+        std::string out;
+        ASSERT_TRUE(Decode(Block(static_cast<uint32_t>(expected.size()), 0xFF, stream), &out));
+        ASSERT_EQ(out, std::string(expected.begin(), expected.end())) << distance << " " << length;
+      }
+    }
+  }
+}
+
 TEST(LzDecode, TwoAndThreeByteDistances) {
   // 70000 literals (no 0xFF among them), then copies from 300 and 70000 back.
   Bytes literals(70000);
