@@ -1,6 +1,7 @@
 // Placement of picture draws: cells, mirroring, stretching, turning and
 // scaling, clipping of cells that reach outside the picture, bad handles.
 #include "graphics_fixture.h"
+#include "platform/kit_trace.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ TEST_F(DrawImage, CellsReachingOutsideThePictureAreClippedInPlace) {
   EXPECT_EQ(KitDrawImageRect(200, 200, 90, 0, 9, 1, row, 1, 0), 0);
   EXPECT_EQ(KitDrawImageRect(200, 200, 0, 0, 0, 1, row, 1, 0), 0);
   EXPECT_EQ(KitDrawImageRect(200, 200, 0, 0, -3, 1, row, 1, 0), 0);
+  // Cells computed from runaway counters must not overflow.
+  EXPECT_EQ(KitDrawImageRect(200, 200, 2147483647 - 1, 0, 100, 1, row, 1, 1), 0);
+  EXPECT_EQ(KitDrawImageRect(200, 200, -2147483647, 0, 2147483647, 1, row, 1, 0), 0);
+  EXPECT_EQ(KitDrawImageRectRotated(200, 200, 2147483647, 0, 2147483647, 1, 1.0, 0.3, row, 1, 0), 0);
   int l, t, r, b;
   EXPECT_FALSE(LitBox(150, 150, 300, 300, &l, &t, &r, &b));
 }
@@ -139,6 +144,36 @@ TEST_F(DrawImage, SizeOfAPicture) {
   EXPECT_EQ(w, 7);
   EXPECT_EQ(h, 3);
   EXPECT_EQ(KitGetImageSize(-1, &w, &h), -1);
+}
+
+TEST(DrawImageLifetime, CallsAfterTheKitHasEndedAreHarmless) {
+  kit_harness::TempDir dir;
+  const uint32_t pixel = Argb(255, 1, 2, 3);
+  ASSERT_TRUE(kit_harness::WritePng(dir.File("p.png"), &pixel, 1, 1));
+  KitHandle picture;
+  {
+    kit_harness::HeadlessKit kit;
+    ASSERT_TRUE(kit.ok());
+    picture = KitLoadImage(dir.File("p.png").c_str());
+    ASSERT_GT(picture, 0);
+    KitDrawImageRect(0, 0, 0, 0, 1, 1, picture, 1, 1);  // makes the mirror image too
+    KitDrawFormattedText(0, 0, KitMakeColor(255, 255, 255), "A");
+  }
+  EXPECT_EQ(KitDrawImage(0, 0, picture, 1), -1);
+  EXPECT_EQ(KitDrawRectangle(0, 0, 5, 5, 0, 1), -1);
+  EXPECT_EQ(KitDrawFormattedText(0, 0, 0, "A"), -1);
+  EXPECT_EQ(KitSetBlendMode(KitBlendMode::Alpha, 5), -1);
+  EXPECT_EQ(KitLoadImage(dir.File("p.png").c_str()), -1);
+  KitDeleteHandle(picture);  // harmless, whatever it returns
+  // A later kit in the same process starts clean.
+  kit_harness::HeadlessKit again;
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(KitDrawImage(0, 0, picture, 1), -1);
+  int mode, param, r, g, b;
+  KitCurrentDrawState(&mode, &param, &r, &g, &b);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(r, 255);
+  EXPECT_GT(KitLoadImage(dir.File("p.png").c_str()), picture);
 }
 
 }  // namespace
