@@ -47,6 +47,19 @@ TEST_F(SoundPlayTest, FourthOverlappingPlayRestartsTheOldest) {
   EXPECT_NEAR(r.Left(r.frames() - 1), 3 * one, 1e-6);
 }
 
+TEST_F(SoundPlayTest, PlayNotFromStartLeavesASoundingVoiceAlone) {
+  const KitHandle h = LoadConstant(0.2f, 48000);
+  ASSERT_EQ(KitPlaySound(h, KitPlayType::Background, 0), 0);  // idle: starts from the start
+  Render(100);
+  ASSERT_EQ(KitPlaySound(h, KitPlayType::Background, 0), 0);
+  std::vector<int64_t> positions;
+  ASSERT_TRUE(KitAudioTestVoicePositions(h, &positions));
+  EXPECT_EQ(positions, (std::vector<int64_t>{100}));
+  ASSERT_EQ(KitPlaySound(h, KitPlayType::Background, 1), 0);
+  ASSERT_TRUE(KitAudioTestVoicePositions(h, &positions));
+  EXPECT_EQ(positions, (std::vector<int64_t>{100, 0}));
+}
+
 TEST_F(SoundPlayTest, VolumeIsPerHandleClampedAndGlides) {
   const KitHandle a = LoadConstant(0.5f, 48000);
   const KitHandle b = LoadConstant(0.5f, 48000);
