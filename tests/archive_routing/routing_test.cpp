@@ -282,3 +282,54 @@ TEST(Routing, ShiftJisFolderNamesKeepTheirTrailBytes) {
 }
 
 }  // namespace
+
+#include <sys/resource.h>
+
+namespace {
+
+// Every cache slot held by an open file: a further archive cannot be opened,
+// so its folder is read from disk; once a file closes, the idle archive
+// makes room at the next open.
+TEST(ArchiveCache, AFullCacheLetsPathsFallThroughToDisk) {
+  // Each open file of an archive holds two descriptors (the archive's and
+  // its own stream's).
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlim_t needed = 2 * kArchiveCacheSlots + 256;
+  if (limit.rlim_cur < needed) {
+    if (limit.rlim_max < needed) GTEST_SKIP() << "needs " << needed << " file descriptors";
+    rlimit raised = limit;
+    raised.rlim_cur = needed;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &raised), 0);
+  }
+  TempGameFolder folder;
+  UseGameSettings();
+  PackNode root;
+  AddPackFile(&root, "x.txt", "packed");
+  std::vector<uint8_t> image;
+  std::string error;
+  ASSERT_TRUE(PackArchive(root, PackOptions{}, &image, &error)) << error;
+  const std::string bytes(image.begin(), image.end());
+  for (int i = 0; i < kArchiveCacheSlots; ++i) folder.Write("a" + std::to_string(i) + ".qrv", bytes);
+  folder.Write("b.qrv", bytes);
+  folder.Write("b/x.txt", "loose");
+
+  std::vector<KitStream> open;
+  for (int i = 0; i < kArchiveCacheSlots; ++i) {
+    open.push_back(OpenRoutedFile(("a" + std::to_string(i) + "/x.txt").c_str(), 0, 0, 0));
+    ASSERT_NE(open.back(), 0u) << i;
+  }
+  EXPECT_EQ(ArchiveCacheUsedSlots(), kArchiveCacheSlots);
+  EXPECT_EQ(ReadRouted("b/x.txt"), "loose");
+  // Full is not a failed probe: b.qrv serves as soon as there is room.
+  ASSERT_EQ(CloseRoutedFile(open[17]), 0);
+  EXPECT_EQ(ReadRouted("b/x.txt"), "packed");
+  EXPECT_EQ(ArchiveCacheUsedSlots(), kArchiveCacheSlots);
+  for (size_t i = 0; i < open.size(); ++i) {
+    if (i == 17) continue;
+    EXPECT_EQ(CloseRoutedFile(open[i]), 0);
+  }
+  if (limit.rlim_cur < needed) setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
