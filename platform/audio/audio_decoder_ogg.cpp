@@ -1,6 +1,7 @@
 // Ogg Vorbis files, decoded by vorbisfile straight from memory.
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/audio/audio_decoder.h"
@@ -13,8 +14,9 @@ namespace {
 bool LastOggPageIsWhole(const uint8_t* data, size_t size) {
   size_t pos = 0;
   while (pos < size) {
+    // Bytes that are no page (a tag appended, say) are left to vorbisfile.
+    if (std::memcmp(data + pos, "OggS", std::min<size_t>(4, size - pos)) != 0) return true;
     if (size - pos < 27) return false;
-    if (std::memcmp(data + pos, "OggS", 4) != 0) return true;  // vorbisfile judges the rest
     size_t segments = data[pos + 26];
     if (size - pos < 27 + segments) return false;
     size_t body = 0;

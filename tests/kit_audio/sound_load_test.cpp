@@ -43,6 +43,8 @@ TEST_F(SoundLoadTest, FormatIsTakenFromTheContentNotTheName) {
   EXPECT_GT(KitLoadSound(Write("ogg_inside.wav", ogg).c_str()), 0);
   EXPECT_GT(KitLoadSound(Write("wav_inside.ogg", wav).c_str()), 0);
   EXPECT_GT(KitLoadSound(Write("wav_inside.mp3", wav).c_str()), 0);
+  // Bytes after the last page that are no page at all do not count as a cut.
+  EXPECT_GT(KitLoadSound(Write("tagged.ogg", ogg + "TAG:xyz").c_str()), 0);
 }
 
 TEST_F(SoundLoadTest, DecodesMp3) {
