@@ -16,9 +16,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMISTCHASER_SANITIZE=OFF
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer)"
-# The benchmarks are built in build/ only; they are not run here.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF
+echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
+# Unoptimised: the sanitisers compile about three times faster at -O0, which
+# keeps the whole run short on small machines. The benchmarks are built in
+# build/ only; they are not run here.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}" \
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
