@@ -6,6 +6,9 @@
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "scenes/placeholder_scenes.h"
+#include "scenes/scene_error.h"
+#include "scenes/scene_logo.h"
+#include "scenes/scene_title.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ std::unique_ptr<SceneBase> BuildRestart(Nemesis* frame) {
 }
 
 std::unique_ptr<SceneBase> BuildError(Nemesis* frame) {
-  auto scene = std::make_unique<placeholder::SceneError>();
+  auto scene = std::make_unique<SceneError>();
   scene->frame = frame;
   Game().sceneFirstFrameDone = 0;
   scene->counters[0] = 0;
@@ -48,9 +51,9 @@ struct FactoryEntry {
 };
 
 constexpr FactoryEntry kFactory[] = {
-    {SceneId::LogoAlt, BuildLoadedByConstructor<placeholder::SceneLogo>},
-    {SceneId::Logo, BuildLoadedByConstructor<placeholder::SceneLogo>},
-    {SceneId::Title, BuildThenLoad<placeholder::SceneTitle>},
+    {SceneId::LogoAlt, BuildLoadedByConstructor<SceneLogo>},
+    {SceneId::Logo, BuildLoadedByConstructor<SceneLogo>},
+    {SceneId::Title, BuildThenLoad<SceneTitle>},
     {SceneId::DataLoad, BuildLoadedByConstructor<placeholder::SceneDataLoad>},
     {SceneId::Map, BuildLoadedByConstructor<placeholder::SceneMap>},
     {SceneId::Field, BuildLoadedByConstructor<placeholder::SceneField>},

@@ -29,15 +29,6 @@ PictureScene::PictureScene(Nemesis* owner, std::initializer_list<const char*> pa
   for (const char* path : paths) pictures.Load(path);
 }
 
-SceneLogo::SceneLogo(Nemesis* owner) {
-  frame = owner;
-  pictures.Load(kMenuBackdrop1);
-  pictures.Load(kMenuBackdrop3);
-  // Without its logo the game cannot go on: the main loop ends before the
-  // next frame.
-  if (pictures.Load("./data/gsx/system/logo.png") == -1) Game().quitRequested = 1;
-}
-
 SceneDataLoad::SceneDataLoad(Nemesis* owner) : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
   Load();
 }

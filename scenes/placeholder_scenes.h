@@ -38,18 +38,7 @@ class PictureScene : public SceneBase {
   OwnedPictures pictures;
 };
 
-// Scenes 0 and 5. Quits the game when the logo itself fails to load.
-class SceneLogo : public SceneBase {
- public:
-  explicit SceneLogo(Nemesis* owner);
-  void Release() override { pictures.ReleaseAll(); }
-
- private:
-  OwnedPictures pictures;
-};
-
 // Scenes built first and then loaded by the factory.
-class SceneTitle : public SceneBase {};             // 10
 class SceneTrialSelect : public SceneBase {};       // 40
 class SceneTrialResult : public SceneBase {};       // 50
 class SceneSpecialModeMenu : public SceneBase {};   // 220
@@ -124,12 +113,6 @@ class SceneEvent : public SceneLoadingInConstructor {        // 230
 class SceneRestart : public SceneBase {
  public:
   int frameCounter = 0;
-};
-
-// Scene 120: the factory resets the first-frame flag and the two counters.
-class SceneError : public SceneBase {
- public:
-  int counters[2] = {};
 };
 
 }  // namespace placeholder

@@ -1,0 +1,82 @@
+#include "scenes/scene_logo.h"
+
+#include "core/game_state.h"
+#include "core/scene_id.h"
+#include "core/sound.h"
+#include "platform/kit_graphics.h"
+#include "scenes/menu_frame.h"
+
+namespace {
+
+constexpr const char* kLogoFile = "./data/gsx/system/logo.png";
+constexpr int kLogoFadeStep = 5;
+// The fade value at which the jingle starts: the 20th frame of the fade-in.
+constexpr int kJingleFade = 100;
+// The hold ends once the counter passes this: 101 frames.
+constexpr int kHoldFrames = 100;
+
+}  // namespace
+
+SceneLogo::SceneLogo(Nemesis* owner) {
+  frame = owner;
+  backdrop_.Init();
+  Reset();
+}
+
+void SceneLogo::Load() { Reset(); }
+
+void SceneLogo::Reset() {
+  GameState& game = Game();
+  game.sceneFirstFrameDone = 0;
+  state = 0;
+  holdCounter = 0;
+  fade = 0;
+  // Without its logo the game cannot go on: the main loop ends before the
+  // next frame, without a message.
+  if (logo_.Load(kLogoFile) == -1) game.quitRequested = 1;
+}
+
+void SceneLogo::Release() { logo_.Release(); }
+
+int SceneLogo::Update() {
+  GameState& game = Game();
+  KitDrawRectangle(0, 0, 1024, 768, KitMakeColor(255, 255, 255), 1);
+  KitDrawImageRect(0, 0, 0, 0, 1024, 768, logo_.handle(), 0, 0);
+  backdrop_.Draw();
+  StepState();
+  // Decide skips, in every state, to the last frame of the fade-out.
+  if (ReadLatchedInput(game, {MenuInput::Decide}) == MenuInput::Decide) {
+    state = 2;
+    fade = kFadeEnd;
+  }
+  return 0;
+}
+
+void SceneLogo::StepState() {
+  GameState& game = Game();
+  switch (state) {
+    case 0:
+      DrawFadeCover(255 - fade);
+      fade = static_cast<int16_t>(fade + kLogoFadeStep);
+      if (fade == kJingleFade) {
+        PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Hardmode1)]);
+      }
+      if (fade >= kFadeEnd) {
+        state = 1;
+        fade = 0;
+      }
+      break;
+    case 1:
+      ++holdCounter;
+      if (holdCounter > kHoldFrames) state = 2;
+      break;
+    case 2:
+      if (StepFadeOut(fade, kLogoFadeStep)) {
+        LeaveTo(game, SceneId::Title);
+        fade = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}

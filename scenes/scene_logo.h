@@ -1,0 +1,33 @@
+// Scenes 0 and 5: the maker's logo fades in over white with the scrolling
+// backdrop, plays its jingle, holds and fades to the title. Decide skips to
+// the end of the fade-out.
+#pragma once
+#include <cstdint>
+
+#include "core/scene_base.h"
+#include "scenes/menu_backdrop.h"
+#include "scenes/menu_frame_picture.h"
+
+class SceneLogo : public SceneBase {
+ public:
+  // Does the whole load work; without its logo the game ends before the
+  // next frame.
+  explicit SceneLogo(Nemesis* owner);
+  ~SceneLogo() override = default;
+
+  void Load() override;
+  int Update() override;
+  void Release() override;
+
+  // 0 fade-in, 1 hold, 2 fade-out.
+  int16_t state = 0;
+  int16_t holdCounter = 0;
+  int16_t fade = 0;
+
+ private:
+  void Reset();
+  void StepState();
+
+  MenuPicture logo_;
+  MenuBackdrop backdrop_;
+};
