@@ -66,23 +66,29 @@ TEST_F(CommonTablesTest, ReloadingTheLoadingPictureLooksOnlyAtTheXVariant) {
 }
 
 TEST_F(CommonTablesTest, OnlyTheFirstShotSheetIsChecked) {
-  struct Case {
-    const char* missing;
-    uint8_t failed;
-  };
-  const Case cases[] = {{"./data/gsx/bullet_01.png", 1}, {"./data/gsx/bullet_02.png", 0},
-                        {"./res/gsx/system/num.png", 0}, {"./res/gsx/etc/skill_tou.png", 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.missing);
+  // Each common picture missing in turn: only the first shot sheet counts.
+  WriteCommonPictures();
+  std::vector<std::string> paths;
+  for (const CommonPictureTable& t : CommonPictureTables())
+    for (const PictureFile& f : t.files)
+      if (std::find(paths.begin(), paths.end(), f.path) == paths.end()) paths.push_back(f.path);
+  for (const std::string& missing : paths) {
+    SCOPED_TRACE(missing);
     ResetGame();
-    WriteCommonPictures();
-    std::remove(DemoPath(c.missing).c_str());
+    const std::string file = DemoPath(missing.c_str());
+    ASSERT_EQ(std::rename(file.c_str(), (file + ".away").c_str()), 0);
     LoadCommonGraphics(Game());
-    EXPECT_EQ(Game().assetLoadFailed, c.failed);
+    ASSERT_EQ(std::rename((file + ".away").c_str(), file.c_str()), 0);
+    EXPECT_EQ(Game().assetLoadFailed, missing == "./data/gsx/bullet_01.png" ? 1 : 0);
     int missingEntries = 0;
     for (const CommonPictureTable& t : CommonPictureTables())
-      for (KitHandle h : t.entries(Game())) missingEntries += h == kKitNoHandle;
-    EXPECT_EQ(missingEntries, 1);
+      for (KitHandle& h : t.entries(Game())) {
+        missingEntries += h == kKitNoHandle;
+        KitDeleteHandle(h);
+      }
+    // Movie entries 0 and 1 (and 13 to 16) share a file.
+    EXPECT_GE(missingEntries, 1);
+    EXPECT_LE(missingEntries, 4);
   }
 }
 

@@ -45,6 +45,26 @@ bool WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes, std::str
   return true;
 }
 
+// Packs a folder with every file time cleared: the same data set gives the
+// same archive bytes on every run.
+bool PackWithoutTimes(const fs::path& folder, const fs::path& archive, std::string* error) {
+  PackNode root;
+  if (!LoadPackTree(folder.string(), &root, error)) return false;
+  std::vector<PackNode*> pending = {&root};
+  while (!pending.empty()) {
+    PackNode* node = pending.back();
+    pending.pop_back();
+    node->creationTime = node->lastAccessTime = node->lastWriteTime = 0;
+    for (PackNode& child : node->children) pending.push_back(&child);
+  }
+  PackOptions options;
+  options.version = kArchiveVersion;
+  options.compress = true;
+  std::vector<uint8_t> image;
+  if (!PackArchive(root, options, &image, error)) return false;
+  return WriteFile(archive, image, error);
+}
+
 }  // namespace
 
 bool MakeDemoFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
@@ -86,20 +106,17 @@ DemoSetResult GenerateDemoSet(const std::string& folder, const DemoSetOptions& o
     ++result.files;
   }
   if (!options.plain) {
-    PackOptions pack;
-    pack.version = kArchiveVersion;
-    pack.compress = true;
     for (const char* top : kTopFolders) {
       const fs::path plainFolder = root / top;
       if (!fs::is_directory(plainFolder)) continue;
-      const std::string archive = (root / (std::string(top) + ".qrv")).string();
+      const fs::path archive = root / (std::string(top) + ".qrv");
       std::string error;
-      if (!PackFolder(plainFolder.string(), archive, pack, &error)) {
+      if (!PackWithoutTimes(plainFolder, archive, &error)) {
         result.error = "packing " + plainFolder.string() + ": " + error;
         return result;
       }
       fs::remove_all(plainFolder, ec);
-      result.archives.push_back(archive);
+      result.archives.push_back(archive.string());
     }
   }
   result.ok = true;
