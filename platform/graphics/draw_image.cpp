@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "platform/graphics/draw_cell.h"
@@ -15,9 +16,12 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
-std::string PathOf(KitHandle image) {
+// Records a picture draw with the picture's path (only while the trace is
+// on: the game draws thousands of cells a frame).
+void TraceDraw(const char* op, std::initializer_list<double> args, KitHandle image) {
+  if (!KitTraceEnabled()) return;
   KitPicture* picture = KitFindPicture(image);
-  return picture != nullptr ? picture->path() : std::string();
+  KitTrace(op, args, picture != nullptr ? picture->path() : std::string());
 }
 
 // Places a cell stretched over (x1, y1)-(x2, y2), right and bottom edges
@@ -62,7 +66,7 @@ int DrawRotated(int cx, int cy, int srcX, int srcY, int width, int height, doubl
 
 int KitDrawImage(int x, int y, KitHandle image, int transparent) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawImage", {double(x), double(y), double(image), double(transparent)}, PathOf(image));
+  TraceDraw("KitDrawImage", {double(x), double(y), double(image), double(transparent)}, image);
   int w = 0, h = 0;
   if (!KitPictureSize(image, &w, &h)) return KitCheckPictureHandle(image);
   KitCellPlacement p;
@@ -74,10 +78,9 @@ int KitDrawImage(int x, int y, KitHandle image, int transparent) {
 int KitDrawImageRect(int x, int y, int srcX, int srcY, int width, int height, KitHandle image, int transparent,
                      int mirror) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawImageRect",
+  TraceDraw("KitDrawImageRect",
            {double(x), double(y), double(srcX), double(srcY), double(width), double(height), double(image),
-            double(transparent), double(mirror)},
-           PathOf(image));
+            double(transparent), double(mirror)}, image);
   KitCellPlacement p;
   p.x = float(x);
   p.y = float(y);
@@ -87,8 +90,8 @@ int KitDrawImageRect(int x, int y, int srcX, int srcY, int width, int height, Ki
 
 int KitDrawImageStretched(int x1, int y1, int x2, int y2, KitHandle image, int transparent) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawImageStretched",
-           {double(x1), double(y1), double(x2), double(y2), double(image), double(transparent)}, PathOf(image));
+  TraceDraw("KitDrawImageStretched",
+           {double(x1), double(y1), double(x2), double(y2), double(image), double(transparent)}, image);
   int w = 0, h = 0;
   if (!KitPictureSize(image, &w, &h)) return KitCheckPictureHandle(image);
   return DrawStretched(x1, y1, x2, y2, 0, 0, w, h, image, transparent, 0);
@@ -97,18 +100,16 @@ int KitDrawImageStretched(int x1, int y1, int x2, int y2, KitHandle image, int t
 int KitDrawImageRectStretched(int x1, int y1, int x2, int y2, int srcX, int srcY, int width, int height,
                               KitHandle image, int transparent, int mirror) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawImageRectStretched",
+  TraceDraw("KitDrawImageRectStretched",
            {double(x1), double(y1), double(x2), double(y2), double(srcX), double(srcY), double(width),
-            double(height), double(image), double(transparent), double(mirror)},
-           PathOf(image));
+            double(height), double(image), double(transparent), double(mirror)}, image);
   return DrawStretched(x1, y1, x2, y2, srcX, srcY, width, height, image, transparent, mirror);
 }
 
 int KitDrawImageRotated(int cx, int cy, double scale, double angle, KitHandle image, int transparent, int mirror) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawImageRotated",
-           {double(cx), double(cy), scale, angle, double(image), double(transparent), double(mirror)},
-           PathOf(image));
+  TraceDraw("KitDrawImageRotated",
+           {double(cx), double(cy), scale, angle, double(image), double(transparent), double(mirror)}, image);
   int w = 0, h = 0;
   if (!KitPictureSize(image, &w, &h)) return KitCheckPictureHandle(image);
   return DrawRotated(cx, cy, 0, 0, w, h, scale, angle, image, transparent, mirror);
@@ -117,9 +118,8 @@ int KitDrawImageRotated(int cx, int cy, double scale, double angle, KitHandle im
 int KitDrawImageRectRotated(int cx, int cy, int srcX, int srcY, int width, int height, double scale, double angle,
                             KitHandle image, int transparent, int mirror) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawImageRectRotated",
+  TraceDraw("KitDrawImageRectRotated",
            {double(cx), double(cy), double(srcX), double(srcY), double(width), double(height), scale, angle,
-            double(image), double(transparent), double(mirror)},
-           PathOf(image));
+            double(image), double(transparent), double(mirror)}, image);
   return DrawRotated(cx, cy, srcX, srcY, width, height, scale, angle, image, transparent, mirror);
 }
