@@ -12,8 +12,10 @@
 bool KitVirtualClock() { return Kit().testActive && Kit().test.virtualClock; }
 
 double KitRealClockMs() {
-  std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - Kit().clockOrigin;
-  return elapsed.count();
+  // Counted from the clock's own epoch (the machine's start), not from the
+  // program's: the start-up seed of KitRandom then differs from run to run.
+  std::chrono::duration<double, std::milli> sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();
+  return sinceEpoch.count();
 }
 
 uint64_t KitClockMs() {

@@ -38,7 +38,6 @@ struct KitState {
   FrameLimiter limiter;
 
   // Time and random numbers (kept across runs).
-  std::chrono::steady_clock::time_point clockOrigin = std::chrono::steady_clock::now();
   std::mt19937 random;
 
   // Handles: values are never reused within the process.
@@ -63,7 +62,7 @@ KitState& Kit();
 
 // True when a test configuration runs the clock virtually.
 bool KitVirtualClock();
-// Milliseconds of the real steady clock since start, with fractions.
+// Milliseconds of the real steady clock (since boot), with fractions.
 double KitRealClockMs();
 // Advances the virtual clock.
 constexpr uint64_t kVirtualThirdsPerFrame = 50;
