@@ -7,7 +7,7 @@
 
 #include "tools/archive_writer/archive_packer.h"
 #include "tools/demo_data/demo_files.h"
-#include "tools/demo_data/movie_writer.h"
+#include "tools/demo_data/movies.h"
 #include "tools/demo_data/picture_writer.h"
 #include "tools/demo_data/sound_writer.h"
 
@@ -71,10 +71,7 @@ bool MakeDemoFile(const std::string& path, std::vector<uint8_t>* bytes, std::str
   const std::string ext = Extension(path);
   if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp") return WriteDemoPicture(path, bytes, error);
   if (ext == "wav" || ext == "ogg" || ext == "mp3") return WriteDemoSound(path, bytes, error);
-  if (ext == "avi" || ext == "mov") {
-    *bytes = EncodeDemoMovie(path);
-    return true;
-  }
+  if (ext == "avi" || ext == "mov") return WriteDemoMovie(path, bytes, error);
   *error = path + ": no stand-in for files of this kind";
   return false;
 }

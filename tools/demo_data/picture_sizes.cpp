@@ -139,7 +139,7 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/block_skin_1/*/91.png", 240, 120, 120, 60},
     {"res/gsx/block_skin_1/*/98*.png", 360, 216, 120, 108},
     {"res/gsx/block_skin_1/*/140.png", 320, 40, 40, 40},
-    {"res/gsx/block_skin_1/*.png", 240, 240, 40, 40},
+    {"res/gsx/block_skin_1/*/*.png", 240, 240, 40, 40},
     {"res/gsx/bg_0/*/back_bg_1_*.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/bg/bg_*/15*.png", 256, 256, 64, 64, S::Faint},
 };

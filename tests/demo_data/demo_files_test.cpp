@@ -1,0 +1,330 @@
+// The files of the demo set: every loader of the game finds its files in the
+// archives, every file decodes at its table size, the digit sheet's cells,
+// sounds and movies in their formats, and the same bytes on every run.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include "archive/stream_table.h"
+#include "core/picture_tables.h"
+#include "core/run_game.h"
+#include "core/sound.h"
+#include "demo_data/demo_fixture.h"
+#include "platform/audio/audio_test_hooks.h"
+#include "platform/kit.h"
+#include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/movie_writer.h"
+#include "tools/demo_data/picture_sizes.h"
+#include "tools/demo_data/picture_writer.h"
+#include "tools/demo_data/sound_writer.h"
+#include "tools/demo_data/tiny_font.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HasExtension(const std::string& path, const char* ext) {
+  return path.size() > std::strlen(ext) && path.compare(path.size() - std::strlen(ext), std::string::npos, ext) == 0;
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The headless kit reading through the archive layer as the game does, in
+// the packed demo set.
+class ArchiveKitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(PackedDemo().result().ok) << PackedDemo().result().error;
+    ResetGame();
+    in_ = std::make_unique<InFolder>(PackedDemo().path());
+    ASSERT_TRUE(in_->ok());
+    KitSetFileLayer(GetArchiveFileLayer());
+    kit_ = std::make_unique<kit_harness::HeadlessKit>();
+    ASSERT_TRUE(kit_->ok());
+    SetArchiveRouting(1);
+    SetArchiveExtension("qrv");
+    char key[64];
+    BuildArchiveKeyString(key);
+    SetArchiveKeyString(key);
+    KitAudioTestSetManualMix(true);
+  }
+  void TearDown() override {
+    kit_.reset();
+    KitSetFileLayer(nullptr);
+    in_.reset();
+    ResetGame();
+  }
+  static bool Live(KitHandle h) {
+    int w, hh;
+    return h > 0 && KitGetImageSize(h, &w, &hh) == 0;
+  }
+
+ private:
+  std::unique_ptr<InFolder> in_;
+  std::unique_ptr<kit_harness::HeadlessKit> kit_;
+};
+
+TEST_F(ArchiveKitTest, EveryPictureLoaderFindsAllItsFiles) {
+  GameState& game = Game();
+  for (int c = 1; c <= 3; ++c) {
+    SCOPED_TRACE(c);
+    game.character = uint8_t(c);
+    LoadPlayerGraphics(game);
+    EXPECT_EQ(game.assetLoadFailed, 0);
+    for (const PictureFile& f : PlayerPictureFiles(c)) EXPECT_TRUE(Live(game.playerSprites[f.entry])) << f.path;
+    EXPECT_EQ(Live(game.uiSheets[kHpBarEntry]), c != 3);
+  }
+  for (int type = 1; type <= kLastEnemyType; ++type) {
+    for (KitHandle& h : game.enemySprites) {
+      KitDeleteHandle(h);
+      h = 0;
+    }
+    LoadEnemyGraphics(int16_t(type));
+    for (const PictureFile& f : EnemyPictureFiles(type)) EXPECT_TRUE(Live(game.enemySprites[f.entry])) << f.path;
+  }
+  for (int set : DemoSkinSets()) {
+    game.stageSkinSet = uint8_t(set);
+    LoadBlockSkin();
+    for (const PictureFile& f : BlockSkinFormats()) EXPECT_TRUE(Live(game.blockSkins[f.entry])) << set << f.path;
+  }
+  // Set 9 as character 2 sees goes to 19, which the set also holds.
+  game.character = 2;
+  game.stageSkinSet = 9;
+  LoadBlockSkin();
+  EXPECT_EQ(game.stageSkinSet, 19);
+  for (const PictureFile& f : BlockSkinFormats()) EXPECT_TRUE(Live(game.blockSkins[f.entry])) << f.path;
+  for (int set : DemoBackgroundSets()) {
+    SCOPED_TRACE(set);
+    game.stageBackgroundSet = uint8_t(set);
+    LoadFarBackgrounds();
+    LoadBGChipPictures();
+    for (KitHandle h : game.farBackgrounds) EXPECT_TRUE(Live(h));
+    for (int i = 1; i <= kBgChipFiles; ++i) EXPECT_TRUE(Live(game.bgChipPictures[i]));
+  }
+}
+
+TEST_F(ArchiveKitTest, EverySoundLoaderFindsAllItsFiles) {
+  GameState& game = Game();
+  kit_harness::ClearTrace();
+  LoadSounds();
+  LoadBossVoices(87);
+  LoadBossVoices(95);
+  const int asked = kit_harness::CountTrace("KitLoadSound");
+  int loaded = 0;
+  for (std::span<const KitHandle> table :
+       {std::span<const KitHandle>(game.soundEffects), std::span<const KitHandle>(game.heroineVoices),
+        std::span<const KitHandle>(game.secondVoices), std::span<const KitHandle>(game.thirdVoices),
+        std::span<const KitHandle>(game.bossVoices)})
+    for (KitHandle h : table) {
+      EXPECT_NE(h, kKitNoHandle);
+      loaded += h > 0;
+    }
+  // A missing or undecodable file would have left -1; the two boss sets
+  // share entries, so fewer handles than loads.
+  EXPECT_GT(loaded, 0);
+  EXPECT_GE(asked, loaded);
+}
+
+TEST_F(ArchiveKitTest, EveryFileDecodesAtItsTableSize) {
+  for (const std::string& path : CollectDemoFiles()) {
+    SCOPED_TRACE(path);
+    if (HasExtension(path, ".png") || HasExtension(path, ".bmp") || HasExtension(path, ".jpg")) {
+      const KitHandle h = KitLoadImage(path.c_str());
+      int w = 0, hh = 0;
+      ASSERT_EQ(KitGetImageSize(h, &w, &hh), 0);
+      const PictureSize& size = PictureSizeFor(path);
+      EXPECT_EQ(w, size.width);
+      EXPECT_EQ(hh, size.height);
+      KitDeleteHandle(h);
+    } else if (HasExtension(path, ".avi") || HasExtension(path, ".mov")) {
+      const KitHandle h = KitLoadImage(path.c_str());
+      EXPECT_GT(h, 0);
+      KitDeleteHandle(h);
+    } else {
+      const KitHandle h = KitLoadSound(path.c_str());
+      ASSERT_GT(h, 0);
+      const double seconds = double(KitAudioTestSoundFrames(h)) / KitAudioTestMixRate();
+      if (IsMusicPath(path)) {
+        EXPECT_GE(seconds, 1.0);
+        EXPECT_LE(seconds, 2.0);
+      } else {
+        EXPECT_GT(seconds, 0.1);
+        EXPECT_LT(seconds, 1.0);
+      }
+      KitDeleteHandle(h);
+    }
+  }
+}
+
+// The loudness of a sound played alone, over its first `frames` frames.
+double PlayedLevel(KitHandle sound, int frames) {
+  KitPlaySound(sound, KitPlayType::Background);
+  std::vector<float> mix(size_t(frames) * 2);
+  KitAudioTestRender(mix.data(), frames);
+  double sum = 0;
+  for (float v : mix) sum += double(v) * v;
+  return std::sqrt(sum / double(mix.size()));
+}
+
+TEST_F(ArchiveKitTest, TheMp3AndTheOtherFormatsAreAudible) {
+  for (const char* path : {"res/efx/g_13_door_open.mp3", "data/efx/01_explosion_01.wav", "data/efx/41_do.ogg",
+                           "res/bgm/title.ogg"}) {
+    SCOPED_TRACE(path);
+    const KitHandle h = KitLoadSound(path);
+    ASSERT_GT(h, 0);
+    EXPECT_GT(PlayedLevel(h, KitAudioTestMixRate() / 5), 0.01);
+    KitDeleteHandle(h);
+  }
+}
+
+TEST(DemoFiles, EffectsSoundDifferentPitches) {
+  // Zero crossings over the tone give its pitch.
+  auto crossings = [](const std::string& path) {
+    const std::vector<int16_t> s = DemoSoundSamples(path);
+    int n = 0;
+    for (size_t i = 1; i < s.size(); ++i) n += (s[i - 1] < 0) != (s[i] < 0);
+    return n;
+  };
+  std::vector<int> pitches;
+  for (const char* p : {"data/efx/17_select_01.wav", "data/efx/18_select_02.wav", "data/efx/19_select_03.wav",
+                        "data/efx/38_close_01.wav"})
+    pitches.push_back(crossings(p));
+  std::sort(pitches.begin(), pitches.end());
+  EXPECT_EQ(std::adjacent_find(pitches.begin(), pitches.end()), pitches.end());
+}
+
+TEST(DemoFiles, EverySizePatternNamesAFileItGoverns) {
+  const std::vector<std::string> files = CollectDemoFiles();
+  for (const PictureSize& size : PictureSizeTable()) {
+    SCOPED_TRACE(size.pattern);
+    const bool governs = std::any_of(files.begin(), files.end(), [&size](const std::string& f) {
+      return &PictureSizeFor(f) == &size;
+    });
+    EXPECT_TRUE(governs);
+  }
+}
+
+TEST(DemoFiles, PatternsMatchWholeNamesWithoutRegardToCase) {
+  struct Case {
+    const char* pattern;
+    const char* path;
+    bool match;
+  };
+  const Case cases[] = {
+      {"res/gsx/block_skin_1/*/10.png", "res/gsx/block_skin_1/19/10.png", true},
+      {"res/gsx/block_skin_1/*/10.png", "res/gsx/block_skin_1/a/b/10.png", false},
+      {"res/gsx/block_skin_1/*.png", "res/gsx/block_skin_1/1/10.png", false},
+      {"data/gsx/system/TrialInfo2.png", "DATA/gsx/system/trialinfo2.PNG", true},
+      {"*/gsx/player/*.png", "patch2/gsx/player/ruri_01.png", true},
+      {"data/gsx/bullet_01.png", "data/gsx/bullet_01.png.bak", false},
+      {"data/gsx/etc/power_*.png", "data/gsx/etc/power_.png", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.pattern, c.path), c.match) << c.pattern << " " << c.path;
+}
+
+TEST(DemoFiles, TheDigitSheetHoldsEachDigitInItsCells) {
+  const std::string path = "res/gsx/system/num.png";
+  const Canvas c = DrawDemoPicture(path, PictureSizeFor(path));
+  ASSERT_EQ(c.width, 90);
+  ASSERT_EQ(c.height, 71);
+  auto ink = [&c](int x, int y) { return (c.At(x, y) & 0xFF) != 0; };
+  for (int d = 0; d < 10; ++d) {
+    SCOPED_TRACE(d);
+    const uint8_t* rows = GlyphRows(char('0' + d));
+    for (int gy = 0; gy < kGlyphHeight; ++gy)
+      for (int gx = 0; gx < kGlyphWidth; ++gx) {
+        const bool on = (rows[gy] >> (kGlyphWidth - 1 - gx)) & 1;
+        // Small digits at (9d, 0), large (twice as tall) at (9d, 11) and (9d, 55).
+        EXPECT_EQ(ink(9 * d + 2 + gx, 2 + gy), on);
+        EXPECT_EQ(ink(9 * d + 2 + gx, 12 + 2 * gy), on);
+        EXPECT_EQ(ink(9 * d + 2 + gx, 13 + 2 * gy), on);
+        EXPECT_EQ(ink(9 * d + 2 + gx, 56 + 2 * gy), on);
+      }
+    // Nothing spills into the neighbouring cell's columns.
+    for (int y = 0; y < 71; ++y) {
+      EXPECT_FALSE(ink(9 * d, y) && y < 44) << y;
+      EXPECT_FALSE(ink(9 * d + 8, y)) << y;
+    }
+  }
+}
+
+TEST(DemoFiles, TheLoadingPicturesFitTheCornerTheyAreDrawnIn) {
+  for (const char* path : {kLoadingPicture, kLoadingPictureH, kLoadingPictureX}) {
+    const PictureSize& size = PictureSizeFor(DemoPath(path));
+    EXPECT_LE(size.width, 1024 - kLoadingPictureX0) << path;
+    EXPECT_LE(size.height, 768 - kLoadingPictureY0) << path;
+  }
+}
+
+TEST(DemoFiles, MoviesAreAvisWithTheirFrames) {
+  kit_harness::TempDir dir;
+  const std::vector<uint8_t> bytes = EncodeDemoMovie("res/001.avi");
+  const std::string file = dir.File("m.avi");
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  AVFormatContext* format = nullptr;
+  ASSERT_EQ(avformat_open_input(&format, file.c_str(), nullptr, nullptr), 0);
+  ASSERT_GE(avformat_find_stream_info(format, nullptr), 0);
+  ASSERT_EQ(format->nb_streams, 1u);
+  const AVCodecParameters* codec = format->streams[0]->codecpar;
+  EXPECT_EQ(codec->codec_type, AVMEDIA_TYPE_VIDEO);
+  EXPECT_EQ(codec->width, kDemoMovieWidth);
+  EXPECT_EQ(codec->height, kDemoMovieHeight);
+  int frames = 0;
+  AVPacket* packet = av_packet_alloc();
+  while (av_read_frame(format, packet) >= 0) {
+    ++frames;
+    EXPECT_EQ(packet->size, ((kDemoMovieWidth * 3 + 3) & ~3) * kDemoMovieHeight);
+    av_packet_unref(packet);
+  }
+  av_packet_free(&packet);
+  avformat_close_input(&format);
+  EXPECT_EQ(frames, kDemoMovieFrames);
+}
+
+TEST(DemoFiles, JpegAndBmpPicturesRoundTripThroughTheKit) {
+  kit_harness::TempDir dir;
+  InFolder in(dir.path());
+  kit_harness::HeadlessKit kit;
+  ASSERT_TRUE(kit.ok());
+  for (const char* path : {"res/gsx/bg/common/sky_1.jpg", "patch1/gsx/patch100.bmp"}) {
+    SCOPED_TRACE(path);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(MakeDemoFile(path, &bytes, &error)) << error;
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const KitHandle h = KitLoadImage(path);
+    int w = 0, hh = 0;
+    ASSERT_EQ(KitGetImageSize(h, &w, &hh), 0);
+    EXPECT_EQ(w, PictureSizeFor(path).width);
+    EXPECT_EQ(hh, PictureSizeFor(path).height);
+  }
+  std::vector<uint8_t> bytes;
+  std::string error;
+  EXPECT_FALSE(MakeDemoFile("res/stg/stg_1-1", &bytes, &error));
+  EXPECT_NE(error.find("stg_1-1"), std::string::npos);
+}
+
+TEST(DemoFiles, TheSameSetComesOutByteForByte) {
+  ASSERT_TRUE(PackedDemo().result().ok);
+  DemoFolder again(false);
+  ASSERT_TRUE(again.result().ok) << again.result().error;
+  for (const char* archive : {"data.qrv", "res.qrv", "patch1.qrv", "patch2.qrv"}) {
+    SCOPED_TRACE(archive);
+    const std::vector<uint8_t> first = ReadBytes(fs::path(PackedDemo().path()) / archive);
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(first == ReadBytes(fs::path(again.path()) / archive));
+  }
+}
+
+}  // namespace

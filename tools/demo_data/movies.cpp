@@ -1,0 +1,259 @@
+#include "tools/demo_data/movies.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+}
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <unistd.h>
+
+#include "tools/demo_data/tiny_font.h"
+
+namespace {
+
+constexpr const char* kBackdropMovieFormat = "res/gsx/bg_movie/%d.avi";
+constexpr const char* kEffectMovieFormat = "res/gsx/f_movie/%d.avi";
+constexpr int kDemoMovieNumbers = 3;
+
+constexpr uint8_t kBlack = 16, kWhite = 235, kGrey = 60;
+
+std::string AvError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+struct EncoderDeleter {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameDeleter {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketDeleter {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct OutputDeleter {
+  void operator()(AVFormatContext* c) const {
+    if (c->pb != nullptr) avio_closep(&c->pb);
+    avformat_free_context(c);
+  }
+};
+
+// A temporary file the muxer can seek in (it rewrites the headers at the end).
+class ScratchFile {
+ public:
+  ScratchFile() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/demo_movie_XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd >= 0) {
+      close(fd);
+      path_ = name.data();
+    }
+  }
+  ~ScratchFile() {
+    if (!path_.empty()) std::remove(path_.c_str());
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void FillRect(AVFrame* frame, int x0, int y0, int w, int h, uint8_t luma) {
+  for (int y = std::max(y0, 0); y < std::min(y0 + h, frame->height); ++y) {
+    uint8_t* row = frame->data[0] + size_t(y) * size_t(frame->linesize[0]);
+    for (int x = std::max(x0, 0); x < std::min(x0 + w, frame->width); ++x) row[x] = luma;
+  }
+}
+
+void DrawNumber(AVFrame* frame, int number, int scale) {
+  const std::string text = std::to_string(number);
+  const int advance = (kGlyphWidth + 1) * scale;
+  const int left = (frame->width - int(text.size()) * advance) / 2;
+  const int top = (frame->height - kGlyphHeight * scale) / 2;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t* rows = GlyphRows(text[i]);
+    for (int gy = 0; gy < kGlyphHeight; ++gy)
+      for (int gx = 0; gx < kGlyphWidth; ++gx)
+        if ((rows[gy] >> (kGlyphWidth - 1 - gx)) & 1)
+          FillRect(frame, left + int(i) * advance + gx * scale, top + gy * scale, scale, scale, kWhite);
+  }
+}
+
+void PaintFrame(AVFrame* frame, int index, int frames) {
+  FillRect(frame, 0, 0, frame->width, frame->height, kBlack);
+  for (int bit = 0; bit < kDemoMovieFrameBits; ++bit) {
+    const DemoMovieCell cell = DemoMovieBitCell(frame->width, frame->height, bit);
+    FillRect(frame, cell.x, cell.y, cell.width, cell.height, ((index >> bit) & 1) != 0 ? kWhite : kBlack);
+  }
+  // A bar running along the bottom edge as the movie goes.
+  const int barHeight = std::max(4, frame->height / 16);
+  FillRect(frame, 0, frame->height - barHeight, (index + 1) * frame->width / std::max(frames, 1), barHeight, kGrey);
+  DrawNumber(frame, index, std::max(1, frame->height / 40));
+  const int chromaHeight = (frame->height + 1) / 2;
+  for (int plane = 1; plane <= 2; ++plane)
+    for (int y = 0; y < chromaHeight; ++y)
+      std::memset(frame->data[plane] + size_t(y) * size_t(frame->linesize[plane]), 128,
+                  size_t((frame->width + 1) / 2));
+}
+
+bool Drain(AVCodecContext* encoder, AVFormatContext* output, AVStream* stream, AVPacket* packet,
+           std::string* error) {
+  for (;;) {
+    const int result = avcodec_receive_packet(encoder, packet);
+    if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return true;
+    if (result < 0) {
+      *error = "encoding a movie frame: " + AvError(result);
+      return false;
+    }
+    av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+    packet->stream_index = stream->index;
+    const int written = av_interleaved_write_frame(output, packet);
+    if (written < 0) {
+      *error = "writing a movie frame: " + AvError(written);
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
+DemoMovieCell DemoMovieBitCell(int movieWidth, int movieHeight, int bit) {
+  const int width = movieWidth / kDemoMovieFrameBits;
+  return DemoMovieCell{bit * width, 0, width, std::max(8, movieHeight / 8)};
+}
+
+bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes, std::string* error) {
+  const bool mjpeg = spec.codec == DemoMovieCodec::Mjpeg;
+  const AVCodec* codec = avcodec_find_encoder(mjpeg ? AV_CODEC_ID_MJPEG : AV_CODEC_ID_MPEG4);
+  if (codec == nullptr) {
+    *error = std::string("this libavcodec has no ") + (mjpeg ? "MJPEG" : "MPEG-4") + " encoder";
+    return false;
+  }
+  ScratchFile scratch;
+  if (scratch.path().empty()) {
+    *error = "cannot make a temporary file for a movie";
+    return false;
+  }
+  AVFormatContext* rawOutput = nullptr;
+  int result = avformat_alloc_output_context2(&rawOutput, nullptr, spec.container.c_str(), scratch.path().c_str());
+  if (result < 0 || rawOutput == nullptr) {
+    *error = "no " + spec.container + " muxer: " + AvError(result);
+    return false;
+  }
+  std::unique_ptr<AVFormatContext, OutputDeleter> output(rawOutput);
+  output->flags |= AVFMT_FLAG_BITEXACT;  // the same bytes on every run
+  std::unique_ptr<AVCodecContext, EncoderDeleter> encoder(avcodec_alloc_context3(codec));
+  std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+  std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+  AVStream* stream = avformat_new_stream(output.get(), nullptr);
+  if (encoder == nullptr || frame == nullptr || packet == nullptr || stream == nullptr) {
+    *error = "out of memory encoding a movie";
+    return false;
+  }
+  encoder->width = spec.width;
+  encoder->height = spec.height;
+  encoder->time_base = AVRational{1, spec.fps};
+  encoder->framerate = AVRational{spec.fps, 1};
+  encoder->pix_fmt = mjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
+  encoder->gop_size = 12;
+  encoder->max_b_frames = 0;
+  encoder->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_BITEXACT;
+  encoder->global_quality = FF_QP2LAMBDA * 3;
+  if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  result = avcodec_open2(encoder.get(), codec, nullptr);
+  if (result < 0) {
+    *error = "cannot start the movie encoder: " + AvError(result);
+    return false;
+  }
+  result = avcodec_parameters_from_context(stream->codecpar, encoder.get());
+  stream->time_base = encoder->time_base;
+  if (result >= 0) result = avio_open(&output->pb, scratch.path().c_str(), AVIO_FLAG_WRITE);
+  if (result >= 0) result = avformat_write_header(output.get(), nullptr);
+  if (result < 0) {
+    *error = "cannot start the movie file: " + AvError(result);
+    return false;
+  }
+  frame->format = encoder->pix_fmt;
+  frame->width = spec.width;
+  frame->height = spec.height;
+  if (av_frame_get_buffer(frame.get(), 0) < 0) {
+    *error = "out of memory for a movie frame";
+    return false;
+  }
+  for (int i = 0; i < spec.frames; ++i) {
+    if (av_frame_make_writable(frame.get()) < 0) {
+      *error = "out of memory for a movie frame";
+      return false;
+    }
+    PaintFrame(frame.get(), i, spec.frames);
+    frame->pts = i;
+    frame->quality = encoder->global_quality;
+    result = avcodec_send_frame(encoder.get(), frame.get());
+    if (result < 0) {
+      *error = "encoding a movie frame: " + AvError(result);
+      return false;
+    }
+    if (!Drain(encoder.get(), output.get(), stream, packet.get(), error)) return false;
+  }
+  avcodec_send_frame(encoder.get(), nullptr);
+  if (!Drain(encoder.get(), output.get(), stream, packet.get(), error)) return false;
+  result = av_write_trailer(output.get());
+  if (result < 0) {
+    *error = "finishing a movie file: " + AvError(result);
+    return false;
+  }
+  avio_closep(&output->pb);
+  std::ifstream in(scratch.path(), std::ios::binary);
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (bytes->empty()) {
+    *error = "the movie file came out empty";
+    return false;
+  }
+  return true;
+}
+
+bool WriteDemoMovie(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
+  std::string lower = path;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  DemoMovieSpec spec;
+  if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".mov") == 0) {
+    spec.container = "mov";
+    spec.codec = DemoMovieCodec::Mpeg4;
+  }
+  // Effect movies are drawn scaled about a point; the title's and the
+  // backdrops' cover the screen.
+  if (lower.find("/etc/") != std::string::npos || lower.find("f_movie/") != std::string::npos) {
+    spec.width = 160;
+    spec.height = 120;
+  }
+  if (!EncodeDemoMovieFile(spec, bytes, error)) {
+    *error = path + ": " + *error;
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> DemoNumberedMoviePaths() {
+  std::vector<std::string> paths;
+  for (const char* format : {kBackdropMovieFormat, kEffectMovieFormat})
+    for (int n = 1; n <= kDemoMovieNumbers; ++n) {
+      char path[64];
+      std::snprintf(path, sizeof path, format, n);
+      paths.push_back(path);
+    }
+  return paths;
+}
