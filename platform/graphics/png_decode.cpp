@@ -50,8 +50,12 @@ bool Decode(PngDecode* d, KitPixels* out) {
   png_set_user_limits(d->png, kKitMaxPictureSide, kKitMaxPictureSide);
   png_read_info(d->png, d->info);
   png_uint_32 width = 0, height = 0;
-  int depth = 0, colourType = 0;
-  png_get_IHDR(d->png, d->info, &width, &height, &depth, &colourType, nullptr, nullptr, nullptr);
+  png_get_IHDR(d->png, d->info, &width, &height, nullptr, nullptr, nullptr, nullptr, nullptr);
+  // Deflate packs at most about 1032 bytes into one: a header promising
+  // more pixels than the file could hold is damaged, and is refused before
+  // its rows are allocated.
+  const uint64_t rawBytes = uint64_t(height) * (uint64_t(png_get_rowbytes(d->png, d->info)) + 1);
+  if (rawBytes > uint64_t(d->source.size) * 1032 + 4096) png_error(d->png, "more pixels than the file holds");
   // Everything becomes 8-bit RGBA; pictures without alpha get an opaque one.
   png_set_expand(d->png);
   png_set_strip_16(d->png);

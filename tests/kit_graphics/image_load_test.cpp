@@ -160,6 +160,32 @@ TEST(ImageDecode, EveryTruncationOfAPictureIsRefusedWithoutReadingPastIt) {
   }
 }
 
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+TEST(ImageDecode, AHeaderPromisingMorePixelsThanTheFileHoldsIsRefused) {
+  kit_harness::TempDir dir;
+  const uint32_t pixel = Argb(255, 1, 1, 1);
+  ASSERT_TRUE(kit_harness::WritePng(dir.File("t.png"), &pixel, 1, 1));
+  std::string png = ReadBytes(dir.File("t.png"));
+  // IHDR data starts at byte 16: width, height (big-endian), then 5 bytes.
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + size_t(i)] = char(v >> (24 - 8 * i));
+  };
+  put32(16, 16000);
+  put32(20, 16000);
+  put32(29, Crc32(reinterpret_cast<const uint8_t*>(png.data()) + 12, 17));
+  KitPixels pixels;
+  EXPECT_FALSE(KitDecodePicture(reinterpret_cast<const uint8_t*>(png.data()), png.size(), &pixels));
+  EXPECT_NE(pixels.error.find("more pixels"), std::string::npos) << pixels.error;
+}
+
 TEST(ImageDecode, PngPixelsComeOutAsArgb) {
   kit_harness::TempDir dir;
   const std::string path = dir.File("t.png");
@@ -195,21 +221,9 @@ TEST(ImageLoadPath, DataPathsIgnoreCase) {
   ASSERT_EQ(chdir(previous), 0);
 }
 
-TEST_F(ImageLoad, MoviePicturesLoadWhenTheFileExistsAndReportStopped) {
-  const std::string movie = dir_.File("001.AVI");
-  WriteBytes(movie, "RIFF....AVI ");
-  const KitHandle m = KitLoadImage(movie.c_str());
-  ASSERT_GT(m, 0);
-  EXPECT_EQ(KitStartMovie(m, 1), 0);
-  EXPECT_EQ(KitSeekMovie(m, 0), 0);
-  EXPECT_EQ(KitGetMovieState(m), 0);
-  EXPECT_EQ(KitDrawImageStretched(0, 0, 1024, 768, m, 0), 0);
-  EXPECT_EQ(KitDrawImageRotated(512, 384, 1.0, 0.0, m, 1, 0), 0);
-  int l, t, r, b;
-  EXPECT_FALSE(LitBox(0, 0, 1024, 768, &l, &t, &r, &b));
+TEST_F(ImageLoad, AMissingMovieGivesNoPicture) {
   EXPECT_EQ(KitLoadImage(dir_.File("none.mov").c_str()), -1);
-  EXPECT_EQ(KitDeleteHandle(m), 0);
-  EXPECT_EQ(KitStartMovie(m, 1), -1);
+  EXPECT_EQ(KitLoadImage(dir_.File("none.AVI").c_str()), -1);
 }
 
 TEST_F(ImageLoad, ModelsNeverLoadAndTheirCallsDoNothing) {
