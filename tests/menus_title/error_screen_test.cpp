@@ -1,0 +1,141 @@
+// The error screen: which texts it shows after a failed start-up check,
+// where and in which colour, and that Esc ends the program there.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/scene_id.h"
+#include "menu_folder.h"
+#include "platform/harness/harness.h"
+#include "platform/kit_graphics.h"
+#include "tools/replay/replay_session.h"
+
+namespace {
+
+constexpr int kEsc = 1;
+
+std::string Cp932ToUtf8(const std::string& sjis) {
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
+  std::string in = sjis;
+  std::string out(in.size() * 4 + 4, '\0');
+  char* inPtr = in.data();
+  size_t inLeft = in.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  if (done == static_cast<size_t>(-1)) return "<bad Shift-JIS>";
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+struct Line {
+  int x;
+  int y;
+  bool pink;
+  std::string utf8;
+};
+
+const std::vector<Line> kVersionLines = {
+    {30, 50, false, "バージョンチェックエラー"},
+    {30, 100, true, "このバージョンの「ミストチェイサー空音」 を動作させるには、"},
+    {30, 140, true, "リソースファイルをアップデートする必要があります。"},
+    {30, 180, true, "アップデートパッチに同梱されている全てのファイルを"},
+    {30, 220, true, "お使いの同ファイルに上書き保存(無い場合は新規保存)してください。"},
+};
+const std::vector<Line> kFileLines = {
+    {30, 50, false, "ファイルエラー"},
+    {30, 100, true, "ファイルが読み込めません。"},
+    {30, 130, true, "アプリケーションを再起動してください。"},
+    {30, 160, true, "再起動しても直らない場合は。"},
+    {30, 190, true, "本アプリケーションを再インストールしてください。"},
+    {30, 220, true, "又は、最新のアップデートプログラムを適用してください。"},
+};
+const std::vector<Line> kFooterLines = {
+    {30, 300, true, "Vorandel公式サイトからダウンロードできます。"},
+    {30, 340, true, MISTCHASER_WEBSITE},
+    {30, 440, false, "Escキーで本ゲームを終了します。"},
+};
+
+// The text lines of one frame of the error screen.
+void ExpectLines(int frame, std::vector<Line> expected) {
+  expected.insert(expected.end(), kFooterLines.begin(), kFooterLines.end());
+  std::vector<TracedCall> drawn;
+  for (const TracedCall& call : CallsOf("KitDrawFormattedText"))
+    if (call.frame == frame) drawn.push_back(call);
+  ASSERT_EQ(drawn.size(), expected.size());
+  const double white = KitMakeColor(255, 255, 255);
+  const double pink = KitMakeColor(255, 128, 128);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const KitTraceEvent& e = drawn[i].event;
+    EXPECT_EQ(e.args, (std::vector<double>{double(expected[i].x), double(expected[i].y),
+                                           expected[i].pink ? pink : white}))
+        << "line " << i;
+    EXPECT_EQ(Cp932ToUtf8(e.text), expected[i].utf8) << "line " << i;
+  }
+}
+
+// Captures are kept in the build folder for a look with an image viewer.
+std::string CaptureDir() {
+  const std::string dir = std::string(MC_BINARY_DIR) + "/menus_title_captures";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void KeepCapture(int frame, const char* name) {
+  char captured[32];
+  std::snprintf(captured, sizeof captured, "/frame_%05d.png", frame);
+  std::filesystem::rename(CaptureDir() + captured, CaptureDir() + "/" + name);
+}
+
+ReplayOptions EscAt(int frame, int capture) {
+  ReplayOptions options;
+  options.input.Set(frame, kit_harness::InputScript::kToEnd, {.keys = {kEsc}});
+  options.frameLimit = frame + 100;
+  options.captureFrames = {capture};
+  options.captureDir = CaptureDir();
+  return options;
+}
+
+TEST(ErrorScreen, AMissingVersionPictureShowsTheVersionTextsAndEscEnds) {
+  MenuFolder folder;
+  folder.WriteTitleSet();
+  folder.Remove("patch1/gsx/patch100.bmp");
+  ReplayOptions options = EscAt(6, 3);
+  const ReplayResult result = RunReplay(options);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.framesPresented, 6);
+  EXPECT_EQ(result.capturesFailed, 0);
+  EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+  EXPECT_EQ(Game().versionCheckFailed, 1);
+  for (int frame = 0; frame < 6; ++frame) ExpectLines(frame, kVersionLines);
+  // The screen is black around the text.
+  EXPECT_EQ(kit_harness::TraceOf("KitDrawRectangle").at(0).args,
+            (std::vector<double>{0, 0, 1024, 768, double(KitMakeColor(0, 0, 0)), 1}));
+  EXPECT_EQ(Game().sceneFirstFrameDone, 0);
+  KeepCapture(3, "error_screen_version.png");
+}
+
+TEST(ErrorScreen, AMissingSharedPictureShowsTheFileTextsEvenWithTheVersionPictureMissing) {
+  for (bool versionMissing : {false, true}) {
+    MenuFolder folder;
+    folder.WriteTitleSet();
+    folder.Remove("data/gsx/bullet_01.png");
+    if (versionMissing) folder.Remove("patch1/gsx/patch100.bmp");
+    ReplayOptions options = EscAt(4, 2);
+    const ReplayResult result = RunReplay(options);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(Game().versionCheckFailed, 0);
+    EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+    ExpectLines(2, kFileLines);
+    KeepCapture(2, versionMissing ? "error_screen_file_2.png" : "error_screen_file.png");
+  }
+}
+
+}  // namespace
