@@ -1,0 +1,133 @@
+#include "menu_scene_fixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "core/input_mapping.h"
+#include "core/sound.h"
+#include "platform/harness/harness.h"
+#include "platform/kit_system.h"
+
+void MenuSceneTest::SetUp() {
+  ResetGame();
+  char buffer[4096];
+  ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
+  previousDir_ = buffer;
+  ASSERT_EQ(chdir(folder_.path().c_str()), 0);
+
+  held_ = std::make_shared<KitTestInput>();
+  KitTestConfig config;
+  config.headless = true;
+  config.virtualClock = true;
+  config.seedRandom = true;
+  config.skipInstanceLock = true;
+  config.input = [held = held_](int, KitTestInput* input) { *input = *held; };
+  KitTestConfigure(config);
+  KitTraceClear();
+  KitTraceSetEnabled(true);
+  ASSERT_EQ(KitInit(), 0);
+  kitRunning_ = true;
+  game.soundEffects[static_cast<int>(SoundEffect::Select1)] = kMoveSound;
+  game.soundEffects[static_cast<int>(SoundEffect::Select2)] = kDecideSound;
+  game.soundEffects[static_cast<int>(SoundEffect::Select3)] = kBackSound;
+}
+
+void MenuSceneTest::TearDown() {
+  scene.reset();
+  if (kitRunning_) kit_harness::Stop();
+  kitRunning_ = false;
+  if (!previousDir_.empty()) {
+    EXPECT_EQ(chdir(previousDir_.c_str()), 0);
+  }
+  ResetGame();
+}
+
+std::string MenuSceneTest::File(const std::string& relative) const { return folder_.File(relative); }
+
+void MenuSceneTest::WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+  const std::filesystem::path full = File(relative);
+  std::filesystem::create_directories(full.parent_path());
+  std::ofstream out(full, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("could not write " + full.string());
+}
+
+std::vector<uint8_t> MenuSceneTest::ReadFile(const std::string& relative) const {
+  std::ifstream in(File(relative), std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+bool MenuSceneTest::Exists(const std::string& relative) const {
+  return access(File(relative).c_str(), F_OK) == 0;
+}
+
+void MenuSceneTest::WritePicture(const std::string& relative) const {
+  // A 1x1 24-bit BMP; the kit loads pictures by content.
+  WriteFile(relative, {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                       1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0,
+                       0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0});
+}
+
+void MenuSceneTest::WritePictures(std::initializer_list<const char*> paths) const {
+  for (const char* path : paths) WritePicture(path);
+}
+
+void MenuSceneTest::Hold(int padMask, std::vector<int> keys) {
+  *held_ = KitTestInput{};
+  held_->padMask = padMask;
+  for (int key : keys) held_->keys[key] = true;
+}
+
+void MenuSceneTest::Frame() {
+  game.inputMask = KitGetPadState(KitInputType::KeyboardAndPad1);
+  MapButtonsToActions(game.inputMask);
+  ASSERT_NE(scene, nullptr);
+  scene->Update();
+  KitFlipScreen();
+}
+
+void MenuSceneTest::Press(int padMask, std::vector<int> keys) {
+  Hold(padMask, std::move(keys));
+  Frame();
+  Release();
+  Frame();
+}
+
+int MenuSceneTest::Plays(KitHandle sound) const {
+  int count = 0;
+  for (const KitTraceEvent& event : KitTraceEvents()) {
+    if (event.op == "KitPlaySound" && !event.args.empty() && event.args[0] == sound) ++count;
+  }
+  return count;
+}
+
+std::vector<KitTraceEvent> MenuSceneTest::DrawsOf(const std::string& path) const {
+  std::vector<KitTraceEvent> out;
+  for (const KitTraceEvent& event : KitTraceEvents()) {
+    if ((event.op == "KitDrawImageRect" || event.op == "KitDrawImage") && event.text == path) {
+      out.push_back(event);
+    }
+  }
+  return out;
+}
+
+bool MenuSceneTest::Drew(const std::string& path, int srcX, int srcY, int x, int y) const {
+  for (const KitTraceEvent& event : DrawsOf(path)) {
+    if (event.op != "KitDrawImageRect") continue;
+    if (event.args[0] == x && event.args[1] == y && event.args[2] == srcX && event.args[3] == srcY) return true;
+  }
+  return false;
+}
+
+std::vector<KitTraceEvent> MenuSceneTest::Texts() const {
+  std::vector<KitTraceEvent> out;
+  for (const KitTraceEvent& event : KitTraceEvents()) {
+    if (event.op == "KitDrawFormattedText") out.push_back(event);
+  }
+  return out;
+}
