@@ -92,6 +92,16 @@ TEST_F(Primitives, LineSegmentJoinsItsEnds) {
   EXPECT_TRUE(NearRgb(PixelAt(20, 50), {255, 255, 0}));
 }
 
+TEST_F(Primitives, ThickLineCoversItsThickness) {
+  KitDrawLineSegment(10, 50, 40, 50, KitMakeColor(255, 255, 255), 4);
+  int l, t, r, b;
+  ASSERT_TRUE(LitBox(0, 0, 64, 64, &l, &t, &r, &b));
+  EXPECT_NEAR(l, 10, 1);
+  EXPECT_NEAR(r, 39, 1);
+  EXPECT_NEAR(b - t + 1, 4, 1);
+  EXPECT_NEAR((t + b) / 2.0, 49.5, 1.0);
+}
+
 TEST_F(Primitives, MakeColorPacksRgb) {
   EXPECT_EQ(KitMakeColor(0x12, 0x34, 0x56), 0x123456u);
   EXPECT_EQ(KitMakeColor(300, -4, 255), 0xFF00FFu);
