@@ -5,7 +5,7 @@
 //
 // Typical use:
 //   kit_harness::HarnessOptions options;
-//   options.input.Set(0, 9, {.padMask = kPadButton1});
+//   options.input.Set(0, 9, {kPadButton1, {}, false});  // pad, keys, close
 //   kit_harness::HeadlessKit kit(options);       // KitInit, trace on
 //   ASSERT_TRUE(kit.ok());
 //   kit_harness::RunFrames(10, [](int frame) { ... draw ... });
