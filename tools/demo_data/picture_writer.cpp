@@ -160,7 +160,15 @@ std::string ShortName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   const size_t dot = name.find_last_of('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
+  if (dot != std::string::npos) name.resize(dot);
+  // Numbered files (block skins, background chips) differ only by their set
+  // folder: keep it in the label so a picture from the wrong set shows.
+  if (slash != std::string::npos && slash > 0 && !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) {
+    const size_t before = path.find_last_of('/', slash - 1);
+    name = path.substr(before == std::string::npos ? 0 : before + 1, slash - (before == std::string::npos ? 0 : before + 1)) +
+           "/" + name;
+  }
+  return name;
 }
 
 Canvas DrawDemoPicture(const std::string& path, const PictureSize& size) {

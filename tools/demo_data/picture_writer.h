@@ -27,7 +27,8 @@ constexpr uint32_t Rgba(int r, int g, int b, int a) {
 // The width the text takes at scale 1.
 int TextWidth(const std::string& text);
 
-// The file name without folders and extension.
+// The label drawn in: the file name without folders and extension, with
+// its folder in front when the name is a number ("19/10").
 std::string ShortName(const std::string& path);
 
 // The picture of the file: its size, cells, colour and labels.
