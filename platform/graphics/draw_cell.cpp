@@ -12,7 +12,7 @@
 
 bool KitPictureSize(KitHandle image, int* width, int* height) {
   KitPicture* picture = KitFindPicture(image);
-  if (picture == nullptr) return false;
+  if (picture == nullptr) return KitMoviePictureSize(image, width, height);
   *width = picture->width();
   *height = picture->height();
   return true;
@@ -20,15 +20,17 @@ bool KitPictureSize(KitHandle image, int* width, int* height) {
 
 int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int height,
                        const KitCellPlacement& placement, bool transparent) {
+  // A movie picture draws its current frame through the same path.
   KitPicture* picture = KitFindPicture(image);
-  if (picture == nullptr) return KitIsMoviePicture(image) ? 0 : -1;
+  int pictureWidth = 0, pictureHeight = 0;
+  if (!KitPictureSize(image, &pictureWidth, &pictureHeight)) return -1;
   if (width <= 0 || height <= 0 || KitDrawStateInvisible()) return 0;
   // Clip the cell to the picture in 64 bits: callers compute cells from
   // counters that can run far outside the sheet.
   const int64_t x0 = std::max<int64_t>(srcX, 0);
   const int64_t y0 = std::max<int64_t>(srcY, 0);
-  const int64_t x1 = std::min<int64_t>(int64_t(srcX) + width, picture->width());
-  const int64_t y1 = std::min<int64_t>(int64_t(srcY) + height, picture->height());
+  const int64_t x1 = std::min<int64_t>(int64_t(srcX) + width, pictureWidth);
+  const int64_t y1 = std::min<int64_t>(int64_t(srcY) + height, pictureHeight);
   if (x1 <= x0 || y1 <= y0) return 0;
   const float offsetX = float(placement.flipX ? int64_t(srcX) + width - x1 : x0 - srcX);
   const float offsetY = float(placement.flipY ? int64_t(srcY) + height - y1 : y0 - srcY);
@@ -38,10 +40,11 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
 
   // A mirrored cell is the mirrored cell of the mirror image: a plain copy,
   // no per-draw flip.
-  SDL_Texture* texture = picture->Texture(transparent, placement.flipX);
+  SDL_Texture* texture = picture != nullptr ? picture->Texture(transparent, placement.flipX)
+                                             : KitMovieFrameTexture(image, placement.flipX);
   if (texture == nullptr) return 0;
   SDL_Rect from = source;
-  if (placement.flipX) from.x = picture->width() - source.x - source.w;
+  if (placement.flipX) from.x = pictureWidth - source.x - source.w;
   KitApplyTextureState(texture, transparent);
   SDL_Renderer* renderer = KitRenderer();
   int result;

@@ -15,7 +15,7 @@ struct KitCellPlacement {
 // Draws the cell (srcX, srcY, width, height) of a picture. The part of the
 // cell outside the picture is left out and the rest keeps its place; an
 // empty cell draws nothing. -1 when the handle names no picture (a movie
-// picture counts as a picture and draws nothing).
+// picture counts as a picture and draws its current frame).
 int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int height,
                        const KitCellPlacement& placement, bool transparent);
 // The picture's size, or false for a handle that names no drawable picture.

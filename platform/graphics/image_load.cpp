@@ -29,7 +29,13 @@ KitHandle KitLoadImage(const char* path) {
 
 int KitGetImageSize(KitHandle image, int* width, int* height) {
   KitPicture* picture = KitGraphicsReady() ? KitFindPicture(image) : nullptr;
-  if (picture == nullptr) return -1;
+  if (picture == nullptr) {
+    int w = 0, h = 0;
+    if (!KitGraphicsReady() || !KitMoviePictureSize(image, &w, &h)) return -1;
+    if (width != nullptr) *width = w;
+    if (height != nullptr) *height = h;
+    return 0;
+  }
   if (width != nullptr) *width = picture->width();
   if (height != nullptr) *height = picture->height();
   return 0;

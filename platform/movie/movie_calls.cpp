@@ -1,0 +1,104 @@
+// The kit's movie calls and the movie module's start and stop.
+#include <cstring>
+#include <memory>
+#include <new>
+#include <set>
+#include <string>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include "platform/kit_graphics.h"
+#include "platform/kit_handles.h"
+#include "platform/kit_internal.h"
+#include "platform/kit_trace.h"
+#include "platform/movie/movie_picture.h"
+#include "platform/movie/movie_player.h"
+#include "platform/movie/movie_registry.h"
+
+namespace {
+
+bool EndsWithNoCase(const char* text, const char* suffix) {
+  const size_t n = std::strlen(text), m = std::strlen(suffix);
+  if (n < m) return false;
+  for (size_t i = 0; i < m; ++i) {
+    char c = text[n - m + i];
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (c != suffix[i]) return false;
+  }
+  return true;
+}
+
+MoviePlayer* FindMovie(KitHandle handle) { return KitFindHandleAs<MoviePlayer>(handle); }
+
+void TraceMovieCall(const char* op, KitHandle handle, int argument, const MoviePlayer* movie) {
+  KitTrace(op, {double(handle), double(argument)}, movie != nullptr ? movie->path() : std::string());
+}
+
+}  // namespace
+
+std::set<MoviePlayer*>& KitMovieRegistry() {
+  static auto* players = new std::set<MoviePlayer*>();
+  return *players;
+}
+
+int KitMovieStart() {
+  // The decoders' warnings about damaged frames would flood the console;
+  // a movie that breaks simply stops.
+  av_log_set_level(AV_LOG_FATAL);
+  return 0;
+}
+
+void KitMovieStop() {
+  for (MoviePlayer* player : KitMovieRegistry()) player->Release();
+}
+
+bool KitIsMoviePath(const char* path) {
+  return path != nullptr && (EndsWithNoCase(path, ".avi") || EndsWithNoCase(path, ".mov"));
+}
+
+KitHandle KitLoadMoviePicture(const char* path) {
+  if (!KitIsRunning()) return -1;
+  std::unique_ptr<MoviePlayer> player = MoviePlayer::Load(path);
+  if (player == nullptr) return -1;
+  return KitAddHandle(std::move(player));
+}
+
+bool KitIsMoviePicture(KitHandle handle) { return FindMovie(handle) != nullptr; }
+
+bool KitMoviePictureSize(KitHandle handle, int* width, int* height) {
+  const MoviePlayer* movie = FindMovie(handle);
+  if (movie == nullptr) return false;
+  *width = movie->width();
+  *height = movie->height();
+  return true;
+}
+
+SDL_Texture* KitMovieFrameTexture(KitHandle handle, bool mirrored) {
+  MoviePlayer* movie = FindMovie(handle);
+  return movie != nullptr ? movie->Texture(KitClockMs(), mirrored) : nullptr;
+}
+
+int KitStartMovie(KitHandle movie, int playType) {
+  if (!KitIsRunning()) return -1;
+  MoviePlayer* m = FindMovie(movie);
+  TraceMovieCall("KitStartMovie", movie, playType, m);
+  if (m == nullptr) return -1;
+  m->Start(KitClockMs());
+  return 0;
+}
+
+int KitSeekMovie(KitHandle movie, int positionMs) {
+  if (!KitIsRunning()) return -1;
+  MoviePlayer* m = FindMovie(movie);
+  TraceMovieCall("KitSeekMovie", movie, positionMs, m);
+  if (m == nullptr) return -1;
+  return m->Seek(KitClockMs(), positionMs) ? 0 : -1;
+}
+
+int KitGetMovieState(KitHandle movie) {
+  if (!KitIsRunning()) return 0;
+  MoviePlayer* m = FindMovie(movie);
+  return m != nullptr && m->Playing(KitClockMs()) ? 1 : 0;
+}

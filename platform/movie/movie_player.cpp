@@ -1,0 +1,200 @@
+#include "platform/movie/movie_player.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "platform/graphics/graphics_state.h"
+#include "platform/kit_internal.h"
+#include "platform/movie/movie_registry.h"
+#include "platform/system/kit_state.h"
+
+namespace {
+
+// Frames one call may decode on the real clock: enough to keep up after a
+// long frame, few enough that a stall costs the game a few milliseconds.
+constexpr int kDecodesPerCall = 3;
+
+}  // namespace
+
+std::unique_ptr<MoviePlayer> MoviePlayer::Load(const char* path) {
+  std::string error;
+  std::unique_ptr<MovieStream> stream = MovieStream::Open(path, &error);
+  if (stream == nullptr) {
+    std::fprintf(stderr, "movie %s: %s\n", path, error.c_str());
+    return nullptr;
+  }
+  std::unique_ptr<MoviePlayer> player(new MoviePlayer());
+  player->path_ = path;
+  player->width_ = stream->width();
+  player->height_ = stream->height();
+  player->stream_ = std::move(stream);
+  player->shown_ = av_frame_alloc();
+  player->ahead_ = av_frame_alloc();
+  player->generation_ = KitGfx().generation;
+  KitMovieRegistry().insert(player.get());
+  if (player->shown_ == nullptr || player->ahead_ == nullptr || !player->ShowFirstFrame()) {
+    std::fprintf(stderr, "movie %s: no frame can be decoded\n", path);
+    return nullptr;
+  }
+  return player;
+}
+
+MoviePlayer::~MoviePlayer() {
+  Release();
+  KitMovieRegistry().erase(this);
+}
+
+void MoviePlayer::Release() {
+  if (KitGraphicsReady() && generation_ == KitGfx().generation) {
+    for (SDL_Texture*& texture : textures_) {
+      if (texture != nullptr) SDL_DestroyTexture(texture);
+    }
+  }
+  textures_[0] = textures_[1] = nullptr;
+  av_frame_free(&shown_);
+  av_frame_free(&ahead_);
+  stream_.reset();
+  playing_ = false;
+  haveAhead_ = false;
+  ended_ = true;
+}
+
+int64_t MoviePlayer::Position(uint64_t nowMs) const {
+  if (!playing_) return stoppedPositionMs_;
+  return startPositionMs_ + int64_t(nowMs - startClockMs_);
+}
+
+bool MoviePlayer::ShowFirstFrame() {
+  haveAhead_ = false;
+  ended_ = false;
+  argbFresh_ = fresh_[0] = fresh_[1] = false;
+  if (!stream_->Next(shown_)) {
+    ended_ = true;
+    return false;
+  }
+  shownMs_ = stream_->StartMs(shown_);
+  return true;
+}
+
+void MoviePlayer::DecodeUpTo(int64_t position, int budget) {
+  for (;;) {
+    if (!haveAhead_) {
+      if (ended_ || budget-- <= 0) break;
+      if (!stream_->Next(ahead_)) {
+        ended_ = true;
+        break;
+      }
+      aheadMs_ = stream_->StartMs(ahead_);
+      haveAhead_ = true;
+    }
+    if (aheadMs_ > position) break;
+    std::swap(shown_, ahead_);
+    av_frame_unref(ahead_);
+    shownMs_ = aheadMs_;
+    haveAhead_ = false;
+    argbFresh_ = fresh_[0] = fresh_[1] = false;
+  }
+}
+
+void MoviePlayer::Advance(uint64_t nowMs) {
+  if (!playing_ || stream_ == nullptr) return;
+  const int64_t position = Position(nowMs);
+  DecodeUpTo(position, KitVirtualClock() ? INT_MAX : kDecodesPerCall);
+  // Stopped once the last frame has had its time on screen.
+  if (ended_ && !haveAhead_ && position >= shownMs_ + stream_->frameMs()) {
+    playing_ = false;
+    stoppedPositionMs_ = position;
+  }
+}
+
+void MoviePlayer::Start(uint64_t nowMs) {
+  if (playing_ || stream_ == nullptr) return;
+  playing_ = true;
+  startClockMs_ = nowMs;
+  startPositionMs_ = stoppedPositionMs_;
+  Advance(nowMs);
+}
+
+bool MoviePlayer::Seek(uint64_t nowMs, int64_t positionMs) {
+  if (stream_ == nullptr) return false;
+  if (!stream_->Rewind()) {
+    // A file the container cannot seek in starts over from a fresh open.
+    std::string error;
+    std::unique_ptr<MovieStream> again = MovieStream::Open(path_.c_str(), &error);
+    if (again == nullptr || again->width() != width_ || again->height() != height_) {
+      std::fprintf(stderr, "movie %s: cannot go back to the start\n", path_.c_str());
+      playing_ = false;
+      return false;
+    }
+    stream_ = std::move(again);
+  }
+  if (!ShowFirstFrame()) {
+    playing_ = false;
+    return false;
+  }
+  const int64_t position = std::max<int64_t>(positionMs, 0);
+  // An explicit seek may take its time: it decodes up to the frame it names.
+  if (position > 0) DecodeUpTo(position, INT_MAX);
+  stoppedPositionMs_ = position;
+  startPositionMs_ = position;
+  startClockMs_ = nowMs;
+  return true;
+}
+
+bool MoviePlayer::Playing(uint64_t nowMs) {
+  Advance(nowMs);
+  return playing_;
+}
+
+SDL_Texture* MoviePlayer::Texture(uint64_t nowMs, bool mirrored) {
+  Advance(nowMs);
+  return Upload(mirrored) ? textures_[mirrored] : nullptr;
+}
+
+bool MoviePlayer::Upload(bool mirrored) {
+  if (stream_ == nullptr || !KitGraphicsReady() || generation_ != KitGfx().generation) return false;
+  SDL_Texture*& texture = textures_[mirrored];
+  if (texture == nullptr) {
+    texture = SDL_CreateTexture(KitRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_,
+                                height_);
+    if (texture == nullptr) {
+      KitReportSdlError("creating a movie texture");
+      return false;
+    }
+    fresh_[mirrored] = false;
+  }
+  if (fresh_[mirrored]) return true;
+  if (!argbFresh_) {
+    argb_.resize(size_t(width_) * height_);
+    if (!stream_->ToArgb(shown_, argb_.data())) {
+      // A frame that cannot be shown ends the movie.
+      std::fprintf(stderr, "movie %s: a frame cannot be converted\n", path_.c_str());
+      ended_ = true;
+      haveAhead_ = false;
+      playing_ = false;
+      return false;
+    }
+    argbFresh_ = true;
+  }
+  const uint32_t* pixels = argb_.data();
+  std::vector<uint32_t> flipped;
+  if (mirrored) {
+    flipped = argb_;
+    for (int y = 0; y < height_; ++y) {
+      uint32_t* row = flipped.data() + size_t(y) * width_;
+      std::reverse(row, row + width_);
+    }
+    pixels = flipped.data();
+  }
+  if (SDL_UpdateTexture(texture, nullptr, pixels, width_ * 4) != 0) {
+    KitReportSdlError("uploading a movie frame");
+    return false;
+  }
+  fresh_[mirrored] = true;
+  return true;
+}

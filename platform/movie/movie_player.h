@@ -1,0 +1,78 @@
+// A movie picture: one decoder per handle (two handles on one file play
+// independently) and the frame textures the draws read.
+//
+// The frame shown is a function of the play position alone: the position
+// runs with the kit clock while the movie plays, and the frame shown is the
+// last one that starts at or before it. Frames are decoded on the game
+// thread as the position reaches them, one frame ahead (the stream table
+// the files come through belongs to the game thread). On the real clock a
+// call decodes at most a few frames, so a slow spell makes the movie lag
+// rather than the game stall; on the harness's virtual clock it always
+// catches up, so a run is the same every time.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kit_handles.h"
+#include "platform/movie/movie_stream.h"
+
+struct AVFrame;
+
+class MoviePlayer : public KitResource {
+ public:
+  // nullptr (with the reason on stderr) for a movie that cannot be played.
+  static std::unique_ptr<MoviePlayer> Load(const char* path);
+  ~MoviePlayer() override;
+  MoviePlayer(const MoviePlayer&) = delete;
+  MoviePlayer& operator=(const MoviePlayer&) = delete;
+
+  const std::string& path() const { return path_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void Start(uint64_t nowMs);
+  // To the frame showing at positionMs (0: the first frame); playing goes
+  // on from there if it was on. False when the movie cannot go back (it is
+  // then stopped).
+  bool Seek(uint64_t nowMs, int64_t positionMs);
+  bool Playing(uint64_t nowMs);
+  SDL_Texture* Texture(uint64_t nowMs, bool mirrored);
+  // Frees the decoder and textures while the kit's files and renderer are
+  // still up (the kit's end); the player then shows nothing and is stopped.
+  void Release();
+
+ private:
+  MoviePlayer() = default;
+  int64_t Position(uint64_t nowMs) const;
+  bool ShowFirstFrame();
+  // Shows the last frame starting at or before `position`, decoding at most
+  // `budget` frames.
+  void DecodeUpTo(int64_t position, int budget);
+  void Advance(uint64_t nowMs);
+  bool Upload(bool mirrored);
+
+  std::string path_;
+  std::unique_ptr<MovieStream> stream_;
+  AVFrame* shown_ = nullptr;
+  AVFrame* ahead_ = nullptr;  // decoded, not yet reached
+  int64_t shownMs_ = 0;
+  int64_t aheadMs_ = 0;
+  bool haveAhead_ = false;
+  bool ended_ = false;  // no frame after `ahead_` / `shown_`
+  bool playing_ = false;
+  uint64_t startClockMs_ = 0;
+  int64_t startPositionMs_ = 0;
+  int64_t stoppedPositionMs_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  // [mirrored]; each is made on first need and refreshed when stale.
+  SDL_Texture* textures_[2] = {};
+  bool fresh_[2] = {};
+  std::vector<uint32_t> argb_;
+  bool argbFresh_ = false;
+  uint32_t generation_ = 0;
+};
