@@ -45,6 +45,7 @@ class ArchiveKitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(PackedDemo().result().ok) << PackedDemo().result().error;
+    DemoFileList();
     ResetGame();
     in_ = std::make_unique<InFolder>(PackedDemo().path());
     ASSERT_TRUE(in_->ok());
@@ -136,7 +137,7 @@ TEST_F(ArchiveKitTest, EverySoundLoaderFindsAllItsFiles) {
 }
 
 TEST_F(ArchiveKitTest, EveryFileDecodesAtItsTableSize) {
-  for (const std::string& path : CollectDemoFiles()) {
+  for (const std::string& path : DemoFileList()) {
     SCOPED_TRACE(path);
     if (HasExtension(path, ".png") || HasExtension(path, ".bmp") || HasExtension(path, ".jpg")) {
       const KitHandle h = KitLoadImage(path.c_str());
@@ -204,7 +205,7 @@ TEST(DemoFiles, EffectsSoundDifferentPitches) {
 }
 
 TEST(DemoFiles, EverySizePatternNamesAFileItGoverns) {
-  const std::vector<std::string> files = CollectDemoFiles();
+  const std::vector<std::string>& files = DemoFileList();
   for (const PictureSize& size : PictureSizeTable()) {
     SCOPED_TRACE(size.pattern);
     const bool governs = std::any_of(files.begin(), files.end(), [&size](const std::string& f) {

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "platform/harness/harness.h"
+#include "tools/demo_data/demo_files.h"
 #include "tools/demo_data/demo_set.h"
 #include "tools/replay/replay_session.h"
 
@@ -28,6 +29,13 @@ class DemoFolder {
   kit_harness::TempDir dir_;
   DemoSetResult result_;
 };
+
+// The generator's file list, taken once (with the kit stopped: taking it
+// runs the game's sound loaders).
+inline const std::vector<std::string>& DemoFileList() {
+  static const std::vector<std::string> files = CollectDemoFiles();
+  return files;
+}
 
 inline const DemoFolder& PackedDemo() {
   static const DemoFolder folder(false);
