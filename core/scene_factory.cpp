@@ -6,7 +6,10 @@
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "scenes/placeholder_scenes.h"
+#include "scenes/scene_area_select.h"
+#include "scenes/scene_data_load.h"
 #include "scenes/scene_error.h"
+#include "scenes/scene_execute.h"
 #include "scenes/scene_logo.h"
 #include "scenes/scene_title.h"
 
@@ -54,7 +57,7 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::LogoAlt, BuildLoadedByConstructor<SceneLogo>},
     {SceneId::Logo, BuildLoadedByConstructor<SceneLogo>},
     {SceneId::Title, BuildThenLoad<SceneTitle>},
-    {SceneId::DataLoad, BuildLoadedByConstructor<placeholder::SceneDataLoad>},
+    {SceneId::DataLoad, BuildLoadedByConstructor<SceneDataLoad>},
     {SceneId::Map, BuildLoadedByConstructor<placeholder::SceneMap>},
     {SceneId::Field, BuildLoadedByConstructor<placeholder::SceneField>},
     {SceneId::Restart, BuildRestart},
@@ -63,13 +66,13 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::TrialInfo, BuildLoadedByConstructor<placeholder::SceneTrialInfo>},
     {SceneId::TrialEnding, BuildLoadedByConstructor<placeholder::SceneTrialEnding>},
     {SceneId::StageSelect, BuildLoadedByConstructor<placeholder::SceneStageSelect>},
-    {SceneId::AreaSelect, BuildLoadedByConstructor<placeholder::SceneAreaSelect>},
+    {SceneId::AreaSelect, BuildLoadedByConstructor<SceneAreaSelect>},
     {SceneId::Customize, BuildLoadedByConstructor<placeholder::SceneCustomize>},
     {SceneId::Option, BuildLoadedByConstructor<placeholder::SceneOption>},
     {SceneId::KeyConfig, BuildLoadedByConstructor<placeholder::SceneKeyConfig>},
     {SceneId::Error, BuildError},
     {SceneId::EndRoll, BuildLoadedByConstructor<placeholder::SceneEndRoll>},
-    {SceneId::Execute, BuildLoadedByConstructor<placeholder::SceneExecute>},
+    {SceneId::Execute, BuildLoadedByConstructor<SceneExecute>},
     {SceneId::SpecialModeMenu, BuildThenLoad<placeholder::SceneSpecialModeMenu>},
     {SceneId::Event, BuildLoadedByConstructor<placeholder::SceneEvent>},
     {SceneId::TrialEnd, BuildLoadedByConstructor<placeholder::SceneTrialEnd>},

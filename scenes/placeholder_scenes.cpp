@@ -29,13 +29,6 @@ PictureScene::PictureScene(Nemesis* owner, std::initializer_list<const char*> pa
   for (const char* path : paths) pictures.Load(path);
 }
 
-SceneDataLoad::SceneDataLoad(Nemesis* owner) : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
-  Load();
-}
-SceneAreaSelect::SceneAreaSelect(Nemesis* owner)
-    : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
-  Load();
-}
 SceneCustomize::SceneCustomize(Nemesis* owner)
     : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
   Load();

@@ -44,14 +44,6 @@ class SceneTrialResult : public SceneBase {};       // 50
 class SceneSpecialModeMenu : public SceneBase {};   // 220
 
 // Scenes whose constructor loads the two menu backdrops.
-class SceneDataLoad : public PictureScene {         // 12
- public:
-  explicit SceneDataLoad(Nemesis* owner);
-};
-class SceneAreaSelect : public PictureScene {       // 80
- public:
-  explicit SceneAreaSelect(Nemesis* owner);
-};
 class SceneCustomize : public PictureScene {        // 85
  public:
   explicit SceneCustomize(Nemesis* owner);
@@ -97,10 +89,6 @@ class SceneField : public SceneLoadingInConstructor {        // 20
   using SceneLoadingInConstructor::SceneLoadingInConstructor;
 };
 class SceneStageSelect : public SceneLoadingInConstructor {  // 70
- public:
-  using SceneLoadingInConstructor::SceneLoadingInConstructor;
-};
-class SceneExecute : public SceneLoadingInConstructor {      // 210
  public:
   using SceneLoadingInConstructor::SceneLoadingInConstructor;
 };
