@@ -29,6 +29,10 @@ void ChooseDrivers() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Pad input counts without the focus too: a window that never gets the
+  // focus (no window manager) must still be playable with a pad, and the
+  // pump holds the game anyway once a focused window loses it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 }
 
 bool DisplayIsAbout60Hz(SDL_Window* window) {
