@@ -1,8 +1,7 @@
 // PLACEHOLDER scenes: the least each scene of the factory needs until its own
 // module lands. Each does the load work the frame and the game state rely on
-// (its pictures, the error screen's first-frame reset, the logo's quit on a
-// missing logo) and nothing more; each is replaced by the real scene class of
-// the same name outside this namespace.
+// (its pictures) and nothing more; each is replaced by the real scene class
+// of the same name outside this namespace.
 #pragma once
 #include <initializer_list>
 #include <vector>
