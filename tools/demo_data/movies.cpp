@@ -93,8 +93,33 @@ void DrawNumber(AVFrame* frame, int number, int scale) {
   }
 }
 
-void PaintFrame(AVFrame* frame, int index, int frames) {
-  FillRect(frame, 0, 0, frame->width, frame->height, kBlack);
+// Fine detail that moves every frame: pseudo-random grain over waves of
+// brightness and colour.
+void PaintDetail(AVFrame* frame, int index) {
+  uint32_t state = 2463534242u + uint32_t(index) * 2654435761u;
+  for (int y = 0; y < frame->height; ++y) {
+    uint8_t* row = frame->data[0] + size_t(y) * size_t(frame->linesize[0]);
+    for (int x = 0; x < frame->width; ++x) {
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      row[x] = uint8_t(40 + ((x + y + index * 4) & 0x7F) + (state & 0x3F));
+    }
+  }
+  const int chromaHeight = (frame->height + 1) / 2, chromaWidth = (frame->width + 1) / 2;
+  for (int plane = 1; plane <= 2; ++plane)
+    for (int y = 0; y < chromaHeight; ++y) {
+      uint8_t* row = frame->data[plane] + size_t(y) * size_t(frame->linesize[plane]);
+      for (int x = 0; x < chromaWidth; ++x) row[x] = uint8_t(64 + ((x * plane + y + index * 3) & 0x7F));
+    }
+}
+
+void PaintFrame(AVFrame* frame, int index, int frames, bool detailed) {
+  if (detailed) {
+    PaintDetail(frame, index);
+  } else {
+    FillRect(frame, 0, 0, frame->width, frame->height, kBlack);
+  }
   for (int bit = 0; bit < kDemoMovieFrameBits; ++bit) {
     const DemoMovieCell cell = DemoMovieBitCell(frame->width, frame->height, bit);
     FillRect(frame, cell.x, cell.y, cell.width, cell.height, ((index >> bit) & 1) != 0 ? kWhite : kBlack);
@@ -103,6 +128,7 @@ void PaintFrame(AVFrame* frame, int index, int frames) {
   const int barHeight = std::max(4, frame->height / 16);
   FillRect(frame, 0, frame->height - barHeight, (index + 1) * frame->width / std::max(frames, 1), barHeight, kGrey);
   DrawNumber(frame, index, std::max(1, frame->height / 40));
+  if (detailed) return;
   const int chromaHeight = (frame->height + 1) / 2;
   for (int plane = 1; plane <= 2; ++plane)
     for (int y = 0; y < chromaHeight; ++y)
@@ -199,7 +225,7 @@ bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes,
       *error = "out of memory for a movie frame";
       return false;
     }
-    PaintFrame(frame.get(), i, spec.frames);
+    PaintFrame(frame.get(), i, spec.frames, spec.detailed);
     frame->pts = i;
     frame->quality = encoder->global_quality;
     result = avcodec_send_frame(encoder.get(), frame.get());

@@ -16,6 +16,9 @@ struct DemoMovieSpec {
   int frames = 30;
   std::string container = "avi";  // a libavformat muxer name: "avi" or "mov"
   DemoMovieCodec codec = DemoMovieCodec::Mjpeg;
+  // A moving fine-grained pattern and colour behind the counter, as hard to
+  // code as filmed pictures (the benchmark's movies).
+  bool detailed = false;
 };
 
 constexpr int kDemoMovieFrameBits = 10;
