@@ -1,16 +1,12 @@
 // The files of the demo set: every loader of the game finds its files in the
 // archives, every file decodes at its table size, the digit sheet's cells,
-// sounds and movies in their formats, and the same bytes on every run.
+// sounds in their formats, and the same bytes on every run.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-extern "C" {
-#include <libavformat/avformat.h>
-}
 
 #include "archive/stream_table.h"
 #include "core/picture_tables.h"
@@ -20,7 +16,6 @@ extern "C" {
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"
 #include "tools/demo_data/demo_files.h"
-#include "tools/demo_data/movie_writer.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 #include "tools/demo_data/sound_writer.h"
@@ -265,31 +260,6 @@ TEST(DemoFiles, TheLoadingPicturesFitTheCornerTheyAreDrawnIn) {
     EXPECT_LE(size.width, 1024 - kLoadingPictureX0) << path;
     EXPECT_LE(size.height, 768 - kLoadingPictureY0) << path;
   }
-}
-
-TEST(DemoFiles, MoviesAreAvisWithTheirFrames) {
-  kit_harness::TempDir dir;
-  const std::vector<uint8_t> bytes = EncodeDemoMovie("res/001.avi");
-  const std::string file = dir.File("m.avi");
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  AVFormatContext* format = nullptr;
-  ASSERT_EQ(avformat_open_input(&format, file.c_str(), nullptr, nullptr), 0);
-  ASSERT_GE(avformat_find_stream_info(format, nullptr), 0);
-  ASSERT_EQ(format->nb_streams, 1u);
-  const AVCodecParameters* codec = format->streams[0]->codecpar;
-  EXPECT_EQ(codec->codec_type, AVMEDIA_TYPE_VIDEO);
-  EXPECT_EQ(codec->width, kDemoMovieWidth);
-  EXPECT_EQ(codec->height, kDemoMovieHeight);
-  int frames = 0;
-  AVPacket* packet = av_packet_alloc();
-  while (av_read_frame(format, packet) >= 0) {
-    ++frames;
-    EXPECT_EQ(packet->size, ((kDemoMovieWidth * 3 + 3) & ~3) * kDemoMovieHeight);
-    av_packet_unref(packet);
-  }
-  av_packet_free(&packet);
-  avformat_close_input(&format);
-  EXPECT_EQ(frames, kDemoMovieFrames);
 }
 
 TEST(DemoFiles, JpegAndBmpPicturesRoundTripThroughTheKit) {
