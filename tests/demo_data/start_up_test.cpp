@@ -122,14 +122,14 @@ TEST(DemoStartUp, TheRunCommandsSetShowsTheLogo) {
   const std::string command = std::string(MC_DEMO_DATA_COMMAND) + " '" + dir.path() + "/demo' > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::string game = dir.path() + "/demo";
-  const ReplayResult result = RunGameIn(game, 40, {30}, dir.path());
+  const ReplayResult result = RunGameIn(game, 110, {100}, dir.path());
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.capturesFailed, 0);
-  EXPECT_EQ(result.framesPresented, 40);
+  EXPECT_EQ(result.framesPresented, 110);
   EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Logo));
   EXPECT_EQ(Game().quitRequested, 0);  // the logo picture loaded
-  EXPECT_TRUE(fs::is_regular_file(dir.File("frame_00030.png")));
-  if (const char* keep = std::getenv("MC_KEEP_CAPTURE")) fs::copy_file(dir.File("frame_00030.png"), keep,
+  EXPECT_TRUE(fs::is_regular_file(dir.File("frame_00100.png")));
+  if (const char* keep = std::getenv("MC_KEEP_CAPTURE")) fs::copy_file(dir.File("frame_00100.png"), keep,
                                                                          fs::copy_options::overwrite_existing);
 }
 
