@@ -4,6 +4,7 @@
 
 #include "core/achievements.h"
 #include "core/draw_helpers.h"
+#include "core/effect_list.h"
 #include "core/explosion_stand_in.h"
 #include "core/game_state.h"
 #include "core/input_mapping.h"
@@ -109,18 +110,6 @@ void GameFrame::RetryQueuedAchievement() {
   UnlockAchievement(game, static_cast<AchievementId>(id));
 }
 
-void GameFrame::RunFrameEffects() {
-  for (auto it = effects.begin(); it != effects.end();) {
-    if ((*it)->dead) {
-      it = effects.erase(it);
-      continue;
-    }
-    // An effect that dies here is removed on the next frame's walk.
-    (*it)->Update(nullptr);
-    ++it;
-  }
-}
-
 void GameFrame::RunFrame() {
   GameState& game = Game();
   KitClearScreen();
@@ -138,7 +127,7 @@ void GameFrame::RunFrame() {
   ToggleHitBoxes();
   StartBanner();
   RetryQueuedAchievement();
-  RunFrameEffects();
+  RunEffectList(effects);
   if (game.debugMode != 0) DrawDebugHelp();
   KitFlipScreen();
 }

@@ -44,7 +44,6 @@ class GameFrame {
   void ToggleHitBoxes();
   void StartBanner();
   void RetryQueuedAchievement();
-  void RunFrameEffects();
 };
 
 class Nemesis : public GameFrame {

@@ -2,6 +2,7 @@
 
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
+#include "core/effect_list.h"
 #include "core/game_state.h"
 #include "core/picture_tables.h"
 #include "core/scene_id.h"
@@ -85,7 +86,7 @@ int SceneExecute::Update() {
   DrawTitles();
   DrawDetail();
   DrawMedals();
-  RunEffects();
+  RunEffectList(effects);
   if (state == kFadeIn) {
     if (StepFadeIn(fade)) state = kList;
   } else if (state == kFadeOut) {
@@ -134,17 +135,6 @@ void SceneExecute::DrawMedals() {
       DrawCell(pictures_[kMarks], kMedalCells[rank][0], kMedalCells[rank][1], kMarkSize, kMarkSize,
                c == 0 ? 463 : 840, 112 + kRowSpacing * i);
     }
-  }
-}
-
-void SceneExecute::RunEffects() {
-  for (auto it = effects.begin(); it != effects.end();) {
-    if ((*it)->dead) {
-      it = effects.erase(it);
-      continue;
-    }
-    (*it)->Update(nullptr);
-    ++it;
   }
 }
 

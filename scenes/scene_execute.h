@@ -41,7 +41,6 @@ class SceneExecute : public SceneBase {
   void DrawTitles();
   void DrawDetail();
   void DrawMedals();
-  void RunEffects();
   void ReadInput();
 
   KitHandle pictures_[kPictureCount] = {-1, -1, -1};
