@@ -477,82 +477,54 @@ void SceneDataLoad::UpdateDeleteConfirm() {
   }
 }
 
-void SceneDataLoad::UpdateCharacterChoice() {
+void SceneDataLoad::DrawChoices(int srcX, int x, int y) {
+  DrawLabel(srcX, 512, x, y);
+  DrawLabel(srcX, 534, x, y + 25);
+  DrawLabel(srcX, 556, x, y + 50);
+  DrawLabel(srcX, 424 + 22 * choiceCursor, x, y + 25 * choiceCursor);
+}
+
+int SceneDataLoad::ReadChoice(uint8_t backState) {
   GameState& game = Game();
+  const MenuInput input =
+      ReadLatchedInput(game, {MenuInput::Up, MenuInput::Down, MenuInput::Decide, MenuInput::Cancel});
+  if (input == MenuInput::Up || input == MenuInput::Down) {
+    MoveWrapped(choiceCursor, input);
+    PlayMoveSound(game);
+    return -1;
+  }
+  if (input == MenuInput::Decide && choiceCursor != 2) {
+    PlayDecideSound(game);
+    return choiceCursor;
+  }
+  if (input == MenuInput::Decide || input == MenuInput::Cancel) {
+    PlayBackSound(game);
+    choiceCursor = 0;
+    state = backState;
+  }
+  return -1;
+}
+
+void SceneDataLoad::UpdateCharacterChoice() {
   const int base = WindowBase(row);
   DrawWindow(420, base);
   DrawWindow(440, base + 20);
-  DrawLabel(540, 512, 482, base + 44);
-  DrawLabel(540, 534, 482, base + 69);
-  DrawLabel(540, 556, 482, base + 94);
-  DrawLabel(540, 424 + 22 * choiceCursor, 482, base + 44 + 25 * choiceCursor);
-
-  const MenuInput input =
-      ReadLatchedInput(game, {MenuInput::Up, MenuInput::Down, MenuInput::Decide, MenuInput::Cancel});
-  switch (input) {
-    case MenuInput::Up:
-    case MenuInput::Down:
-      MoveWrapped(choiceCursor, input);
-      PlayMoveSound(game);
-      break;
-    case MenuInput::Decide:
-      if (choiceCursor == 2) {
-        PlayBackSound(game);
-        choiceCursor = 0;
-        state = kSlotMenu;
-      } else {
-        PlayDecideSound(game);
-        StartNewGameWithPrologue(choiceCursor + 1);
-      }
-      break;
-    case MenuInput::Cancel:
-      PlayBackSound(game);
-      choiceCursor = 0;
-      state = kSlotMenu;
-      break;
-    default:
-      break;
-  }
+  DrawChoices(540, 482, base + 44);
+  const int choice = ReadChoice(kSlotMenu);
+  if (choice >= 0) StartNewGameWithPrologue(choice + 1);
 }
 
 void SceneDataLoad::UpdateFinalChapterMenu() {
-  GameState& game = Game();
   DrawWindow(690, 460);
-  DrawLabel(395, 512, 732, 483);
-  DrawLabel(395, 534, 732, 508);
-  DrawLabel(395, 556, 732, 533);
-  DrawLabel(395, 424 + 22 * choiceCursor, 732, 483 + 25 * choiceCursor);
-
-  const MenuInput input =
-      ReadLatchedInput(game, {MenuInput::Up, MenuInput::Down, MenuInput::Decide, MenuInput::Cancel});
-  switch (input) {
-    case MenuInput::Up:
-    case MenuInput::Down:
-      MoveWrapped(choiceCursor, input);
-      PlayMoveSound(game);
-      break;
-    case MenuInput::Decide:
-      if (choiceCursor == 2) {
-        PlayBackSound(game);
-        choiceCursor = 0;
-        state = kMain;
-      } else {
-        PlayDecideSound(game);
-        game.finalChapter = 1;
-        StartFinalChapter(game, choiceCursor, finalChapterStage);
-        targetScene = ToInt(SceneId::Event);
-        game.pendingEventId = kFinalChapterEvent;
-        state = kLeaveToFinalChapter;
-      }
-      break;
-    case MenuInput::Cancel:
-      PlayBackSound(game);
-      choiceCursor = 0;
-      state = kMain;
-      break;
-    default:
-      break;
-  }
+  DrawChoices(395, 732, 483);
+  const int choice = ReadChoice(kMain);
+  if (choice < 0) return;
+  GameState& game = Game();
+  game.finalChapter = 1;
+  StartFinalChapter(game, choice, finalChapterStage);
+  targetScene = ToInt(SceneId::Event);
+  game.pendingEventId = kFinalChapterEvent;
+  state = kLeaveToFinalChapter;
 }
 
 void SceneDataLoad::FinishLeavingToGame() {

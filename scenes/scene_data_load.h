@@ -65,6 +65,14 @@ class SceneDataLoad : public SceneBase {
   void DrawSlot(int index);
   void DrawWindow(int x, int y);
   void DrawLabel(int srcX, int srcY, int x, int y);
+  // The three rows of a choice window (two choices, then back) from the
+  // label sheet's column srcX, the first at x, y, the row under the cursor
+  // highlighted.
+  void DrawChoices(int srcX, int x, int y);
+  // A choice window's inputs: rows 0 and 1 are chosen with the decide
+  // sound; row 2 and Cancel go back to backState with the cursor home.
+  // Returns the row chosen, or -1.
+  int ReadChoice(uint8_t backState);
 
   void UpdateMain();
   void UpdateSlotMenu();
