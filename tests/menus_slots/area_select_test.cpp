@@ -391,14 +391,7 @@ TEST_F(AreaSelectTest, AreaMusicKeepsRunningBackFromTheSkillScreen) {
     game.currentSceneId = ToInt(from);
     KitTraceClear();
     Open();
-    int plays = 0;
-    for (const KitTraceEvent& e : KitTraceEvents()) {
-      if (e.op == "KitPlayBackgroundMusic") {
-        ++plays;
-        EXPECT_EQ(e.text, "res/bgm/area_select.ogg");
-      }
-    }
-    EXPECT_EQ(plays, starts);
+    EXPECT_EQ(MusicStarts("res/bgm/area_select.ogg"), starts);
   }
 }
 

@@ -499,14 +499,7 @@ TEST_F(DataLoadTest, TitleMusicStartsUnlessComingFromTheTitle) {
     game.currentSceneId = from;
     KitTraceClear();
     Open();
-    int plays = 0;
-    for (const KitTraceEvent& e : KitTraceEvents()) {
-      if (e.op == "KitPlayBackgroundMusic") {
-        ++plays;
-        EXPECT_EQ(e.text, "res/bgm/title.ogg");
-      }
-    }
-    EXPECT_EQ(plays, starts);
+    EXPECT_EQ(MusicStarts("res/bgm/title.ogg"), starts);
   }
 }
 

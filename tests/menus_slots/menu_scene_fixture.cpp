@@ -106,6 +106,17 @@ int MenuSceneTest::Plays(KitHandle sound) const {
   return count;
 }
 
+int MenuSceneTest::MusicStarts(const std::string& path) const {
+  int plays = 0;
+  for (const KitTraceEvent& e : KitTraceEvents()) {
+    if (e.op == "KitPlayBackgroundMusic") {
+      ++plays;
+      EXPECT_EQ(e.text, path);
+    }
+  }
+  return plays;
+}
+
 std::vector<KitTraceEvent> MenuSceneTest::DrawsOf(const std::string& path) const {
   std::vector<KitTraceEvent> out;
   for (const KitTraceEvent& event : KitTraceEvents()) {

@@ -55,6 +55,9 @@ class MenuSceneTest : public ::testing::Test {
 
   // Sound plays of the trace since the last ClearTrace.
   int Plays(KitHandle sound) const;
+  // Music starts of the trace since it was last cleared; each one is
+  // expected to be of the path.
+  int MusicStarts(const std::string& path) const;
   // Picture draws of the trace whose picture was loaded from the path.
   std::vector<KitTraceEvent> DrawsOf(const std::string& path) const;
   // Whether a draw of the path's cell (srcX, srcY) landed at (x, y).
