@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/run_game.h"
+#include "platform/kit_files.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
 
@@ -66,6 +67,10 @@ ReplayResult RunReplay(const ReplayOptions& options) {
       ++result.capturesFailed;
     }
   };
+  // A capture folder that does not exist yet is made, so the first run of a
+  // script does not lose its pictures.
+  if (!options.captureFrames.empty() && KitMakeGameDirectory(options.captureDir.c_str()) != 0)
+    std::fprintf(stderr, "replay: cannot make the capture folder %s\n", options.captureDir.c_str());
   KitTraceClear();
   KitTraceSetEnabled(options.trace);
   KitTestConfigure(config);
