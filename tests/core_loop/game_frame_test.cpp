@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/game_folder.h"
 #include "core/achievements.h"
 #include "core/explosion_stand_in.h"
 #include "core/game_frame.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
-#include "game_folder.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "common/game_folder.h"
 #include "core/game_state.h"
 #include "core/settings_file.h"
-#include "game_folder.h"
+#include "default_settings.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "common/game_folder.h"
 #include "core/game_state.h"
 #include "core/run_game.h"
 #include "core/scene_id.h"
-#include "game_folder.h"
+#include "default_settings.h"
 #include "platform/harness/harness.h"
 #include "platform/system/instance_lock.h"
 #include "tools/replay/replay_session.h"

@@ -3,14 +3,11 @@
 // area select and on to the field; and the achievements list from the title
 // and back.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/game_folder.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "platform/harness/harness.h"
@@ -24,40 +21,9 @@ constexpr int kDown = 0x1;
 
 // A throw-away game folder made the current directory, with 1x1 pictures
 // under the names the start-up and the logo need.
-class GameDir {
+class GameDir : public GameFolder {
  public:
-  GameDir() {
-    char buffer[4096];
-    if (getcwd(buffer, sizeof buffer) == nullptr) throw std::runtime_error("getcwd failed");
-    previous_ = buffer;
-    if (chdir(dir_.path().c_str()) != 0) throw std::runtime_error("chdir failed");
-    for (const char* path : {"patch1/gsx/patch100.bmp", "data/gsx/bullet_01.png", "res/gsx/bg/common/bg_1.png",
-                             "res/gsx/bg/common/bg_3.png", "data/gsx/system/logo.png"}) {
-      Write(path, {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                   1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0,
-                   0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0});
-    }
-  }
-  ~GameDir() {
-    if (chdir(previous_.c_str()) != 0) std::perror("chdir back");
-  }
-  GameDir(const GameDir&) = delete;
-  GameDir& operator=(const GameDir&) = delete;
-
-  void Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
-    const std::filesystem::path full = std::filesystem::path(dir_.path()) / relative;
-    std::filesystem::create_directories(full.parent_path());
-    std::ofstream out(full, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  std::vector<uint8_t> Read(const std::string& relative) const {
-    std::ifstream in(std::filesystem::path(dir_.path()) / relative, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-  }
-
- private:
-  kit_harness::TempDir dir_;
-  std::string previous_;
+  GameDir() { WriteStartPictures(); }
 };
 
 // Frames (flips before the call) in which a picture of that path was loaded.

@@ -1,7 +1,5 @@
 #include "menu_folder.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,16 +12,7 @@ void AppendLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 }  // namespace
 
-MenuFolder::MenuFolder() {
-  char buffer[4096];
-  if (getcwd(buffer, sizeof buffer) != nullptr) previous_ = buffer;
-  std::filesystem::current_path(dir_.path());
-  std::filesystem::create_directories(dir_.path() + "/save");
-}
-
-MenuFolder::~MenuFolder() {
-  if (!previous_.empty()) std::filesystem::current_path(previous_);
-}
+MenuFolder::MenuFolder() { std::filesystem::create_directories(dir_.path() + "/save"); }
 
 void MenuFolder::WritePicture(const std::string& relative, uint32_t argb, int width,
                               int height) const {

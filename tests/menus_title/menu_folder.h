@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/entered_folder.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_trace.h"
 
 class MenuFolder {
  public:
   MenuFolder();
-  ~MenuFolder();
-  MenuFolder(const MenuFolder&) = delete;
-  MenuFolder& operator=(const MenuFolder&) = delete;
 
   // A small picture of one colour (0xAARRGGBB).
   void WritePicture(const std::string& relative, uint32_t argb = 0xFF808080u, int width = 8,
@@ -29,8 +27,7 @@ class MenuFolder {
   void WriteTitleSet() const;
 
  private:
-  kit_harness::TempDir dir_;
-  std::string previous_;
+  EnteredFolder dir_;
 };
 
 // The frame an event of the trace happened in: the flips before it.
