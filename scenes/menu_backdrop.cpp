@@ -2,6 +2,7 @@
 
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
+#include "scenes/menu_frame_picture.h"
 
 namespace {
 
@@ -47,9 +48,4 @@ void MenuBackdrop::Scroll() {
   }
 }
 
-void MenuBackdrop::Release() {
-  for (KitHandle& picture : pictures) {
-    if (picture != -1 && picture != 0) KitDeleteHandle(picture);
-    picture = -1;
-  }
-}
+void MenuBackdrop::Release() { ReleasePictures(pictures); }

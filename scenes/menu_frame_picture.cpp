@@ -13,3 +13,10 @@ void MenuPicture::Release() {
   if (loaded()) KitDeleteHandle(handle_);
   handle_ = -1;
 }
+
+void ReleasePictures(std::span<KitHandle> pictures) {
+  for (KitHandle& picture : pictures) {
+    if (picture != -1 && picture != 0) KitDeleteHandle(picture);
+    picture = -1;
+  }
+}

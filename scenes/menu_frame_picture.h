@@ -1,6 +1,8 @@
 // A picture a menu scene owns: loaded by the scene, released when the scene
 // goes (a release after the kit has ended is a harmless no-op).
 #pragma once
+#include <span>
+
 #include "platform/kit_types.h"
 
 class MenuPicture {
@@ -21,3 +23,6 @@ class MenuPicture {
  private:
   KitHandle handle_ = -1;
 };
+
+// Releases each loaded picture of a scene's table and leaves every entry -1.
+void ReleasePictures(std::span<KitHandle> pictures);

@@ -12,6 +12,7 @@
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "scenes/menu_frame.h"
+#include "scenes/menu_frame_picture.h"
 
 namespace {
 
@@ -127,10 +128,7 @@ SceneAreaSelect::SceneAreaSelect(Nemesis* owner) {
 }
 
 SceneAreaSelect::~SceneAreaSelect() {
-  for (KitHandle& picture : pictures_) {
-    if (!IsEmptyPicture(picture)) KitDeleteHandle(picture);
-    picture = kKitNoHandle;
-  }
+  ReleasePictures(pictures_);
 }
 
 void SceneAreaSelect::Load() {

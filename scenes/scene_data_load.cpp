@@ -15,6 +15,7 @@
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "scenes/menu_frame.h"
+#include "scenes/menu_frame_picture.h"
 
 namespace {
 
@@ -174,10 +175,7 @@ SceneDataLoad::SceneDataLoad(Nemesis* owner) {
 }
 
 SceneDataLoad::~SceneDataLoad() {
-  for (KitHandle& picture : pictures_) {
-    if (!IsEmptyPicture(picture)) KitDeleteHandle(picture);
-    picture = kKitNoHandle;
-  }
+  ReleasePictures(pictures_);
 }
 
 void SceneDataLoad::Load() {

@@ -9,6 +9,7 @@
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "scenes/menu_frame.h"
+#include "scenes/menu_frame_picture.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ SceneExecute::SceneExecute(Nemesis* owner) {
 }
 
 SceneExecute::~SceneExecute() {
-  for (KitHandle& picture : pictures_) {
-    if (!IsEmptyPicture(picture)) KitDeleteHandle(picture);
-    picture = kKitNoHandle;
-  }
+  ReleasePictures(pictures_);
   effects.clear();
 }
 
