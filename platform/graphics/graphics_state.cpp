@@ -16,9 +16,6 @@ bool KitGraphicsReady() { return KitGfx().started && KitIsRunning() && KitRender
 
 int KitGraphicsStart() {
   KitGraphicsModule& gfx = KitGfx();
-  // Many cells of one sheet per frame: let the renderer batch them. This
-  // only takes effect for a renderer created after it is set.
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (KitRenderer() == nullptr || KitBackBuffer() == nullptr) {
     std::fprintf(stderr, "graphics start: no renderer or back buffer\n");
     return -1;

@@ -29,6 +29,8 @@ void ChooseDrivers() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Thousands of cells a frame come from a few sheets: let SDL batch them.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Pad input counts without the focus too: a window that never gets the
   // focus (no window manager) must still be playable with a pad, and the
   // pump holds the game anyway once a focused window loses it.
@@ -88,6 +90,10 @@ bool CreateBackBuffer(KitState& s) {
   }
   if (SDL_SetTextureScaleMode(s.backBuffer, SDL_ScaleModeNearest) != 0) {
     KitReportSdlError("SDL_SetTextureScaleMode (back buffer)");
+  }
+  // The flip copies the back buffer over the window; nothing shows through.
+  if (SDL_SetTextureBlendMode(s.backBuffer, SDL_BLENDMODE_NONE) != 0) {
+    KitReportSdlError("SDL_SetTextureBlendMode (back buffer)");
   }
   if (SDL_SetRenderTarget(s.renderer, s.backBuffer) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
