@@ -1,13 +1,5 @@
 #include "menu_scene_fixture.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "core/input_mapping.h"
 #include "core/sound.h"
 #include "platform/harness/harness.h"
@@ -15,10 +7,6 @@
 
 void MenuSceneTest::SetUp() {
   ResetGame();
-  char buffer[4096];
-  ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
-  previousDir_ = buffer;
-  ASSERT_EQ(chdir(folder_.path().c_str()), 0);
 
   held_ = std::make_shared<KitTestInput>();
   KitTestConfig config;
@@ -41,37 +29,10 @@ void MenuSceneTest::TearDown() {
   scene.reset();
   if (kitRunning_) kit_harness::Stop();
   kitRunning_ = false;
-  if (!previousDir_.empty()) {
-    EXPECT_EQ(chdir(previousDir_.c_str()), 0);
-  }
   ResetGame();
 }
 
-std::string MenuSceneTest::File(const std::string& relative) const { return folder_.File(relative); }
-
-void MenuSceneTest::WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const {
-  const std::filesystem::path full = File(relative);
-  std::filesystem::create_directories(full.parent_path());
-  std::ofstream out(full, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("could not write " + full.string());
-}
-
-std::vector<uint8_t> MenuSceneTest::ReadFile(const std::string& relative) const {
-  std::ifstream in(File(relative), std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-bool MenuSceneTest::Exists(const std::string& relative) const {
-  return access(File(relative).c_str(), F_OK) == 0;
-}
-
-void MenuSceneTest::WritePicture(const std::string& relative) const {
-  // A 1x1 24-bit BMP; the kit loads pictures by content.
-  WriteFile(relative, {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                       1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0,
-                       0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0});
-}
+std::string MenuSceneTest::File(const std::string& relative) const { return folder_.path() + "/" + relative; }
 
 void MenuSceneTest::WritePictures(std::initializer_list<const char*> paths) const {
   for (const char* path : paths) WritePicture(path);

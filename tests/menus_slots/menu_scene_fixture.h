@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_folder.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "platform/harness/harness.h"
@@ -33,11 +34,13 @@ class MenuSceneTest : public ::testing::Test {
 
   // The folder the game runs in.
   std::string File(const std::string& relative) const;
-  void WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const;
-  std::vector<uint8_t> ReadFile(const std::string& relative) const;
-  bool Exists(const std::string& relative) const;
+  void WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+    folder_.Write(relative, bytes);
+  }
+  std::vector<uint8_t> ReadFile(const std::string& relative) const { return folder_.Read(relative); }
+  bool Exists(const std::string& relative) const { return folder_.Exists(relative); }
   // A 1x1 picture under the name, so loads succeed and draws name it.
-  void WritePicture(const std::string& relative) const;
+  void WritePicture(const std::string& relative) const { folder_.WritePicture(relative); }
   void WritePictures(std::initializer_list<const char*> paths) const;
 
   // Input held from the next frame on.
@@ -69,8 +72,7 @@ class MenuSceneTest : public ::testing::Test {
   std::unique_ptr<SceneBase> scene;
 
  private:
-  kit_harness::TempDir folder_;
-  std::string previousDir_;
+  GameFolder folder_;  // the current directory while the test runs
   std::shared_ptr<KitTestInput> held_;
   bool kitRunning_ = false;
 };
