@@ -287,9 +287,15 @@ TEST(DemoFiles, JpegAndBmpPicturesRoundTripThroughTheKit) {
 }
 
 TEST(DemoFiles, TheSameSetComesOutByteForByte) {
+  // Against the ready-made set when there is one: that came from another
+  // run of the generator (the demo_data command), as the new one does.
   ASSERT_TRUE(PackedDemo().result().ok);
-  DemoFolder again(false);
+  DemoFolder again(false, DemoFolder::Source::kGenerate);
   ASSERT_TRUE(again.result().ok) << again.result().error;
+  // The generator reports the archives it wrote, in their order.
+  std::vector<std::string> written;
+  for (const std::string& archive : again.result().archives) written.push_back(fs::path(archive).filename().string());
+  EXPECT_EQ(written, (std::vector<std::string>{"data.qrv", "res.qrv", "patch1.qrv", "patch2.qrv"}));
   for (const char* archive : {"data.qrv", "res.qrv", "patch1.qrv", "patch2.qrv"}) {
     SCOPED_TRACE(archive);
     const std::vector<uint8_t> first = ReadBytes(fs::path(PackedDemo().path()) / archive);

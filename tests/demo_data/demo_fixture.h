@@ -1,10 +1,11 @@
 // Demo sets shared by the tests of one program: one packed and one plain,
-// each generated once, and a way to run the game in a folder.
+// each made once per process, and a way to run the game in a folder.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 
 #include "core/game_state.h"
@@ -14,18 +15,48 @@
 #include "tools/demo_data/demo_set.h"
 #include "tools/replay/replay_session.h"
 
-// A generated set in a temporary folder, removed at process exit.
+// A demo set in a temporary folder of its own, removed at process exit.
+// Under ctest the sets come ready-made: one fixture writes them once per
+// build folder (every test case runs in a process of its own, and a
+// generation takes up to minutes under the sanitizers). Each folder takes a
+// copy, as tests move files about in theirs and run side by side. Run by
+// hand without the ready-made sets, or asked to, it generates its own.
 class DemoFolder {
  public:
-  explicit DemoFolder(bool plain) {
+  enum class Source { kReadyMade, kGenerate };
+
+  explicit DemoFolder(bool plain, Source source = Source::kReadyMade) {
+    const std::filesystem::path ready = plain ? MC_DEMO_PLAIN_DIR : MC_DEMO_PACKED_DIR;
+    std::error_code ec;
+    if (source == Source::kReadyMade && std::filesystem::is_directory(ready, ec)) {
+      CopyReadyMade(ready);
+      return;
+    }
     DemoSetOptions options;
     options.plain = plain;
     result_ = GenerateDemoSet(dir_.path(), options);
   }
   const std::string& path() const { return dir_.path(); }
+  // A copied set's result holds whether the copy worked and the archives
+  // found in it (its file count stays 0: only the generator counts those).
   const DemoSetResult& result() const { return result_; }
 
  private:
+  void CopyReadyMade(const std::filesystem::path& ready) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::copy(ready, dir_.path(), fs::copy_options::recursive, ec);
+    if (ec) {
+      result_.error = "copying " + ready.string() + ": " + ec.message();
+      return;
+    }
+    for (const char* top : {"data", "res", "patch1", "patch2"}) {
+      const fs::path archive = fs::path(dir_.path()) / (std::string(top) + ".qrv");
+      if (fs::is_regular_file(archive, ec)) result_.archives.push_back(archive.string());
+    }
+    result_.ok = true;
+  }
+
   kit_harness::TempDir dir_;
   DemoSetResult result_;
 };
