@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/entered_folder.h"
 #include "core/game_state.h"
 #include "platform/harness/harness.h"
 
@@ -19,10 +20,6 @@ class ProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGame();
-    char buffer[4096];
-    ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
-    previousDir_ = buffer;
-    ASSERT_EQ(chdir(folder_.path().c_str()), 0);
     kit_harness::HarnessOptions options;
     options.virtualClock = true;
     kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
@@ -31,9 +28,6 @@ class ProgressTest : public ::testing::Test {
 
   void TearDown() override {
     kit_.reset();
-    if (!previousDir_.empty()) {
-      EXPECT_EQ(chdir(previousDir_.c_str()), 0);
-    }
     ResetGame();
   }
 
@@ -53,7 +47,6 @@ class ProgressTest : public ::testing::Test {
   GameState& game = Game();
 
  private:
-  kit_harness::TempDir folder_;
-  std::string previousDir_;
+  EnteredFolder folder_;  // the current directory while the test runs
   std::unique_ptr<kit_harness::HeadlessKit> kit_;
 };

@@ -2,14 +2,13 @@
 // mixed by the test, and a temporary game folder as the current directory.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "common/entered_folder.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "kit_audio/sound_files.h"
@@ -24,17 +23,12 @@ class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGame();
-    char cwd[PATH_MAX];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldDirectory_ = cwd;
-    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
     kit_ = std::make_unique<kit_harness::HeadlessKit>();
     ASSERT_TRUE(kit_->ok());
     KitAudioTestSetManualMix(true);
   }
   void TearDown() override {
     kit_.reset();
-    EXPECT_EQ(chdir(oldDirectory_.c_str()), 0);
     ResetGame();
   }
 
@@ -83,7 +77,6 @@ class SoundTest : public ::testing::Test {
     return static_cast<int>((static_cast<uint64_t>(gen()) * 101) >> 32);
   }
 
-  kit_harness::TempDir dir_;
-  std::string oldDirectory_;
+  EnteredFolder dir_;  // the current directory while the test runs
   std::unique_ptr<kit_harness::HeadlessKit> kit_;
 };
