@@ -11,8 +11,15 @@ jobs="$(nproc)"
 # No test may need a display or a sound card.
 unset DISPLAY WAYLAND_DISPLAY
 
+# Every test folder links the whole game into a program of its own; lld
+# links them several times faster than the default linker, where it is there.
+linker=()
+if command -v ld.lld >/dev/null 2>&1; then
+  linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+fi
+
 echo "== build/ (RelWithDebInfo)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMISTCHASER_SANITIZE=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMISTCHASER_SANITIZE=OFF "${linker[@]}"
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -20,7 +27,7 @@ echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
 # Unoptimised: the sanitisers compile about three times faster at -O0, which
 # keeps the whole run short on small machines. The benchmarks are built in
 # build/ only; they are not run here.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF "${linker[@]}"
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}" \
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
