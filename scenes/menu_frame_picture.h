@@ -24,5 +24,10 @@ class MenuPicture {
   KitHandle handle_ = -1;
 };
 
+// A cell of a menu picture with its top-left at (x, y) plus the shake
+// offsets; transparent and unmirrored unless asked otherwise.
+void DrawMenuCell(KitHandle picture, int srcX, int srcY, int width, int height, int x, int y,
+                  int transparent = 1, int mirror = 0);
+
 // Releases each loaded picture of a scene's table and leaves every entry -1.
 void ReleasePictures(std::span<KitHandle> pictures);

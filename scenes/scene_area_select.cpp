@@ -82,12 +82,6 @@ constexpr int kStarSize = 32;
 
 constexpr double kPi = 3.141592;
 
-void DrawCell(KitHandle picture, int srcX, int srcY, int width, int height, int x, int y,
-              int transparent = 1, int mirror = 0) {
-  DrawImageRectShaken(static_cast<float>(x), static_cast<float>(y), picture, srcX, srcY, width, height,
-                      transparent, mirror, 1);
-}
-
 // The completion achievements: every area with mark A, and every area with
 // mark B, for the playing character.
 void GrantCompletionAchievements(GameState& game) {
@@ -174,13 +168,13 @@ int SceneAreaSelect::Update() {
   GameState& game = Game();
   const int bosses = CountBossesMet();
 
-  DrawCell(pictures_[kBase], 0, 0, kScreenWidth, kScreenHeight, 0, 0, 0);
+  DrawMenuCell(pictures_[kBase], 0, 0, kScreenWidth, kScreenHeight, 0, 0, 0);
   DrawLeavesAndCharacter();
   if (game.sceneFirstFrameDone == 0) {
     game.sceneFirstFrameDone = 1;
     game.menuCursor = 0;
   }
-  DrawCell(pictures_[kFrameLayer], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
+  DrawMenuCell(pictures_[kFrameLayer], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
   DrawPage(bosses);
   KitSetBlendMode(KitBlendMode::None, 0);
   backdrop.Draw();
@@ -202,7 +196,7 @@ int SceneAreaSelect::Update() {
 
 void SceneAreaSelect::DrawLeavesAndCharacter() {
   static constexpr Picture kLeafByPhase[4] = {kLeaf1, kLeaf2, kLeaf3, kLeaf2};
-  DrawCell(pictures_[kLeafByPhase[leafCounter / 7]], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
+  DrawMenuCell(pictures_[kLeafByPhase[leafCounter / 7]], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
   leafCounter = static_cast<int16_t>(leafCounter + 1);
   if (leafCounter >= 28) leafCounter = 0;
 
@@ -210,10 +204,10 @@ void SceneAreaSelect::DrawLeavesAndCharacter() {
   const int cell = characterCounter < 20 ? characterCounter / 5 : 4;
   if (Game().character == 1) {
     static constexpr int kCells[5][2] = {{0, 0}, {64, 0}, {128, 0}, {192, 0}, {0, 128}};
-    DrawCell(pictures_[kCharacter], kCells[cell][0], kCells[cell][1], 64, 128, 182, 387);
+    DrawMenuCell(pictures_[kCharacter], kCells[cell][0], kCells[cell][1], 64, 128, 182, 387);
   } else {
     static constexpr int kCells[5][2] = {{0, 0}, {150, 0}, {300, 0}, {0, 150}, {150, 150}};
-    DrawCell(pictures_[kCharacter], kCells[cell][0], kCells[cell][1], 150, 150, 182, 392);
+    DrawMenuCell(pictures_[kCharacter], kCells[cell][0], kCells[cell][1], 150, 150, 182, 392);
   }
   if (characterCounter >= 25) characterCounter = 0;
 }
@@ -222,20 +216,20 @@ void SceneAreaSelect::DrawPage(int bosses) {
   const int alpha = currentPage == targetPage ? incomingAlpha : outgoingAlpha;
   KitSetBlendMode(KitBlendMode::Alpha, alpha);
   if (currentPage == 0) {
-    DrawCell(pictures_[kWindow1], 0, 0, 386, 262, areaX[0] - 66, areaY[0] - 38);
+    DrawMenuCell(pictures_[kWindow1], 0, 0, 386, 262, areaX[0] - 66, areaY[0] - 38);
   } else if (currentPage == 1) {
-    DrawCell(pictures_[kWindow2], 0, 0, 600, 600, areaX[1] - 36, areaY[1] - 22);
+    DrawMenuCell(pictures_[kWindow2], 0, 0, 600, 600, areaX[1] - 36, areaY[1] - 22);
   } else {
-    DrawCell(pictures_[kWindow3], 0, 0, 600, 600, areaX[7] - 36, areaY[7] - 22);
+    DrawMenuCell(pictures_[kWindow3], 0, 0, 600, 600, areaX[7] - 36, areaY[7] - 22);
   }
   const PageAreas& page = kPages[currentPage];
   for (int area = page.first; area <= page.last; ++area) DrawArea(area, bosses);
 
   if (AtRest() && Game().menuCursor < kButtonRow) {
     if (currentPage == 0) {
-      DrawCell(pictures_[kParts], 255, 0, kCursorWidth, kCursorHeight, 609, 300);
+      DrawMenuCell(pictures_[kParts], 255, 0, kCursorWidth, kCursorHeight, 609, 300);
     } else {
-      DrawCell(pictures_[kParts], 255, 0, kCursorWidth, kCursorHeight, 474 + 270 * column,
+      DrawMenuCell(pictures_[kParts], 255, 0, kCursorWidth, kCursorHeight, 474 + 270 * column,
                112 + 188 * Game().menuCursor);
     }
   }
@@ -259,18 +253,19 @@ void SceneAreaSelect::DrawArea(int area, int bosses) {
     locked = bosses < kBossesForArea10;
     thumbnailX = locked ? kLockedThumbnailX : 235;
   }
-  DrawCell(pictures_[kThumbnails], thumbnailX, layout.thumbnailY, kThumbnailWidth, kThumbnailHeight, x, y);
+  DrawMenuCell(pictures_[kThumbnails], thumbnailX, layout.thumbnailY, kThumbnailWidth, kThumbnailHeight,
+               x, y);
 
   if (!locked) {
     // The late areas name the human route's places for the first heroine.
     int nameX = 0;
     if (area >= 8) nameX = game.character != 2 && game.humanGhostRoute == 1 ? 0 : 200;
-    DrawCell(pictures_[kNames], nameX, layout.nameY, kNameWidth, kNameHeight, x + 18, y + 5);
+    DrawMenuCell(pictures_[kNames], nameX, layout.nameY, kNameWidth, kNameHeight, x + 18, y + 5);
   }
-  DrawCell(pictures_[kParts], AreaMarkA(area) ? 384 : 416, 256, kMarkSize, kMarkSize, x + 190, y + 40);
-  DrawCell(pictures_[kParts], AreaMarkB(area) ? 384 : 416, 288, kMarkSize, kMarkSize, x + 190, y + 70);
+  DrawMenuCell(pictures_[kParts], AreaMarkA(area) ? 384 : 416, 256, kMarkSize, kMarkSize, x + 190, y + 40);
+  DrawMenuCell(pictures_[kParts], AreaMarkB(area) ? 384 : 416, 288, kMarkSize, kMarkSize, x + 190, y + 70);
   if (game.areaBossState[area] != 0) {
-    DrawCell(pictures_[kParts], 6, 444, kBossMarkSize, kBossMarkSize, x + 170, y + 100);
+    DrawMenuCell(pictures_[kParts], 6, 444, kBossMarkSize, kBossMarkSize, x + 170, y + 100);
   }
 }
 
@@ -293,21 +288,25 @@ void SceneAreaSelect::DrawCursorMarks() {
     y = 100 + 188 * row;
   }
   KitSetBlendMode(KitBlendMode::Add, 255);
-  if (x >= 0) DrawCell(pictures_[kSparkle], sparkleX, 0, kSparkleSize, kSparkleSize, x, y);
+  if (x >= 0) DrawMenuCell(pictures_[kSparkle], sparkleX, 0, kSparkleSize, kSparkleSize, x, y);
   KitSetBlendMode(KitBlendMode::None, 0);
 
   if (row >= kButtonRow) return;
   const int frameX = currentPage == 0 ? 609 : 474 + 270 * column;
   const int frameY = currentPage == 0 ? 300 : 112 + 188 * row;
-  for (int dx : {150, 170, 190}) DrawCell(pictures_[kStar], 0, 32, kStarSize, kStarSize, frameX + dx, frameY);
+  for (int dx : {150, 170, 190}) {
+    DrawMenuCell(pictures_[kStar], 0, 32, kStarSize, kStarSize, frameX + dx, frameY);
+  }
 }
 
 void SceneAreaSelect::DrawArrows(int bosses) {
   const double s = std::sin(arrowAngle * kPi / 180.0);
   const KitHandle parts = pictures_[kParts];
-  auto right = [&](double x) { DrawCell(parts, 272, 427, kArrowWidth, kArrowHeight, static_cast<int>(x), kArrowY); };
+  auto right = [&](double x) {
+    DrawMenuCell(parts, 272, 427, kArrowWidth, kArrowHeight, static_cast<int>(x), kArrowY);
+  };
   auto left = [&](double x) {
-    DrawCell(parts, 272, 427, kArrowWidth, kArrowHeight, static_cast<int>(x), kArrowY, 1, 1);
+    DrawMenuCell(parts, 272, 427, kArrowWidth, kArrowHeight, static_cast<int>(x), kArrowY, 1, 1);
   };
   if (currentPage == 0) {
     right(860 - 5 * s);

@@ -238,8 +238,7 @@ void SceneDataLoad::StartNewGameWithPrologue(int character) {
 // ---- Drawing ----
 
 void SceneDataLoad::DrawLabel(int srcX, int srcY, int x, int y) {
-  DrawImageRectShaken(static_cast<float>(x), static_cast<float>(y), pictures_[kLabels], srcX, srcY,
-                      kLabelWidth, kLabelHeight, 1, 0, 1);
+  DrawMenuCell(pictures_[kLabels], srcX, srcY, kLabelWidth, kLabelHeight, x, y);
 }
 
 void SceneDataLoad::DrawWindow(int x, int y) {
@@ -298,10 +297,10 @@ void SceneDataLoad::DrawScreen() {
   }
 
   auto drawFlickering = [](KitHandle picture, int srcX, int srcY, int w, int h, int x, int y) {
-    DrawImageRectShaken(static_cast<float>(x), static_cast<float>(y), picture, srcX, srcY, w, h, 1, 0, 1);
+    DrawMenuCell(picture, srcX, srcY, w, h, x, y);
     if (Flicker()) {
       KitSetBlendMode(KitBlendMode::Add, kFlickerStrength);
-      DrawImageRectShaken(static_cast<float>(x), static_cast<float>(y), picture, srcX, srcY, w, h, 1, 0, 1);
+      DrawMenuCell(picture, srcX, srcY, w, h, x, y);
       KitSetBlendMode(KitBlendMode::None, 0);
     }
   };

@@ -37,10 +37,6 @@ constexpr int kMedalCells[5][2] = {{0, 0}, {0, 32}, {0, 64}, {32, 0}, {32, 32}};
 bool Unlocked(int id) { return Game().gameFlags[id - 1] != 0; }
 bool Secret(int id) { return AchievementSecretFlags[id - 1] != 0; }
 
-void DrawCell(KitHandle picture, int srcX, int srcY, int width, int height, int x, int y) {
-  DrawImageRectShaken(static_cast<float>(x), static_cast<float>(y), picture, srcX, srcY, width, height, 1, 0, 1);
-}
-
 KitColor White() { return KitMakeColor(255, 255, 255); }
 
 void Grey(bool on) {
@@ -80,7 +76,7 @@ void SceneExecute::SpawnEffect(int16_t type, float x, float y, float vx, float v
 }
 
 int SceneExecute::Update() {
-  DrawCell(pictures_[kBackground], 0, 0, 1024, 768, 0, 0);
+  DrawMenuCell(pictures_[kBackground], 0, 0, 1024, 768, 0, 0);
   DrawTitles();
   DrawDetail();
   DrawMedals();
@@ -122,7 +118,7 @@ void SceneExecute::DrawDetail() {
   }
   BrightnessBack();
   const int rank = unlocked ? AchievementMedals[id - 1] : 0;
-  DrawCell(pictures_[kMarks], kMedalCells[rank][0], kMedalCells[rank][1], kMarkSize, kMarkSize, 140, 722);
+  DrawMenuCell(pictures_[kMarks], kMedalCells[rank][0], kMedalCells[rank][1], kMarkSize, kMarkSize, 140, 722);
 }
 
 void SceneExecute::DrawMedals() {
@@ -130,7 +126,7 @@ void SceneExecute::DrawMedals() {
     for (int i = 0; i < kAchievementRows; ++i) {
       const int id = AchievementAt(c, i);
       const int rank = Unlocked(id) ? AchievementMedals[id - 1] : 0;
-      DrawCell(pictures_[kMarks], kMedalCells[rank][0], kMedalCells[rank][1], kMarkSize, kMarkSize,
+      DrawMenuCell(pictures_[kMarks], kMedalCells[rank][0], kMedalCells[rank][1], kMarkSize, kMarkSize,
                c == 0 ? 463 : 840, 112 + kRowSpacing * i);
     }
   }
