@@ -36,8 +36,8 @@ bool KitSplitGamePath(const char* gamePath, std::vector<std::string>* components
 void KitSplitRealPath(const std::string& realPath, std::string* folder, std::string* name) {
   const size_t slash = realPath.rfind('/');
   if (slash == std::string::npos) {
-    *folder = ".";
-    *name = realPath;
+    folder->assign(1, '.');
+    name->assign(realPath);
     return;
   }
   *folder = slash == 0 ? std::string("/") : realPath.substr(0, slash);
