@@ -18,8 +18,10 @@ if command -v ld.lld >/dev/null 2>&1; then
   linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 fi
 
-echo "== build/ (RelWithDebInfo)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMISTCHASER_SANITIZE=OFF "${linker[@]}"
+# Optimised without debug information: the debug info roughly doubles the
+# compile time of this configuration, and the sanitizer build has it anyway.
+echo "== build/ (Release, -O2)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DMISTCHASER_SANITIZE=OFF "${linker[@]}"
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
