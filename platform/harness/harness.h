@@ -123,6 +123,10 @@ void ClearTrace();
 std::vector<KitTraceEvent> TraceOf(const std::string& op);
 int CountTrace(const std::string& op);
 
+// The number of live kit handles (pictures, sounds, files, ...): a test
+// compares it before and after to find a handle nobody released.
+int LiveHandleCount();
+
 // A fresh folder under $TMPDIR or /tmp, removed with all its contents when
 // the object goes away.
 class TempDir {
