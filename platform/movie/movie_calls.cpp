@@ -75,6 +75,11 @@ bool KitMoviePictureSize(KitHandle handle, int* width, int* height) {
   return true;
 }
 
+int64_t KitMovieFramesDecoded(KitHandle handle) {
+  const MoviePlayer* movie = FindMovie(handle);
+  return movie != nullptr ? movie->framesDecoded() : -1;
+}
+
 SDL_Texture* KitMovieFrameTexture(KitHandle handle, bool mirrored) {
   MoviePlayer* movie = FindMovie(handle);
   return movie != nullptr ? movie->Texture(KitClockMs(), mirrored) : nullptr;

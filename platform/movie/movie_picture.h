@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "platform/kit_types.h"
 
 // True for a path naming a movie (.avi or .mov, any case).
@@ -13,6 +15,9 @@ KitHandle KitLoadMoviePicture(const char* path);
 bool KitIsMoviePicture(KitHandle handle);
 // The frame size of a movie picture; false for any other handle.
 bool KitMoviePictureSize(KitHandle handle, int* width, int* height);
+// The frames the movie picture has decoded since it was loaded (rewinds
+// included), for tests and benchmarks; -1 for any other handle.
+int64_t KitMovieFramesDecoded(KitHandle handle);
 // The texture holding the frame the movie shows at the kit clock's time
 // (left-right mirrored on request), opaque everywhere; nullptr for a handle
 // that names no movie picture or when the texture cannot be made.

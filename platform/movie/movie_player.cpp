@@ -69,11 +69,17 @@ int64_t MoviePlayer::Position(uint64_t nowMs) const {
   return startPositionMs_ + int64_t(nowMs - startClockMs_);
 }
 
+bool MoviePlayer::NextFrame(AVFrame* frame) {
+  if (!stream_->Next(frame)) return false;
+  ++framesDecoded_;
+  return true;
+}
+
 bool MoviePlayer::ShowFirstFrame() {
   haveAhead_ = false;
   ended_ = false;
   argbFresh_ = fresh_[0] = fresh_[1] = false;
-  if (!stream_->Next(shown_)) {
+  if (!NextFrame(shown_)) {
     ended_ = true;
     return false;
   }
@@ -85,7 +91,7 @@ void MoviePlayer::DecodeUpTo(int64_t position, int budget) {
   for (;;) {
     if (!haveAhead_) {
       if (ended_ || budget-- <= 0) break;
-      if (!stream_->Next(ahead_)) {
+      if (!NextFrame(ahead_)) {
         ended_ = true;
         break;
       }

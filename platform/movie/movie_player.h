@@ -33,6 +33,9 @@ class MoviePlayer : public KitResource {
   const std::string& path() const { return path_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Frames decoded since the load, rewinds included (for tests and
+  // benchmarks: what the decoder really did, not what the clock implies).
+  int64_t framesDecoded() const { return framesDecoded_; }
 
   void Start(uint64_t nowMs);
   // To the frame showing at positionMs (0: the first frame); playing goes
@@ -48,6 +51,8 @@ class MoviePlayer : public KitResource {
  private:
   MoviePlayer() = default;
   int64_t Position(uint64_t nowMs) const;
+  // The next frame of the stream, counted.
+  bool NextFrame(AVFrame* frame);
   bool ShowFirstFrame();
   // Shows the last frame starting at or before `position`, decoding at most
   // `budget` frames.
@@ -75,4 +80,5 @@ class MoviePlayer : public KitResource {
   std::vector<uint32_t> argb_;
   bool argbFresh_ = false;
   uint32_t generation_ = 0;
+  int64_t framesDecoded_ = 0;
 };

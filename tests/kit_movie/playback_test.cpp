@@ -3,6 +3,7 @@
 // and a rewind plays it again from the first frame.
 #include <gtest/gtest.h>
 
+#include "platform/movie/movie_picture.h"
 #include "tests/kit_movie/movie_fixture.h"
 
 namespace {
@@ -112,10 +113,34 @@ TEST_F(MovieTest, FramesFollowTheFlipsOfTheGameLoop) {
   EXPECT_EQ(shown[119], 59);
   EXPECT_EQ(shown[120], 0);
   EXPECT_EQ(restarts, 2);
+  // Every frame shown was decoded once per round, plus the one decoded
+  // ahead of the last shown.
+  EXPECT_EQ(KitMovieFramesDecoded(movie), 60 + 60 + shown.back() + 1 + 1);
   for (size_t i = 1; i < shown.size(); ++i) {
     EXPECT_TRUE(shown[i] == shown[i - 1] || shown[i] == shown[i - 1] + 1 || shown[i] == 0)
         << "flip " << i << ": " << shown[i - 1] << " then " << shown[i];
   }
+}
+
+TEST_F(MovieTest, OnlyTheFramesPlayedAreDecoded) {
+  const std::string path = WriteMovie("m.avi", movie_test::Encode(TwoSecondsAt30()));
+  const KitHandle movie = KitLoadImage(path.c_str());
+  ASSERT_GT(movie, 0);
+  // Loaded, it holds its first frame; unstarted, the clock decodes nothing.
+  EXPECT_EQ(KitMovieFramesDecoded(movie), 1);
+  Advance(1000);
+  FrameShown(movie, 320, 240);
+  EXPECT_EQ(KitMovieFramesDecoded(movie), 1);
+  // Half a second of play: frames 0 to 15 and the one ahead.
+  KitStartMovie(movie, 1);
+  Advance(510);
+  EXPECT_EQ(FrameShown(movie, 320, 240), 15);
+  EXPECT_EQ(KitMovieFramesDecoded(movie), 17);
+  // A seek decodes the first frame again, then on to the position.
+  KitSeekMovie(movie, 1010);
+  EXPECT_EQ(KitMovieFramesDecoded(movie), 17 + 32);
+  EXPECT_EQ(KitMovieFramesDecoded(0), -1);
+  EXPECT_EQ(KitMovieFramesDecoded(movie + 1000), -1);
 }
 
 TEST_F(MovieTest, TwoHandlesOnOneFilePlayIndependently) {

@@ -1,8 +1,9 @@
 // Plays a 1024x768 movie stretched over the screen on the headless kit, the
 // way the title does (draw every frame, rewind and restart when stopped),
-// and reports game frames per second and movie frames decoded and shown per
-// second. The kit runs on its virtual clock, so every movie frame is
-// decoded, converted and uploaded; the wall clock measures the cost.
+// and reports game frames per second and movie frames decoded per second
+// (as the movie player counts them). The kit runs on its virtual clock, so
+// every movie frame is decoded, converted and uploaded; the wall clock
+// measures the cost.
 //   bench_movie [seconds of play, default 10]
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 #include "platform/kit_trace.h"
+#include "platform/movie/movie_picture.h"
 #include "tools/demo_data/movies.h"
 
 namespace {
@@ -54,6 +56,7 @@ bool Measure(const Run& run, const kit_harness::TempDir& dir, int seconds) {
     return false;
   }
   KitStartMovie(movie, 1);
+  const int64_t decodedBefore = KitMovieFramesDecoded(movie);
   const int flips = seconds * 60;
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < flips; ++i) {
@@ -65,8 +68,9 @@ bool Measure(const Run& run, const kit_harness::TempDir& dir, int seconds) {
     KitFlipScreen();
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double movieFrames = double(flips) * run.fps / 60.0;
-  std::printf("%-28s %7.1f game frames/s  %7.1f movie frames/s  (%.2f ms a game frame)\n", run.name,
+  // What the decoder really did, not what the movie's rate implies.
+  const double movieFrames = double(KitMovieFramesDecoded(movie) - decodedBefore);
+  std::printf("%-28s %7.1f game frames/s  %7.1f movie frames decoded/s  (%.2f ms a game frame)\n", run.name,
               flips / wall, movieFrames / wall, wall * 1000.0 / flips);
   return true;
 }
