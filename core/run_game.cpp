@@ -63,7 +63,9 @@ void RunMainLoop(GameFrame& frame) {
 namespace {
 
 // The build's key string, cut at compile time into two pieces kept apart, so
-// the program never holds it whole.
+// that the program file does not carry it as one string. At run time it is
+// whole: BuildArchiveKeyString joins it into the caller's buffer, and the
+// archive layer keeps that copy to unscramble every archive read.
 constexpr std::string_view kKeySource = MISTCHASER_ARCHIVE_KEY;
 constexpr size_t kKeyHalf = kKeySource.size() / 2;
 

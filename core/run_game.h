@@ -10,7 +10,8 @@ constexpr int kKitStartFailedStatus = 255;
 // fails to start.
 int RunGame();
 
-// The archive key string, built at run time from a template and two pieces
-// so that the whole string is never stored as one. Writes at most 63
-// characters and a NUL into buffer (64 bytes).
+// The archive key string, joined at run time from a template and two pieces
+// so that the program file does not store it as one string (the buffer then
+// holds it whole). Writes at most 63 characters and a NUL into buffer (64
+// bytes).
 void BuildArchiveKeyString(char (&buffer)[64]);
