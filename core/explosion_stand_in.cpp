@@ -9,6 +9,11 @@
 Explosion::Explosion(int16_t type_, float x_, float y_, float vx_, float vy_, int32_t param_)
     : type(type_), x(x_), y(y_), vx(vx_), vy(vy_), param(param_) {}
 
+Explosion::Explosion(SceneBase* owner_, int16_t type_, float x_, float y_, float vx_, float vy_,
+                     int32_t param_, int32_t variant_, int32_t param2_, int32_t param3_)
+    : type(type_), x(x_), y(y_), vx(vx_), vy(vy_), param(param_), variant(variant_),
+      param2(param2_), param3(param3_), owner(owner_) {}
+
 void Explosion::Update(SceneBase*) {
   if (type == kExplosionAchievementBanner) {
     UpdateBanner();

@@ -14,6 +14,9 @@ constexpr int16_t kExplosionBannerSparkle = 231;
 class Explosion {
  public:
   Explosion(int16_t type, float x, float y, float vx, float vy, int32_t param);
+  // The scene-owned form: an effect in a scene's own list.
+  Explosion(SceneBase* owner, int16_t type, float x, float y, float vx, float vy, int32_t param,
+            int32_t variant, int32_t param2, int32_t param3);
   virtual ~Explosion() = default;
   Explosion(const Explosion&) = delete;
   Explosion& operator=(const Explosion&) = delete;
@@ -27,6 +30,9 @@ class Explosion {
   float vx = 0.0f;
   float vy = 0.0f;
   int32_t param = 0;
+  int32_t variant = 0;
+  int32_t param2 = 0;
+  int32_t param3 = 0;
   int16_t frame = 0;
   int16_t phase = 0;
   int16_t count = 0;

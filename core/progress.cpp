@@ -20,6 +20,11 @@ uint8_t& StageState(int areaIndex, int stageIndex) {
   return StageState(Game(), areaIndex, stageIndex);
 }
 
+uint8_t* FindStageState(ProgressValues& block, int area, int stage) {
+  if (area < 1 || area > kAreaCount || stage < 1 || stage > kStagesPerAreaMax) return nullptr;
+  return &StageState(block, area - 1, stage - 1);
+}
+
 namespace {
 
 // The part of a new game that the live block and the snapshot share.

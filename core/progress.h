@@ -17,6 +17,11 @@ uint8_t& StageState(int areaIndex, int stageIndex);
 constexpr int kAreaCount = 12;
 constexpr int kStagesPerAreaMax = 9;
 
+// The checked way in by area and stage number (area 1..12, stage 1..9): the
+// entry through StageState, or none for any other pair, which callers skip
+// (neither read nor written).
+uint8_t* FindStageState(ProgressValues& block, int area, int stage);
+
 // Resets the live progress and its snapshot for a new game of the character.
 // Character 1 is the first heroine; any other value (2, 3, or 0 for an empty
 // slot) takes the second set of starting values. Some values are set in the

@@ -2,8 +2,10 @@
 // The shipped program never calls these: it reads no command line or
 // environment.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 struct KitTestInput {
   int padMask = 0;           // KitPadBit mask to report
@@ -34,3 +36,8 @@ void KitTestReset();
 const KitTestConfig& KitTestCurrentConfig();
 int KitTestFlipCount();
 void KitTestAdvanceClock(uint64_t ms);  // virtual clock only
+// Results for the next KitRandom calls, in order, taken before the seeded
+// stream (which they do not advance) and returned as they are, whatever the
+// maximum asked for. KitTestReset drops those not taken.
+void KitTestQueueRandom(std::initializer_list<int> results);
+size_t KitTestQueuedRandomLeft();

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <deque>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -39,6 +40,7 @@ struct KitState {
 
   // Time and random numbers (kept across runs).
   std::mt19937 random;
+  std::deque<int> queuedRandom;  // test results KitRandom gives before the stream
 
   // Handles: values are never reused within the process.
   std::unordered_map<KitHandle, std::unique_ptr<KitResource>> handles;

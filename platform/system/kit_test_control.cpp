@@ -18,7 +18,14 @@ void KitTestReset() {
   s.testInput = KitTestInput{};
   s.virtualClockThirds = 0;
   s.flipCount = 0;
+  s.queuedRandom.clear();
 }
+
+void KitTestQueueRandom(std::initializer_list<int> results) {
+  Kit().queuedRandom.insert(Kit().queuedRandom.end(), results.begin(), results.end());
+}
+
+size_t KitTestQueuedRandomLeft() { return Kit().queuedRandom.size(); }
 
 const KitTestConfig& KitTestCurrentConfig() { return Kit().test; }
 int KitTestFlipCount() { return Kit().flipCount; }

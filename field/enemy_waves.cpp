@@ -1,0 +1,203 @@
+// The stage's enemy records come out in numbered waves, each when the ones
+// before are beaten, plus the groups of trigger areas the player touches.
+// When every record is killed with a boss present the stage is cleared; the
+// second boss phase brings every wave back one level stronger.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <initializer_list>
+#include <iterator>
+
+#include "core/game_state.h"
+#include "core/progress.h"
+#include "core/sound.h"
+#include "field/scene_field.h"
+#include "platform/kit_system.h"
+
+namespace {
+
+constexpr int kTreasureBox = 13;
+constexpr int kDarkSpaceType = 19;
+constexpr int kLastWave = 20;       // no wave of this number or above is released
+constexpr int kUncountedWave = 19;  // enemies of this wave never hold one back
+
+constexpr int16_t kExplosionEnemyAppear = 21;
+constexpr int16_t kExplosionSpearFlare = 22;
+constexpr int16_t kExplosionScreenFlash = 42;
+constexpr int16_t kFrontRedFade = 8;
+constexpr int16_t kFrontRisingBanner = 18;
+constexpr int16_t kFrontWaveBanner = 19;
+
+// Record bytes.
+constexpr int kType = 0;
+constexpr int kLevel = 1;
+constexpr int kFacing = 4;
+constexpr int kWave = 11;
+constexpr int kTriggerArea = 12;
+
+struct TypeRange {
+  int first;
+  int last;
+};
+
+bool InRanges(int type, std::initializer_list<TypeRange> ranges) {
+  return std::any_of(ranges.begin(), ranges.end(),
+                     [type](const TypeRange& r) { return type >= r.first && type <= r.last; });
+}
+
+// Not counted as holding back a wave (the treasure box is counted apart).
+bool IsWaveExempt(int type) {
+  return InRanges(type, {{13, 14}, {17, 21}, {40, 41}, {50, 61}, {76, 78}});
+}
+
+bool AppearsInWave(int type) { return InRanges(type, {{0, 13}, {15, 15}, {22, 23}, {63, 64}, {69, 69}}); }
+
+bool AppearsInTrigger(int type) { return InRanges(type, {{0, 15}, {22, 23}, {63, 64}, {69, 69}}); }
+
+// Records that need not be killed for the stage clear, in phase 0 and 2.
+bool IsClearExemptPhase0(int type) {
+  return InRanges(type, {{14, 14}, {17, 17}, {19, 20}, {40, 41}, {76, 78}});
+}
+bool IsClearExemptPhase2(int type) { return InRanges(type, {{14, 14}, {19, 20}, {40, 40}, {76, 78}}); }
+
+float Radians(int degrees) { return static_cast<float>(degrees) * 3.141592f / 180.0f; }
+
+void PlayEffect(GameState& game, SoundEffect effect) {
+  PlaySoundHandle(game.soundEffects[static_cast<int>(effect)]);
+}
+
+}  // namespace
+
+namespace {
+
+// Releases record j: a darkness area for type 19, else its enemy; then the
+// appear effects when its type shows them.
+void ReleaseRecord(SceneField& scene, GameState& game, int j, bool (*appears)(int)) {
+  const auto byte = [&](int k) { return game.enemyRecords[k][j]; };
+  const int type = byte(kType);
+  const float x = game.markerColumns[j] * 40.0f;
+  const float y = game.markerRows[j] * 40.0f;
+  if (type == kDarkSpaceType) {
+    scene.darkSpaces.Append(std::unique_ptr<DarkSpace>(new (std::nothrow) DarkSpace(
+        &scene, kDarkSpaceType, x, y, byte(7), byte(8), byte(9))));
+  } else {
+    scene.SpawnEnemy(byte(kLevel), static_cast<int16_t>(type), x, y, byte(kFacing),
+                     EnemySpawnBytes{byte(2), byte(3), byte(5), byte(6), byte(7), byte(8), byte(9),
+                                     byte(10), byte(11), byte(12), static_cast<uint8_t>(j)});
+  }
+  if (!appears(type)) return;
+  for (int i = 0; i < 5; ++i) {
+    scene.SpawnExplosion(kExplosionEnemyAppear, x, y, static_cast<float>(KitRandom(3) - 2), 0.0f, 0, 0, 0, 0);
+    scene.SpawnExplosion(kExplosionSpearFlare, x, y, static_cast<float>(KitRandom(3) - 2), 0.0f, 0, 0, 0, 0);
+  }
+}
+
+bool HasPlace(const GameState& game, int j) {
+  return game.enemyRecords[kType][j] != 0 && game.markerColumns[j] != 0 && game.markerRows[j] != 0;
+}
+
+// The flash, the two banners and the flash again of a clear.
+void ShowClear(SceneField& scene, GameState& game) {
+  PlayEffect(game, SoundEffect::Recovery1);
+  const float px = scene.player.x;
+  const float py = scene.player.y;
+  scene.SpawnExplosion(kExplosionScreenFlash, px, py, 0.0f, 0.0f, 0, 0, 0, 0);
+  scene.SpawnFrontEffect(kFrontRisingBanner, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
+  scene.SpawnFrontEffect(kFrontWaveBanner, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
+  scene.SpawnExplosion(kExplosionScreenFlash, px, py, 0.0f, 0.0f, 0, 0, 0, 0);
+}
+
+}  // namespace
+
+void SceneField::SpawnEnemyWaves() {
+  GameState& game = Game();
+
+  // 1. What still holds the current waves back; dead enemies not yet
+  // unlinked count too.
+  bool treasure = false;
+  bool others = false;
+  int count = 0;
+  for (Enemy* enemy : enemies) {
+    if (enemy->wave < 1 || enemy->wave > currentWave || enemy->wave == kUncountedWave) continue;
+    if (enemy->type == kTreasureBox) {
+      treasure = true;
+    } else if (!IsWaveExempt(enemy->type)) {
+      others = true;
+      ++count;
+    }
+  }
+
+  int released = 0;
+  // 2. The next wave, once nothing holds it back.
+  if (count == 0 && currentWave < kLastWave) {
+    for (int j = 0; j < kStageRecordCount; ++j) {
+      if (!HasPlace(game, j) || game.enemyRecords[kWave][j] != currentWave) continue;
+      ReleaseRecord(*this, game, j, AppearsInWave);
+      ++released;
+    }
+    currentWave = static_cast<uint8_t>(currentWave + 1);
+  }
+
+  // 3. The wave-0 records of a trigger area the player has just touched.
+  const int t = player.triggerArea;
+  if (t != 0 && t < static_cast<int>(std::size(waveStates)) && waveStates[t] == 1) {
+    for (int j = 0; j < kStageRecordCount; ++j) {
+      if (!HasPlace(game, j) || game.enemyRecords[kWave][j] != 0 ||
+          game.enemyRecords[kTriggerArea][j] != t)
+        continue;
+      ReleaseRecord(*this, game, j, AppearsInTrigger);
+      ++released;
+    }
+    waveStates[t] = 2;
+  }
+
+  // 4. The wave has been raised by now, so every wave release sounds.
+  if (released > 0 && ((treasure && !others) || currentWave != 1)) PlayEffect(game, SoundEffect::Spawn1);
+
+  // 5. The stage clear test, in phases 0 and 2 only.
+  if (bossPhase != 0 && bossPhase != 2) return;
+  const bool phase0 = bossPhase == 0;
+  const uint8_t killedMark = phase0 ? 1 : 2;
+  for (int j = 0; j < kStageRecordCount; ++j) {
+    const int type = game.enemyRecords[kType][j];
+    if (type == 0 || (phase0 ? IsClearExemptPhase0(type) : IsClearExemptPhase2(type))) continue;
+    if (game.enemyRecordKilled[j] != killedMark) return;
+  }
+  if (bossPresent == 0) return;
+
+  if (phase0) {
+    // 6. The stage is cleared.
+    bossPhase = 1;
+    if (uint8_t* state = FindStageState(game, game.areaId, game.stageId)) *state = *state < 10 ? 1 : 11;
+    ShowClear(*this, game);
+    PlayOneOfTwoVoices(60, 58, static_cast<VoiceTableKind>(game.character), game, true, 30, 30);
+    const float px = player.x;
+    const float py = player.y;
+    for (int degrees = 0; degrees < 360; degrees += 20)
+      DropCoins(10, px + std::cos(Radians(degrees)) * 300.0f, py + std::sin(Radians(degrees)) * 300.0f, 1, 60);
+    for (int degrees = 0; degrees < 360; degrees += 10)
+      DropCoins(10, px + std::cos(Radians(degrees)) * 400.0f, py + std::sin(Radians(degrees)) * 400.0f, 1, 60);
+  } else {
+    // 7. The second phase is cleared. The mark goes to the area's entry,
+    // where every reader of the table looks; an area without one is skipped.
+    bossPhase = 3;
+    if (game.areaId < std::size(game.areaBossState) && game.areaBossState[game.areaId] <= 3)
+      game.areaBossState[game.areaId] = 3;
+    ShowClear(*this, game);
+    PlayVoiceByChance(62, VoiceTableKind::Heroine, game, true, 50);
+  }
+}
+
+void SceneField::StartBossPhase2() {
+  GameState& game = Game();
+  SpawnFrontEffect(kFrontRedFade, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
+  bossPhase = 2;
+  PlayEffect(game, SoundEffect::Hardmode1);
+  std::fill(std::begin(waveStates), std::end(waveStates), uint8_t{0});
+  currentWave = 1;
+  for (Enemy* enemy : enemies) {
+    enemy->level = static_cast<uint8_t>(enemy->level + 1);
+    enemy->SetMaxHp();
+  }
+}

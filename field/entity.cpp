@@ -1,0 +1,41 @@
+#include "field/entity.h"
+
+#include "core/scene_base.h"
+
+namespace {
+
+// Float to int32 rounding toward zero, as the C conversion does.
+int32_t Trunc(float value) { return static_cast<int32_t>(value); }
+
+EntityRect Place(const EntityRect& offsets, float x, float y) {
+  const int32_t ix = Trunc(x);
+  const int32_t iy = Trunc(y);
+  return {ix + offsets.left, iy + offsets.top, ix + offsets.right, iy + offsets.bottom};
+}
+
+}  // namespace
+
+EntityRect Entity::GetHitRect() const { return Place(hitRect, x, y); }
+
+EntityRect Entity::GetBodyRect() const { return Place(bodyRect, x, y); }
+
+void Entity::SetHitRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  hitRect = {left, top, right, bottom};
+}
+
+bool Entity::HitRectOverlaps(int32_t left, int32_t top, int32_t right, int32_t bottom) const {
+  // In float with the untruncated position; && stops at the first failure.
+  return static_cast<float>(right) > x + static_cast<float>(hitRect.left) &&
+         static_cast<float>(left) < x + static_cast<float>(hitRect.right) &&
+         static_cast<float>(bottom) > y + static_cast<float>(hitRect.top) &&
+         static_cast<float>(top) < y + static_cast<float>(hitRect.bottom);
+}
+
+bool Entity::CircleHits(float cx, float cy, float otherRadius, float dx, float dy) const {
+  const float r = radius + otherRadius;
+  const float ddx = x - cx - dx;
+  const float ddy = y - cy - dy;
+  return r * r >= ddx * ddx + ddy * ddy;
+}
+
+bool IsFieldRunning(SceneBase* scene) { return scene != nullptr && scene->GetOverlayMode() == 0; }

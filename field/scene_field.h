@@ -1,0 +1,150 @@
+// The gameplay scene (scene 20): one stage of one area with the player, the
+// eleven object lists and the stage's wave, trigger, boss, target and switch
+// state.
+//
+// Not complete yet: Load does the member resets, the stage file and the
+// stage building; Update walks the object lists and runs the enemy waves.
+// The backdrop, HUD, overlay windows, field events and player control come
+// with the rest of the scene.
+#pragma once
+#include <cstdint>
+
+#include "core/explosion_stand_in.h"
+#include "core/scene_base.h"
+#include "enemy/enemy.h"
+#include "field/bg.h"
+#include "field/bg_chip.h"
+#include "field/black_chip.h"
+#include "field/block.h"
+#include "field/dark_space.h"
+#include "field/drop_item.h"
+#include "field/entity.h"
+#include "field/front_effect.h"
+#include "field/graveyard.h"
+#include "field/object_list.h"
+#include "player/bullet.h"
+#include "player/player.h"
+
+class Nemesis;
+
+// The scene's copy of the stage file's header bytes.
+struct StageHeaderCopy {
+  uint8_t music = 1;           // "res/bgm/stage_%d.ogg"
+  uint8_t unread = 0;          // kept, read by nothing
+  uint8_t backdropMovie1 = 0;  // 0 = none
+  uint8_t backdropMovie2 = 0;
+  uint8_t foregroundMovie = 0;
+  uint8_t backgroundSet = 1;
+  uint8_t darkening = 0;
+};
+
+class SceneField : public SceneBase {
+ public:
+  // Builds the empty lists and the player, then loads the stage.
+  explicit SceneField(Nemesis* owner);
+  // For tools and tests that drive the stage code without the kit: the same
+  // scene with empty lists and nothing loaded.
+  struct Unloaded {};
+  SceneField(Nemesis* owner, Unloaded);
+  ~SceneField() override;
+
+  // ---- SceneBase ----
+  void Load() override;
+  int Update() override;
+  Player* GetPlayer() override { return &player; }
+  void SpawnBullet(int16_t kind, float x, float y, float angle, float speed, uint8_t side,
+                   float speedFactor, uint8_t param, float variant, float turnRate) override;
+  void SpawnFrontEffect(int16_t type, float x, float y, float a, float b, int32_t param,
+                        void* data) override;
+  void SetOverlayMode(uint8_t mode) override { overlayMode = mode; }
+  uint8_t GetOverlayMode() override { return overlayMode; }
+  void MarkBossPresent() override { bossPresent = 1; }
+  void SetFieldFlag(uint8_t value) override { fieldFlag = value; }
+
+  // ---- Spawners: each creates one object (several for coins) and appends
+  // it at the end of its list; a failed allocation appends nothing. ----
+  void SpawnExplosion(int16_t type, float x, float y, float vx, float vy, int32_t param,
+                      int32_t variant, int32_t param2, int32_t param3);
+  void SpawnDropItem(int16_t kind, float x, float y, int32_t param, int32_t attractDelay,
+                     int16_t persistent);
+  // The value as a signed 16-bit number in coins of 100, 10 and 1; nothing
+  // for 0 or below.
+  void DropCoins(int16_t value, float x, float y, int16_t persistent, int32_t attractDelay);
+  // One level more while the second boss phase runs.
+  void SpawnEnemy(uint8_t level, int16_t type, float x, float y, uint8_t facing,
+                  const EnemySpawnBytes& bytes);
+  // At the cell times 40.
+  void SpawnBlock(int16_t type, float cellX, float cellY);
+  void SpawnBGChip(int16_t code, float x, float y);
+  // Sound 74 and a wave-1 large fairy (type 62) for record 0.
+  void SpawnBlockFairy(float x, float y);
+
+  // ---- Stage file and building ----
+  // Reads the stage of GameState's character, area and stage into the game
+  // state and the scene. False when there is no such file.
+  bool LoadStageFile();
+  // The grid's blocks and chips, row by row.
+  void BuildStageObjects();
+
+  // ---- Waves and boss phase ----
+  void SpawnEnemyWaves();
+  void StartBossPhase2();
+
+  // ---- Members ----
+  int32_t frameCounter = 0;      // 0..99
+  uint8_t overlayMode = 0;       // 0 = no window: objects move
+  uint8_t towerStage = 0;
+  uint8_t fieldFlag = 0;         // read by nothing
+  uint8_t keepStageMusic = 0;
+  uint8_t eventEnded = 0;
+  int32_t pendingScene = 0;      // SceneId asked for by an event; 0 none
+  uint8_t placeCamera = 0;
+  uint8_t currentWave = 1;       // the wave to release next; 20: no more
+  uint8_t flightPhase = 0;
+  int16_t pendingItem = 0;
+  uint8_t targetTotal = 0;       // target cells (code 90); a byte, as stored
+  uint8_t targetsHit = 0;
+  uint8_t bossPresent = 0;
+  uint8_t hitsTaken = 0;
+  int16_t bombCounter = 0;
+  int16_t bossGaugeValue = -1;   // drawn while 0 or more
+  int16_t bossGaugeMax = -1;
+  int16_t bannerTimer = 0;
+  uint8_t bannerKind = 0;
+  int16_t bannerValue = 0;
+  uint8_t exitArea = 0;
+  uint8_t exitStage = 0;
+  uint8_t exitDoor = 0;
+  int16_t whiteOut = 0;
+  uint8_t stageKeyHeld = 0;
+  int16_t switchNext = 0;        // ordered switches pressed so far
+  int16_t switchTotal = 0;       // switch cells 161..169 in the stage
+  uint8_t switchFailed = 0;
+  uint8_t switchSolved = 0;
+  StageHeaderCopy stageHeader;
+  uint8_t waveStates[10] = {};   // trigger area 1..8: 0 untouched, 1 touched, 2 released
+  uint8_t bossPhase = 0;         // 0 normal, 1 cleared, 2 second phase, 3 second phase cleared
+  uint8_t altarState = 0;
+  int16_t moviePulses[2] = {};
+  int16_t drownCounter = 0;
+  int16_t introVoiceCounter = 0;
+  uint8_t ladderTouched = 0;
+
+  // Every object a list unlinks lives on here until the scene ends. Declared
+  // before the lists, so it is destroyed after them.
+  Graveyard graveyard;
+  // The eleven lists, in declaration order.
+  ObjectList<Enemy> enemies{graveyard};
+  ObjectList<Bullet> bullets{graveyard};
+  ObjectList<Explosion> explosions{graveyard};
+  ObjectList<Block> blocks{graveyard};
+  ObjectList<Entity> spareObjects{graveyard};  // nothing fills it
+  ObjectList<DropItem> dropItems{graveyard};
+  ObjectList<BGChip> bgChips{graveyard};
+  ObjectList<BlackChip> blackChips{graveyard};
+  ObjectList<FrontEffect> frontEffects{graveyard};
+  ObjectList<BG> backgrounds{graveyard};
+  ObjectList<DarkSpace> darkSpaces{graveyard};
+
+  Player player;
+};

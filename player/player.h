@@ -1,0 +1,20 @@
+// PLACEHOLDER: the player embedded in the field, until the player module
+// lands: the common header, the fighting values and the per-frame contact
+// flags the field clears. It neither moves nor draws.
+#pragma once
+#include <cstdint>
+
+#include "field/entity.h"
+
+class Player : public Entity, public States {
+ public:
+  Player() { Init(); }
+  void Init() override {}
+
+  // Contact flags, cleared by the field before each block walk.
+  uint8_t inWater = 0;
+  uint8_t atLadder = 0;
+  uint8_t onLadderTop = 0;
+  uint8_t atLadderTop = 0;
+  uint8_t triggerArea = 0;  // trigger area 1..8 touched this frame, 0 none
+};

@@ -1,0 +1,108 @@
+#include "common/field_fixture.h"
+
+#include <stdexcept>
+
+#include "core/effect_list.h"
+#include "core/input_mapping.h"
+#include "core/scene_id.h"
+#include "platform/kit_files.h"
+#include "platform/kit_graphics.h"
+#include "platform/kit_system.h"
+#include "platform/kit_test_control.h"
+
+namespace {
+
+// Handle numbers the kit never gives out, one per sound-table entry.
+constexpr KitHandle kSoundHandleBase = 0x40000000;
+constexpr KitHandle kVoiceHandleBase = 0x41000000;
+constexpr KitHandle kVoiceTableStride = 0x1000;
+
+KitHandle VoiceHandleBase(VoiceTableKind kind) {
+  return kVoiceHandleBase + static_cast<int>(kind) * kVoiceTableStride;
+}
+
+}  // namespace
+
+FieldFixture::FieldFixture(const kit_harness::HarnessOptions& options) : kit_(options) {
+  if (!kit_.ok()) throw std::runtime_error("the headless kit did not start");
+  ResetGame();
+  GameState& game = Game();
+  game.character = 1;
+  game.areaId = 1;
+  game.stageId = 1;
+  game.currentSceneId = ToInt(SceneId::Field);
+  game.nextSceneId = ToInt(SceneId::Field);
+  for (int i = 0; i < kSoundEffectCount; ++i) game.soundEffects[i] = kSoundHandleBase + i;
+  for (int i = 0; i < kHeroineVoiceCount; ++i) game.heroineVoices[i] = VoiceHandleBase(VoiceTableKind::Heroine) + i;
+  for (int i = 0; i < kSecondVoiceCount; ++i) game.secondVoices[i] = VoiceHandleBase(VoiceTableKind::Second) + i;
+  for (int i = 0; i < kThirdVoiceCount; ++i) game.thirdVoices[i] = VoiceHandleBase(VoiceTableKind::Third) + i;
+  for (int i = 0; i < kBossVoiceCount; ++i) game.bossVoices[i] = VoiceHandleBase(VoiceTableKind::Boss) + i;
+}
+
+FieldFixture::~FieldFixture() {
+  field_.reset();
+  frame_.effects.clear();
+  // A fresh state for the next test; the made-up sound handles go with it.
+  ResetGame();
+}
+
+std::string FieldFixture::WriteStage(const StageSpec& stage) {
+  const GameState& game = Game();
+  const auto name = StageFileName(game.character, game.towerMode != 0, game.areaId, game.stageId);
+  if (!name) return {};
+  folder_.Write(*name, StageFileBytes(stage));
+  return *name;
+}
+
+void FieldFixture::WriteStageBytes(const std::vector<uint8_t>& bytes) {
+  const GameState& game = Game();
+  const auto name = StageFileName(game.character, game.towerMode != 0, game.areaId, game.stageId);
+  if (name) folder_.Write(*name, bytes);
+}
+
+SceneField& FieldFixture::StartField() {
+  field_.reset();
+  field_ = std::make_unique<SceneField>(&frame_);
+  return *field_;
+}
+
+int FieldFixture::RunFrames(int n, const FrameCallback& each) {
+  GameState& game = Game();
+  int done = 0;
+  for (; done < n; ++done) {
+    if (KitPumpMessages() != 0) break;
+    game.inputMask = KitGetPadState(KitInputType::KeyboardAndPad1);
+    MapButtonsToActions(game.inputMask);
+    if (each) each(KitTestFlipCount(), *field_);
+    field_->Update();
+    RunEffectList(frame_.effects);
+    KitFlipScreen();
+    if (game.nextSceneId != game.currentSceneId) {
+      sceneRequests.push_back(game.nextSceneId);
+      game.nextSceneId = game.currentSceneId;
+    }
+  }
+  return done;
+}
+
+std::vector<int> FieldFixture::PlayedSoundEffects() const {
+  std::vector<int> played;
+  for (const KitTraceEvent& event : kit_harness::Trace()) {
+    if (event.op != "KitPlaySound" || event.args.empty()) continue;
+    const auto handle = static_cast<KitHandle>(event.args[0]);
+    if (handle >= kSoundHandleBase && handle < kSoundHandleBase + kSoundEffectCount)
+      played.push_back(handle - kSoundHandleBase);
+  }
+  return played;
+}
+
+std::vector<int> FieldFixture::PlayedVoices(VoiceTableKind kind) const {
+  std::vector<int> played;
+  const KitHandle base = VoiceHandleBase(kind);
+  for (const KitTraceEvent& event : kit_harness::Trace()) {
+    if (event.op != "KitPlaySound" || event.args.empty()) continue;
+    const auto handle = static_cast<KitHandle>(event.args[0]);
+    if (handle >= base && handle < base + kVoiceTableStride) played.push_back(handle - base);
+  }
+  return played;
+}

@@ -1,0 +1,103 @@
+// The field scene through the fixture: construction and loading as the
+// factory does it, the walks of one frame and the scene's request record.
+#include <gtest/gtest.h>
+
+#include "common/field_fixture.h"
+#include "core/scene_id.h"
+#include "platform/kit_test_control.h"
+
+namespace {
+
+StageSpec SmallStage() {
+  StageSpec stage;
+  stage.SetCell(1, 2, 22);   // a block
+  stage.SetCell(3, 4, 150);  // a background chip
+  stage.SetCell(5, 6, 241);  // a black chip
+  stage.SetHeader(StageHeaderByte::BackgroundSet, 1);
+  return stage;
+}
+
+TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
+  FieldFixture f;
+  f.WriteStage(SmallStage());
+  SceneField& field = f.StartField();
+  EXPECT_EQ(field.frame, &f.frame());
+  ASSERT_EQ(field.blocks.size(), 1u);
+  ASSERT_EQ(field.bgChips.size(), 1u);
+  ASSERT_EQ(field.blackChips.size(), 1u);
+  ASSERT_EQ(field.frontEffects.size(), 1u);  // the weather of background set 1
+  EXPECT_EQ(field.currentWave, 1);
+  EXPECT_EQ(field.bossGaugeValue, -1);
+
+  field.backgrounds.Append(std::make_unique<BG>(&field, 2));
+  field.SpawnExplosion(5, 0, 0, 0, 0, 0, 0, 0, 0);
+  field.SpawnBullet(1, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+  field.SpawnDropItem(41, 0, 0, 2, 0, 0);
+  field.darkSpaces.Append(std::make_unique<DarkSpace>(&field, 19, 0.0f, 0.0f, 1, 1, 0));
+  field.SpawnEnemy(1, 2, 0, 0, 0, EnemySpawnBytes{});
+  field.player.triggerArea = 3;
+  field.player.inWater = 1;
+
+  int seen = 0;
+  f.RunFrames(2, [&](int, SceneField& s) {
+    ++seen;
+    EXPECT_EQ(&s, &field);
+  });
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(field.blocks.front()->updates, 2);
+  EXPECT_EQ(field.bgChips.front()->updates, 2);
+  EXPECT_EQ(field.blackChips.front()->updates, 2);
+  EXPECT_EQ(field.frontEffects.front()->updates, 2);
+  EXPECT_EQ(field.backgrounds.front()->updates, 2);
+  EXPECT_EQ(field.bullets.front()->updates, 2);
+  EXPECT_EQ(field.dropItems.front()->updates, 2);
+  EXPECT_EQ(field.darkSpaces.front()->updates, 2);
+  EXPECT_EQ(field.enemies.front()->updates, 2);
+  // The per-frame contact flags are cleared before the blocks run.
+  EXPECT_EQ(field.player.triggerArea, 0);
+  EXPECT_EQ(field.player.inWater, 0);
+  // The effect stand-in ends at its first update; the next walk unlinks it.
+  EXPECT_TRUE(field.explosions.empty());
+  EXPECT_EQ(field.graveyard.size(), 1u);
+}
+
+TEST(FieldScene, TheBackgroundLayersRunOnlyInBackgroundSetOne) {
+  FieldFixture f;
+  StageSpec stage = SmallStage();
+  stage.SetHeader(StageHeaderByte::BackgroundSet, 2);
+  f.WriteStage(stage);
+  SceneField& field = f.StartField();
+  BG* layer = field.backgrounds.Append(std::make_unique<BG>(&field, 1));
+  f.RunFrames(1);
+  EXPECT_EQ(layer->updates, 0);
+  layer->dead = 1;  // a dead layer still leaves its list
+  f.RunFrames(1);
+  EXPECT_TRUE(field.backgrounds.empty());
+}
+
+TEST(FieldScene, SceneRequestsAreRecordedAndTheFieldRunsOn) {
+  FieldFixture f;
+  f.WriteStage(SmallStage());
+  f.StartField();
+  f.RunFrames(3, [&](int frame, SceneField&) {
+    if (frame == 1) f.game().nextSceneId = ToInt(SceneId::Restart);
+  });
+  EXPECT_EQ(f.sceneRequests, (std::vector<int>{ToInt(SceneId::Restart)}));
+  EXPECT_EQ(f.game().nextSceneId, ToInt(SceneId::Field));
+  EXPECT_EQ(kit_harness::FrameCount(), 3);
+}
+
+TEST(FieldScene, QueuedRandomResultsComeBeforeTheSeededStream) {
+  FieldFixture f;
+  KitTestQueueRandom({4, 0, 2});
+  f.WriteStage(SmallStage());
+  SceneField& field = f.StartField();
+  field.DropCoins(3, 0, 0, 0, 0);
+  ASSERT_EQ(field.dropItems.size(), 3u);
+  std::vector<int> params;
+  for (DropItem* coin : field.dropItems) params.push_back(coin->param);
+  EXPECT_EQ(params, (std::vector<int>{6, 2, 4}));
+  EXPECT_EQ(KitTestQueuedRandomLeft(), 0u);
+}
+
+}  // namespace
