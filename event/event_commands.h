@@ -1,0 +1,42 @@
+// The commands of the script language, by group. Each group's file gives a
+// table of keyword and command; the dispatch joins them into one command per
+// keyword of the order.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "event/event_keywords.h"
+
+class EventScript;
+class SceneBase;
+
+// Runs the current line's command for one frame: it holds the line (a
+// waiting command not done yet), moves on (NextLine or a jump) or, for the
+// commands that end the event, stays.
+using EventCommand = void (*)(EventScript& engine, SceneBase* scene);
+
+struct EventCommandEntry {
+  const char* keyword;
+  EventCommand run;
+};
+
+std::span<const EventCommandEntry> FadeCommands();
+std::span<const EventCommandEntry> ConditionCommands();
+
+// Keywords whose commands are not built yet: recognised in their place of
+// the order and nothing else. The group is the keyword's own.
+struct SkippedKeyword {
+  const char* keyword;
+  EventCommandGroup group;
+  bool holds;  // stays on its line (the commands that end the event) instead of moving on
+};
+std::span<const SkippedKeyword> SkippedKeywords();
+
+// The command of each keyword of the order (none for a keyword no table
+// names).
+EventCommand EventCommandAt(int keyword);
+// What is wrong with the tables: a keyword with no command or with more than
+// one, an entry that names no keyword, a skipped keyword filed under another
+// group. Empty when they agree.
+std::vector<std::string> EventCommandTableProblems();

@@ -1,0 +1,79 @@
+// One command for each keyword of the order, joined from the group tables;
+// and the executing half of a frame.
+#include <array>
+#include <cstring>
+
+#include "event/event_commands.h"
+#include "event/event_script.h"
+
+namespace {
+
+void MoveOn(EventScript& e, SceneBase*) { e.NextLine(); }
+void Stay(EventScript&, SceneBase*) {}
+
+// Calls visit(keyword, command, group or nullptr) for every entry of every
+// table.
+template <class Visit>
+void ForEachEntry(Visit&& visit) {
+  for (const EventCommandEntry& entry : FadeCommands()) visit(entry.keyword, entry.run, nullptr);
+  for (const EventCommandEntry& entry : ConditionCommands()) visit(entry.keyword, entry.run, nullptr);
+  for (const SkippedKeyword& skipped : SkippedKeywords()) {
+    visit(skipped.keyword, skipped.holds ? &Stay : &MoveOn, &skipped.group);
+  }
+}
+
+using DispatchTable = std::array<EventCommand, kEventKeywordCount>;
+
+DispatchTable BuildDispatch() {
+  DispatchTable table{};
+  ForEachEntry([&](const char* keyword, EventCommand run, const EventCommandGroup*) {
+    const int index = FindEventKeyword(keyword);
+    if (index >= 0 && table[size_t(index)] == nullptr) table[size_t(index)] = run;
+  });
+  return table;
+}
+
+}  // namespace
+
+EventCommand EventCommandAt(int keyword) {
+  static const DispatchTable table = BuildDispatch();
+  if (keyword < 0 || keyword >= kEventKeywordCount) return nullptr;
+  return table[size_t(keyword)];
+}
+
+std::vector<std::string> EventCommandTableProblems() {
+  std::vector<std::string> problems;
+  std::array<int, kEventKeywordCount> named{};
+  ForEachEntry([&](const char* keyword, EventCommand, const EventCommandGroup* group) {
+    const int index = FindEventKeyword(keyword);
+    if (index < 0) {
+      problems.push_back(std::string("no such keyword: ") + keyword);
+      return;
+    }
+    ++named[size_t(index)];
+    if (group != nullptr && *group != kEventKeywords[index].group) {
+      problems.push_back(std::string("skipped under another group: ") + keyword);
+    }
+  });
+  for (int i = 0; i < kEventKeywordCount; ++i) {
+    if (named[size_t(i)] == 0) problems.push_back(std::string("no command: ") + kEventKeywords[i].text);
+    if (named[size_t(i)] > 1) problems.push_back(std::string("more than one command: ") + kEventKeywords[i].text);
+  }
+  return problems;
+}
+
+void EventScript::ExecuteLine(SceneBase* scene) {
+  const char* command = Command();
+  for (int keyword = 0; keyword < kEventKeywordCount; ++keyword) {
+    if (std::strcmp(command, kEventKeywords[keyword].text) != 0) continue;
+    const int16_t before = currentLine;
+    if (EventCommand run = EventCommandAt(keyword)) run(*this, scene);
+    // A finished fade-out lets the next line run in the same frame, tested
+    // from the keyword after it on.
+    if (keyword == kFadeOutKeyword && currentLine != before) {
+      command = Command();
+      continue;
+    }
+    return;
+  }
+}

@@ -1,0 +1,73 @@
+#include "event/event_script.h"
+
+#include <cstring>
+
+#include "event/script_number.h"
+#include "platform/kit_system.h"
+
+namespace {
+// A label is looked for on the jumping line and the 1000 lines after it.
+constexpr int kLabelSearchLines = 1000;
+
+void DeleteHandle(KitHandle& handle) {
+  KitDeleteHandle(handle);
+  handle = 0;
+}
+}  // namespace
+
+EventScript::EventScript(uint8_t number, SceneBase* ownerScene) : owner(ownerScene), eventNumber(number) {
+  Load();
+}
+
+EventScript::~EventScript() { Release(); }
+
+void EventScript::Run(SceneBase* scene) {
+  DrawLayers();
+  ExecuteLine(scene);
+}
+
+void EventScript::NextLine() {
+  currentLine = static_cast<int16_t>(currentLine + 1);
+  lineStart = 1;
+  keyLatch = 0;
+  subStep = 0;
+}
+
+void EventScript::JumpToLabel(const char* label) {
+  if (label == nullptr) return;
+  const int from = currentLine;
+  for (int line = from; line < lineCount && line <= from + kLabelSearchLines; ++line) {
+    if (std::strcmp(lines.Command(line), label) == 0) {
+      currentLine = static_cast<int16_t>(line + 1);
+      lineStart = 1;
+      keyLatch = 0;
+      subStep = 0;
+      return;
+    }
+  }
+}
+
+void EventScript::Release() {
+  DeleteHandle(scriptFile);
+  DeleteHandle(backdropModel);
+  for (KitHandle& sound : eventSounds) DeleteHandle(sound);
+  DeleteHandle(windowPicture);
+  DeleteHandle(namePlatePicture);
+  for (auto& slot : portraitPictures) {
+    for (KitHandle& picture : slot) DeleteHandle(picture);
+  }
+  for (KitHandle& sheet : dotSheets) DeleteHandle(sheet);
+  DeleteHandle(backPicture);
+  for (KitHandle& mist : mistPictures) DeleteHandle(mist);
+  DeleteHandle(telopPicture);
+}
+
+const char* EventScript::Command() const {
+  return currentLine < lineCount ? lines.Command(currentLine) : "";
+}
+
+const char* EventScript::Argument(int n) const {
+  return currentLine < lineCount ? lines.Argument(currentLine, n) : "";
+}
+
+int32_t EventScript::NumberArgument(int n) const { return ReadScriptNumber(Argument(n)); }

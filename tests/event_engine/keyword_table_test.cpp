@@ -1,0 +1,61 @@
+// The keyword order and the command tables behind it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "event/event_commands.h"
+#include "event/event_keywords.h"
+
+namespace {
+
+TEST(EventKeywords, TheOrderHoldsEveryKeywordOnce) {
+  std::set<std::string> seen;
+  for (const EventKeyword& k : kEventKeywords) EXPECT_TRUE(seen.insert(k.text).second) << k.text;
+  struct Place {
+    int number;  // 1-based place in the order
+    const char* keyword;
+  };
+  for (const Place p : {Place{1, "fade_out"}, Place{2, "fade_in"}, Place{35, "set_game_char_pos"},
+                        Place{47, "char1_on"}, Place{48, "char3_on"}, Place{63, "char_forcus"},
+                        Place{82, "IF_ClearStageNum"}, Place{96, "goto"}, Place{116, "//"},
+                        Place{119, "end"}, Place{121, "change_event"}}) {
+    EXPECT_STREQ(kEventKeywords[p.number - 1].text, p.keyword);
+    EXPECT_EQ(FindEventKeyword(p.keyword), p.number - 1);
+  }
+  EXPECT_EQ(FindEventKeyword("Goto"), -1);
+  EXPECT_EQ(FindEventKeyword(""), -1);
+}
+
+TEST(EventKeywords, EveryKeywordHasExactlyOneCommand) {
+  for (const std::string& problem : EventCommandTableProblems()) ADD_FAILURE() << problem;
+  for (int i = 0; i < kEventKeywordCount; ++i) EXPECT_NE(EventCommandAt(i), nullptr) << kEventKeywords[i].text;
+  EXPECT_EQ(EventCommandAt(-1), nullptr);
+  EXPECT_EQ(EventCommandAt(kEventKeywordCount), nullptr);
+}
+
+TEST(EventKeywords, TheSkipListHoldsTheUnbuiltGroupsOnly) {
+  std::set<int> skipped;
+  for (const SkippedKeyword& s : SkippedKeywords()) skipped.insert(FindEventKeyword(s.keyword) + 1);
+  for (int place = 1; place <= kEventKeywordCount; ++place) {
+    const EventKeyword& k = kEventKeywords[place - 1];
+    const bool built = k.group == EventCommandGroup::ConditionsAndJumps || place <= 2;
+    EXPECT_EQ(skipped.count(place) == 0, built) << k.text;
+  }
+  // The sprite characters and the field commands, by place.
+  std::set<int> sprites, field;
+  for (int place : skipped) {
+    if (kEventKeywords[place - 1].group == EventCommandGroup::SpriteCharacters) sprites.insert(place);
+    if (kEventKeywords[place - 1].group == EventCommandGroup::FieldCommands) field.insert(place);
+  }
+  EXPECT_EQ(sprites, (std::set<int>{16, 17, 18, 19, 20, 21, 22, 23, 70, 71, 72, 73, 115}));
+  EXPECT_EQ(field, (std::set<int>{35, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 109, 111, 112, 113, 117}));
+  // Only the three that end the event or change the scene hold.
+  std::set<std::string> holding;
+  for (const SkippedKeyword& s : SkippedKeywords()) {
+    if (s.holds) holding.insert(s.keyword);
+  }
+  EXPECT_EQ(holding, (std::set<std::string>{"end", "finish", "change_event"}));
+}
+
+}  // namespace

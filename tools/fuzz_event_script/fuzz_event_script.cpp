@@ -1,0 +1,58 @@
+// libFuzzer target: arbitrary bytes as an event script. They are loaded
+// through the byte line source into a fresh engine's tables; then every
+// line jumps to each of its arguments, reads each as a number and runs its
+// command once. The tables must stay within their limits and every text
+// NUL-terminated inside its field.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "event/event_script.h"
+#include "event/script_line_source.h"
+#include "event/script_number.h"
+
+namespace {
+
+bool Terminated(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
+
+void CheckTables(const EventScript& engine) {
+  if (engine.lineCount < 0 || engine.lineCount > kMaxScriptLines) std::abort();
+  for (int line = 0; line < kMaxScriptLines; ++line) {
+    if (!Terminated(engine.lines.commands[line], kScriptCommandSize)) std::abort();
+    for (int a = 0; a < kScriptArgumentCount; ++a) {
+      if (!Terminated(engine.lines.arguments[a][line], kScriptArgumentSize)) std::abort();
+    }
+  }
+  if (!Terminated(engine.lineBuffer, sizeof engine.lineBuffer)) std::abort();
+}
+
+void CheckLine(const EventScript& engine) {
+  if (engine.currentLine < 0 || engine.currentLine > engine.lineCount) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // An exact copy, so the sanitizer sees any read past the script.
+  std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
+  if (size) std::memcpy(bytes.get(), data, size);
+  // No kit runs here, so the engine's own script does not load.
+  auto engine = std::make_unique<EventScript>(0, nullptr);
+  ByteLineSource source(bytes.get(), size);
+  engine->LoadFrom(source);
+  CheckTables(*engine);
+  for (int line = 0; line < engine->lineCount; ++line) {
+    for (int n = 1; n <= kScriptArgumentCount; ++n) {
+      engine->currentLine = static_cast<int16_t>(line);
+      engine->JumpToLabel(engine->lines.Argument(line, n));
+      CheckLine(*engine);
+      (void)ReadScriptNumber(engine->lines.Argument(line, n));
+    }
+    engine->currentLine = static_cast<int16_t>(line);
+    engine->lineStart = 1;
+    engine->ExecuteLine(nullptr);
+    CheckLine(*engine);
+  }
+  return 0;
+}
