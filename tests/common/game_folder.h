@@ -37,6 +37,43 @@ class GameFolder {
                      0xFF, 0xFF, 0xFF, 0});  // one pixel, padded to 4 bytes
   }
 
+  // A width x height 24-bit BMP whose pixel (x, y) is colour(x, y) as
+  // 0xRRGGBB.
+  template <typename Colour>
+  void WriteBmp(const std::string& relative, int width, int height, Colour colour) const {
+    const uint32_t rowBytes = (uint32_t(width) * 3 + 3) / 4 * 4;
+    const uint32_t dataBytes = rowBytes * uint32_t(height);
+    std::vector<uint8_t> bytes;
+    auto put32 = [&bytes](uint32_t v) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&bytes](uint16_t v) {
+      bytes.push_back(uint8_t(v));
+      bytes.push_back(uint8_t(v >> 8));
+    };
+    bytes.push_back('B');
+    bytes.push_back('M');
+    put32(54 + dataBytes);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(uint32_t(width));
+    put32(uint32_t(height));
+    put16(1);
+    put16(24);
+    for (uint32_t v : {0u, dataBytes, 2835u, 2835u, 0u, 0u}) put32(v);
+    for (int y = height - 1; y >= 0; --y) {  // bottom row first
+      for (int x = 0; x < width; ++x) {
+        const uint32_t rgb = colour(x, y);
+        bytes.push_back(uint8_t(rgb));
+        bytes.push_back(uint8_t(rgb >> 8));
+        bytes.push_back(uint8_t(rgb >> 16));
+      }
+      for (uint32_t pad = uint32_t(width) * 3; pad < rowBytes; ++pad) bytes.push_back(0);
+    }
+    Write(relative, bytes);
+  }
+
   bool Exists(const std::string& relative) const {
     return std::filesystem::exists(std::filesystem::path(path()) / relative);
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/captured_pixels.h"
 #include "common/game_folder.h"
 #include "core/game_state.h"
 #include "core/run_game.h"
@@ -167,18 +168,48 @@ TEST(StartUp, AMissingLogoEndsTheGameBeforeTheFirstFrame) {
   kit_harness::ClearTrace();
 }
 
-TEST(StartUp, CapturesChosenFrames) {
+TEST(StartUp, CapturesChosenFramesAsTheScreenShowsThem) {
   GameFolder folder;
   folder.WriteStartPictures();
-  ReplayOptions options = EscAt(4);
-  options.captureFrames = {0, 2};
+  // A logo of coloured stripes and a gradient, and black backdrop layers
+  // (added over the logo, they change nothing): once faded in, the top-left
+  // corner of the screen is the logo pixel for pixel, on white.
+  constexpr int kLogoWidth = 96, kLogoHeight = 40;
+  auto logoColour = [](int x, int y) -> uint32_t {
+    const uint32_t stripe[3] = {0xD02030, 0x20A040, 0x3050E0};
+    return y < 8 ? stripe[(x / 8) % 3] : uint32_t(x * 2) << 16 | uint32_t(y * 5) << 8 | 0x80;
+  };
+  folder.WriteBmp("data/gsx/system/logo.png", kLogoWidth, kLogoHeight, logoColour);
+  folder.WriteBmp("res/gsx/bg/common/bg_1.png", 4, 4, [](int, int) { return 0u; });
+  folder.WriteBmp("res/gsx/bg/common/bg_3.png", 4, 4, [](int, int) { return 0u; });
+  ReplayOptions options = EscAt(62);
+  // Frame 0 is under the full fade cover; the fade-in is over after 51
+  // frames.
+  options.captureFrames = {0, 2, 60};
   options.captureDir = folder.path();
   const ReplayResult result = RunReplay(options);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.capturesFailed, 0);
-  EXPECT_TRUE(folder.Exists("frame_00000.png"));
+  EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Logo));
   EXPECT_FALSE(folder.Exists("frame_00001.png"));
+
+  const KitPixels first = ReadPictureFile(folder.path() + "/frame_00000.png");
+  ASSERT_EQ(first.width, 1024) << first.error;
+  EXPECT_EQ(BlackShare(first), 1.0);
   EXPECT_TRUE(folder.Exists("frame_00002.png"));
+
+  const KitPixels shown = ReadPictureFile(folder.path() + "/frame_00060.png");
+  ASSERT_EQ(shown.width, 1024) << shown.error;
+  ASSERT_EQ(shown.height, 768);
+  const KitPixels logo = ReadPictureFile(folder.path() + "/data/gsx/system/logo.png");
+  ASSERT_EQ(logo.width, kLogoWidth) << logo.error;
+  EXPECT_EQ(PixelsUnlikeThePicture(shown, logo, 0, 0, kLogoWidth, kLogoHeight), 0);
+  // Beyond the logo, the white the scene clears to.
+  KitPixels white;
+  white.width = 1024 - kLogoWidth;
+  white.height = 768;
+  white.argb.assign(size_t(white.width) * size_t(white.height), 0xFFFFFFFFu);
+  EXPECT_EQ(PixelsUnlikeThePicture(shown, white, kLogoWidth, 0, white.width, white.height), 0);
   kit_harness::ClearTrace();
 }
 

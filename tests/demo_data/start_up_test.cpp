@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/captured_pixels.h"
 #include "core/picture_tables.h"
 #include "demo_data/demo_fixture.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/picture_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -128,9 +130,23 @@ TEST(DemoStartUp, TheRunCommandsSetShowsTheLogo) {
   EXPECT_EQ(result.framesPresented, 110);
   EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Logo));
   EXPECT_EQ(Game().quitRequested, 0);  // the logo picture loaded
-  EXPECT_TRUE(fs::is_regular_file(dir.File("frame_00100.png")));
   if (const char* keep = std::getenv("MC_KEEP_CAPTURE")) fs::copy_file(dir.File("frame_00100.png"), keep,
                                                                          fs::copy_options::overwrite_existing);
+  // Frame 100 holds the logo, faded in: the whole screen is the logo
+  // picture, with the two backdrop layers added over it at strengths 64 and
+  // 16 of 255 (so at most 80 brighter in a channel, and never darker).
+  const KitPixels shown = ReadPictureFile(dir.File("frame_00100.png"));
+  ASSERT_EQ(shown.width, 1024) << shown.error;
+  ASSERT_EQ(shown.height, 768);
+  EXPECT_LT(BlackShare(shown), 0.5);
+  std::vector<uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(WriteDemoPicture("data/gsx/system/logo.png", &bytes, &error)) << error;
+  KitPixels logo;
+  ASSERT_TRUE(KitDecodePicture(bytes.data(), bytes.size(), &logo)) << logo.error;
+  ASSERT_EQ(logo.width, 1024);
+  ASSERT_EQ(logo.height, 768);
+  EXPECT_EQ(PixelsUnlikeThePicture(shown, logo, 0, 0, 1024, 768, 82), 0);
 }
 
 }  // namespace

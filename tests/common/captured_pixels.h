@@ -1,0 +1,57 @@
+// Reading back the frames the replay captures as PNG files, to compare them
+// with the pictures a scene draws.
+#pragma once
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/pixels.h"
+
+// The picture in a PNG, BMP or JPEG file; width 0 (and the reason in
+// error) when it cannot be read.
+inline KitPixels ReadPictureFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  KitPixels pixels;
+  if (bytes.empty()) {
+    pixels.error = "cannot read " + path;
+    return pixels;
+  }
+  if (!KitDecodePicture(bytes.data(), bytes.size(), &pixels)) pixels.width = pixels.height = 0;
+  return pixels;
+}
+
+inline int Channel(uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+
+// The pixels of the capture in the rectangle (x, y, width, height) whose
+// colour is not that of the picture drawn with its top-left corner at (x, y)
+// or up to `maxAbove` brighter in any channel (for additive layers drawn
+// over it). Alpha is not compared.
+inline int PixelsUnlikeThePicture(const KitPixels& capture, const KitPixels& picture, int x, int y, int width,
+                                  int height, int maxAbove = 0) {
+  int unlike = 0;
+  for (int py = 0; py < height; ++py) {
+    for (int px = 0; px < width; ++px) {
+      const uint32_t got = capture.argb[size_t(y + py) * size_t(capture.width) + size_t(x + px)];
+      const uint32_t want = picture.argb[size_t(py) * size_t(picture.width) + size_t(px)];
+      for (int shift : {16, 8, 0}) {
+        const int above = Channel(got, shift) - Channel(want, shift);
+        if (above < 0 || above > maxAbove) {
+          ++unlike;
+          break;
+        }
+      }
+    }
+  }
+  return unlike;
+}
+
+// The share of the capture's pixels that are black (every channel below 16).
+inline double BlackShare(const KitPixels& capture) {
+  if (capture.argb.empty()) return 1.0;
+  size_t black = 0;
+  for (uint32_t p : capture.argb) black += Channel(p, 16) < 16 && Channel(p, 8) < 16 && Channel(p, 0) < 16;
+  return double(black) / double(capture.argb.size());
+}
