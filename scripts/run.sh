@@ -9,6 +9,10 @@
 # The demo set (stand-in pictures, sounds and music, packed into the four
 # archives) is generated into demo/ the first time, and again whenever the
 # generator has been rebuilt since; the settings and saves in demo/ stay.
+#
+# The game is built in build/ (RelWithDebInfo), a folder of its own:
+# scripts/test.sh builds in build-test/ and build-asan/, so the two scripts
+# do not rebuild each other's work.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"

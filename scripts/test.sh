@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test twice: a normal build
-# in build/ and an AddressSanitizer + UndefinedBehaviorSanitizer build in
-# build-asan/. Exits non-zero on any failure.
+# in build-test/ and an AddressSanitizer + UndefinedBehaviorSanitizer build in
+# build-asan/. Exits non-zero on any failure. Neither is the folder
+# scripts/run.sh builds the game in (build/), so running one script after
+# the other rebuilds nothing of the other's.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -20,15 +22,15 @@ fi
 
 # Optimised without debug information: the debug info roughly doubles the
 # compile time of this configuration, and the sanitizer build has it anyway.
-echo "== build/ (Release, -O2)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DMISTCHASER_SANITIZE=OFF "${linker[@]}"
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+echo "== build-test/ (Release, -O2)"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DMISTCHASER_SANITIZE=OFF "${linker[@]}"
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
 # Unoptimised: the sanitisers compile about three times faster at -O0, which
 # keeps the whole run short on small machines. The benchmarks are built in
-# build/ only; they are not run here.
+# build-test/ only; they are not run here.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF "${linker[@]}"
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}" \
