@@ -4,9 +4,16 @@
 #include <cstdint>
 
 constexpr int kArchiveKeyLength = 12;
+// The key repeated nine times: a window of 96 bytes (a whole number of keys
+// and of 32-byte vectors) starting at any phase.
+constexpr int kArchiveKeyRepeatLength = 9 * kArchiveKeyLength;
 
+// Made by DeriveArchiveKey or FallbackArchiveKey, which fill both arrays;
+// a default key is all zeros (and applying it changes nothing).
 struct ArchiveKey {
   uint8_t bytes[kArchiveKeyLength] = {};
+  // bytes over and over, so that applying the key needs no set-up.
+  uint8_t repeated[kArchiveKeyRepeatLength] = {};
 };
 
 // The constants of the archive format. The packer and the reader both take

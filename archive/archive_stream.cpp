@@ -20,40 +20,6 @@ uint64_t DataFileOffset(const ArchiveStream& stream, uint64_t position) {
   return stream.archive->header.dataStart + stream.entry.dataOffset + position;
 }
 
-void FillKeyPattern(ArchiveStream* stream) {
-  for (size_t i = 0; i < sizeof stream->keyPattern; ++i) {
-    stream->keyPattern[i] = stream->archive->key.bytes[i % kArchiveKeyLength];
-  }
-}
-
-// The key applied at position to the bytes just read: the same result as
-// ApplyArchiveKey, without its per-call set-up, since stored files are read
-// in many small pieces. 96 is a multiple of the key length, so one window
-// of the pattern serves every 96-byte run and the loop vectorises.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void Unscramble(const ArchiveStream& stream, void* buffer, uint64_t length, uint64_t position) {
-  constexpr size_t kRun = 96;
-  static_assert(kRun % kArchiveKeyLength == 0);
-  auto* bytes = static_cast<uint8_t*>(buffer);
-  const uint8_t* window = stream.keyPattern + position % kArchiveKeyLength;
-  while (length >= kRun) {
-    for (size_t i = 0; i < kRun; ++i) bytes[i] ^= window[i];
-    bytes += kRun;
-    length -= kRun;
-  }
-  size_t i = 0;
-  for (; i + 8 <= length; i += 8) {
-    uint64_t word, mask;
-    memcpy(&word, bytes + i, 8);
-    memcpy(&mask, window + i, 8);
-    word ^= mask;
-    memcpy(bytes + i, &word, 8);
-  }
-  for (; i < length; ++i) bytes[i] ^= window[i];
-}
-
 void FreeBuffers(ArchiveStream* stream) {
   KitFree(stream->decoded);
   KitFree(stream->readBuffer);
@@ -118,7 +84,6 @@ int OpenArchiveStream(ArchiveStream* stream, Archive* archive, const char* path,
   *stream = ArchiveStream{};
   stream->archive = archive;
   stream->async = async;
-  FillKeyPattern(stream);
   // A memory image needs no stream of its own: its bytes are at hand.
   if (!archive->memoryMode) {
     stream->file = Plain().open(archive->archivePath, 0, 1, 0);
@@ -189,7 +154,7 @@ uint64_t ReadArchiveStream(ArchiveStream* stream, void* buffer, uint64_t length)
       stream->pendingLength = got;
     } else {
       while (Plain().idle(stream->file) == 0) KitSleep(1);
-      Unscramble(*stream, buffer, got, ArchiveDataKeyPosition(archive, stream->entry, stream->position));
+      ApplyArchiveKey(buffer, got, ArchiveDataKeyPosition(archive, stream->entry, stream->position), archive->key);
     }
     length = got;
   }
@@ -239,8 +204,9 @@ int PollArchiveStream(ArchiveStream* stream) {
       stream->position = 0;
     }
   } else if (stream->pending == kArchiveStreamReadingData) {
-    Unscramble(*stream, stream->pendingBuffer, stream->pendingLength,
-               ArchiveDataKeyPosition(stream->archive, stream->entry, stream->pendingPosition));
+    ApplyArchiveKey(stream->pendingBuffer, stream->pendingLength,
+                    ArchiveDataKeyPosition(stream->archive, stream->entry, stream->pendingPosition),
+                    stream->archive->key);
   }
   stream->pending = kArchiveStreamIdle;
   stream->pendingBuffer = nullptr;

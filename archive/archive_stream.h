@@ -36,9 +36,6 @@ struct ArchiveStream {
   // The readable size: the entry's size, or 0 when a compressed file that
   // was read asynchronously turned out damaged.
   uint64_t size = 0;
-  // The archive key repeated, so that unscrambling a read needs no set-up:
-  // the 96 bytes from position % 12 on are the key of any 96-byte run.
-  uint8_t keyPattern[kArchiveKeyLength + 96] = {};
 };
 
 // 0, or -1 when the file is not in the archive, its bytes cannot be read or

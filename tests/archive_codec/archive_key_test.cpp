@@ -38,13 +38,18 @@ TEST(ArchiveKey, DerivationRepeatsTheStringToTwelveBytes) {
 TEST(ArchiveKey, FallbackIsTwelveFallbackBytes) {
   const ArchiveKey k = FallbackArchiveKey();
   for (uint8_t b : k.bytes) EXPECT_EQ(b, kArchiveFallbackKeyByte);
+  // Applied, it is that byte everywhere, over the long-run path too.
+  std::vector<uint8_t> zeros(200);
+  ApplyArchiveKey(zeros.data(), zeros.size(), 7, k);
+  for (uint8_t b : zeros) ASSERT_EQ(b, kArchiveFallbackKeyByte);
 }
 
 TEST(ArchiveKey, ApplicationFollowsThePosition) {
   const ArchiveKey key = Derive("mistchaser01");
   const std::vector<uint8_t> data = RandomSampleBytes(300, 5);
   for (uint64_t position : {uint64_t{0}, uint64_t{5}, uint64_t{11}, uint64_t{1} << 40, ~uint64_t{0} - 400}) {
-    for (size_t length : {size_t{0}, size_t{1}, size_t{13}, size_t{47}, size_t{48}, size_t{49}, size_t{300}}) {
+    // Around the word (8, 24) and vector-run (96) steps, and runs with tails.
+    for (size_t length : {0, 1, 7, 8, 13, 16, 23, 24, 25, 47, 48, 49, 95, 96, 97, 119, 192, 300}) {
       std::vector<uint8_t> buf(data.begin(), data.begin() + length);
       ApplyArchiveKey(buf.data(), length, position, key);
       for (size_t i = 0; i < length; ++i)
