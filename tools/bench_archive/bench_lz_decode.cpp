@@ -69,9 +69,11 @@ void BM_DecodeMatchRichText(benchmark::State& state) { Decode(state, Text()); }
 void BM_DecodeLiteralHeavy(benchmark::State& state) { Decode(state, Random()); }
 void BM_MemcpySameBytes(benchmark::State& state) { Copy(state, Pictures()); }
 
-// The key over a stored file's bytes, at an unaligned position.
+// The key over a stored file's bytes, at an unaligned position, in pieces of
+// the argument's size (the chunks a stream read unscrambles).
 void BM_ApplyArchiveKey(benchmark::State& state) {
-  std::vector<uint8_t> bytes = Pictures().data;
+  const size_t piece = static_cast<size_t>(state.range(0));
+  std::vector<uint8_t> bytes(Pictures().data.begin(), Pictures().data.begin() + piece);
   ArchiveKey key;
   DeriveArchiveKey("benchmark", &key);
   for (auto _ : state) {
@@ -86,7 +88,7 @@ BENCHMARK(BM_DecodeMatchRichPictures);
 BENCHMARK(BM_DecodeMatchRichText);
 BENCHMARK(BM_DecodeLiteralHeavy);
 BENCHMARK(BM_MemcpySameBytes);
-BENCHMARK(BM_ApplyArchiveKey);
+BENCHMARK(BM_ApplyArchiveKey)->Arg(8)->Arg(24)->Arg(64)->Arg(64 << 10)->Arg(kSize);
 
 }  // namespace
 

@@ -2,16 +2,19 @@
 // stream set, in small and in large chunks, against reading the same bytes
 // as a plain file through the kit's plain set. Each iteration opens, reads
 // the whole file and closes, so the compressed file's decoding at open is
-// part of its cost.
+// part of its cost. At the end it prints, for each chunk size, the routed
+// reads' time against the plain read's (the medians when repeated).
 //
-//   bench_routing [--benchmark_filter=...]
+//   bench_routing [--benchmark_filter=...] [--benchmark_repetitions=5]
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,53 @@ BENCHMARK(BM_Plain)->Arg(64)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoutedStored)->Arg(64)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoutedCompressed)->Arg(64)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 
+// The console report, then one line per chunk size: each routed read's
+// time as a multiple of the plain read's.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      Time& time = times_[run.run_name.args][run.run_name.function_name];
+      if (median || !time.median) time = {run.GetAdjustedRealTime(), median};
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const auto& [chunk, byName] : times_) {
+      const auto plain = byName.find("BM_Plain");
+      if (plain == byName.end() || plain->second.ms <= 0) continue;
+      std::printf("chunk %s bytes: plain %.2f ms", chunk.c_str(), plain->second.ms);
+      for (const char* name : {"BM_RoutedStored", "BM_RoutedCompressed"}) {
+        const auto routed = byName.find(name);
+        if (routed == byName.end()) continue;
+        std::printf(", %s %.2f ms (%.2fx)", name + 3, routed->second.ms, routed->second.ms / plain->second.ms);
+      }
+      std::printf("\n");
+    }
+  }
+
+ private:
+  struct Time {
+    double ms = 0;
+    bool median = false;
+  };
+  std::map<std::string, std::map<std::string, Time>> times_;  // chunk size, then benchmark
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
