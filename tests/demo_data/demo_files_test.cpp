@@ -15,7 +15,9 @@
 #include "demo_data/demo_fixture.h"
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"
+#include "field/stage_file.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 #include "tools/demo_data/sound_writer.h"
@@ -146,6 +148,8 @@ TEST_F(ArchiveKitTest, EveryFileDecodesAtItsTableSize) {
       const KitHandle h = KitLoadImage(path.c_str());
       EXPECT_GT(h, 0);
       KitDeleteHandle(h);
+    } else if (int area, stage; IsDemoStagePath(path, &area, &stage)) {
+      EXPECT_EQ(KitGetFileSize(path.c_str()), kStageFileLength);
     } else {
       const KitHandle h = KitLoadSound(path.c_str());
       ASSERT_GT(h, 0);
@@ -282,8 +286,9 @@ TEST(DemoFiles, JpegAndBmpPicturesRoundTripThroughTheKit) {
   }
   std::vector<uint8_t> bytes;
   std::string error;
-  EXPECT_FALSE(MakeDemoFile("res/stg/stg_1-1", &bytes, &error));
-  EXPECT_NE(error.find("stg_1-1"), std::string::npos);
+  // Area 11 has no demo stage.
+  EXPECT_FALSE(MakeDemoFile("res/stg/stg_11-1", &bytes, &error));
+  EXPECT_NE(error.find("stg_11-1"), std::string::npos);
 }
 
 TEST(DemoFiles, TheSameSetComesOutByteForByte) {
@@ -305,3 +310,39 @@ TEST(DemoFiles, TheSameSetComesOutByteForByte) {
 }
 
 }  // namespace
+
+TEST(DemoFiles, BlockSkinSheetsHoldEveryCellTheBlocksCut) {
+  struct Cut {
+    const char* file;
+    std::vector<PictureCell> cells;
+  };
+  const std::vector<Cut> cuts = {
+      {"10.png", {{0, 0, 40, 40}, {40, 0, 40, 40}, {200, 0, 40, 40}}},
+      {"16.png", {{0, 0, 80, 40}, {0, 40, 80, 40}, {0, 80, 80, 40}}},
+      {"19.png", {{0, 0, 40, 80}, {80, 0, 40, 80}}},
+      {"22.png", {{0, 0, 120, 40}, {0, 80, 120, 40}}},
+      {"25.png", {{0, 0, 40, 120}, {80, 0, 40, 120}}},
+      {"32.png", {{0, 0, 80, 80}, {80, 0, 80, 80}, {0, 80, 80, 80}}},
+      {"91.png", {{0, 0, 120, 120}, {120, 0, 120, 60}}},
+  };
+  for (int set : DemoSkinSets()) {
+    for (const Cut& cut : cuts) {
+      const std::string path = "res/gsx/block_skin_1/" + std::to_string(set) + "/" + cut.file;
+      SCOPED_TRACE(path);
+      const PictureSize& size = PictureSizeFor(path);
+      for (const PictureCell& cell : cut.cells) {
+        EXPECT_LE(cell.x + cell.width, size.width);
+        EXPECT_LE(cell.y + cell.height, size.height);
+        if (size.cells.empty()) {
+          // The drawn grid has the cell's own size, so a misplaced cell shows.
+          EXPECT_EQ(cell.width, size.cellWidth);
+          EXPECT_EQ(cell.height, size.cellHeight);
+        } else {
+          EXPECT_TRUE(std::any_of(size.cells.begin(), size.cells.end(), [&](const PictureCell& c) {
+            return c.x == cell.x && c.y == cell.y && c.width == cell.width && c.height == cell.height;
+          }));
+        }
+      }
+    }
+  }
+}

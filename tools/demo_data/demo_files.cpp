@@ -10,6 +10,7 @@
 #include "core/sound.h"
 #include "platform/kit_trace.h"
 #include "tools/demo_data/picture_sizes.h"
+#include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/movies.h"
 #include "tools/demo_data/scene_files.h"
 
@@ -96,5 +97,6 @@ std::vector<std::string> CollectDemoFiles() {
   AddSoundTables(list);
   for (const char* path : SceneFiles()) list.Add(path);
   for (const std::string& path : DemoNumberedMoviePaths()) list.Add(path.c_str());
+  for (const std::string& path : DemoStagePaths()) list.Add(path.c_str());
   return list.Take();
 }

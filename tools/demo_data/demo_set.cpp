@@ -7,6 +7,7 @@
 
 #include "tools/archive_writer/archive_packer.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/movies.h"
 #include "tools/demo_data/picture_writer.h"
 #include "tools/demo_data/sound_writer.h"
@@ -68,6 +69,11 @@ bool PackWithoutTimes(const fs::path& folder, const fs::path& archive, std::stri
 }  // namespace
 
 bool MakeDemoFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
+  int area = 0, stage = 0;
+  if (IsDemoStagePath(path, &area, &stage)) {
+    *bytes = DemoStageBytes(area, stage);
+    return true;
+  }
   const std::string ext = Extension(path);
   if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp") return WriteDemoPicture(path, bytes, error);
   if (ext == "wav" || ext == "ogg" || ext == "mp3") return WriteDemoSound(path, bytes, error);

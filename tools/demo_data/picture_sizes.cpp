@@ -6,6 +6,8 @@ namespace {
 
 using S = PictureStyle;
 
+constexpr PictureCell kDoorCells[] = {{0, 0, 120, 120}, {120, 0, 120, 60}};
+
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
 constexpr PictureSize kSizes[] = {
@@ -155,7 +157,16 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/block_skin_1/common/torii.png", 400, 400, 0, 0},
     {"res/gsx/block_skin_1/*/46.png", 300, 400, 150, 200},
     {"res/gsx/block_skin_1/*/47.png", 300, 400, 150, 200},
-    {"res/gsx/block_skin_1/*/91.png", 240, 120, 120, 60},
+    // Tiles, platforms, pillars and blocks: every cell the block drawing
+    // cuts, in its own size.
+    {"res/gsx/block_skin_1/*/10.png", 240, 40, 40, 40},
+    {"res/gsx/block_skin_1/*/16.png", 80, 120, 80, 40},
+    {"res/gsx/block_skin_1/*/19.png", 120, 80, 40, 80},
+    {"res/gsx/block_skin_1/*/22.png", 120, 120, 120, 40},
+    {"res/gsx/block_skin_1/*/25.png", 120, 120, 40, 120},
+    {"res/gsx/block_skin_1/*/32.png", 160, 160, 80, 80},
+    // The door and, beside it, the prompt.
+    {"res/gsx/block_skin_1/*/91.png", 240, 120, 0, 0, S::Sheet, kDoorCells},
     {"res/gsx/block_skin_1/*/98*.png", 360, 216, 120, 108},
     {"res/gsx/block_skin_1/*/140.png", 320, 40, 40, 40},
     {"res/gsx/block_skin_1/*/*.png", 320, 240, 40, 40},

@@ -13,6 +13,11 @@ enum class PictureStyle {
   Digits,  // the digit sheet: real digit glyphs in the exact cells
 };
 
+// One cell of a sheet whose cells are not a grid.
+struct PictureCell {
+  int x, y, width, height;
+};
+
 struct PictureSize {
   // A path as written without "./"; '*' matches any run of characters other
   // than '/'. Compared without regard to case.
@@ -22,6 +27,8 @@ struct PictureSize {
   int cellWidth;  // 0: one cell, the whole picture
   int cellHeight;
   PictureStyle style = PictureStyle::Sheet;
+  // When set, the cells drawn instead of the grid.
+  std::span<const PictureCell> cells = {};
 };
 
 // The default for a file no pattern names.

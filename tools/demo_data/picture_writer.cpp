@@ -54,21 +54,32 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
   const int ch = size.cellHeight > 0 ? size.cellHeight : c.height;
   const std::string name = ShortName(path);
   const bool nameInCells = TextWidth(name) + 4 <= cw && ch >= 22;
-  int index = 0;
-  for (int y = 0; y < c.height; y += ch) {
-    for (int x = 0; x < c.width; x += cw, ++index) {
-      // A checker of two tints, so every cell's edge shows.
-      const int tint = ((x / cw + y / ch) % 2 == 0) ? 0 : 40;
-      const int cr = std::max(0, r - tint), cg = std::max(0, g - tint), cb = std::max(0, b - tint);
-      c.FillRect(x, y, cw, ch, Rgba(cr, cg, cb, fillAlpha));
-      const uint32_t line = Rgba(255, 255, 255, lineAlpha);
-      c.FillRect(x, y, cw, 1, line);
-      c.FillRect(x, y, 1, ch, line);
-      c.FillRect(x + cw - 1, y, 1, ch, line);
-      c.FillRect(x, y + ch - 1, cw, 1, line);
-      const std::string number = std::to_string(index);
-      if (TextWidth(number) + 4 <= cw && ch >= 11) DrawLabel(c, x + 2, y + 2, number, 1);
-      if (nameInCells) DrawLabel(c, x + 2, y + 12, name, 1);
+  // A checker of two tints, so every cell's edge shows.
+  const auto drawCell = [&](int x, int y, int w, int h, int index, int parity) {
+    const int tint = parity == 0 ? 0 : 40;
+    const int cr = std::max(0, r - tint), cg = std::max(0, g - tint), cb = std::max(0, b - tint);
+    c.FillRect(x, y, w, h, Rgba(cr, cg, cb, fillAlpha));
+    const uint32_t line = Rgba(255, 255, 255, lineAlpha);
+    c.FillRect(x, y, w, 1, line);
+    c.FillRect(x, y, 1, h, line);
+    c.FillRect(x + w - 1, y, 1, h, line);
+    c.FillRect(x, y + h - 1, w, 1, line);
+    const std::string number = std::to_string(index);
+    if (TextWidth(number) + 4 <= w && h >= 11) DrawLabel(c, x + 2, y + 2, number, 1);
+    if (nameInCells) DrawLabel(c, x + 2, y + 12, name, 1);
+  };
+  if (!size.cells.empty()) {
+    int index = 0;
+    for (const PictureCell& cell : size.cells) {
+      drawCell(cell.x, cell.y, cell.width, cell.height, index, index % 2);
+      ++index;
+    }
+  } else {
+    int index = 0;
+    for (int y = 0; y < c.height; y += ch) {
+      for (int x = 0; x < c.width; x += cw, ++index) {
+        drawCell(x, y, cw, ch, index, (x / cw + y / ch) % 2);
+      }
     }
   }
   if (!nameInCells) {

@@ -1,0 +1,104 @@
+#include "tools/demo_data/demo_stages.h"
+
+#include <cstdio>
+
+#include "core/content_tables.h"
+#include "field/stage_file.h"
+#include "tools/stage_writer/stage_writer.h"
+
+namespace {
+
+constexpr uint8_t kWall = 10;
+constexpr uint8_t kShortPlatform = 16;  // 80 by 40
+constexpr uint8_t kLongPlatform = 22;   // 120 by 40
+constexpr uint8_t kEntryDoor = 91;
+constexpr uint8_t kExitDoor = 94;
+constexpr uint8_t kSmallFairy = 2;
+constexpr uint8_t kMediumFairy = 3;
+
+// A fairy that patrols 80 pixels to and fro at 1 pixel a frame and fires a
+// single pellet at the player when it sees it.
+StageRecordSpec Fairy(uint8_t type, uint8_t wave) {
+  StageRecordSpec r;
+  r.type = type;
+  r.level = 1;
+  r.wave = wave;
+  // Spawn parameters p0..p7: pellets, a volley, a horizontal patrol (also
+  // while alerted), a leg of 40 x 2 pixels at speed 1.
+  const uint8_t params[8] = {0, 0, 2, 2, 40, 1, 2, 0};
+  for (int i = 0; i < 8; ++i) r.params[i] = params[i];
+  return r;
+}
+
+struct Platform {
+  int column;
+  int row;
+  uint8_t code;
+};
+
+// Three or four platforms spread over the room, rows 33 to 39.
+std::vector<Platform> Platforms(int area, int stage) {
+  const int count = 3 + (area + stage) % 2;
+  std::vector<Platform> platforms;
+  for (int i = 0; i < count; ++i) {
+    const int column = 10 + i * 16 + (area * 7 + stage * 3 + i * 5) % 6;
+    const int row = 33 + (area + stage * 2 + i * 3) % 7;
+    platforms.push_back({column, row, (area + stage + i) % 2 == 0 ? kLongPlatform : kShortPlatform});
+  }
+  return platforms;
+}
+
+}  // namespace
+
+std::vector<std::string> DemoStagePaths() {
+  std::vector<std::string> paths;
+  for (int area = 1; area <= kDemoStageAreas; ++area) {
+    for (int stage = 1; stage <= StagesPerArea[area - 1]; ++stage) {
+      for (int character : {1, 2}) paths.push_back(*StageFileName(character, false, area, stage));
+    }
+  }
+  return paths;
+}
+
+bool IsDemoStagePath(const std::string& path, int* area, int* stage) {
+  int a = 0, s = 0, end = 0;
+  const char* name = path.c_str();
+  if (path.rfind("res/stg/", 0) == 0) name += 8;
+  else if (path.rfind("res/stg_y/", 0) == 0) name += 10;
+  else return false;
+  if (std::sscanf(name, "stg_%d-%d%n", &a, &s, &end) != 2 || name[end] != '\0') return false;
+  if (a < 1 || a > kDemoStageAreas || s < 1 || s > StagesPerArea[a - 1]) return false;
+  *area = a;
+  *stage = s;
+  return true;
+}
+
+std::vector<uint8_t> DemoStageBytes(int area, int stage) {
+  StageSpec spec;
+  spec.Fill(0, 42, kStageColumns - 1, kStageRows - 1, kWall);
+  spec.Fill(0, 0, 0, kStageRows - 1, kWall);
+  spec.Fill(kStageColumns - 1, 0, kStageColumns - 1, kStageRows - 1, kWall);
+  const std::vector<Platform> platforms = Platforms(area, stage);
+  for (const Platform& p : platforms) spec.SetCell(p.column, p.row, p.code);
+  spec.SetCell(2, 39, kEntryDoor);
+  spec.SetCell(75, 39, kExitDoor);
+
+  // Two to four small fairies over the platforms, a column apart where two
+  // share one, then the medium fairy over the last platform.
+  const int small = 2 + (area + stage) % 3;
+  int record = 0;
+  for (int i = 0; i < small; ++i, ++record) {
+    const Platform& p = platforms[i % platforms.size()];
+    spec.PlaceRecord(record, p.column + 1 + static_cast<int>(i / platforms.size()), p.row - 2,
+                     Fairy(kSmallFairy, 1));
+  }
+  const Platform& last = platforms.back();
+  spec.PlaceRecord(record, last.column, last.row - 4, Fairy(kMediumFairy, 2));
+
+  spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
+  spec.SetHeader(StageHeaderByte::TileBrightness, 255);
+  spec.SetHeader(StageHeaderByte::Music, static_cast<uint8_t>(area));
+  spec.SetHeader(StageHeaderByte::BackgroundSet, area % 2 == 1 ? 1 : 0);
+  spec.length = kStageFileLength;
+  return StageFileBytes(spec);
+}

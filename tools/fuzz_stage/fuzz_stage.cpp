@@ -1,0 +1,60 @@
+// libFuzzer target: arbitrary bytes (up to 8192) as a stage file, read as
+// the field reads one (a cleared 4160-byte buffer), parsed, applied to the
+// game state and a field scene without the kit, and built into objects.
+// Aborts when what comes out breaks the stage rules.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/game_state.h"
+#include "field/scene_field.h"
+#include "field/stage_file.h"
+
+namespace {
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 8192) return 0;
+  uint8_t buffer[kStageReadLimit] = {};
+  std::memcpy(buffer, data, std::min(size, sizeof buffer));
+  // The last byte also picks the entry door, so every door code gets tried.
+  const int entryDoor = size > 0 ? data[size - 1] % 7 : 1;
+
+  ParsedStage stage;
+  ParseStageFile(buffer, entryDoor, &stage);
+  GameState& game = Game();
+  SceneField scene(nullptr, SceneField::Unloaded{});
+  ApplyParsedStage(stage, game, scene);
+  scene.BuildStageObjects();
+
+  size_t stored = 0;
+  int switches = 0;
+  for (int column = 0; column < kStageColumns; ++column) {
+    for (int row = 0; row < kStageRows; ++row) {
+      const int code = game.stageGrid[column][row];
+      Check(code >= 0 && code <= 255);
+      Check(!(code >= 126 && code <= 130) && !(code >= 201 && code <= 240));
+      Check(code == 0 || code == buffer[row * kStageColumns + column]);
+      stored += code != 0;
+      switches += code >= 161 && code <= 169;
+    }
+  }
+  size_t coinMarkers = 0;
+  for (int i = 0; i < kStageCellBytes; ++i) coinMarkers += buffer[i] >= 126 && buffer[i] <= 128;
+  for (int j = 0; j < kStageRecordCount; ++j) {
+    Check(game.markerColumns[j] >= 0 && game.markerColumns[j] < kStageColumns);
+    Check(game.markerRows[j] >= 0 && game.markerRows[j] < kStageRows);
+  }
+  Check(scene.blocks.size() + scene.bgChips.size() + scene.blackChips.size() == stored);
+  Check(scene.switchTotal == switches);
+  Check(scene.dropItems.size() == coinMarkers);
+  const uint8_t set = game.stageBackgroundSet;
+  Check(scene.frontEffects.size() == ((set == 1 || set == 6) ? 1u : 0u));
+  return 0;
+}
