@@ -56,3 +56,10 @@ void Explosion::UpdateSparkle() {
   x += 1.0f;
   if (phase > 10) dead = true;
 }
+
+std::unique_ptr<FrameEffect> MakeStandInFrameEffect(GameFrame* frame, int16_t type, float x,
+                                                    float y, float vx, float vy, int32_t param) {
+  auto effect = std::make_unique<Explosion>(type, x, y, vx, vy, param);
+  effect->frameOwner = frame;
+  return effect;
+}

@@ -4,25 +4,20 @@
 // on the game state, but draws nothing. The explosion module replaces it.
 #pragma once
 #include <cstdint>
+#include <memory>
 
-class GameFrame;
-class SceneBase;
+#include "core/frame_effect.h"
 
-constexpr int16_t kExplosionAchievementBanner = 230;
-constexpr int16_t kExplosionBannerSparkle = 231;
-
-class Explosion {
+class Explosion : public FrameEffect {
  public:
   Explosion(int16_t type, float x, float y, float vx, float vy, int32_t param);
   // The scene-owned form: an effect in a scene's own list.
   Explosion(SceneBase* owner, int16_t type, float x, float y, float vx, float vy, int32_t param,
             int32_t variant, int32_t param2, int32_t param3);
-  virtual ~Explosion() = default;
-  Explosion(const Explosion&) = delete;
-  Explosion& operator=(const Explosion&) = delete;
 
   // One frame of the effect; scene is none for frame effects.
-  void Update(SceneBase* scene);
+  void Update(SceneBase* scene) override;
+  bool IsDead() const override { return dead; }
 
   int16_t type = 0;
   float x = 0.0f;
@@ -45,3 +40,7 @@ class Explosion {
   void UpdateBanner();
   void UpdateSparkle();
 };
+
+// The frame's effects made from the stand-in, owned by the frame.
+std::unique_ptr<FrameEffect> MakeStandInFrameEffect(GameFrame* frame, int16_t type, float x,
+                                                    float y, float vx, float vy, int32_t param);

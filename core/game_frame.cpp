@@ -23,7 +23,9 @@ constexpr float kBannerY = 668.0f;
 
 }  // namespace
 
-GameFrame::GameFrame() = default;
+// PLACEHOLDER: the core's explosion stand-in makes the frame's effects until
+// the field's explosions take over.
+GameFrame::GameFrame() : effectMaker(MakeStandInFrameEffect) {}
 
 GameFrame::~GameFrame() {
   // Runs after KitEnd: the scene's and effects' releases are harmless no-ops.
@@ -91,10 +93,10 @@ void GameFrame::ToggleHitBoxes() {
 void GameFrame::StartBanner() {
   GameState& game = Game();
   if (game.popupTrigger == kNoAchievement) return;
-  auto banner = std::make_unique<Explosion>(kExplosionAchievementBanner, kBannerX, kBannerY,
-                                            0.0f, 0.0f, 0);
-  banner->frameOwner = this;
-  effects.push_back(std::move(banner));
+  if (effectMaker != nullptr) {
+    auto banner = effectMaker(this, kExplosionAchievementBanner, kBannerX, kBannerY, 0.0f, 0.0f, 0);
+    if (banner) effects.push_back(std::move(banner));
+  }
   game.popupTrigger = kNoAchievement;
 }
 
@@ -133,7 +135,7 @@ void GameFrame::RunFrame() {
 }
 
 void GameFrame::AddFrameEffect(float x, float y, float vx, float vy, int value) {
-  auto sparkle = std::make_unique<Explosion>(kExplosionBannerSparkle, x, y, vx, vy, value);
-  sparkle->frameOwner = this;
-  effects.push_back(std::move(sparkle));
+  if (effectMaker == nullptr) return;
+  auto sparkle = effectMaker(this, kExplosionBannerSparkle, x, y, vx, vy, value);
+  if (sparkle) effects.push_back(std::move(sparkle));
 }

@@ -6,9 +6,8 @@
 #include <list>
 #include <memory>
 
+#include "core/frame_effect.h"
 #include "core/scene_base.h"
-
-class Explosion;
 
 class GameFrame {
  public:
@@ -37,7 +36,10 @@ class GameFrame {
   int frameStartTime = 0;
   // Frame-level effects drawn above every scene; appending while the list is
   // walked is safe, so an effect added during the walk runs the same frame.
-  std::list<std::unique_ptr<Explosion>> effects;
+  std::list<std::unique_ptr<FrameEffect>> effects;
+  // Makes the banner and sparkle effects; the field's effects once they are
+  // there.
+  FrameEffectMaker effectMaker = nullptr;
 
  private:
   void SwitchScene();

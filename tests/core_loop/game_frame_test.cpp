@@ -214,7 +214,7 @@ TEST_F(GameFrameTest, ABannerTriggerStartsOneBannerAboveTheScene) {
   Game().popupTrigger = 3;
   RunFrames(frame, 1);
   ASSERT_EQ(frame.effects.size(), 1u);
-  const Explosion& banner = *frame.effects.front();
+  const auto& banner = static_cast<const Explosion&>(*frame.effects.front());
   EXPECT_EQ(banner.type, kExplosionAchievementBanner);
   EXPECT_FLOAT_EQ(banner.x, 512.0f);
   EXPECT_FLOAT_EQ(banner.y, 668.0f);
@@ -233,8 +233,8 @@ TEST_F(GameFrameTest, ADeadEffectIsRemovedWithoutRunningAndALiveOneRuns) {
   frame.StartIn(5);
   frame.AddFrameEffect(10.0f, 20.0f, 0.0f, 0.0f, 4);
   frame.AddFrameEffect(30.0f, 40.0f, 0.0f, 0.0f, 5);
-  Explosion* dead = frame.effects.front().get();
-  Explosion* live = frame.effects.back().get();
+  auto* dead = static_cast<Explosion*>(frame.effects.front().get());
+  auto* live = static_cast<Explosion*>(frame.effects.back().get());
   EXPECT_EQ(live->type, kExplosionBannerSparkle);
   EXPECT_EQ(live->param, 5);
   dead->dead = true;
