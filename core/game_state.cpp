@@ -31,14 +31,15 @@ namespace {
 
 template <int N>
 void ReleaseTable(KitHandle (&table)[N]) {
-  for (KitHandle& handle : table) KitDeleteHandle(handle);
+  for (KitHandle& handle : table) {
+    KitDeleteHandle(handle);
+    handle = 0;
+  }
 }
 
 }  // namespace
 
-GameState::~GameState() {
-  // The far backgrounds, movie pictures and sounds are left to the kit,
-  // which frees everything it holds at KitEnd.
+void GameState::ReleaseHandles() {
   ReleaseTable(playerSprites);
   ReleaseTable(enemySprites);
   ReleaseTable(bulletSheets);
@@ -48,7 +49,16 @@ GameState::~GameState() {
   ReleaseTable(effectSheets);
   ReleaseTable(particleSheets);
   ReleaseTable(bgChipPictures);
+  ReleaseTable(farBackgrounds);
+  ReleaseTable(moviePictures);
+  ReleaseTable(soundEffects);
+  ReleaseTable(heroineVoices);
+  ReleaseTable(secondVoices);
+  ReleaseTable(thirdVoices);
+  ReleaseTable(bossVoices);
 }
+
+GameState::~GameState() { ReleaseHandles(); }
 
 namespace {
 // Constructed during static initialisation, before main, and destroyed at
@@ -59,7 +69,10 @@ GameState theGame;
 GameState& Game() { return theGame; }
 
 void ResetGame() {
-  // Built on the heap: the state is too large for a comfortable stack copy.
-  auto fresh = std::make_unique<GameState>();
-  theGame = *fresh;
+  // The live handles go back to the kit; then a fresh state is built in
+  // place (it is too large for a comfortable stack copy, and cannot be
+  // copied anyway).
+  theGame.ReleaseHandles();
+  std::destroy_at(&theGame);
+  std::construct_at(&theGame);
 }

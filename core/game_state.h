@@ -130,11 +130,17 @@ using ProgressSnapshot = ProgressValues;
 // checkpoint copy through snapshot (Game().snapshot.money).
 struct GameState : ProgressBlock {
   GameState();
-  GameState(const GameState&) = default;
-  GameState& operator=(const GameState&) = default;
-  // Releases the shared picture tables. It runs after KitEnd, where a
-  // release is a harmless no-op.
+  // The state owns the handles in its tables: a copy would release them
+  // twice, so there is none (ResetGame makes a fresh state in place).
+  GameState(const GameState&) = delete;
+  GameState& operator=(const GameState&) = delete;
+  // Releases every handle table. For the one game state it runs after
+  // KitEnd, where a release is a harmless no-op.
   ~GameState();
+
+  // Releases each live handle of the picture and sound tables and leaves
+  // every entry 0.
+  void ReleaseHandles();
 
   // Input and version.
   int32_t inputMask = 0;          // keyboard and pad 1 this frame (KitPadBit)
@@ -277,5 +283,6 @@ struct GameState : ProgressBlock {
 GameState& Game();
 
 // Puts every member back to its start-up value (the replay tool and the
-// tests run the program more than once in one process).
+// tests run the program more than once in one process). The handles the
+// tables held are released first.
 void ResetGame();

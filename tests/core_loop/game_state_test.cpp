@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/game_folder.h"
 #include "core/game_state.h"
+#include "platform/harness/harness.h"
+#include "platform/kit_audio.h"
+#include "platform/kit_graphics.h"
 
 namespace {
 
@@ -75,6 +79,28 @@ TEST(GameState, ResetPutsChangedMembersBack) {
   EXPECT_EQ(Game().money, 0);
   EXPECT_EQ(Game().snapshot.money, 0);
   EXPECT_EQ(Game().enemySprites[10], 0);
+}
+
+TEST(GameState, ResetReleasesTheHandlesItsTablesHeld) {
+  GameFolder folder;
+  folder.WritePicture("p.bmp");
+  kit_harness::HeadlessKit kit;
+  ASSERT_TRUE(kit.ok());
+  ResetGame();
+  const int before = kit_harness::LiveHandleCount();
+  GameState& g = Game();
+  // One entry in a few tables of each kind, the last slots included.
+  g.playerSprites[0] = KitLoadImage("p.bmp");
+  g.bgChipPictures[kBgChipPictureCount - 1] = KitLoadImage("p.bmp");
+  g.farBackgrounds[2] = KitLoadImage("p.bmp");
+  g.moviePictures[kMoviePictureCount - 1] = KitLoadImage("p.bmp");
+  g.soundEffects[0] = KitLoadImage("p.bmp");  // any handle will do for the count
+  g.bossVoices[kBossVoiceCount - 1] = KitLoadImage("p.bmp");
+  ASSERT_EQ(kit_harness::LiveHandleCount(), before + 6);
+  ResetGame();
+  EXPECT_EQ(kit_harness::LiveHandleCount(), before);
+  EXPECT_EQ(Game().playerSprites[0], 0);
+  EXPECT_EQ(Game().bossVoices[kBossVoiceCount - 1], 0);
 }
 
 TEST(GameState, InventoryArraysHaveTheirSizesInOrder) {
