@@ -40,8 +40,8 @@ void SceneResources::Release(std::span<KitHandle> handles) {
 
 void SceneResources::ReleaseAll() {
   // Emptied first, so a release that reaches back into the set finds it
-  // consistent.
+  // consistent; the last loaded goes first, as members are destroyed.
   std::vector<KitHandle> doomed;
   doomed.swap(handles_);
-  for (KitHandle handle : doomed) KitDeleteHandle(handle);
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) KitDeleteHandle(*it);
 }

@@ -1,8 +1,6 @@
 #include "scenes/menu_backdrop.h"
 
 #include "platform/kit_graphics.h"
-#include "platform/kit_system.h"
-#include "scenes/menu_frame_picture.h"
 
 namespace {
 
@@ -15,9 +13,9 @@ constexpr int kHeight = 768;
 
 }  // namespace
 
-void MenuBackdrop::Init() {
-  Release();
-  for (int layer = 0; layer < 2; ++layer) pictures[layer] = KitLoadImage(kLayerFiles[layer]);
+void MenuBackdrop::Init(SceneResources& resources) {
+  resources.Release(pictures);
+  for (int layer = 0; layer < 2; ++layer) pictures[layer] = resources.LoadPicture(kLayerFiles[layer]);
   for (int copy = 0; copy < 4; ++copy) {
     x[copy] = kStartX[copy];
     y[copy] = 0;
@@ -47,5 +45,3 @@ void MenuBackdrop::Scroll() {
     if (x[copy] > kWidth) x[copy] = -kWidth;
   }
 }
-
-void MenuBackdrop::Release() { ReleasePictures(pictures); }

@@ -4,24 +4,19 @@
 #pragma once
 #include <cstdint>
 
+#include "core/scene_resources.h"
 #include "platform/kit_types.h"
 
+// The layers belong to the scene's resource set: they go with the scene.
 struct MenuBackdrop {
-  MenuBackdrop() = default;
-  MenuBackdrop(const MenuBackdrop&) = delete;
-  MenuBackdrop& operator=(const MenuBackdrop&) = delete;
-  ~MenuBackdrop() { Release(); }
-
-  // Loads both layers and puts the copies at their start.
-  void Init();
+  // Loads both layers into the scene's set (in place of layers loaded
+  // before) and puts the copies at their start.
+  void Init(SceneResources& resources);
   // Draws both layers, then moves them a pixel on.
   void Draw();
   // Moves the layers a pixel on: layer A left, layer B right, wrapping a copy
   // that left the screen by more than its width to the other side.
   void Scroll();
-  // Releases both layers; safe to call again.
-  void Release();
-
   KitHandle pictures[2] = {-1, -1};  // layer A, layer B
   // Layer A copy 1, layer A copy 2 (mirrored), layer B copy 1, layer B copy 2
   // (mirrored).

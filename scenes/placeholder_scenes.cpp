@@ -3,8 +3,6 @@
 
 #include "core/game_state.h"
 #include "platform/kit_audio.h"
-#include "platform/kit_graphics.h"
-#include "platform/kit_system.h"
 
 namespace placeholder {
 
@@ -13,20 +11,9 @@ constexpr const char* kMenuBackdrop1 = "res/gsx/bg/common/bg_1.png";
 constexpr const char* kMenuBackdrop3 = "res/gsx/bg/common/bg_3.png";
 }  // namespace
 
-KitHandle OwnedPictures::Load(const char* path) {
-  const KitHandle handle = KitLoadImage(path);
-  if (handle != -1 && handle != 0) handles_.push_back(handle);
-  return handle;
-}
-
-void OwnedPictures::ReleaseAll() {
-  for (KitHandle handle : handles_) KitDeleteHandle(handle);
-  handles_.clear();
-}
-
 PictureScene::PictureScene(Nemesis* owner, std::initializer_list<const char*> paths) {
   frame = owner;
-  for (const char* path : paths) pictures.Load(path);
+  for (const char* path : paths) pictures.LoadPicture(path);
 }
 
 SceneCustomize::SceneCustomize(Nemesis* owner)
@@ -51,8 +38,8 @@ SceneTrialEnding::SceneTrialEnding(Nemesis* owner)
     : PictureScene(owner, {"data/gsx/system/Trial2_end.png"}) {}
 SceneTrialEnd::SceneTrialEnd(Nemesis* owner) : PictureScene(owner, {}) {
   KitStopBackgroundMusic();
-  pictures.Load("res/gsx/system/TrialEnd_01.png");
-  pictures.Load("res/gsx/system/TrialEnd_02.png");
+  pictures.LoadPicture("res/gsx/system/TrialEnd_01.png");
+  pictures.LoadPicture("res/gsx/system/TrialEnd_02.png");
 }
 
 SceneLoadingInConstructor::SceneLoadingInConstructor(Nemesis* owner) {

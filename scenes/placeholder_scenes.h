@@ -4,28 +4,11 @@
 // of the same name outside this namespace.
 #pragma once
 #include <initializer_list>
-#include <vector>
 
 #include "core/scene_base.h"
-#include "platform/kit_types.h"
+#include "core/scene_resources.h"
 
 namespace placeholder {
-
-// Pictures a placeholder owns; released with the scene (harmless after
-// KitEnd).
-class OwnedPictures {
- public:
-  OwnedPictures() = default;
-  OwnedPictures(const OwnedPictures&) = delete;
-  OwnedPictures& operator=(const OwnedPictures&) = delete;
-  ~OwnedPictures() { ReleaseAll(); }
-  // Loads the picture and keeps its handle; returns it (-1 on failure).
-  KitHandle Load(const char* path);
-  void ReleaseAll();
-
- private:
-  std::vector<KitHandle> handles_;
-};
 
 // A placeholder that loads the given pictures in its constructor.
 class PictureScene : public SceneBase {
@@ -34,7 +17,7 @@ class PictureScene : public SceneBase {
   void Release() override { pictures.ReleaseAll(); }
 
  protected:
-  OwnedPictures pictures;
+  SceneResources pictures;
 };
 
 // Scenes built first and then loaded by the factory.

@@ -117,13 +117,10 @@ bool AreaMarkB(int area) { return AreaAllCleared(static_cast<uint8_t>(area - 1))
 
 SceneAreaSelect::SceneAreaSelect(Nemesis* owner) {
   frame = owner;
-  backdrop.Init();
+  backdrop.Init(resources_);
   Load();
 }
 
-SceneAreaSelect::~SceneAreaSelect() {
-  ReleasePictures(pictures_);
-}
 
 void SceneAreaSelect::Load() {
   GameState& game = Game();
@@ -150,10 +147,12 @@ void SceneAreaSelect::Load() {
   characterCounter = 0;
   arrowAngle = 0;
 
+  // A second load replaces the pictures of the first.
+  resources_.Release(pictures_);
   for (int p = 0; p < kPictureCount; ++p) {
     const char* path = kPictureFiles[p];
     if (p == kCharacter) path = game.character == 1 ? kFirstCharacterPicture : kOtherCharacterPicture;
-    pictures_[p] = KitLoadImage(path);
+    pictures_[p] = resources_.LoadPicture(path);
   }
   GrantCompletionAchievements(game);
 }

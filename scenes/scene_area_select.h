@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/scene_base.h"
+#include "core/scene_resources.h"
 #include "scenes/menu_backdrop.h"
 #include "platform/kit_types.h"
 
@@ -26,7 +27,6 @@ class SceneAreaSelect : public SceneBase {
   static constexpr int kButtonRow = 3;
 
   explicit SceneAreaSelect(Nemesis* owner);
-  ~SceneAreaSelect() override;
 
   void Load() override;
   int Update() override;
@@ -87,5 +87,8 @@ class SceneAreaSelect : public SceneBase {
   void ReadMenuInput(int bosses);
   void Decide(int bosses);
 
+  // Owns the scene's pictures (the backdrop's layers among them); pictures_
+  // names them.
+  SceneResources resources_;
   KitHandle pictures_[kPictureCount] = {};
 };

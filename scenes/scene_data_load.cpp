@@ -170,13 +170,10 @@ void GrantBonusAccessories(GameState& game) {
 
 SceneDataLoad::SceneDataLoad(Nemesis* owner) {
   frame = owner;
-  backdrop.Init();
+  backdrop.Init(resources_);
   Load();
 }
 
-SceneDataLoad::~SceneDataLoad() {
-  ReleasePictures(pictures_);
-}
 
 void SceneDataLoad::Load() {
   GameState& game = Game();
@@ -189,7 +186,9 @@ void SceneDataLoad::Load() {
   fade = 0;
   state = kFadeIn;
   finalChapterStage = 1;
-  for (int p = 0; p < kPictureCount; ++p) pictures_[p] = KitLoadImage(kPictureFiles[p]);
+  // A second load replaces the pictures of the first.
+  resources_.Release(pictures_);
+  for (int p = 0; p < kPictureCount; ++p) pictures_[p] = resources_.LoadPicture(kPictureFiles[p]);
   ReadSlotSummaries(*this);
 }
 

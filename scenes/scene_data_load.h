@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/scene_base.h"
+#include "core/scene_resources.h"
 #include "scenes/menu_backdrop.h"
 
 constexpr int kSaveSlotCount = 3;
@@ -39,7 +40,6 @@ class SceneDataLoad : public SceneBase {
   };
 
   explicit SceneDataLoad(Nemesis* owner);
-  ~SceneDataLoad() override;
 
   void Load() override;
   int Update() override;
@@ -82,7 +82,10 @@ class SceneDataLoad : public SceneBase {
   void FinishLeavingToGame();
   void FinishLeavingToFinalChapter();
 
-  KitHandle pictures_[kPictureCount] = {-1, -1, -1, -1};
+  // Owns the scene's pictures (the backdrop's layers among them); pictures_
+  // names them.
+  SceneResources resources_;
+  KitHandle pictures_[kPictureCount] = {};
 };
 
 // Refills the scene's three summaries from "save/save1.dat" to

@@ -52,7 +52,7 @@ SceneExecute::SceneExecute(Nemesis* owner) {
 }
 
 SceneExecute::~SceneExecute() {
-  ReleasePictures(pictures_);
+  resources_.ReleaseAll();
   effects.clear();
 }
 
@@ -64,7 +64,9 @@ void SceneExecute::Load() {
   row = 0;
   fade = 0;
   state = kFadeIn;
-  for (int p = 0; p < kPictureCount; ++p) pictures_[p] = KitLoadImage(kPictureFiles[p]);
+  // A second load replaces the pictures of the first.
+  resources_.Release(pictures_);
+  for (int p = 0; p < kPictureCount; ++p) pictures_[p] = resources_.LoadPicture(kPictureFiles[p]);
 }
 
 void SceneExecute::SpawnEffect(int16_t type, float x, float y, float vx, float vy, int32_t param,

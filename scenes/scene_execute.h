@@ -8,6 +8,7 @@
 
 #include "core/explosion_stand_in.h"
 #include "core/scene_base.h"
+#include "core/scene_resources.h"
 #include "platform/kit_types.h"
 
 // Entries per column.
@@ -43,5 +44,7 @@ class SceneExecute : public SceneBase {
   void DrawMedals();
   void ReadInput();
 
-  KitHandle pictures_[kPictureCount] = {-1, -1, -1};
+  // Owns the scene's pictures; pictures_ names them.
+  SceneResources resources_;
+  KitHandle pictures_[kPictureCount] = {};
 };

@@ -19,7 +19,7 @@ constexpr int kHoldFrames = 100;
 
 SceneLogo::SceneLogo(Nemesis* owner) {
   frame = owner;
-  backdrop_.Init();
+  backdrop_.Init(resources_);
   Reset();
 }
 
@@ -33,15 +33,17 @@ void SceneLogo::Reset() {
   fade = 0;
   // Without its logo the game cannot go on: the main loop ends before the
   // next frame, without a message.
-  if (logo_.Load(kLogoFile) == -1) game.quitRequested = 1;
+  resources_.Release(logo_);
+  logo_ = resources_.LoadPicture(kLogoFile);
+  if (logo_ == -1) game.quitRequested = 1;
 }
 
-void SceneLogo::Release() { logo_.Release(); }
+void SceneLogo::Release() { resources_.Release(logo_); }
 
 int SceneLogo::Update() {
   GameState& game = Game();
   KitDrawRectangle(0, 0, 1024, 768, KitMakeColor(255, 255, 255), 1);
-  KitDrawImageRect(0, 0, 0, 0, 1024, 768, logo_.handle(), 0, 0);
+  KitDrawImageRect(0, 0, 0, 0, 1024, 768, logo_, 0, 0);
   backdrop_.Draw();
   StepState();
   // Decide skips, in every state, to the last frame of the fade-out.

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #include "core/scene_base.h"
+#include "core/scene_resources.h"
+#include "platform/kit_types.h"
 #include "scenes/menu_backdrop.h"
-#include "scenes/menu_frame_picture.h"
 
 class SceneLogo : public SceneBase {
  public:
@@ -28,6 +29,8 @@ class SceneLogo : public SceneBase {
   void Reset();
   void StepState();
 
-  MenuPicture logo_;
+  // Owns the logo and the backdrop's layers.
+  SceneResources resources_;
+  KitHandle logo_ = -1;
   MenuBackdrop backdrop_;
 };

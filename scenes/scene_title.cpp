@@ -104,15 +104,17 @@ void SceneTitle::ResetMembers() {
 }
 
 void SceneTitle::LoadPictures() {
-  wall_.Load("res/gsx/system/wall_01.png");
-  back_.Load("res/gsx/system/title_back.png");
-  title_.Load("res/gsx/system/title_01.png");
-  for (int i = 0; i < 3; ++i) pieces_[i].Load(kPieceFiles[i]);
-  frame_.Load("data/gsx/system/title_02.png");
-  rows_.Load("patch1/gsx/system/TitleMenu.png");
-  arrows_.Load("patch1/gsx/system/TitleCursor.png");
-  movie_.Load(kMovie);
-  KitStartMovie(movie_.handle(), kMoviePlayType);
+  // A second load replaces the pictures of the first.
+  resources_.ReleaseAll();
+  wall_ = resources_.LoadPicture("res/gsx/system/wall_01.png");
+  back_ = resources_.LoadPicture("res/gsx/system/title_back.png");
+  title_ = resources_.LoadPicture("res/gsx/system/title_01.png");
+  for (int i = 0; i < 3; ++i) pieces_[i] = resources_.LoadPicture(kPieceFiles[i]);
+  frame_ = resources_.LoadPicture("data/gsx/system/title_02.png");
+  rows_ = resources_.LoadPicture("patch1/gsx/system/TitleMenu.png");
+  arrows_ = resources_.LoadPicture("patch1/gsx/system/TitleCursor.png");
+  movie_ = resources_.LoadPicture(kMovie);
+  KitStartMovie(movie_, kMoviePlayType);
 }
 
 void SceneTitle::GrantLastAchievement() {
@@ -149,25 +151,25 @@ void SceneTitle::PlayTitleVoice() {
 
 void SceneTitle::DrawBackground() {
   KitDrawRectangle(0, 0, 1024, 768, KitMakeColor(0, 0, 0), 1);
-  DrawImageRectShaken(0, 0, wall_.handle(), 0, 0, 1024, 768, 0, 0, 1);
-  DrawImageRectShaken(0, 0, back_.handle(), 0, 0, 1024, 768, 1, 0, 1);
+  DrawImageRectShaken(0, 0, wall_, 0, 0, 1024, 768, 0, 0, 1);
+  DrawImageRectShaken(0, 0, back_, 0, 0, 1024, 768, 1, 0, 1);
   if (pieceX[0] < 0) {
     for (int piece : {2, 0, 1}) {
-      DrawImageRectShaken(pieceX[piece], pieceY[piece], pieces_[piece].handle(), 0, 0, 1024, 768,
+      DrawImageRectShaken(pieceX[piece], pieceY[piece], pieces_[piece], 0, 0, 1024, 768,
                           1, 0, 1);
     }
     pieceX[0] = static_cast<int16_t>(pieceX[0] + kSlideStep);
     pieceY[1] = static_cast<int16_t>(pieceY[1] + kSlideStep);
     pieceX[2] = static_cast<int16_t>(pieceX[2] - kSlideStep);
   } else {
-    DrawImageRectShaken(0, 0, title_.handle(), 0, 0, 1024, 768, 1, 0, 1);
+    DrawImageRectShaken(0, 0, title_, 0, 0, 1024, 768, 1, 0, 1);
   }
   // The movie covers all of the above, which shows only while it cannot be
   // drawn. It loops for as long as the title runs.
-  KitDrawImageStretched(0, 0, 1024, 768, movie_.handle(), 0);
-  if (KitGetMovieState(movie_.handle()) == 0) {
-    KitSeekMovie(movie_.handle(), 0);
-    KitStartMovie(movie_.handle(), kMoviePlayType);
+  KitDrawImageStretched(0, 0, 1024, 768, movie_, 0);
+  if (KitGetMovieState(movie_) == 0) {
+    KitSeekMovie(movie_, 0);
+    KitStartMovie(movie_, kMoviePlayType);
   }
 }
 
@@ -179,7 +181,7 @@ void SceneTitle::DrawRows() {
     if (offset != 0) SetAlphaBlend(kNeighbourAlpha);
     Cell cell = kRowCells[row];
     if (row == 1 && game.gameFlags[kStoryClearedFlag] == 1) cell = kOptionRowCleared;
-    DrawImageRectShaken(kRowX, kRowY + kRowHeight * offset + scroll, rows_.handle(), cell.x,
+    DrawImageRectShaken(kRowX, kRowY + kRowHeight * offset + scroll, rows_, cell.x,
                         cell.y, kRowWidth, kRowHeight, 1, 0, 1);
     ResetBlend();
   }
@@ -187,14 +189,14 @@ void SceneTitle::DrawRows() {
 
 void SceneTitle::DrawFrameAndArrows() {
   const auto draw = [this] {
-    DrawImageRectShaken(kFrameX, kFrameY, frame_.handle(), kFrameCell.x, kFrameCell.y,
+    DrawImageRectShaken(kFrameX, kFrameY, frame_, kFrameCell.x, kFrameCell.y,
                         kFrameWidth, kFrameHeight, 1, 0, 1);
     if (cursor != 0) {
-      DrawImageRectShaken(kArrowX, kUpArrowY, arrows_.handle(), 0, 0, kArrowSize, kArrowSize, 1,
+      DrawImageRectShaken(kArrowX, kUpArrowY, arrows_, 0, 0, kArrowSize, kArrowSize, 1,
                           0, 1);
     }
     if (cursor != kLastRow) {
-      DrawImageRectShaken(kArrowX, kDownArrowY, arrows_.handle(), 0, kArrowSize, kArrowSize,
+      DrawImageRectShaken(kArrowX, kDownArrowY, arrows_, 0, kArrowSize, kArrowSize,
                           kArrowSize, 1, 0, 1);
     }
   };

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "core/scene_base.h"
-#include "scenes/menu_frame_picture.h"
+#include "core/scene_resources.h"
+#include "platform/kit_types.h"
 
 class SceneTitle : public SceneBase {
  public:
@@ -40,12 +41,14 @@ class SceneTitle : public SceneBase {
   void ReadMenu();
   void ChooseRow();
 
-  MenuPicture wall_;
-  MenuPicture back_;
-  MenuPicture title_;
-  MenuPicture pieces_[3];
-  MenuPicture frame_;
-  MenuPicture rows_;
-  MenuPicture arrows_;
-  MenuPicture movie_;
+  // Owns every picture below (and the movie); they go with the scene.
+  SceneResources resources_;
+  KitHandle wall_ = -1;
+  KitHandle back_ = -1;
+  KitHandle title_ = -1;
+  KitHandle pieces_[3] = {-1, -1, -1};
+  KitHandle frame_ = -1;
+  KitHandle rows_ = -1;
+  KitHandle arrows_ = -1;
+  KitHandle movie_ = -1;
 };

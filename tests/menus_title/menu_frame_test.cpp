@@ -195,8 +195,9 @@ TEST(MenuBackdropDraw, DrawsBothLayersTwiceAdditivelyTheSecondMirrored) {
   folder.WritePicture("res/gsx/bg/common/bg_3.png");
   kit_harness::HeadlessKit kit;
   ASSERT_TRUE(kit.ok());
+  SceneResources resources;
   MenuBackdrop backdrop;
-  backdrop.Init();
+  backdrop.Init(resources);
   ASSERT_NE(backdrop.pictures[0], -1);
   ASSERT_NE(backdrop.pictures[1], -1);
   backdrop.Draw();
@@ -226,7 +227,7 @@ TEST(MenuBackdropDraw, DrawsBothLayersTwiceAdditivelyTheSecondMirrored) {
   int blendMode = -1, blendParam = -1, r, g, b;
   KitCurrentDrawState(&blendMode, &blendParam, &r, &g, &b);
   EXPECT_EQ(blendMode, static_cast<int>(KitBlendMode::None));
-  backdrop.Release();
+  resources.Release(backdrop.pictures);
   EXPECT_EQ(backdrop.pictures[0], -1);
 }
 

@@ -1,0 +1,63 @@
+// Every scene the factory builds gives back each handle it made when it
+// ends: on the demo set, the kit's handle count after a scene's release and
+// destruction is what it was before the scene was built.
+#include <memory>
+
+#include "archive/stream_table.h"
+#include "core/game_frame.h"
+#include "core/run_game.h"
+#include "core/scene_id.h"
+#include "demo_data/demo_fixture.h"
+#include "platform/audio/audio_test_hooks.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr SceneId kScenes[] = {
+    SceneId::LogoAlt,     SceneId::Logo,        SceneId::Title,           SceneId::DataLoad,
+    SceneId::Map,         SceneId::Field,       SceneId::Restart,         SceneId::TrialSelect,
+    SceneId::TrialResult, SceneId::TrialInfo,   SceneId::TrialEnding,     SceneId::StageSelect,
+    SceneId::AreaSelect,  SceneId::Customize,   SceneId::Option,          SceneId::KeyConfig,
+    SceneId::Error,       SceneId::EndRoll,     SceneId::Execute,         SceneId::SpecialModeMenu,
+    SceneId::Event,       SceneId::TrialEnd,
+};
+
+TEST(SceneHandles, EachSceneReleasesEverythingItLoadedWhenItEnds) {
+  ASSERT_TRUE(PackedDemo().result().ok) << PackedDemo().result().error;
+  ResetGame();
+  InFolder in(PackedDemo().path());
+  ASSERT_TRUE(in.ok());
+  KitSetFileLayer(GetArchiveFileLayer());
+  {
+    kit_harness::HeadlessKit kit;
+    ASSERT_TRUE(kit.ok());
+    SetArchiveRouting(1);
+    SetArchiveExtension("qrv");
+    char key[64];
+    BuildArchiveKeyString(key);
+    SetArchiveKeyString(key);
+    KitAudioTestSetManualMix(true);
+
+    Nemesis frame;
+    int scenesThatLoaded = 0;
+    for (SceneId id : kScenes) {
+      Game().character = 1;
+      const int before = kit_harness::LiveHandleCount();
+      std::unique_ptr<SceneBase> scene = frame.CreateScene(ToInt(id));
+      ASSERT_NE(scene, nullptr) << ToInt(id);
+      if (kit_harness::LiveHandleCount() > before) ++scenesThatLoaded;
+      // A few frames, so that what a scene makes while it runs counts too.
+      kit_harness::RunFrames(3, [&](int) { scene->Update(); });
+      scene->Release();
+      scene.reset();
+      EXPECT_EQ(kit_harness::LiveHandleCount(), before) << "scene " << ToInt(id);
+      Game().nextSceneId = Game().currentSceneId = ToInt(id);
+    }
+    // The menus and most stand-ins load pictures: the count saw them.
+    EXPECT_GE(scenesThatLoaded, 10);
+  }
+  KitSetFileLayer(nullptr);
+  ResetGame();
+}
+
+}  // namespace
