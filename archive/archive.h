@@ -99,6 +99,7 @@ struct Archive {
   int memoryMode = 0;
   int restoreOnClose = 0;
   uint64_t imageSize = 0;
+  uint64_t fileSize = 0;  // stream mode: the archive file's length at open
 };
 
 // ---- Name packing ----
@@ -166,6 +167,11 @@ uint64_t ArchiveStoredLength(const Archive* archive, const ArchiveFileEntry& ent
 // Key position of byte `offset` of the file's stored bytes: its file offset
 // for versions 0 to 4, size + offset for versions 5 and 6.
 uint64_t ArchiveDataKeyPosition(const Archive* archive, const ArchiveFileEntry& entry, uint64_t offset);
+// True when the file's stored bytes lie inside the archive (its file, or the
+// image in memory mode) and, for a compressed file, its size is one those
+// bytes can decode to: what a stream may allocate for it is then bounded by
+// the archive, whatever the table claims.
+bool ArchiveEntryFits(const Archive* archive, const ArchiveFileEntry& entry);
 // Memory mode: the file's stored bytes in the image, or null when the range
 // leaves the image (or in stream mode).
 const uint8_t* ArchiveImageData(const Archive* archive, const ArchiveFileEntry& entry);

@@ -38,6 +38,7 @@ bool ReadTableBlock(Archive* archive) {
   const int64_t fileSize = KitTellPlainFile(f);
   if (fileSize < 0 || !RangeInside(h.tableStart, h.tableSize, static_cast<uint64_t>(fileSize))) return false;
   if (!ArchiveHeaderFits(archive)) return false;
+  archive->fileSize = static_cast<uint64_t>(fileSize);
   uint8_t* block = static_cast<uint8_t*>(KitAlloc(h.tableSize));
   if (block == nullptr) return false;
   archive->tableBlock = block;

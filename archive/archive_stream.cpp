@@ -92,7 +92,9 @@ int OpenArchiveStream(ArchiveStream* stream, Archive* archive, const char* path,
       return -1;
     }
   }
-  bool ok = FindArchiveFile(archive, path, &stream->entry);
+  // An entry whose bytes the archive cannot hold is damaged: refused before
+  // anything is allocated or read for it.
+  bool ok = FindArchiveFile(archive, path, &stream->entry) && ArchiveEntryFits(archive, stream->entry);
   if (ok) {
     stream->size = stream->entry.size;
     if (IsArchiveFileCompressed(archive, stream->entry)) {

@@ -3,6 +3,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_bytes.h"
+#include "archive/lz_block.h"
 
 using namespace archive_detail;
 
@@ -175,6 +176,15 @@ uint64_t ArchiveStoredLength(const Archive* archive, const ArchiveFileEntry& ent
 uint64_t ArchiveDataKeyPosition(const Archive* archive, const ArchiveFileEntry& entry, uint64_t offset) {
   if (archive->header.version >= 5) return entry.size + offset;
   return archive->header.dataStart + entry.dataOffset + offset;
+}
+
+bool ArchiveEntryFits(const Archive* archive, const ArchiveFileEntry& entry) {
+  const uint64_t start = archive->header.dataStart + entry.dataOffset;
+  if (start < archive->header.dataStart) return false;  // wrapped
+  const uint64_t stored = ArchiveStoredLength(archive, entry);
+  const uint64_t archiveSize = archive->memoryMode ? archive->imageSize : archive->fileSize;
+  if (!RangeInside(start, stored, archiveSize)) return false;
+  return !IsArchiveFileCompressed(archive, entry) || entry.size <= LzMaxDecodedSize(stored);
 }
 
 const uint8_t* ArchiveImageData(const Archive* archive, const ArchiveFileEntry& entry) {

@@ -46,6 +46,13 @@ inline void CopyMatch(uint8_t* out, uint64_t distance, uint64_t length, uint64_t
 
 }  // namespace
 
+uint64_t LzMaxDecodedSize(uint64_t blockBytes) {
+  if (blockBytes < kLzBlockHeaderSize) return 0;
+  const uint64_t groups = (blockBytes - kLzBlockHeaderSize) / 3 + 1;  // the +1 covers a shorter last token
+  if (groups > UINT64_MAX / kLzMaxLength) return UINT64_MAX;
+  return groups * kLzMaxLength;
+}
+
 int64_t DecodeLzBlock(const void* block, uint64_t blockBytes, void* output, uint64_t outputCapacity) {
   const uint8_t* in = static_cast<const uint8_t*>(block);
   if (blockBytes < 4) return -1;

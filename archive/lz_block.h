@@ -21,3 +21,9 @@ constexpr uint32_t kLzMaxDistance = 1u << 24;    // 24-bit distance value + 1
 // A malformed block is never read or written out of bounds; the output may
 // then hold partial data.
 int64_t DecodeLzBlock(const void* block, uint64_t blockBytes, void* output, uint64_t outputCapacity);
+
+// The most bytes any block of blockBytes bytes can decode to: three code
+// bytes (a repeat-distance copy of the longest length) give at most
+// kLzMaxLength bytes, so a decoded size beyond this marks a damaged entry
+// before anything is allocated for it.
+uint64_t LzMaxDecodedSize(uint64_t blockBytes);

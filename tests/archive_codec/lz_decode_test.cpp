@@ -186,4 +186,31 @@ TEST(LzDecode, MalformedBlocksFailInsideTheirBounds) {
   EXPECT_EQ(DecodeLzBlock(ok.data(), ok.size(), small.data(), small.size()), -1);
 }
 
+// The densest blocks there are: one literal, then repeat-distance copies of
+// the longest length, three code bytes each (marker 0, so code 248 is the
+// shifted value 247: extended length 30, repeat distance). They decode, and
+// to no more than the bound a stream checks table entries against.
+TEST(LzDecode, TheDensestBlocksStayWithinTheDecodedSizeBound) {
+  EXPECT_EQ(LzMaxDecodedSize(0), 0u);
+  EXPECT_EQ(LzMaxDecodedSize(kLzBlockHeaderSize - 1), 0u);
+  EXPECT_EQ(LzMaxDecodedSize(UINT64_MAX), UINT64_MAX) << "saturates";
+  constexpr uint64_t kLongest = 30 + (255u << 5) + kLzMinLength;
+  for (uint64_t copies : {1, 2, 3, 64}) {
+    Bytes stream = {'x'};
+    for (uint64_t i = 0; i < copies; ++i) stream.insert(stream.end(), {0x00, 248, 0xFF});
+    const uint64_t decoded = 1 + copies * kLongest;
+    const Bytes block = Block(static_cast<uint32_t>(decoded), 0x00, stream);
+    std::string out;
+    ASSERT_TRUE(Decode(block, &out)) << copies;
+    EXPECT_EQ(out, std::string(decoded, 'x'));
+    EXPECT_LE(decoded, LzMaxDecodedSize(block.size())) << copies;
+    // Ended by a two-byte copy (code 252: length 35, repeat distance).
+    stream.insert(stream.end(), {0x00, 252});
+    const Bytes longer = Block(static_cast<uint32_t>(decoded + 35), 0x00, stream);
+    ASSERT_TRUE(Decode(longer, &out)) << copies;
+    EXPECT_EQ(out.size(), decoded + 35);
+    EXPECT_LE(out.size(), LzMaxDecodedSize(longer.size())) << copies;
+  }
+}
+
 }  // namespace
