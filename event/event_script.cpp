@@ -34,10 +34,13 @@ void EventScript::NextLine() {
 }
 
 void EventScript::JumpToLabel(const char* label) {
-  if (label == nullptr) return;
+  // No stored command is empty, so an empty label is found nowhere.
+  if (label == nullptr || label[0] == '\0') return;
   const int from = currentLine;
   for (int line = from; line < lineCount && line <= from + kLabelSearchLines; ++line) {
-    if (std::strcmp(lines.Command(line), label) == 0) {
+    const char* command = lines.Command(line);
+    // The first bytes decide most comparisons without a call.
+    if (command[0] == label[0] && std::strcmp(command, label) == 0) {
       currentLine = static_cast<int16_t>(line + 1);
       lineStart = 1;
       keyLatch = 0;

@@ -30,6 +30,7 @@ TEST_F(LineControlTest, LabelsHoldTheEvent) {
   const Case cases[] = {
       {{"goto\tgoto", "end"}, 1},                 // the jumping line is its own label
       {{"goto\tNOWHERE", "end"}, 0},              // no label: the line holds
+      {{"goto", "end"}, 0},                       // an empty label is found nowhere
       {{"// blank, not a TAB", "end"}, 0},        // not a keyword: a label, which holds
       {{"//\tx", "L", "end"}, 1},                 // a label reached by ordinary flow
       {{"goto\tL", "L", "//\tfirst", "L", "end"}, 3},  // the first of two labels wins, then a label holds

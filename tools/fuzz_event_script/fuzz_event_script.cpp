@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "event/event_script.h"
 #include "event/script_line_source.h"
@@ -37,8 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // An exact copy, so the sanitizer sees any read past the script.
   std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
   if (size) std::memcpy(bytes.get(), data, size);
-  // No kit runs here, so the engine's own script does not load.
-  auto engine = std::make_unique<EventScript>(0, nullptr);
+  // A fresh engine each time, built in one place so that no megabyte is
+  // allocated per input. No kit runs here, so its own script does not load.
+  alignas(EventScript) static unsigned char storage[sizeof(EventScript)];
+  std::unique_ptr<EventScript, void (*)(EventScript*)> engine(new (storage) EventScript(0, nullptr),
+                                                              [](EventScript* e) { e->~EventScript(); });
   ByteLineSource source(bytes.get(), size);
   engine->LoadFrom(source);
   CheckTables(*engine);
