@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/audio_stream_source.h"
+#include "platform/kit_buffer.h"
 
 namespace kit_audio {
 
@@ -27,7 +28,7 @@ struct SoundVoice {
 
 // A loaded sound: its samples (16-bit stereo at kMixRate) and its voices.
 struct SoundBank {
-  std::vector<int16_t> pcm;
+  KitBuffer<int16_t> pcm;
   int64_t frames = 0;
   std::vector<SoundVoice> voices;
   int volume = 255;

@@ -7,7 +7,7 @@
 namespace kit_audio {
 namespace {
 
-bool Drain(PcmConverter& converter, std::vector<int16_t>* pcm, std::string* error) {
+bool Drain(PcmConverter& converter, KitBuffer<int16_t>* pcm, std::string* error) {
   for (;;) {
     int available = converter.AvailableBytes();
     if (available <= 0) return true;
@@ -25,7 +25,7 @@ bool Drain(PcmConverter& converter, std::vector<int16_t>* pcm, std::string* erro
 
 }  // namespace
 
-bool DecodeWholeSound(const std::string& bytes, std::vector<int16_t>* pcm, std::string* error) {
+bool DecodeWholeSound(const std::string& bytes, KitBuffer<int16_t>* pcm, std::string* error) {
   pcm->clear();
   auto decoder =
       OpenPcmDecoder(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);

@@ -33,7 +33,7 @@ struct JpegDecode {
   jpeg_decompress_struct info{};
   JpegError error{};
   bool created = false;
-  std::vector<uint8_t> rgb;
+  KitBuffer<uint8_t> rgb;  // filled row by row, never zeroed first
   ~JpegDecode() {
     if (created) jpeg_destroy_decompress(&info);
   }

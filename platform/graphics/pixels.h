@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit_buffer.h"
+
 struct KitPixels {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> argb;
+  KitBuffer<uint32_t> argb;  // filled by the decoder, never zeroed first
   std::string error;  // why a decode failed
 };
 

@@ -3,6 +3,7 @@
 // frame, so a damaged file costs no leak.
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstring>
 
@@ -21,7 +22,6 @@ struct PngDecode {
   std::string error;
   png_infop info = nullptr;
   PngSource source{};
-  std::vector<uint8_t> rgba;
   std::vector<png_bytep> rows;
   ~PngDecode() {
     if (png != nullptr) png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
@@ -42,8 +42,8 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// Runs the libpng calls that may jump; touches only *d, which lives in the
-// caller's frame.
+// Runs the libpng calls that may jump; touches only *d and *out, which live
+// in the callers' frames.
 bool Decode(PngDecode* d, KitPixels* out) {
   if (setjmp(png_jmpbuf(d->png))) return false;
   png_set_read_fn(d->png, &d->source, ReadFromMemory);
@@ -56,17 +56,25 @@ bool Decode(PngDecode* d, KitPixels* out) {
   // its rows are allocated.
   const uint64_t rawBytes = uint64_t(height) * (uint64_t(png_get_rowbytes(d->png, d->info)) + 1);
   if (rawBytes > uint64_t(d->source.size) * 1032 + 4096) png_error(d->png, "more pixels than the file holds");
-  // Everything becomes 8-bit RGBA; pictures without alpha get an opaque one.
+  // Everything becomes 8-bit with alpha (pictures without alpha get an
+  // opaque one), in the byte order of a 0xAARRGGBB value in memory, so the
+  // rows land straight in the picture's pixels.
   png_set_expand(d->png);
   png_set_strip_16(d->png);
   png_set_gray_to_rgb(d->png);
   png_set_add_alpha(d->png, 0xFF, PNG_FILLER_AFTER);
+  if constexpr (std::endian::native == std::endian::little) {
+    png_set_bgr(d->png);  // B G R A
+  } else {
+    png_set_swap_alpha(d->png);  // A R G B
+  }
   png_set_interlace_handling(d->png);
   png_read_update_info(d->png, d->info);
   if (png_get_rowbytes(d->png, d->info) != size_t(width) * 4) png_error(d->png, "unexpected row size");
-  d->rgba.resize(size_t(width) * height * 4);
+  out->argb.resize(size_t(width) * height);
   d->rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) d->rows[y] = d->rgba.data() + size_t(y) * width * 4;
+  auto* pixels = reinterpret_cast<png_bytep>(out->argb.data());
+  for (png_uint_32 y = 0; y < height; ++y) d->rows[y] = pixels + size_t(y) * width * 4;
   png_read_image(d->png, d->rows.data());
   png_read_end(d->png, nullptr);
   out->width = int(width);
@@ -89,12 +97,6 @@ bool KitDecodePng(const uint8_t* data, size_t size, KitPixels* out) {
     *out = KitPixels{};
     out->error = "png: " + d.error;
     return false;
-  }
-  const size_t count = size_t(out->width) * out->height;
-  out->argb.resize(count);
-  const uint8_t* p = d.rgba.data();
-  for (size_t i = 0; i < count; ++i, p += 4) {
-    out->argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
   }
   return true;
 }
