@@ -1,6 +1,8 @@
 // The six common picture tables, loaded once when the game starts, and the
 // loading screen drawn from one of them.
 
+#include <vector>
+
 #include "core/game_state.h"
 #include "core/picture_tables.h"
 #include "platform/kit_graphics.h"
@@ -218,13 +220,17 @@ const char* ChosenLoadingPicture(const GameState& game) {
 std::span<const CommonPictureTable> CommonPictureTables() { return kCommonTables; }
 
 void LoadCommonGraphics(GameState& game) {
+  // One batch, so the pictures decode side by side; the loads still happen
+  // one after another in table order.
+  std::vector<KitImageLoad> loads;
   for (const CommonPictureTable& table : kCommonTables) {
     const std::span<KitHandle> entries = table.entries(game);
     for (const PictureFile& file : table.files) {
       const bool loading = table.files.data() == kUiSheets && file.entry == kLoadingPictureEntry;
-      entries[file.entry] = KitLoadImage(loading ? ChosenLoadingPicture(game) : file.path);
+      loads.push_back({loading ? ChosenLoadingPicture(game) : file.path, &entries[file.entry]});
     }
   }
+  KitLoadImages(loads);
   // Only the first shot sheet is checked: without it nothing can be played.
   if (game.bulletSheets[0] == kKitNoHandle) game.assetLoadFailed = 1;
 }

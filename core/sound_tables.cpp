@@ -1,6 +1,8 @@
 // The sound-effect and voice files and their loaders.
 #include <cstdio>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/sound.h"
 #include "platform/kit_audio.h"
@@ -172,14 +174,38 @@ constexpr VoiceRun kAkariBossVoices[] = {{0, kAkari, kAkariBossNumbers}};
 constexpr int16_t kNerineType = 87;
 constexpr int16_t kAkariType = 95;
 
-KitHandle LoadVoice(const char* folder, int number, int variant) {
+std::string VoicePath(const char* folder, int number, int variant) {
   char path[64];
   std::snprintf(path, sizeof path, "%sv_%03d_%d.ogg", folder, number, variant);
-  return KitLoadSound(path, kPlayBuffers, kKitNoHandle);
+  return path;
 }
 
-void LoadVoiceFiles(std::span<KitHandle> table, std::span<const VoiceFile> files) {
-  for (const VoiceFile& f : files) table[f.entry] = LoadVoice(f.folder, f.number, f.variant);
+KitHandle LoadVoice(const char* folder, int number, int variant) {
+  return KitLoadSound(VoicePath(folder, number, variant).c_str(), kPlayBuffers, kKitNoHandle);
+}
+
+// Sound loads gathered to run as one batch (decoded side by side, loaded in
+// the order added); it keeps the paths until then.
+class SoundBatch {
+ public:
+  void Add(std::string path, KitHandle* handle) {
+    paths_.push_back(std::move(path));
+    handles_.push_back(handle);
+  }
+  void Run() {
+    std::vector<KitSoundLoad> loads;
+    for (size_t i = 0; i < paths_.size(); ++i)
+      loads.push_back({paths_[i].c_str(), kPlayBuffers, kKitNoHandle, handles_[i]});
+    KitLoadSounds(loads);
+  }
+
+ private:
+  std::vector<std::string> paths_;
+  std::vector<KitHandle*> handles_;
+};
+
+void AddVoiceFiles(SoundBatch& batch, std::span<KitHandle> table, std::span<const VoiceFile> files) {
+  for (const VoiceFile& f : files) batch.Add(VoicePath(f.folder, f.number, f.variant), &table[f.entry]);
 }
 
 bool IsEmpty(KitHandle handle) { return handle == 0 || handle == kKitNoHandle; }
@@ -202,19 +228,22 @@ int SoundHandleVolume(const GameState& game) { return static_cast<int>(game.soun
 
 void LoadSounds() {
   GameState& game = Game();
-  for (const EffectFile& f : kEffectFiles)
-    game.soundEffects[static_cast<int>(f.id)] = KitLoadSound(f.path, kPlayBuffers, kKitNoHandle);
+  SoundBatch effects;
+  for (const EffectFile& f : kEffectFiles) effects.Add(f.path, &game.soundEffects[static_cast<int>(f.id)]);
+  effects.Run();
   int volume = SoundHandleVolume(game);
   SetVolumes(game.soundEffects, volume);
 
+  SoundBatch voices;
   int entry = 0;
   for (int number : kHeroinePairNumbers) {
-    game.heroineVoices[entry++] = LoadVoice(kNormal, number, 0);
-    game.heroineVoices[entry++] = LoadVoice(kGhost, number, 1);
+    voices.Add(VoicePath(kNormal, number, 0), &game.heroineVoices[entry++]);
+    voices.Add(VoicePath(kGhost, number, 1), &game.heroineVoices[entry++]);
   }
-  LoadVoiceFiles(game.heroineVoices, kHeroineSingles);
-  LoadVoiceFiles(game.secondVoices, kSecondVoices);
-  LoadVoiceFiles(game.thirdVoices, kThirdVoices);
+  AddVoiceFiles(voices, game.heroineVoices, kHeroineSingles);
+  AddVoiceFiles(voices, game.secondVoices, kSecondVoices);
+  AddVoiceFiles(voices, game.thirdVoices, kThirdVoices);
+  voices.Run();
   SetVolumes(game.heroineVoices, volume);
   SetVolumes(game.secondVoices, volume);
   SetVolumes(game.thirdVoices, volume);

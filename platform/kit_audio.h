@@ -2,6 +2,8 @@
 // Volumes are 0..255 (clamped), mapped linearly onto the mixing gain;
 // every volume change, stop and restart glides over a few milliseconds.
 #pragma once
+#include <span>
+
 #include "platform/kit_types.h"
 
 // WAV, Ogg Vorbis or MP3 (by content), decoded whole at load; -1 for a
@@ -9,6 +11,17 @@
 // voices: a further overlapping play restarts the oldest. unionHandle has
 // no effect.
 KitHandle KitLoadSound(const char* path, int playBuffers = 3, KitHandle unionHandle = -1);
+// Many sounds at once: each handle gets what KitLoadSound would give it, with
+// the calls made in the order listed (same handles, trace and messages),
+// while the sounds are decoded on worker threads. A handle is written when
+// its turn comes, so a later load into the same handle wins.
+struct KitSoundLoad {
+  const char* path;
+  int playBuffers;
+  KitHandle unionHandle;
+  KitHandle* handle;
+};
+void KitLoadSounds(std::span<const KitSoundLoad> loads);
 // fromStart 0 leaves a sound that is already sounding as it is. -1 for a
 // handle that is not a sound.
 int KitPlaySound(KitHandle sound, KitPlayType type, int fromStart = 1);

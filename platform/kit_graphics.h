@@ -1,10 +1,21 @@
 // Kit: pictures, movies, drawing, blending, text and the 3D backdrop.
 #pragma once
+#include <span>
+
 #include "platform/kit_types.h"
 
 // PNG, JPEG or BMP (by content); an AVI or MOV file gives a movie picture.
 // -1 on failure.
 KitHandle KitLoadImage(const char* path);
+// Many pictures at once: each handle gets what KitLoadImage(path) would give
+// it, with the calls made in the order listed (same handles, trace and
+// messages), while the pictures are decoded on worker threads. A handle is
+// written when its turn comes, so a later load into the same handle wins.
+struct KitImageLoad {
+  const char* path;
+  KitHandle* handle;
+};
+void KitLoadImages(std::span<const KitImageLoad> loads);
 int KitGetImageSize(KitHandle image, int* width, int* height);
 
 // transparent: use the picture's alpha (off = opaque copy);

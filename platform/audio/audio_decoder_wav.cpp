@@ -1,5 +1,6 @@
 // WAV files: SDL reads the whole RIFF file (PCM, float, ADPCM) at once.
 #include <cstring>
+#include <mutex>
 
 #include "platform/audio/audio_decoder.h"
 
@@ -34,6 +35,17 @@ class WavDecoder final : public PcmDecoder {
   Uint32 pos_ = 0;
 };
 
+// A data chunk running past the end of the file is refused, not cut short.
+// Sounds are decoded on several threads and SDL's hints are not safe to write
+// while another thread reads them: the hint is written once under a lock, and
+// again only after SDL_Quit has cleared it.
+void RequireWholeDataChunks() {
+  static std::mutex guard;
+  std::lock_guard<std::mutex> hold(guard);
+  const char* now = SDL_GetHint(SDL_HINT_WAVE_TRUNCATION);
+  if (now == nullptr || std::strcmp(now, "strict") != 0) SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+}
+
 }  // namespace
 
 std::unique_ptr<PcmDecoder> OpenWavDecoder(const uint8_t* data, size_t size, std::string* error) {
@@ -41,8 +53,7 @@ std::unique_ptr<PcmDecoder> OpenWavDecoder(const uint8_t* data, size_t size, std
     *error = "WAV file too large";
     return nullptr;
   }
-  // A data chunk running past the end of the file is refused, not cut short.
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  RequireWholeDataChunks();
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (rw == nullptr) {
     *error = std::string("SDL_RWFromConstMem: ") + SDL_GetError();

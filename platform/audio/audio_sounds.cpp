@@ -1,6 +1,8 @@
 // Kit: loaded sounds and their play buffers.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_kit.h"
 #include "platform/audio/audio_sound_resource.h"
@@ -10,6 +12,7 @@
 #include "platform/kit_handles.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_trace.h"
+#include "platform/system/ordered_jobs.h"
 
 using kit_audio::AudioKit;
 using kit_audio::SoundBank;
@@ -19,22 +22,39 @@ KitSoundResource::~KitSoundResource() {
 }
 
 namespace {
-bool AudioRunning() { return KitIsRunning() && AudioKit::Get().started(); }
-}  // namespace
 
-KitHandle KitLoadSound(const char* path, int playBuffers, KitHandle unionHandle) {
-  if (KitTraceEnabled())
-    KitTrace("KitLoadSound", {static_cast<double>(playBuffers), static_cast<double>(unionHandle)},
-             path != nullptr ? path : "");
-  if (!AudioRunning() || path == nullptr) return kKitNoHandle;
+bool AudioRunning() { return KitIsRunning() && AudioKit::Get().started(); }
+
+// A load in three steps, like a picture's: the file is read on the game
+// thread (the file layer is not thread-safe), decoded on any thread (memory
+// only), and registered with the mixer and the handle table on the game
+// thread.
+struct SoundLoad {
   std::string bytes;
-  if (!KitReadWholeFile(path, &bytes)) return kKitNoHandle;
-  auto bank = std::make_unique<SoundBank>();
+  bool read = false;
+  bool decoded = false;
   std::string error;
-  if (!kit_audio::DecodeWholeSound(bytes, &bank->pcm, &error)) {
-    std::fprintf(stderr, "KitLoadSound: %s: %s\n", path, error.c_str());
+  std::unique_ptr<SoundBank> bank;
+};
+
+void ReadSound(const char* path, SoundLoad* load) { load->read = KitReadWholeFile(path, &load->bytes); }
+
+// Touches nothing but *load.
+void DecodeSound(SoundLoad* load) {
+  if (!load->read) return;
+  load->bank = std::make_unique<SoundBank>();
+  load->decoded = kit_audio::DecodeWholeSound(load->bytes, &load->bank->pcm, &load->error);
+  if (!load->decoded) load->bank.reset();
+  std::string().swap(load->bytes);
+}
+
+KitHandle FinishSound(const char* path, int playBuffers, SoundLoad* load) {
+  if (!load->read) return kKitNoHandle;
+  if (!load->decoded) {
+    std::fprintf(stderr, "KitLoadSound: %s: %s\n", path, load->error.c_str());
     return kKitNoHandle;
   }
+  std::unique_ptr<SoundBank> bank = std::move(load->bank);
   bank->frames = static_cast<int64_t>(bank->pcm.size() / kit_audio::kMixChannels);
   bank->voices.resize(static_cast<size_t>(std::max(playBuffers, 1)));
   auto resource = std::make_unique<KitSoundResource>();
@@ -44,6 +64,41 @@ KitHandle KitLoadSound(const char* path, int playBuffers, KitHandle unionHandle)
   }
   resource->bank = std::move(bank);
   return KitAddHandle(std::move(resource));
+}
+
+void TraceLoad(const char* path, int playBuffers, KitHandle unionHandle) {
+  if (KitTraceEnabled())
+    KitTrace("KitLoadSound", {static_cast<double>(playBuffers), static_cast<double>(unionHandle)},
+             path != nullptr ? path : "");
+}
+
+}  // namespace
+
+KitHandle KitLoadSound(const char* path, int playBuffers, KitHandle unionHandle) {
+  TraceLoad(path, playBuffers, unionHandle);
+  if (!AudioRunning() || path == nullptr) return kKitNoHandle;
+  SoundLoad load;
+  ReadSound(path, &load);
+  DecodeSound(&load);
+  return FinishSound(path, playBuffers, &load);
+}
+
+void KitLoadSounds(std::span<const KitSoundLoad> loads) {
+  const bool running = AudioRunning();
+  if (running) kit_audio::PrepareConcurrentDecoding();
+  std::vector<SoundLoad> work(loads.size());
+  KitOrderedJobs jobs(loads.size(), [&work](size_t i) { DecodeSound(&work[i]); });
+  for (size_t i = 0; i < loads.size(); ++i) {
+    if (running && loads[i].path != nullptr) ReadSound(loads[i].path, &work[i]);
+    jobs.Submit(i);
+  }
+  for (size_t i = 0; i < loads.size(); ++i) {
+    jobs.Wait(i);
+    const KitSoundLoad& load = loads[i];
+    TraceLoad(load.path, load.playBuffers, load.unionHandle);
+    *load.handle = running && load.path != nullptr ? FinishSound(load.path, load.playBuffers, &work[i])
+                                                   : kKitNoHandle;
+  }
 }
 
 int KitPlaySound(KitHandle sound, KitPlayType type, int fromStart) {

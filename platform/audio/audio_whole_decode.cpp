@@ -1,5 +1,7 @@
 #include "platform/audio/audio_whole_decode.h"
 
+#include <cstdio>
+
 #include "platform/audio/audio_converter.h"
 #include "platform/audio/audio_decoder.h"
 #include "platform/audio/audio_format.h"
@@ -24,6 +26,14 @@ bool Drain(PcmConverter& converter, KitBuffer<int16_t>* pcm, std::string* error)
 }
 
 }  // namespace
+
+void PrepareConcurrentDecoding() {
+  PcmConverter converter;
+  std::string error;
+  // A resampling one, so the resampler's set-up runs too.
+  if (!converter.Open(AUDIO_S16SYS, 1, kMixRate / 2, AUDIO_S16SYS, &error))
+    std::fprintf(stderr, "preparing sound decoding: %s\n", error.c_str());
+}
 
 bool DecodeWholeSound(const std::string& bytes, KitBuffer<int16_t>* pcm, std::string* error) {
   pcm->clear();

@@ -26,7 +26,14 @@ SDL_Texture* UploadTexture(const uint32_t* argb, int width, int height) {
 
 }  // namespace
 
-KitPicture* KitPicture::Create(const KitPixels& pixels, const std::string& path) {
+bool KitHasTransparentPixels(const KitPixels& pixels) {
+  for (uint32_t p : pixels.argb) {
+    if ((p >> 24) != 0xFF) return true;
+  }
+  return false;
+}
+
+KitPicture* KitPicture::Create(const KitPixels& pixels, const std::string& path, bool hasAlpha) {
   if (!KitGraphicsReady() || pixels.width <= 0 || pixels.height <= 0) return nullptr;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(KitRenderer(), &info) == 0 &&
@@ -44,12 +51,7 @@ KitPicture* KitPicture::Create(const KitPixels& pixels, const std::string& path)
   picture->height_ = pixels.height;
   picture->generation_ = KitGfx().generation;
   picture->path_ = path;
-  for (uint32_t p : pixels.argb) {
-    if ((p >> 24) != 0xFF) {
-      picture->hasAlpha_ = true;
-      break;
-    }
-  }
+  picture->hasAlpha_ = hasAlpha;
   return picture;
 }
 

@@ -16,7 +16,9 @@
 class KitPicture : public KitResource {
  public:
   // nullptr (with the reason on stderr) when the texture cannot be made.
-  static KitPicture* Create(const KitPixels& pixels, const std::string& path);
+  // hasAlpha: whether any pixel is not fully opaque (KitHasTransparentPixels,
+  // which may run off the game thread).
+  static KitPicture* Create(const KitPixels& pixels, const std::string& path, bool hasAlpha);
   ~KitPicture() override;
   KitPicture(const KitPicture&) = delete;
   KitPicture& operator=(const KitPicture&) = delete;
@@ -45,6 +47,9 @@ class KitPicture : public KitResource {
   uint32_t generation_ = 0;
   std::string path_;
 };
+
+// True when some pixel's alpha is below 255.
+bool KitHasTransparentPixels(const KitPixels& pixels);
 
 // The picture of a live handle, or nullptr.
 KitPicture* KitFindPicture(KitHandle handle);
