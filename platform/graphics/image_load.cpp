@@ -47,8 +47,7 @@ KitHandle FinishPicture(const char* path, PictureLoad* load) {
     std::fprintf(stderr, "picture %s: %s\n", path, load->pixels.error.c_str());
     return -1;
   }
-  std::unique_ptr<KitPicture> picture(KitPicture::Create(load->pixels, path, load->hasAlpha));
-  load->pixels = KitPixels{};
+  std::unique_ptr<KitPicture> picture(KitPicture::Create(std::move(load->pixels), path, load->hasAlpha));
   if (picture == nullptr) return -1;
   return KitAddHandle(std::move(picture));
 }

@@ -33,7 +33,7 @@ bool KitHasTransparentPixels(const KitPixels& pixels) {
   return false;
 }
 
-KitPicture* KitPicture::Create(const KitPixels& pixels, const std::string& path, bool hasAlpha) {
+KitPicture* KitPicture::Create(KitPixels&& pixels, const std::string& path, bool hasAlpha) {
   if (!KitGraphicsReady() || pixels.width <= 0 || pixels.height <= 0) return nullptr;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(KitRenderer(), &info) == 0 &&
@@ -43,16 +43,24 @@ KitPicture* KitPicture::Create(const KitPixels& pixels, const std::string& path,
                  pixels.height);
     return nullptr;
   }
-  SDL_Texture* texture = UploadTexture(pixels.argb.data(), pixels.width, pixels.height);
-  if (texture == nullptr) return nullptr;
   auto* picture = new KitPicture();
-  picture->variants_[0][0] = texture;
   picture->width_ = pixels.width;
   picture->height_ = pixels.height;
   picture->generation_ = KitGfx().generation;
   picture->path_ = path;
   picture->hasAlpha_ = hasAlpha;
+  picture->pending_ = std::move(pixels.argb);
   return picture;
+}
+
+SDL_Texture* KitPicture::Uploaded() {
+  SDL_Texture*& texture = variants_[0][0];
+  if (texture == nullptr && !pending_.empty()) {
+    texture = UploadTexture(pending_.data(), width_, height_);
+    // A failed upload is not retried every frame: the picture draws nothing.
+    KitBuffer<uint32_t>().swap(pending_);
+  }
+  return texture;
 }
 
 bool KitPicture::Alive() const { return KitGraphicsReady() && generation_ == KitGfx().generation; }
@@ -73,8 +81,10 @@ SDL_Texture* KitPicture::Texture(bool useAlpha, bool mirrored) {
   const bool opaque = !useAlpha && hasAlpha_;
   SDL_Texture*& variant = variants_[opaque][mirrored];
   if (variant != nullptr) return variant;
-  std::vector<uint32_t> argb;
-  if (!ReadBack(&argb)) return nullptr;
+  if (!opaque && !mirrored) return Uploaded();
+  // Pixels not uploaded yet are still at hand: no read-back needed.
+  std::vector<uint32_t> argb(pending_.begin(), pending_.end());
+  if (Uploaded() == nullptr || (argb.empty() && !ReadBack(&argb))) return nullptr;
   if (opaque) {
     for (uint32_t& p : argb) p |= 0xFF000000u;
   }

@@ -1,5 +1,7 @@
-// A loaded picture: one texture uploaded once, plus variants made on first
-// need from it: an opaque twin (alpha 255 everywhere) for opaque draws of a
+// A loaded picture: one texture uploaded once, when the picture is first
+// drawn (until then it holds its decoded pixels, so loading many sheets at
+// start-up costs no texture memory, and none at all for sheets never drawn),
+// plus variants made on first need from it: an opaque twin (alpha 255 everywhere) for opaque draws of a
 // picture with transparent pixels, and left-right mirrored copies, so a
 // mirrored cell is a plain copy rather than a flip the renderer would do
 // through a scratch surface on every draw.
@@ -15,10 +17,11 @@
 
 class KitPicture : public KitResource {
  public:
-  // nullptr (with the reason on stderr) when the texture cannot be made.
-  // hasAlpha: whether any pixel is not fully opaque (KitHasTransparentPixels,
-  // which may run off the game thread).
-  static KitPicture* Create(const KitPixels& pixels, const std::string& path, bool hasAlpha);
+  // Takes the pixels over. nullptr (with the reason on stderr) when the
+  // renderer cannot hold a texture that size. hasAlpha: whether any pixel is
+  // not fully opaque (KitHasTransparentPixels, which may run off the game
+  // thread).
+  static KitPicture* Create(KitPixels&& pixels, const std::string& path, bool hasAlpha);
   ~KitPicture() override;
   KitPicture(const KitPicture&) = delete;
   KitPicture& operator=(const KitPicture&) = delete;
@@ -30,13 +33,14 @@ class KitPicture : public KitResource {
   // everywhere, so an opaque copy stays opaque under any blend mode and
   // leaves the back buffer's alpha whole; with `mirrored`, the left-right
   // mirror image (cell x becomes width - x - cell width). nullptr when the
-  // variant cannot be made.
+  // variant cannot be made. The first call uploads the picture.
   SDL_Texture* Texture(bool useAlpha, bool mirrored);
 
  private:
   KitPicture() = default;
   bool Alive() const;
   bool ReadBack(std::vector<uint32_t>* argb);
+  SDL_Texture* Uploaded();
 
   // [opaque][mirrored]; [0][0] is the uploaded picture. An opaque picture's
   // opaque variants are its plain ones.
@@ -46,6 +50,8 @@ class KitPicture : public KitResource {
   int height_ = 0;
   uint32_t generation_ = 0;
   std::string path_;
+  // Until the first upload (released then, whether it worked or not).
+  KitBuffer<uint32_t> pending_;
 };
 
 // True when some pixel's alpha is below 255.
