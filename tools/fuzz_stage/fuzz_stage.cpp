@@ -22,7 +22,7 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 8192) return 0;
   uint8_t buffer[kStageReadLimit] = {};
-  std::memcpy(buffer, data, std::min(size, sizeof buffer));
+  if (size > 0) std::memcpy(buffer, data, std::min(size, sizeof buffer));
   // The last byte also picks the entry door, so every door code gets tried.
   const int entryDoor = size > 0 ? data[size - 1] % 7 : 1;
 
