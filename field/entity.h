@@ -14,8 +14,9 @@ class SceneBase;
 
 class Entity {
  public:
-  // Zeroes the counters, the dead flag and the state flags; every other
-  // member starts at 0 as well, the subclass sets what it needs.
+  // Zeroes the counters, the dead flag and the state flags; the other
+  // members start at 0 as well rather than undefined, and the subclass sets
+  // what it needs.
   Entity() = default;
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
@@ -87,5 +88,7 @@ struct States {
 };
 
 // True while the scene is not frozen by an overlay window (its overlay mode
-// is 0). Objects draw always but move only while this holds.
+// is 0). Objects draw always but move only while this holds. Without a
+// scene (effects run by the frame) it is false, as in any scene but the
+// field.
 bool IsFieldRunning(SceneBase* scene);
