@@ -5,7 +5,6 @@
 #include "core/achievements.h"
 #include "core/draw_helpers.h"
 #include "core/effect_list.h"
-#include "core/explosion_stand_in.h"
 #include "core/game_state.h"
 #include "core/input_mapping.h"
 #include "core/picture_tables.h"
@@ -23,9 +22,7 @@ constexpr float kBannerY = 668.0f;
 
 }  // namespace
 
-// PLACEHOLDER: the core's explosion stand-in makes the frame's effects until
-// the field's explosions take over.
-GameFrame::GameFrame() : effectMaker(MakeStandInFrameEffect) {}
+GameFrame::GameFrame() = default;
 
 GameFrame::~GameFrame() {
   // Runs after KitEnd: the scene's and effects' releases are harmless no-ops.

@@ -37,8 +37,8 @@ class GameFrame {
   // Frame-level effects drawn above every scene; appending while the list is
   // walked is safe, so an effect added during the walk runs the same frame.
   std::list<std::unique_ptr<FrameEffect>> effects;
-  // Makes the banner and sparkle effects; the field's effects once they are
-  // there.
+  // Makes the banner and sparkle effects; none makes nothing (Nemesis sets
+  // the field's).
   FrameEffectMaker effectMaker = nullptr;
 
  private:
@@ -50,6 +50,8 @@ class GameFrame {
 
 class Nemesis : public GameFrame {
  public:
+  // Makes its banner and sparkles as the field's effects.
+  Nemesis();
   // The scene factory: builds the scene of the number, sets its frame and
   // runs its load work.
   std::unique_ptr<SceneBase> CreateScene(int sceneId) override;

@@ -5,6 +5,7 @@
 #include "core/game_frame.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
+#include "field/explosion.h"
 #include "scenes/placeholder_scenes.h"
 #include "scenes/scene_area_select.h"
 #include "scenes/scene_data_load.h"
@@ -79,6 +80,8 @@ constexpr FactoryEntry kFactory[] = {
 };
 
 }  // namespace
+
+Nemesis::Nemesis() { effectMaker = MakeFrameExplosion; }
 
 std::unique_ptr<SceneBase> Nemesis::CreateScene(int sceneId) {
   for (const FactoryEntry& entry : kFactory) {

@@ -9,7 +9,6 @@
 #pragma once
 #include <cstdint>
 
-#include "core/explosion_stand_in.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "field/bg.h"
@@ -19,6 +18,7 @@
 #include "field/dark_space.h"
 #include "field/drop_item.h"
 #include "field/entity.h"
+#include "field/explosion.h"
 #include "field/front_effect.h"
 #include "field/graveyard.h"
 #include "field/object_list.h"

@@ -71,10 +71,7 @@ void SceneExecute::Load() {
 
 void SceneExecute::SpawnEffect(int16_t type, float x, float y, float vx, float vy, int32_t param,
                                int32_t variant) {
-  (void)variant;
-  auto effect = std::make_unique<Explosion>(type, x, y, vx, vy, param);
-  effect->owner = this;
-  effects.push_back(std::move(effect));
+  effects.push_back(std::make_unique<Explosion>(this, type, x, y, vx, vy, param, variant, 0, 0));
 }
 
 int SceneExecute::Update() {

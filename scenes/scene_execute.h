@@ -6,9 +6,9 @@
 #include <list>
 #include <memory>
 
-#include "core/explosion_stand_in.h"
 #include "core/scene_base.h"
 #include "core/scene_resources.h"
+#include "field/explosion.h"
 #include "platform/kit_types.h"
 
 // Entries per column.
@@ -23,7 +23,7 @@ class SceneExecute : public SceneBase {
 
   void Load() override;
   int Update() override;
-  // A scene-owned effect appended to the list.
+  // A scene-owned effect appended to the list, with param2 and param3 0.
   void SpawnEffect(int16_t type, float x, float y, float vx, float vy, int32_t param,
                    int32_t variant) override;
 

@@ -8,10 +8,10 @@
 
 #include "common/game_folder.h"
 #include "core/achievements.h"
-#include "core/explosion_stand_in.h"
 #include "core/game_frame.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
+#include "field/explosion.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -53,6 +53,8 @@ class RecordingScene : public SceneBase {
 // Knows scenes 5, 10 and 20; anything else builds nothing.
 class RecordingFrame : public GameFrame {
  public:
+  // The banner and its sparkles as the game makes them.
+  RecordingFrame() { effectMaker = MakeFrameExplosion; }
   std::unique_ptr<SceneBase> CreateScene(int sceneId) override {
     if (sceneId != 5 && sceneId != 10 && sceneId != 20) return nullptr;
     auto scene = std::make_unique<RecordingScene>(sceneId);
@@ -237,7 +239,7 @@ TEST_F(GameFrameTest, ADeadEffectIsRemovedWithoutRunningAndALiveOneRuns) {
   auto* live = static_cast<Explosion*>(frame.effects.back().get());
   EXPECT_EQ(live->type, kExplosionBannerSparkle);
   EXPECT_EQ(live->param, 5);
-  dead->dead = true;
+  dead->dead = 1;
   RunFrames(frame, 1);
   ASSERT_EQ(frame.effects.size(), 1u);
   EXPECT_EQ(frame.effects.front().get(), live);

@@ -56,7 +56,12 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   // The per-frame contact flags are cleared before the blocks run.
   EXPECT_EQ(field.player.triggerArea, 0);
   EXPECT_EQ(field.player.inWater, 0);
-  // The effect stand-in ends at its first update; the next walk unlinks it.
+  // The effect (type 5 counts its phase each running frame) ran twice; once
+  // it has ended, the next walk unlinks it.
+  ASSERT_EQ(field.explosions.size(), 1u);
+  EXPECT_EQ(field.explosions.front()->phase, 2);
+  field.explosions.front()->dead = 1;
+  f.RunFrames(1);
   EXPECT_TRUE(field.explosions.empty());
   EXPECT_EQ(field.graveyard.size(), 1u);
 }

@@ -1,0 +1,116 @@
+// What the effect tests read back: the picture draws of the kit trace with
+// the blending and tint in force, and a field to run effects in, with every
+// picture table entry given a handle of its own.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/field_fixture.h"
+#include "core/effect_list.h"
+#include "core/game_state.h"
+#include "field/explosion.h"
+#include "field/explosion_sheets.h"
+#include "platform/harness/harness.h"
+#include "platform/kit_types.h"
+
+// Handles the kit never gives out, one per table entry.
+constexpr KitHandle kExplosionSheetBase = 0x50000;
+constexpr KitHandle kBulletSheetBase = 0x51000;
+constexpr KitHandle kEffectSheetBase = 0x52000;
+constexpr KitHandle kUiSheetBase = 0x53000;
+constexpr KitHandle kEnemySpriteBase = 0x54000;
+
+struct EffectDraw {
+  std::string op;  // KitDrawImageRect, KitDrawImageRectRotated, KitDrawImageStretched
+  int x = 0, y = 0;        // top-left, centre, or first corner
+  int x2 = 0, y2 = 0;      // second corner of a stretched draw
+  int srcX = 0, srcY = 0, width = 0, height = 0;
+  double scale = 1.0, angle = 0.0;
+  KitHandle image = 0;
+  int mirror = 0;
+  int blendMode = 0, blendParam = 0;
+  int red = 255, green = 255, blue = 255;
+};
+
+inline void FakeSheets(GameState& game) {
+  for (int i = 0; i < kExplosionSheetCount; ++i) game.explosionSheets[i] = kExplosionSheetBase + i;
+  for (int i = 0; i < kBulletSheetCount; ++i) game.bulletSheets[i] = kBulletSheetBase + i;
+  for (int i = 0; i < kEffectSheetCount; ++i) game.effectSheets[i] = kEffectSheetBase + i;
+  for (int i = 0; i < kUiSheetCount; ++i) game.uiSheets[i] = kUiSheetBase + i;
+  for (int i = 0; i < kEnemySpriteCount; ++i) game.enemySprites[i] = kEnemySpriteBase + i;
+  // Nothing loads these two.
+  game.effectSheets[59] = 0;
+  game.effectSheets[60] = 0;
+}
+
+// The picture draws since the trace was last cleared.
+inline std::vector<EffectDraw> EffectDraws() {
+  std::vector<EffectDraw> draws;
+  for (const KitTraceEvent& event : kit_harness::Trace()) {
+    EffectDraw d;
+    const auto& a = event.args;
+    if (event.op == "KitDrawImageRect" && a.size() == 9) {
+      d.x = int(a[0]), d.y = int(a[1]), d.srcX = int(a[2]), d.srcY = int(a[3]);
+      d.width = int(a[4]), d.height = int(a[5]), d.image = KitHandle(a[6]), d.mirror = int(a[8]);
+    } else if (event.op == "KitDrawImageRectRotated" && a.size() == 11) {
+      d.x = int(a[0]), d.y = int(a[1]), d.srcX = int(a[2]), d.srcY = int(a[3]);
+      d.width = int(a[4]), d.height = int(a[5]), d.scale = a[6], d.angle = a[7];
+      d.image = KitHandle(a[8]), d.mirror = int(a[10]);
+    } else if (event.op == "KitDrawImageStretched" && a.size() == 6) {
+      d.x = int(a[0]), d.y = int(a[1]), d.x2 = int(a[2]), d.y2 = int(a[3]), d.image = KitHandle(a[4]);
+    } else {
+      continue;
+    }
+    if (d.image < kExplosionSheetBase || d.image >= kEnemySpriteBase + 0x1000) continue;
+    d.op = event.op;
+    d.blendMode = event.blendMode, d.blendParam = event.blendParam;
+    d.red = event.red, d.green = event.green, d.blue = event.blue;
+    draws.push_back(d);
+  }
+  return draws;
+}
+
+// A loaded field on an empty stage with the fake picture handles; each
+// Frame runs one frame of the fixture and returns that frame's effect draws.
+class EffectTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    fixture_ = std::make_unique<FieldFixture>();
+    fixture_->WriteStage(StageSpec{});
+    field_ = &fixture_->StartField();
+    // The stage's own objects (weather and the like) play no part here.
+    field_->frontEffects.Clear();
+    FakeSheets(Game());
+  }
+  void TearDown() override { fixture_.reset(); }
+
+  SceneField& field() { return *field_; }
+
+  Explosion& Spawn(int16_t type, float x, float y, float vx = 0, float vy = 0, int32_t param = 0,
+                   int32_t variant = 0, int32_t param2 = 0, int32_t param3 = 0) {
+    field_->SpawnExplosion(type, x, y, vx, vy, param, variant, param2, param3);
+    return *field_->explosions.back();
+  }
+
+  std::vector<EffectDraw> Frame() {
+    kit_harness::ClearTrace();
+    fixture_->RunFrames(1);
+    return EffectDraws();
+  }
+
+  // One walk of a list run without a scene, as the menu scenes and the
+  // frame run theirs.
+  static std::vector<EffectDraw> SceneFreeWalk(std::list<std::unique_ptr<Explosion>>& list) {
+    kit_harness::ClearTrace();
+    RunEffectList(list);
+    return EffectDraws();
+  }
+
+  std::unique_ptr<FieldFixture> fixture_;
+  SceneField* field_ = nullptr;
+};
