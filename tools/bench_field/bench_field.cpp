@@ -1,0 +1,136 @@
+// Runs field frames on the headless software renderer with 2,000 live
+// effects of the burst, spark and glow types in the field's effect list,
+// with every picture they cut from a real sheet or with empty tables; an
+// effect that ends is replaced at once. Reports milliseconds per frame and the allocations Explosion::Update
+// makes per frame (expected: none; these types create nothing).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/game_frame.h"
+#include "core/game_state.h"
+#include "field/explosion.h"
+#include "field/explosion_sheets.h"
+#include "field/scene_field.h"
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+#include "platform/kit_trace.h"
+
+// The counting operator new below hands out malloc'd memory, which the
+// matching delete frees; GCC cannot see the pairing once they inline.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kLiveEffects = 2000;
+constexpr int kSheetSide = 1024;
+
+// The mix: types of every shape of the family (cells, glows, rings, tinted
+// and rotated draws, random cells).
+constexpr int16_t kTypes[] = {0,  1,  4,  5,  8,  9,  16, 18, 19, 20, 21, 22, 23, 24, 25, 26,  27,  28,
+                              29, 30, 31, 34, 36, 39, 40, 43, 45, 48, 49, 56, 57, 59, 61, 63,  70,  80,
+                              126, 140, 141, 142, 144, 173, 190, 232, 241, 242, 244};
+
+std::vector<uint32_t> MakeSheet() {
+  std::vector<uint32_t> argb(size_t(kSheetSide) * kSheetSide);
+  for (int y = 0; y < kSheetSide; ++y)
+    for (int x = 0; x < kSheetSide; ++x)
+      argb[size_t(y) * kSheetSide + x] = uint32_t((x ^ y) & 0x80 ? 0xC0 : 0x60) << 24 |
+                                         uint32_t(x & 0xFF) << 16 | uint32_t(y & 0xFF) << 8 | 0x80;
+  return argb;
+}
+
+// One sheet in every table entry an effect grid names.
+bool LoadSheets(const kit_harness::TempDir& dir) {
+  const std::string path = dir.File("sheet.png");
+  const std::vector<uint32_t> sheet = MakeSheet();
+  if (!kit_harness::WritePng(path, sheet.data(), kSheetSide, kSheetSide)) return false;
+  const KitHandle handle = KitLoadImage(path.c_str());
+  if (handle <= 0) return false;
+  GameState& game = Game();
+  for (const NamedGrid& named : ExplosionGrids()) {
+    const CellGrid& grid = *named.grid;
+    switch (grid.table) {
+      case SheetTable::Explosion: game.explosionSheets[grid.entry] = handle; break;
+      case SheetTable::Bullet: game.bulletSheets[grid.entry] = handle; break;
+      case SheetTable::Effect: game.effectSheets[grid.entry] = handle; break;
+      case SheetTable::Ui: game.uiSheets[grid.entry] = handle; break;
+      case SheetTable::Enemy: game.enemySprites[grid.entry] = handle; break;
+    }
+  }
+  game.effectSheets[35] = handle;  // the stretched charge-shot glow
+  return true;
+}
+
+void Spawn(SceneField& field, int n) {
+  const int16_t type = kTypes[n % (sizeof kTypes / sizeof kTypes[0])];
+  const float x = float((n * 37) % 1024);
+  const float y = float((n * 53) % 768);
+  field.SpawnExplosion(type, x, y, float(n % 5 - 2), float(n % 3 - 1), 1 + n % 3, n % 2, 0, 0);
+}
+
+void BM_FieldEffects(benchmark::State& state) {
+  kit_harness::HeadlessKit kit;
+  kit_harness::TempDir dir;
+  const bool pictures = state.range(0) != 0;
+  if (!kit.ok() || (pictures && !LoadSheets(dir))) {
+    state.SkipWithError("the headless kit or its sheet did not start");
+    return;
+  }
+  KitTraceSetEnabled(false);
+  Game().nextSceneId = 20;
+  Nemesis frame;
+  SceneField field(&frame, SceneField::Unloaded{});
+  int spawned = 0;
+  for (; spawned < kLiveEffects; ++spawned) Spawn(field, spawned);
+  long updateAllocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    KitClearScreen();
+    field.explosions.Walk([&](Explosion& effect) {
+      const long before = gAllocations.load(std::memory_order_relaxed);
+      effect.Update(&field);
+      updateAllocations += gAllocations.load(std::memory_order_relaxed) - before;
+    });
+    // Keep 2,000 alive: replace the ones that ended.
+    int live = 0;
+    for (Explosion* effect : field.explosions) live += effect->dead == 0 ? 1 : 0;
+    for (; live < kLiveEffects; ++live) Spawn(field, spawned++);
+    KitFlipScreen();
+    ++frames;
+  }
+  state.counters["update_allocs_per_frame"] = double(updateAllocations) / double(frames > 0 ? frames : 1);
+  state.counters["effects_replaced"] = double(spawned - kLiveEffects);
+}
+// 1: every sheet loaded, so the software renderer draws every cell; 0: the
+// tables empty, so each draw call returns at once and the figure is the
+// effects' own work with the kit calls they make.
+BENCHMARK(BM_FieldEffects)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
