@@ -70,8 +70,9 @@ int KitSetCurrentDirectory(const char* path);
 bool KitResolvePath(const char* gamePath, bool forWrite, std::string* realPath);
 // C-runtime file of the game folder (settings, saves, best times, trials).
 FILE* KitOpenGameFile(const char* gamePath, const char* mode);
-// Writes a whole file through a temporary file renamed over the old one.
-// 0 on success, -1 on failure (the old file is then left as it was).
+// Writes a whole file through a temporary file renamed over the old one,
+// syncing the file and then its folder. 0 on success, -1 on failure (the old
+// file is then left as it was, unless only the folder's sync failed).
 int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size);
 int KitMakeGameDirectory(const char* gamePath);  // 0 also when it exists
 
@@ -128,5 +129,6 @@ int KitIsFileEnd(KitHandle file);
 // smaller buffer limits lines to bufferSize - 1 bytes. Returns the line's
 // length, -1 at the end, for a bad handle or a buffer under 2 bytes.
 int KitReadLine(KitHandle file, char* buffer, int bufferSize);
-// Reads a whole data file into memory through the stream table.
+// Reads a whole data file into memory through the stream table; false (and
+// no bytes) when it cannot be opened or a read fails before its end.
 bool KitReadWholeFile(const char* path, std::string* bytes);

@@ -1,4 +1,5 @@
 // WAV files: SDL reads the whole RIFF file (PCM, float, ADPCM) at once.
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -46,11 +47,32 @@ void RequireWholeDataChunks() {
   if (now == nullptr || std::strcmp(now, "strict") != 0) SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
 }
 
+uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// SDL allocates each chunk's claimed length before it reads the chunk, so a
+// damaged length could ask for gigabytes: every chunk up to the samples must
+// fit in the file (the strict reading below refuses a cut chunk anyway).
+bool ChunksFit(const uint8_t* data, size_t size) {
+  size_t pos = 12;
+  while (size - pos >= 8) {
+    const uint32_t length = Le32(data + pos + 4);
+    if (length > size - pos - 8) return false;
+    if (std::memcmp(data + pos, "data", 4) == 0) return true;
+    pos += 8 + size_t(length) + (length & 1);
+    if (pos > size) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<PcmDecoder> OpenWavDecoder(const uint8_t* data, size_t size, std::string* error) {
   if (size > INT32_MAX) {
     *error = "WAV file too large";
+    return nullptr;
+  }
+  if (size < 12 || !ChunksFit(data, size)) {
+    *error = "WAV file damaged: a chunk runs past its end";
     return nullptr;
   }
   RequireWholeDataChunks();

@@ -104,10 +104,7 @@ void AudioKit::CollectGarbage() {
   // lock is let go.
 }
 
-void AudioKit::SetManualMix(bool manual) {
-  manual_.store(manual);
-  if (device_ != 0) SDL_PauseAudioDevice(device_, manual ? 1 : 0);
-}
+void AudioKit::SetManualMix(bool manual) { manual_.store(manual); }
 
 int AudioKit::Render(float* out, int frames) {
   for (int done = 0; done < frames;) {
@@ -126,6 +123,7 @@ int AudioKit::Render(float* out, int frames) {
 void SDLCALL AudioKit::Callback(void* self, Uint8* stream, int bytes) {
   auto* kit = static_cast<AudioKit*>(self);
   int frames = bytes / static_cast<int>(sizeof(float) * kMixChannels);
+  kit->callbacks_.fetch_add(1, std::memory_order_relaxed);
   if (kit->manual_.load(std::memory_order_relaxed)) {
     std::memset(stream, 0, static_cast<size_t>(bytes));
     return;

@@ -35,6 +35,10 @@ class AudioKit {
   // the mix instead, synchronously.
   void SetManualMix(bool manual);
   int Render(float* out, int frames);
+  // Device callbacks run so far, mixed or silent (the device keeps running
+  // under manual mixing, so its thread is always live while started).
+  uint64_t deviceCallbacks() const { return callbacks_.load(std::memory_order_relaxed); }
+  bool deviceOpen() const { return device_ != 0; }
 
  private:
   AudioKit() = default;
@@ -45,6 +49,7 @@ class AudioKit {
   SDL_AudioDeviceID device_ = 0;
   std::atomic<bool> started_{false};
   std::atomic<bool> manual_{false};
+  std::atomic<uint64_t> callbacks_{0};
   std::thread decoder_;
   std::mutex wakeMutex_;
   std::condition_variable wake_;

@@ -11,6 +11,9 @@ using kit_audio::AudioKit;
 
 void KitAudioTestSetManualMix(bool manual) { AudioKit::Get().SetManualMix(manual); }
 
+bool KitAudioTestDeviceOpen() { return AudioKit::Get().deviceOpen(); }
+uint64_t KitAudioTestDeviceCallbacks() { return AudioKit::Get().deviceCallbacks(); }
+
 int KitAudioTestRender(float* out, int frames) {
   if (!AudioKit::Get().started() || frames <= 0) return 0;
   return AudioKit::Get().Render(out, frames);

@@ -6,8 +6,13 @@
 #include "platform/kit_types.h"
 
 // With manual mixing on, the device plays silence and the mix advances only
-// through KitAudioTestRender, so tests see every sample.
+// through KitAudioTestRender, so tests see every sample. The device's thread
+// runs either way.
 void KitAudioTestSetManualMix(bool manual);
+// Whether the kit opened an audio device, and how many times its callback
+// has run since the program started.
+bool KitAudioTestDeviceOpen();
+uint64_t KitAudioTestDeviceCallbacks();
 // Renders `frames` frames of the mix (interleaved stereo floats at
 // KitAudioTestMixRate()) synchronously, decoding streams as needed.
 // Returns the frames rendered, 0 while the kit's audio is not running.

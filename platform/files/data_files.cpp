@@ -160,11 +160,19 @@ bool KitReadWholeFile(const char* path, std::string* bytes) {
   bytes->clear();
   KitStreamFile stream(path);
   if (!stream.IsOpen()) return false;
+  // A read stops short both at the end and on a read error; only the size
+  // tells the two apart, and a file read in part is no file.
+  const int64_t size = stream.Size();
+  if (size < 0) return false;
   std::vector<char> chunk(kWholeFileChunk);
   while (true) {
     const size_t got = stream.Read(chunk.data(), 1, chunk.size());
     if (got == 0) break;
     bytes->append(chunk.data(), got);
+  }
+  if (bytes->size() < uint64_t(size)) {
+    bytes->clear();
+    return false;
   }
   return true;
 }

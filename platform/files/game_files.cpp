@@ -27,6 +27,17 @@ bool WriteAll(int fd, const void* data, size_t size) {
   return true;
 }
 
+bool SyncFolderOf(const std::string& realPath) {
+  std::string folder, name;
+  KitSplitRealPath(realPath, &folder, &name);
+  const int fd = open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Some file systems cannot sync a folder at all; that is no failure here.
+  const bool synced = fsync(fd) == 0 || errno == EINVAL;
+  close(fd);
+  return synced;
+}
+
 void ForgetFolderOf(const std::string& realPath) {
   std::string folder, name;
   KitSplitRealPath(realPath, &folder, &name);
@@ -64,7 +75,9 @@ int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size) 
     return -1;
   }
   ForgetFolderOf(real);
-  return 0;
+  // The rename itself is on disk only once the folder is synced; until then
+  // a power cut may bring back the old file or none.
+  return SyncFolderOf(real) ? 0 : -1;
 }
 
 int KitMakeGameDirectory(const char* gamePath) {

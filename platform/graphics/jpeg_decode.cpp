@@ -1,7 +1,11 @@
 // JPEG pictures through libjpeg, read from memory. Errors longjmp back to
 // the decode; a file cut short is refused rather than padded with grey.
+// A header's size is checked against what the file can hold before libjpeg
+// allocates anything for the picture, and libjpeg's own working memory is
+// capped, so a tiny damaged file cannot ask for gigabytes.
 #include <csetjmp>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -10,6 +14,16 @@
 #include "platform/graphics/pixels.h"
 
 namespace {
+
+// Every 8x8 block of the first component takes at least one bit of
+// Huffman-coded data, so a file of n bytes holds at most 512 n pixels; a
+// few blocks of slack cover the smallest pictures. (Arithmetic coding can
+// pack a flat picture tighter; no picture of the game uses it.)
+constexpr uint64_t kMaxPixelsPerByte = 512;
+constexpr uint64_t kPixelSlack = 64 * 64;
+// libjpeg's whole-picture buffers (a progressive picture keeps every
+// coefficient): enough for a full-colour 8192 x 8192 one.
+constexpr long kMaxJpegWorkMemory = 512L << 20;
 
 struct JpegError {
   jpeg_error_mgr base;
@@ -33,6 +47,7 @@ struct JpegDecode {
   jpeg_decompress_struct info{};
   JpegError error{};
   bool created = false;
+  bool tooLarge = false;
   KitBuffer<uint8_t> rgb;  // filled row by row, never zeroed first
   ~JpegDecode() {
     if (created) jpeg_destroy_decompress(&info);
@@ -44,13 +59,21 @@ bool Decode(JpegDecode* d, const uint8_t* data, size_t size, KitPixels* out) {
   jpeg_create_decompress(&d->info);
   d->created = true;
   jpeg_mem_src(&d->info, data, static_cast<unsigned long>(size));
+  d->info.mem->max_memory_to_use = kMaxJpegWorkMemory;
   jpeg_read_header(&d->info, TRUE);
+  const JDIMENSION width = d->info.image_width;
+  const JDIMENSION height = d->info.image_height;
+  if (width == 0 || height == 0 || width > JDIMENSION(kKitMaxPictureSide) ||
+      height > JDIMENSION(kKitMaxPictureSide)) {
+    return false;
+  }
+  if (uint64_t(width) * height > uint64_t(size) * kMaxPixelsPerByte + kPixelSlack) {
+    d->tooLarge = true;
+    return false;
+  }
   d->info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&d->info);
-  const JDIMENSION width = d->info.output_width;
-  const JDIMENSION height = d->info.output_height;
-  if (width == 0 || height == 0 || width > JDIMENSION(kKitMaxPictureSide) ||
-      height > JDIMENSION(kKitMaxPictureSide) || d->info.output_components != 3) {
+  if (d->info.output_width != width || d->info.output_height != height || d->info.output_components != 3) {
     return false;
   }
   d->rgb.resize(size_t(width) * height * 3);
@@ -74,7 +97,9 @@ bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out) {
   d.error.base.emit_message = OnMessage;
   if (!Decode(&d, data, size, out)) {
     *out = KitPixels{};
-    out->error = std::string("jpeg: ") + (d.error.message[0] != '\0' ? d.error.message : "unsupported picture");
+    out->error = std::string("jpeg: ") + (d.tooLarge                    ? "more pixels than the file holds"
+                                         : d.error.message[0] != '\0' ? d.error.message
+                                                                      : "unsupported picture");
     return false;
   }
   const size_t count = size_t(out->width) * out->height;

@@ -1,6 +1,9 @@
 // A registered file layer serves every data file while the kit runs, and
 // each file keeps the operations it was opened with.
+#include <algorithm>
+
 #include "platform/harness/harness.h"
+#include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
 #include "files_fixture.h"
@@ -130,4 +133,41 @@ TEST_F(KitFileLayerTest, WithoutALayerThePlainSetServesTheRunningKit) {
   EXPECT_NE(file, 0);
   EXPECT_NE(file, -1);
   EXPECT_TRUE(Events().empty());
+}
+
+namespace {
+// A set whose reads fail once a few bytes have been read: a disk error in
+// the middle of a file.
+size_t gBytesBeforeError = 0;
+size_t FailingRead(void* buffer, size_t elementSize, size_t count, KitStream stream) {
+  count = std::min(count, gBytesBeforeError / elementSize);
+  gBytesBeforeError -= count * elementSize;
+  return count == 0 ? 0 : KitPlainStreamFunctions()->read(buffer, elementSize, count, stream);
+}
+const StreamFunctionTable kFailingSet = [] {
+  StreamFunctionTable table = *KitPlainStreamFunctions();
+  table.read = FailingRead;
+  return table;
+}();
+const KitFileLayer kFailingLayer = {nullptr, nullptr, [] { return &kFailingSet; }};
+}  // namespace
+
+TEST_F(KitFileLayerTest, AReadErrorIsAFailedReadNotAShortFile) {
+  Write("data/a.txt", "abcdefgh");
+  std::filesystem::create_directories(folder_ + "/data/folder.txt");
+  KitSetFileLayer(&kFailingLayer);
+  ASSERT_TRUE(kit_harness::StartHeadless());
+  std::string bytes = "old";
+  gBytesBeforeError = 8;
+  EXPECT_TRUE(KitReadWholeFile("data/a.txt", &bytes));
+  EXPECT_EQ(bytes, "abcdefgh");
+  gBytesBeforeError = 5;
+  EXPECT_FALSE(KitReadWholeFile("data/a.txt", &bytes));
+  EXPECT_EQ(bytes, "");
+  // A loader sees the failed read as a missing file.
+  gBytesBeforeError = 5;
+  EXPECT_EQ(KitLoadImage("data/a.txt"), -1);
+  gBytesBeforeError = 100;
+  EXPECT_FALSE(KitReadWholeFile("data/folder.txt", &bytes));
+  EXPECT_FALSE(KitReadWholeFile("data/missing.txt", &bytes));
 }

@@ -2,11 +2,14 @@
 // case-insensitive data path, and movie pictures.
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -184,6 +187,120 @@ TEST(ImageDecode, AHeaderPromisingMorePixelsThanTheFileHoldsIsRefused) {
   KitPixels pixels;
   EXPECT_FALSE(KitDecodePicture(reinterpret_cast<const uint8_t*>(png.data()), png.size(), &pixels));
   EXPECT_NE(pixels.error.find("more pixels"), std::string::npos) << pixels.error;
+}
+
+// Decodes in a child process whose address space may grow by at most
+// `limit` bytes, so a decoder that allocates what a damaged header claims
+// fails the test instead of passing on a machine with memory to spare. An
+// AddressSanitizer build runs it in place: the test's environment sets its
+// allocation limit (tests/kit_graphics/CMakeLists.txt), past which it stops
+// the test, and its shadow memory would trip an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define MC_ASAN_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MC_ASAN_BUILD 1
+#endif
+#endif
+
+::testing::AssertionResult RefusedWithin(size_t limit, const std::string& bytes) {
+  const auto decode = [&] {
+    KitPixels pixels;
+    return !KitDecodePicture(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &pixels) &&
+           pixels.argb.empty() && !pixels.error.empty();
+  };
+#ifdef MC_ASAN_BUILD
+  (void)limit;
+  return decode() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "decoded";
+#else
+  fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    long pages = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1) _exit(3);
+    std::fclose(statm);
+    const rlim_t now = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+    const rlimit cap{now + limit, now + limit};
+    if (setrlimit(RLIMIT_AS, &cap) != 0) _exit(3);
+    try {
+      errno = 0;
+      const bool refused = decode();
+      // A refused allocation fails cleanly but still shows that one was tried.
+      _exit(errno == ENOMEM ? 2 : refused ? 0 : 1);
+    } catch (...) {
+      _exit(2);  // an allocation beyond the limit
+    }
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return ::testing::AssertionFailure() << "fork failed";
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "child status " << status << " (1 decoded, 2 out of memory)";
+#endif
+}
+
+void Put16Be(std::string* bytes, size_t at, uint32_t v) {
+  (*bytes)[at] = char(v >> 8);
+  (*bytes)[at + 1] = char(v);
+}
+
+void Put32Le(std::string* bytes, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) (*bytes)[at + size_t(i)] = char(v >> (8 * i));
+}
+
+// A 24-bit BMP of width x height whose pixel rows are `pixelBytes` long.
+std::string BmpHeader(int32_t width, int32_t height, size_t pixelBytes) {
+  std::string b(54 + pixelBytes, '\0');
+  b[0] = 'B';
+  b[1] = 'M';
+  Put32Le(&b, 2, uint32_t(b.size()));
+  Put32Le(&b, 10, 54);
+  Put32Le(&b, 14, 40);
+  Put32Le(&b, 18, uint32_t(width));
+  Put32Le(&b, 22, uint32_t(height));
+  b[26] = 1;
+  b[28] = 24;
+  return b;
+}
+
+constexpr size_t kDecodeMemoryLimit = 48u << 20;
+
+TEST(ImageDecode, AJpegHeaderClaimingMorePixelsThanTheFileHoldsFailsWithoutALargeAllocation) {
+  std::string jpeg = JpegOf(1, 2, 3);
+  ASSERT_LT(jpeg.size(), 1024u);
+  const size_t sof = jpeg.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  // Baseline frame header: length, precision, then height and width.
+  for (const uint32_t side : {60000u, 16000u, 4000u}) {
+    Put16Be(&jpeg, sof + 5, side);
+    Put16Be(&jpeg, sof + 7, side);
+    EXPECT_TRUE(RefusedWithin(kDecodeMemoryLimit, jpeg)) << side;
+    // Its first 100 bytes (the header and tables) alone too.
+    EXPECT_TRUE(RefusedWithin(kDecodeMemoryLimit, jpeg.substr(0, 100))) << side;
+  }
+}
+
+TEST(ImageDecode, ABmpClaimingMorePixelsThanTheFileHoldsFailsWithoutALargeAllocation) {
+  // 3 x 2 at 24 bits: rows of 12 bytes (9 padded to 4).
+  KitPixels pixels;
+  const std::string whole = BmpHeader(3, 2, 24);
+  ASSERT_TRUE(KitDecodePicture(reinterpret_cast<const uint8_t*>(whole.data()), whole.size(), &pixels)) << pixels.error;
+  EXPECT_TRUE(RefusedWithin(kDecodeMemoryLimit, BmpHeader(3, 2, 23)));
+  EXPECT_TRUE(RefusedWithin(kDecodeMemoryLimit, BmpHeader(16000, 16000, 4096)));
+  EXPECT_TRUE(RefusedWithin(kDecodeMemoryLimit, BmpHeader(16000, -16000, 4096)));  // top-down rows
+  EXPECT_TRUE(RefusedWithin(kDecodeMemoryLimit, BmpHeader(60000, 1, 4096)));
+}
+
+TEST_F(ImageLoad, PicturesClaimingMorePixelsThanTheirFilesHoldFailToLoad) {
+  std::string jpeg = JpegOf(1, 2, 3);
+  const size_t sof = jpeg.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  Put16Be(&jpeg, sof + 5, 16000);
+  Put16Be(&jpeg, sof + 7, 16000);
+  WriteBytes(dir_.File("big.jpg"), jpeg);
+  WriteBytes(dir_.File("big.bmp"), BmpHeader(16000, 16000, 4096));
+  EXPECT_EQ(KitLoadImage(dir_.File("big.jpg").c_str()), -1);
+  EXPECT_EQ(KitLoadImage(dir_.File("big.bmp").c_str()), -1);
 }
 
 TEST(ImageDecode, PngPixelsComeOutAsArgb) {

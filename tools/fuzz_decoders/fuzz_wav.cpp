@@ -1,0 +1,9 @@
+// libFuzzer target: the WAV decoder on arbitrary bytes, read to its end,
+// rewound and read again.
+#include "tools/fuzz_decoders/fuzz_sound.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string error;
+  DrainSound(kit_audio::OpenWavDecoder(data, size, &error), error);
+  return 0;
+}
