@@ -5,11 +5,18 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <SDL.h>
+
 KitOrderedJobs::KitOrderedJobs(size_t count, std::function<void(size_t)> run, size_t ahead)
     : run_(std::move(run)), count_(count), ahead_(std::max<size_t>(ahead, 1)), finished_(count, 0) {
   const size_t workers = WorkerCount(count);
   try {
-    for (size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+    for (size_t i = 0; i < workers; ++i) workers_.emplace_back([this] {
+      Work();
+      // SDL keeps per-thread data (its error text among it) for threads it
+      // did not start, and frees it only when asked.
+      SDL_TLSCleanup();
+    });
   } catch (const std::system_error& e) {
     // Fewer workers (or none: Wait then runs each job itself) still load
     // everything, only more slowly.
