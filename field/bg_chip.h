@@ -1,26 +1,10 @@
-// PLACEHOLDER: a background chip (codes 150-160) as the stage builder and
-// the spawners create it, until the background-tile module lands. It keeps
-// its code and position and counts its updates; it draws nothing.
+// PLACEHOLDER: a background chip (codes 150-160) until the background-tile module lands
+// (see field/chip_stand_in.h).
 #pragma once
-#include <cstdint>
 
-#include "field/entity.h"
+#include "field/chip_stand_in.h"
 
-class SceneBase;
-class SceneField;
-
-class BGChip : public Entity {
+class BGChip : public ChipStandIn {
  public:
-  BGChip(SceneBase* scene, int16_t code, float x_, float y_) : owner(scene) {
-    type = code;
-    x = x_;
-    y = y_;
-    Init();
-  }
-  void Init() override { last = 0; }
-  void Update(SceneField* scene) { (void)scene, ++updates; }
-
-  SceneBase* owner = nullptr;
-  int32_t last = 0;
-  int updates = 0;
+  using ChipStandIn::ChipStandIn;
 };
