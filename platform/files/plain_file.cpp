@@ -6,22 +6,37 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <string>
+#include <unordered_set>
 
 #include "platform/kit_files.h"
 
-namespace {
-constexpr uint32_t kPlainFileTag = 0x504C4E46;  // marks a live stream
-}  // namespace
-
 struct KitPlainFile {
-  uint32_t tag = kPlainFileTag;
   FILE* stream = nullptr;
 };
 
 namespace {
-bool IsLive(const KitPlainFile* file) { return file != nullptr && file->tag == kPlainFileTag && file->stream; }
+// The streams handed out and not yet closed. A closed pointer is looked up
+// here rather than read through, so a second close or a read after close
+// fails cleanly instead of touching freed memory.
+struct LiveFiles {
+  std::mutex lock;
+  std::unordered_set<const KitPlainFile*> files;
+};
+
+LiveFiles& Live() {
+  static LiveFiles* live = new LiveFiles;  // never destroyed: streams may close during exit
+  return *live;
+}
+
+bool IsLive(const KitPlainFile* file) {
+  if (file == nullptr) return false;
+  LiveFiles& live = Live();
+  std::lock_guard<std::mutex> hold(live.lock);
+  return live.files.count(file) != 0;
+}
 }  // namespace
 
 KitPlainFile* KitOpenPlainFile(const char* path, int /*cache*/, int /*blockRead*/, int /*async*/) {
@@ -41,14 +56,27 @@ KitPlainFile* KitOpenPlainFile(const char* path, int /*cache*/, int /*blockRead*
     return nullptr;
   }
   file->stream = stream;
+  LiveFiles& live = Live();
+  std::lock_guard<std::mutex> hold(live.lock);
+  try {
+    live.files.insert(file);
+  } catch (const std::bad_alloc&) {
+    std::fclose(stream);
+    delete file;
+    return nullptr;
+  }
   return file;
 }
 
 int KitClosePlainFile(KitPlainFile* file) {
-  if (!IsLive(file)) return -1;
+  if (file == nullptr) return -1;
+  {
+    LiveFiles& live = Live();
+    std::lock_guard<std::mutex> hold(live.lock);
+    // Taken out under the lock, so of two racing closes only one frees it.
+    if (live.files.erase(file) == 0) return -1;
+  }
   std::fclose(file->stream);
-  file->stream = nullptr;
-  file->tag = 0;
   delete file;
   return 0;
 }

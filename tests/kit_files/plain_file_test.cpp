@@ -99,6 +99,21 @@ TEST_F(KitPlainStream, BadInputIsRefused) {
   EXPECT_EQ(KitClosePlainFile(nullptr), -1);
 }
 
+// A stream used after it was closed must fail cleanly: under ASan a read
+// through the freed handle would be reported here.
+TEST_F(KitPlainStream, AClosedStreamIsRefusedNotRead) {
+  Write("ten.bin", "0123456789");
+  KitPlainFile* file = KitOpenPlainFile("ten.bin", 0, 1, 0);
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(KitClosePlainFile(file), 0);
+  char buffer[4];
+  EXPECT_EQ(KitClosePlainFile(file), -1);
+  EXPECT_EQ(KitReadPlainFile(buffer, 1, 4, file), 0u);
+  EXPECT_EQ(KitTellPlainFile(file), -1);
+  EXPECT_EQ(KitSeekPlainFile(file, 0, 0), -1);
+  EXPECT_NE(KitIsPlainFileEnd(file), 0);
+}
+
 TEST_F(KitPlainStream, ThePlainSetWrapsTheStreams) {
   Write("data/ten.bin", "0123456789");
   const StreamFunctionTable& plain = *KitPlainStreamFunctions();
