@@ -10,6 +10,7 @@
 #include "scenes/scene_area_select.h"
 #include "scenes/scene_data_load.h"
 #include "scenes/scene_error.h"
+#include "scenes/scene_event.h"
 #include "scenes/scene_execute.h"
 #include "scenes/scene_logo.h"
 #include "scenes/scene_title.h"
@@ -75,7 +76,7 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::EndRoll, BuildLoadedByConstructor<placeholder::SceneEndRoll>},
     {SceneId::Execute, BuildLoadedByConstructor<SceneExecute>},
     {SceneId::SpecialModeMenu, BuildThenLoad<placeholder::SceneSpecialModeMenu>},
-    {SceneId::Event, BuildLoadedByConstructor<placeholder::SceneEvent>},
+    {SceneId::Event, BuildLoadedByConstructor<SceneEvent>},
     {SceneId::TrialEnd, BuildLoadedByConstructor<placeholder::SceneTrialEnd>},
 };
 

@@ -74,10 +74,6 @@ class SceneStageSelect : public SceneLoadingInConstructor {  // 70
  public:
   using SceneLoadingInConstructor::SceneLoadingInConstructor;
 };
-class SceneEvent : public SceneLoadingInConstructor {        // 230
- public:
-  using SceneLoadingInConstructor::SceneLoadingInConstructor;
-};
 
 // Scene 30: a frame counter starting at 0.
 class SceneRestart : public SceneBase {
