@@ -17,4 +17,9 @@ class Player : public Entity, public States {
   uint8_t onLadderTop = 0;
   uint8_t atLadderTop = 0;
   uint8_t triggerArea = 0;  // trigger area 1..8 touched this frame, 0 none
+
+  // Read by the HUD.
+  uint8_t selectedSpell = 255;  // 100 + index in skill group 2; 255 none
+  int16_t airLeft = 2000;       // air supply under water
+  int16_t airMax = 2000;
 };
