@@ -60,6 +60,9 @@ class SceneField : public SceneBase {
   uint8_t GetOverlayMode() override { return overlayMode; }
   void MarkBossPresent() override { bossPresent = 1; }
   void SetFieldFlag(uint8_t value) override { fieldFlag = value; }
+  // Shows a banner for 150 frames, replacing the one showing (kind is a
+  // BannerKind, core/banner_kind.h).
+  void PostMessageBanner(uint8_t kind, int16_t value) override;
 
   // ---- Spawners: each creates one object (several for coins) and appends
   // it at the end of its list; a failed allocation appends nothing. ----
@@ -89,6 +92,24 @@ class SceneField : public SceneBase {
   // ---- Waves and boss phase ----
   void SpawnEnemyWaves();
   void StartBossPhase2();
+
+  // ---- HUD and message banner (field/field_hud*.cpp, field/message_banner.cpp):
+  // draw only, once a frame after the object lists. ----
+  // Hit and magic points, spells, portrait, ghost meter, stage progress,
+  // ailment and air bars, quick-use item, human/ghost balance.
+  void DrawStatusBar();
+  // The 700-pixel boss gauge while bossGaugeValue is 0 or more and
+  // bossGaugeMax above 0.
+  void DrawBossGauge();
+  void DrawMoney();
+  // The run clock of a tower run at the top left.
+  void DrawPlayClock();
+  // Kind 4 hours, 5 minutes, 6 seconds of the run clock (any other kind a
+  // single 0), without leading zeros, from x at y 0.
+  void DrawClockDigits(int kind, int x);
+  // The banner posted last while its timer runs; the timer falls only while
+  // no overlay window is open.
+  void DrawMessageBanner();
 
   // ---- Members ----
   int32_t frameCounter = 0;      // 0..99
