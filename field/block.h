@@ -1,6 +1,12 @@
-// PLACEHOLDER: a block as the stage builder and the spawners create it,
-// until the block module lands. It keeps its type, position and parameter
-// and counts its updates; it neither draws nor collides.
+// A stage object on the 40-pixel grid that is not a background chip: solid
+// tiles, breakables, platforms, ladders, hazards, pickups, doors, switches,
+// warps, trigger areas, decorations and dark fills. There is one class; the
+// type (the stage cell code it was built from) chooses what it does.
+//
+// Other objects ask a block four hit questions (HitsSolidRect,
+// OverlapsMovedRect, PlatformOverlaps, SolidTypeAt). All of them compare the
+// block's edges as floats (x and y are not rounded) and are strict on all
+// four sides, so a rectangle that only touches an edge misses.
 #pragma once
 #include <cstdint>
 
@@ -9,22 +15,146 @@
 class SceneBase;
 class SceneField;
 
+// Cell codes with a meaning of their own outside the block branches.
+namespace BlockType {
+constexpr int16_t Chest = 1;
+constexpr int16_t GhostTileFirst = 6;   // 6, 7: the look of 10, 11 without collision
+constexpr int16_t Nothing = 8;
+constexpr int16_t InvisibleWall = 9;    // solid, lets shots through
+constexpr int16_t TileFirst = 10;
+constexpr int16_t TileLast = 34;
+constexpr int16_t Breakable = 35;
+constexpr int16_t GlowBreakable = 36;
+constexpr int16_t Barrier = 37;
+constexpr int16_t BarrierTrigger = 38;
+constexpr int16_t JarFirst = 40;
+constexpr int16_t CrateFirst = 43;
+constexpr int16_t LargeBreakable = 46;
+constexpr int16_t FairyBreakable = 47;
+constexpr int16_t LargeBreakableLook = 48;
+constexpr int16_t Decoration = 76;      // 400 x 400, broken by slimes
+constexpr int16_t GlowPillar = 77;
+constexpr int16_t StageKey = 78;
+constexpr int16_t KeyDoor = 79;
+constexpr int16_t LadderTop = 80;
+constexpr int16_t LadderBody = 81;
+constexpr int16_t ShotStrip = 82;
+constexpr int16_t HpPickup = 88;
+constexpr int16_t MpPickup = 89;
+constexpr int16_t Target = 90;
+constexpr int16_t Altar = 96;
+constexpr int16_t SealPillar = 97;
+constexpr int16_t GateSeal = 98;
+constexpr int16_t SwitchGate = 110;
+constexpr int16_t CurePickup = 131;
+constexpr int16_t SwitchFirst = 161;
+constexpr int16_t SwitchLast = 170;
+constexpr int16_t HaloDecorationFirst = 190;
+constexpr int16_t HaloDecorationLast = 197;
+constexpr int16_t DarkFillFirst = 241;
+constexpr int16_t DarkFillLast = 250;
+}  // namespace BlockType
+
 class Block : public Entity, public States {
  public:
-  Block(SceneBase* scene, int16_t type_, float x_, float y_, float parameter_)
-      : owner(scene), parameter(parameter_) {
-    type = type_;
-    x = x_;
-    y = y_;
-    Init();
-  }
-  void Init() override {}
-  void Update(SceneField* scene) { (void)scene, ++updates; }
+  // Every States member starts at 1; Init runs last.
+  Block(SceneBase* scene, int16_t type, float x, float y, float param);
+  ~Block() override;
 
+  // Per-type state, hit and body rectangles and flags.
+  void Init() override;
+
+  // The rectangle (world pixels) overlaps the hit rectangle and the block is
+  // solid or force is set (force: "does the player touch it at all").
+  bool HitsSolidRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int force) const;
+  // The rectangle moved by (dx, dy) overlaps the hit rectangle; solidity is
+  // not asked.
+  bool OverlapsMovedRect(int32_t left, int32_t top, int32_t right, int32_t bottom, float dx,
+                         float dy) const;
+  // The rectangle overlaps the body strip and the block is a platform.
+  bool PlatformOverlaps(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+  // The type when the rectangle overlaps the hit rectangle of a solid block,
+  // else 0.
+  int16_t SolidTypeAt(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+
+  // The per-frame update and draw, then the draw brightness back to white.
+  void Update(SceneField* scene);
+  // A shot of the kind (255: an enemy ran into it) hit the block.
+  void Break(SceneField* scene, int16_t kind, uint8_t withSound);
+  // The player lands or stands on the block this frame.
+  void PressSwitch(SceneField* scene);
+
+  // ---- Members, in order after States ----
   SceneBase* owner = nullptr;
-  float parameter = 0.0f;
-  uint8_t state = 0;
-  uint8_t solid = 0;
-  uint8_t stopsShots = 0;
-  int updates = 0;
+  float param = 0.0f;        // type 90: rotation in degrees
+  int16_t reservedA = 0;     // 10 after Init; read by nothing
+  float travelX = 0.0f;      // frames moved in the current direction
+  float travelY = 0.0f;      // the same vertically; bob steps of pickups
+  float startX = 0.0f;
+  float startY = 0.0f;       // sinking platforms return to it
+  uint8_t solid = 0;         // players, enemies and shots collide with it
+  uint8_t stopsShots = 0;    // shots hit it even when not solid
+  uint8_t platform = 0;      // the body strip can be stood on from above
+  uint8_t stoodOn = 0;       // the player landed on it this frame
+  int16_t state = 0;
+  int16_t subState = 0;      // glow level, bob direction, sink state, fade
+  int16_t tick = 0;
+  int16_t reservedB = 0;     // read by nothing
+  int16_t progress = 0;      // chest opened; damage stage 0..3 of 46..48
+  uint8_t reservedC = 0;     // 10 from the constructor; read by nothing
+  uint8_t firstFrame = 0;    // moving and sinking platforms clear it
+
+  // PLACEHOLDER (block gimmicks): Break and PressSwitch only record their
+  // calls until the gimmicks are built.
+  int breakCalls = 0;
+  int16_t lastBreakKind = 0;
+  uint8_t lastBreakWithSound = 0;
+  int switchPresses = 0;
+
+ private:
+  // The tile, breakable, decoration and dark-fill branches.
+  void UpdateTile(SceneField* scene);
+  void UpdateBreakable(SceneField* scene);
+  void UpdateGlowBreakable(SceneField* scene);
+  void UpdateJar();
+  void UpdateCrate();
+  void UpdateLargeBreakable(SceneField* scene);
+  void UpdateLargeDecoration();
+  void UpdateGlowPillar();
+  void UpdateHaloDecoration();
+  void UpdateDarkFill();
+  // The gimmick branches.
+  void UpdateChest(SceneField* scene);
+  void UpdateBarrier(SceneField* scene);
+  void UpdateBarrierTrigger(SceneField* scene);
+  void UpdateSpike(SceneField* scene);
+  void UpdateBlinking(SceneField* scene);
+  void UpdateVanishing(SceneField* scene);
+  void UpdateCrumbling(SceneField* scene);
+  void UpdateFallingPlatform(SceneField* scene);
+  void UpdateDamaging(SceneField* scene);
+  void UpdateMovingPlatform(SceneField* scene);
+  void UpdateStageKey(SceneField* scene);
+  void UpdateKeyDoor(SceneField* scene);
+  void UpdateLadder(SceneField* scene);
+  void UpdateRecoveryPickup(SceneField* scene);
+  void UpdateTarget(SceneField* scene);
+  void UpdateDoor(SceneField* scene);
+  void UpdateAltar(SceneField* scene);
+  void UpdateSealPillar(SceneField* scene);
+  void UpdateGateSeal(SceneField* scene);
+  void UpdateTriggerArea(SceneField* scene);
+  void UpdateSwitchGate(SceneField* scene);
+  void UpdateWarp(SceneField* scene);
+  void UpdateSinkingPlatform(SceneField* scene);
+  void UpdateSwitch(SceneField* scene);
+  // False for an equipment pickup already owned: it skips the common tail.
+  bool UpdateEquipmentPickup(SceneField* scene);
+  void UpdateConsumablePickup(SceneField* scene);
+  void UpdateEventSpot(SceneField* scene);
 };
+
+// hp += amount (16-bit), then lowered to maxHp when above it.
+void AddCappedPairA(States* states, int16_t amount);
+// The same on mp and maxMp.
+void AddCappedPairB(States* states, int16_t amount);

@@ -10,7 +10,7 @@ namespace {
 
 StageSpec SmallStage() {
   StageSpec stage;
-  stage.SetCell(1, 2, 22);   // a block
+  stage.SetCell(1, 2, 35);   // a block (counts its frames while the field runs)
   stage.SetCell(3, 4, 150);  // a background chip
   stage.SetCell(5, 6, 241);  // a black chip
   stage.SetHeader(StageHeaderByte::BackgroundSet, 1);
@@ -44,7 +44,7 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
     EXPECT_EQ(&s, &field);
   });
   EXPECT_EQ(seen, 2);
-  EXPECT_EQ(field.blocks.front()->updates, 2);
+  EXPECT_EQ(field.blocks.front()->frame, 2);
   EXPECT_EQ(field.bgChips.front()->updates, 2);
   EXPECT_EQ(field.blackChips.front()->updates, 2);
   EXPECT_EQ(field.frontEffects.front()->updates, 2);

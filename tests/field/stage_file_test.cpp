@@ -130,7 +130,7 @@ TEST(StageFile, TheBuilderGoesRowByRow) {
   f.WriteStage(stage);
   SceneField& field = f.StartField();
   std::vector<std::vector<float>> blocks;
-  for (Block* b : field.blocks) blocks.push_back({float(b->type), b->x, b->y, b->parameter});
+  for (Block* b : field.blocks) blocks.push_back({float(b->type), b->x, b->y, b->param});
   EXPECT_EQ(blocks, (std::vector<std::vector<float>>{
                         {10, 2800, 40, 0}, {22, 40, 80, 0}, {10, 80, 80, 0}}));
   ASSERT_EQ(field.bgChips.size(), 1u);
