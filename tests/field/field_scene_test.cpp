@@ -2,6 +2,8 @@
 // factory does it, the walks of one frame and the scene's request record.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/field_fixture.h"
 #include "core/scene_id.h"
 #include "platform/kit_test_control.h"
@@ -31,7 +33,8 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
 
   field.backgrounds.Append(std::make_unique<BG>(&field, 2));
   field.SpawnExplosion(5, 0, 0, 0, 0, 0, 0, 0, 0);
-  field.SpawnBullet(1, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+  field.SpawnBullet(2, 0, 0, 0, 0, 0, 1, 0, 0, 0);  // a kind without behaviour
+  field.bullets.front()->x = 7;
   field.SpawnDropItem(41, 0, 0, 2, 0, 0);
   field.darkSpaces.Append(std::make_unique<DarkSpace>(&field, 19, 0.0f, 0.0f, 1, 1, 0));
   field.SpawnEnemy(1, 2, 0, 0, 0, EnemySpawnBytes{});
@@ -49,7 +52,9 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   EXPECT_EQ(field.blackChips.front()->updates, 2);
   EXPECT_EQ(field.frontEffects.front()->updates, 2);
   EXPECT_EQ(field.backgrounds.front()->updates, 2);
-  EXPECT_EQ(field.bullets.front()->updates, 2);
+  // Each of the shot's two runs pushed its position into the history.
+  EXPECT_EQ(std::vector<float>(field.bullets.front()->historyX, field.bullets.front()->historyX + 3),
+            std::vector<float>({7, 7, 0}));
   EXPECT_EQ(field.dropItems.front()->updates, 2);
   EXPECT_EQ(field.darkSpaces.front()->updates, 2);
   EXPECT_EQ(field.enemies.front()->updates, 2);
