@@ -23,6 +23,10 @@ struct EventCommandEntry {
 
 std::span<const EventCommandEntry> FadeCommands();
 std::span<const EventCommandEntry> ConditionCommands();
+std::span<const EventCommandEntry> TalkCommands();
+std::span<const EventCommandEntry> ScreenCommands();
+std::span<const EventCommandEntry> SoundCommands();
+std::span<const EventCommandEntry> StateCommands();
 
 // Keywords whose commands are not built yet: recognised in their place of
 // the order and nothing else. The group is the keyword's own.

@@ -17,6 +17,10 @@ template <class Visit>
 void ForEachEntry(Visit&& visit) {
   for (const EventCommandEntry& entry : FadeCommands()) visit(entry.keyword, entry.run, nullptr);
   for (const EventCommandEntry& entry : ConditionCommands()) visit(entry.keyword, entry.run, nullptr);
+  for (const EventCommandEntry& entry : TalkCommands()) visit(entry.keyword, entry.run, nullptr);
+  for (const EventCommandEntry& entry : ScreenCommands()) visit(entry.keyword, entry.run, nullptr);
+  for (const EventCommandEntry& entry : SoundCommands()) visit(entry.keyword, entry.run, nullptr);
+  for (const EventCommandEntry& entry : StateCommands()) visit(entry.keyword, entry.run, nullptr);
   for (const SkippedKeyword& skipped : SkippedKeywords()) {
     visit(skipped.keyword, skipped.holds ? &Stay : &MoveOn, &skipped.group);
   }

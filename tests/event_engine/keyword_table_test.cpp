@@ -39,7 +39,7 @@ TEST(EventKeywords, TheSkipListHoldsTheUnbuiltGroupsOnly) {
   for (const SkippedKeyword& s : SkippedKeywords()) skipped.insert(FindEventKeyword(s.keyword) + 1);
   for (int place = 1; place <= kEventKeywordCount; ++place) {
     const EventKeyword& k = kEventKeywords[place - 1];
-    const bool built = k.group == EventCommandGroup::ConditionsAndJumps || place <= 2;
+    const bool built = k.group != EventCommandGroup::SpriteCharacters && k.group != EventCommandGroup::FieldCommands;
     EXPECT_EQ(skipped.count(place) == 0, built) << k.text;
   }
   // The sprite characters and the field commands, by place.
@@ -50,12 +50,8 @@ TEST(EventKeywords, TheSkipListHoldsTheUnbuiltGroupsOnly) {
   }
   EXPECT_EQ(sprites, (std::set<int>{16, 17, 18, 19, 20, 21, 22, 23, 70, 71, 72, 73, 115}));
   EXPECT_EQ(field, (std::set<int>{35, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 109, 111, 112, 113, 117}));
-  // Only the three that end the event or change the scene hold.
-  std::set<std::string> holding;
-  for (const SkippedKeyword& s : SkippedKeywords()) {
-    if (s.holds) holding.insert(s.keyword);
-  }
-  EXPECT_EQ(holding, (std::set<std::string>{"end", "finish", "change_event"}));
+  // None of them holds its line.
+  for (const SkippedKeyword& s : SkippedKeywords()) EXPECT_FALSE(s.holds) << s.keyword;
 }
 
 }  // namespace

@@ -135,8 +135,7 @@ TEST_F(LineControlTest, AFadeOutFromAClearScreenShowsFiveTo250WhileItRuns) {
 }
 
 TEST_F(LineControlTest, KeywordsNotBuiltYetMoveOnAndTheEndingOnesHold) {
-  for (const char* keyword : {"set_bgm\tx.ogg", "talk_1\thello", "SetEventFlg\t3", "create_block\t1\t2\t3",
-                              "dot_size\t1\tBIG", "wait_time\t60", "foot_sound\t0"}) {
+  for (const char* keyword : {"create_block\t1\t2\t3", "dot_size\t1\tBIG", "foot_sound\t0", "add_hp\t5"}) {
     SCOPED_TRACE(keyword);
     auto engine = Start({keyword, "L"});
     RunFrames(*engine, 3);
