@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/achievements.h"
+#include "core/banner_kind.h"
 #include "core/content_tables.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-// The banners these commands show (the field's BannerKind numbers).
-constexpr uint8_t kBannerAccessoryGot = 2;
-constexpr uint8_t kBannerConsumableGot = 14;
-constexpr uint8_t kOverlayNone = 0;
+constexpr uint8_t kOverlayNone = 0;  // no window: the player moves again
 constexpr int kFirstConsumable = 1;
 constexpr int kLastConsumable = 7;
 constexpr int kConsumablesPerCharacter = 7;
@@ -39,6 +37,7 @@ int32_t N(const EventScript& e) { return e.NumberArgument(1); }
 void Banner(SceneBase* scene, uint8_t kind, int16_t value) {
   if (scene != nullptr) scene->PostMessageBanner(kind, value);
 }
+void Banner(SceneBase* scene, BannerKind kind, int16_t value) { Banner(scene, static_cast<uint8_t>(kind), value); }
 
 void SetEventFlg(EventScript& e, SceneBase*) {
   GameState& game = Game();
@@ -69,7 +68,7 @@ void GetEquipItem(EventScript& e, SceneBase* scene) {
     } else {
       count = limit;
     }
-    Banner(scene, kBannerConsumableGot, static_cast<int16_t>(n));
+    Banner(scene, BannerKind::ConsumableGot, static_cast<int16_t>(n));
   }
   e.NextLine();
 }
@@ -78,7 +77,7 @@ void GetAcce(EventScript& e, SceneBase* scene) {
   GameState& game = Game();
   if (const int32_t n = N(e); InArray(n, game.purchaseFlags)) {
     game.purchaseFlags[n] = 1;
-    Banner(scene, kBannerAccessoryGot, static_cast<int16_t>(n));
+    Banner(scene, BannerKind::AccessoryGot, static_cast<int16_t>(n));
   }
   e.NextLine();
 }

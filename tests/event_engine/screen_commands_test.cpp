@@ -1,0 +1,193 @@
+// Mist, flashes, backdrops, letterbox, telop, the event scroll and waiting.
+#include "event_engine/event_fixture.h"
+
+namespace {
+
+class ScreenTest : public EventTest {
+ protected:
+  static int FramesOnLine(EventScript& e, int max = 2000) {
+    const int16_t line = e.currentLine;
+    for (int frame = 1; frame <= max; ++frame) {
+      RunFrames(e, 1);
+      if (e.currentLine != line) return frame;
+    }
+    return max + 1;
+  }
+  static std::vector<double> Args(std::initializer_list<double> args) { return args; }
+};
+
+TEST_F(ScreenTest, WaitingAndScrollingLastTheirFrames) {
+  struct Case {
+    const char* line;
+    int frames;
+    int scrollX;
+    int scrollY;
+  };
+  const Case cases[] = {
+      {"wait_time\t0", 1, 0, 0},
+      {"wait_time\t60", 61, 0, 0},
+      {"move_global_x\t-50\t20", 3, -60, 0},
+      {"move_global_x\t100\t30", 4, 120, 0},
+      {"move_global_x\t0\t5", 1, 5, 0},
+      {"move_global_y\t30\t15", 3, 0, 45},
+      {"move_global_y\t-30\t10", 4, 0, -40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto e = Start({c.line, "L"});
+    e->scrollMoveDistance = 999;  // cleared on the first frame
+    EXPECT_EQ(FramesOnLine(*e), c.frames);
+    EXPECT_EQ(e->scrollX, c.scrollX);
+    EXPECT_EQ(e->scrollY, c.scrollY);
+  }
+  // A wait beyond the timer's range never ends.
+  auto e = Start({"wait_time\t32767", "L"});
+  EXPECT_EQ(FramesOnLine(*e, 33000), 33001);
+}
+
+TEST_F(ScreenTest, TheScrollFollowsOrLeavesTheCamera) {
+  Game().cameraX = -12.7f;
+  Game().cameraY = 33.9f;
+  auto e = Start({"set_global_pos_now", "L"});
+  RunFrames(*e, 1);
+  EXPECT_EQ(e->scrollX, -12);
+  EXPECT_EQ(e->scrollY, 33);
+
+  struct Case {
+    const char* line;
+    int scrollX;
+    int scrollY;
+  };
+  const Case cases[] = {
+      {"global_pos_link\tx\t0", 0, 7}, {"global_pos_link\tx\t1", -12, 7}, {"global_pos_link\ty\t1", 5, 33},
+      {"global_pos_link\ty\t2", 5, 0}, {"global_pos_link\tz\t1", 5, 7},   {"set_global_pos\t-3\t4", -3, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    e = Start({c.line, "L"});
+    e->scrollX = 5;
+    e->scrollY = 7;
+    RunFrames(*e, 1);
+    EXPECT_EQ(e->currentLine, 1);
+    EXPECT_EQ(e->scrollX, c.scrollX);
+    EXPECT_EQ(e->scrollY, c.scrollY);
+  }
+  e = Start({"set_game_global_pos\t100\t-20", "L"});
+  RunFrames(*e, 1);
+  EXPECT_EQ(Game().cameraX, 100.0f);
+  EXPECT_EQ(Game().cameraY, -20.0f);
+}
+
+TEST_F(ScreenTest, FlashModes) {
+  // The fade to white grows until screen_flash 0 stops it at once.
+  auto e = Start({"screen_flash\t3", "wait_time\t3", "screen_flash\t0", "L"});
+  RunFrames(*e, 5);
+  EXPECT_EQ(e->flashMode, 3);
+  EXPECT_EQ(e->flashTimer, 12);
+  RunFrames(*e, 1);
+  EXPECT_EQ(e->flashMode, 0);
+  EXPECT_TRUE(Only(TraceOfRun(*e), "KitDrawRectangle").empty());
+
+  e = Start({"screen_flash\t1", "L"});
+  RunFrames(*e, 1);
+  EXPECT_EQ(e->flashTimer, 400);
+  e = Start({"screen_flash\t2", "L"});
+  e->flashTimer = 50;
+  RunFrames(*e, 1);
+  EXPECT_EQ(e->flashTimer, 0);
+
+  // Mode 4 draws nothing and never ends.
+  e = Start({"screen_flash\t4", "L"});
+  kit_harness::ClearTrace();
+  RunFrames(*e, 300);
+  EXPECT_EQ(e->flashMode, 4);
+  EXPECT_EQ(kit_harness::CountTrace("KitDrawRectangle"), 0);
+}
+
+TEST_F(ScreenTest, LetterboxAndBlackScreen) {
+  auto e = Start({"cinema_cut\t1", "L"});
+  RunFrames(*e, 1);
+  auto boxes = Only(TraceOfRun(*e), "KitDrawRectangle");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].args, Args({0, 0, 1024, 100, 0, 1}));
+  EXPECT_EQ(boxes[1].args, Args({0, 668, 1024, 768, 0, 1}));
+  for (auto [line, on] : {std::pair{"cinema_cut\t0", 0}, {"cinema_cut\t2", 0}}) {
+    e = Start({line, "L"});
+    e->letterboxOn = 1;
+    RunFrames(*e, 1);
+    EXPECT_EQ(e->letterboxOn, on) << line;
+  }
+  e = Start({"set_black_on", "set_black_off", "L"});
+  RunFrames(*e, 1);
+  EXPECT_EQ(e->blackOn, 1);
+  RunFrames(*e, 1);
+  EXPECT_EQ(e->blackOn, 0);
+}
+
+TEST_F(ScreenTest, TheMistStartsAtItsCopiesPlacesAndDrifts) {
+  auto e = Start({"load_mist", "set_mist", "L"});
+  kit_harness::ClearTrace();
+  RunFrames(*e, 2);
+  std::vector<std::string> paths;
+  for (const auto& load : kit_harness::TraceOf("KitLoadImage")) paths.push_back(load.text);
+  EXPECT_EQ(paths, (std::vector<std::string>{"res/gsx/bg/common/bg_1.png", "res/gsx/bg/common/bg_3.png"}));
+  EXPECT_EQ(e->mistOn, 1);
+  auto draws = Only(TraceOfRun(*e), "KitDrawImageRect");
+  ASSERT_GE(draws.size(), 4u);
+  EXPECT_EQ(draws[0].args[0], 0);    // copy 0
+  EXPECT_EQ(draws[1].args[0], 800);  // copy 1
+  EXPECT_EQ(draws[2].args[0], 0);    // copy 2
+  EXPECT_EQ(draws[3].args[0], -800); // copy 3
+  draws = Only(TraceOfRun(*e), "KitDrawImageRect");
+  EXPECT_EQ(draws[0].args[0], -1);
+  EXPECT_EQ(draws[2].args[0], 1);
+}
+
+TEST_F(ScreenTest, ATelopShowsItsFullSequenceEachTime) {
+  folder_.WritePicture("data/evx/telop.png");
+  auto e = Start({"telop_load", "telop_set\t2", "telop_start", "wait_time\t5", "telop_start", "telop_off", "L"});
+  RunFrames(*e, 2);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(e->telopRow, 2);
+    std::vector<int> shown;
+    int frames = 0;
+    const int16_t line = e->currentLine;
+    while (e->currentLine == line && frames < 1000) {
+      const auto calls = TraceOfRun(*e);
+      for (const auto& c : Only(calls, "KitDrawImageRect"))
+        if (c.args.size() > 6 && c.args[6] == double(e->telopPicture)) shown.push_back(c.blendMode == 0 ? 255 : c.blendParam);
+      ++frames;
+    }
+    EXPECT_EQ(frames, 651);
+    EXPECT_EQ(e->telopRunning, 0);
+    ASSERT_EQ(shown.size(), 650u);  // from the frame after the start
+    EXPECT_EQ(shown[0], 1);
+    EXPECT_EQ(shown[248], 249);
+    EXPECT_EQ(shown[249], 255);
+    EXPECT_EQ(shown[449], 200);
+    EXPECT_EQ(shown[649], 0);
+    if (run == 0) RunFrames(*e, 6);  // the wait
+  }
+  RunFrames(*e, 1);
+  EXPECT_EQ(e->telopRow, 0);
+}
+
+TEST_F(ScreenTest, BackdropLoadsReplaceWhatTheyLoadedBefore) {
+  folder_.WritePicture("back.png");
+  auto e = Start({"load_back\tback.png", "load_3D_back\tm.x", "set_back", "load_back\tback.png", "load_mist",
+                  "load_mist", "telop_load", "telop_load", "L"});
+  RunFrames(*e, 3);
+  EXPECT_GT(e->backPicture, 0);
+  EXPECT_EQ(e->backdrop3DOn, 1);
+  EXPECT_EQ(e->backOn, 1);
+  const int live = kit_harness::LiveHandleCount();
+  RunFrames(*e, 1);  // the second load_back
+  EXPECT_EQ(kit_harness::LiveHandleCount(), live);
+  RunFrames(*e, 4);
+  EXPECT_EQ(e->currentLine, 8);
+  e->Release();
+  EXPECT_EQ(kit_harness::LiveHandleCount(), live - 1);
+}
+
+}  // namespace
