@@ -39,3 +39,9 @@ enum class BannerKind : uint8_t {
 };
 
 constexpr uint8_t ToInt(BannerKind kind) { return static_cast<uint8_t>(kind); }
+
+// The banner's text by kind (CP932, zero-padded; core/content_tables_text.cpp):
+// kinds 1, 2 and 14 hold the format the item's name fills, kinds without a
+// text (and kind 40, which shows a CastMessages entry) are empty.
+constexpr int kBannerKindCount = 41;
+extern const char BannerTexts[kBannerKindCount][32];
