@@ -137,6 +137,7 @@ void ApplyVariableRow(Bullet& b, const GameState& game) {
   const uint8_t character = game.character;
   switch (b.type) {
     case 1:
+      SetBox(b, Square(10));
       if (character == 1) b.damage = 20;
       if (character == 2) b.damage = 60;
       if (character == 3) b.damage = 50;

@@ -1,0 +1,42 @@
+// What the shot tests share: an empty loaded field, the game state's skill
+// switches behind the upgrade levels, and the lists read back by kind.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "common/field_fixture.h"
+#include "core/game_state.h"
+
+inline SceneField& EmptyShotField(FieldFixture& f) {
+  f.WriteStage(StageSpec{});
+  return f.StartField();
+}
+
+// Level A 0..3 from upgrades 2..4 and level B 0..2 from upgrades 0 and 1,
+// all in skill group 3.
+inline void SetUpgradeLevels(GameState& game, int levelA, int levelB) {
+  uint8_t* group = game.skillStates[2];
+  for (int i = 0; i < 5; ++i) group[i] = 0;
+  for (int i = 0; i < levelA; ++i) group[2 + i] = 2;
+  for (int i = 0; i < levelB; ++i) group[i] = 2;
+}
+
+inline void LearnSkill(GameState& game, int group, int index) { game.skillStates[group - 1][index] = 2; }
+
+inline Bullet& Spawn(SceneField& field, int16_t kind, float x = 0, float y = 0, int side = 0,
+                     float angle = 0, float speed = 0, float speedFactor = 1) {
+  field.SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), speedFactor, 0, 0, 0);
+  return *field.bullets.back();
+}
+
+inline std::vector<int16_t> ExplosionTypes(SceneField& field) {
+  std::vector<int16_t> types;
+  for (Explosion* e : field.explosions) types.push_back(e->type);
+  return types;
+}
+
+inline std::vector<int16_t> BulletKinds(SceneField& field) {
+  std::vector<int16_t> kinds;
+  for (Bullet* b : field.bullets) kinds.push_back(b->type);
+  return kinds;
+}
