@@ -22,4 +22,8 @@ class Player : public Entity, public States {
   uint8_t selectedSpell = 255;  // 100 + index in skill group 2; 255 none
   int16_t airLeft = 2000;       // air supply under water
   int16_t airMax = 2000;
+
+  // Read by the second character's companion spirit: its time left,
+  // counted down per frame.
+  int16_t companionTimer = 0;
 };
