@@ -57,7 +57,7 @@ void Explosion::Update(SceneBase* scene) {
     // running: they draw and never advance (reading through the missing
     // scene would crash).
     const bool running = ExplosionIsSceneFree(type, Game().nextSceneId) || IsFieldRunning(scene);
-    RunExplosionCase(*this, running);
+    RunExplosionCase(*this, running, scene);
   }
   ShiftTrails();
 }

@@ -1,10 +1,11 @@
 #include "field/explosion_cases.h"
 
 #include "field/explosion.h"
+#include "field/scene_field.h"
 
-void RunExplosionCase(Explosion& effect, bool running) {
+void RunExplosionCase(Explosion& effect, bool running, SceneBase* scene) {
   if (RunBurstCase(effect, running) || RunGlowCase(effect, running) || RunBannerCase(effect)) return;
-  // PLACEHOLDER: the debris and slashes, the emitters, homing orbs and boss
-  // effects, and the flashes, cut-ins, movies and screen-wide effects only
-  // keep their trails until their behaviours are built.
+  if (RunDebrisCase(effect, running, dynamic_cast<SceneField*>(scene))) return;
+  if (RunEmitterCase(effect, running, scene)) return;
+  RunFlashCase(effect, running, scene);
 }

@@ -4,10 +4,13 @@
 #pragma once
 
 class Explosion;
+class SceneBase;
+class SceneField;
 
 // Runs the type's case: drawing every call, the step and the end test only
-// while running.
-void RunExplosionCase(Explosion& effect, bool running);
+// while running. scene is the one the effect runs in (none outside the
+// field); what a type reads through it is skipped without one.
+void RunExplosionCase(Explosion& effect, bool running, SceneBase* scene);
 
 // The bursts and sparks (types 0 to 31 and 200).
 bool RunBurstCase(Explosion& effect, bool running);
@@ -15,3 +18,12 @@ bool RunBurstCase(Explosion& effect, bool running);
 bool RunGlowCase(Explosion& effect, bool running);
 // The achievement banner and its sparkles (types 230 and 231).
 bool RunBannerCase(Explosion& effect);
+// The debris pieces, slashes, spear rain and katana crosses; field is none
+// outside the field.
+bool RunDebrisCase(Explosion& effect, bool running, SceneField* field);
+// The companion spirit, homing orbs, emitters, boss effects and shard
+// spirals.
+bool RunEmitterCase(Explosion& effect, bool running, SceneBase* scene);
+// The flashes, streaks, cut-ins, movie overlays, captions and the sprites
+// of the story scenes.
+bool RunFlashCase(Explosion& effect, bool running, SceneBase* scene);

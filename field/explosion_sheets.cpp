@@ -20,6 +20,17 @@ constexpr NamedGrid kGrids[] = {
     {140, &kExplode1},     {141, &kExplode2},    {144, &kTargetMark},    {23, &kPackBurstA},
     {23, &kPackBurstB},    {244, &kShock},       {173, &kFireTrail},     {80, &kHpBarPiece},
     {35, &kDigits},        {35, &kDigitsAlt},    {41, &kFairyGlow},
+    {10, &kBlockShard},    {13, &kBlockChunk},   {37, &kTileShard},      {37, &kTileShardB},
+    {46, &kTargetQuarter}, {17, &kRock},         {143, &kFrogSplash},    {111, &kSpearDrop},
+    {121, &kKatanaCross},  {123, &kSlash},       {122, &kSlashStrip},    {124, &kSlashThin},
+    {127, &kSlashRing},    {172, &kKatanaFlash}, {170, &kSpirit},        {50, &kCastOrb},
+    {54, &kRings},         {125, &kDarkSpell},   {174, &kAkariBody},     {174, &kAkariBodyUpper},
+    {175, &kLightColumn},  {177, &kAkariFigure}, {179, &kYinYang},       {180, &kCard},
+    {38, &kAuraBody},      {38, &kAuraBodyFlagged}, {68, &kCutIn},       {44, &kWind},
+    {58, &kGravity},       {83, &kAir},          {52, &kFire},           {53, &kDarkDream},
+    {62, &kDarkDreamSpin}, {202, &kDarkDreamStrip}, {81, &kMagicCircle}, {191, &kSkillHi},
+    {192, &kSkillTou},     {204, &kEmotion},     {208, &kRunner},        {208, &kRunnerB},
+    {209, &kGhost},        {231, &kBannerSparkle}, {230, &kBannerPanel}, {230, &kBannerIcon},
 };
 
 std::span<KitHandle> Table(SheetTable table) {
@@ -30,6 +41,9 @@ std::span<KitHandle> Table(SheetTable table) {
     case SheetTable::Effect: return game.effectSheets;
     case SheetTable::Ui: return game.uiSheets;
     case SheetTable::Enemy: return game.enemySprites;
+    case SheetTable::BlockSkin: return game.blockSkins;
+    case SheetTable::Player: return game.playerSprites;
+    case SheetTable::Particle: return game.particleSheets;
   }
   return {};
 }

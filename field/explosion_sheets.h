@@ -9,7 +9,7 @@
 
 #include "platform/kit_types.h"
 
-enum class SheetTable { Explosion, Bullet, Effect, Ui, Enemy };
+enum class SheetTable { Explosion, Bullet, Effect, Ui, Enemy, BlockSkin, Player, Particle };
 
 struct CellGrid {
   SheetTable table;
@@ -109,5 +109,66 @@ inline constexpr CellGrid kHpBarPiece{T::Ui, 0, 0, 270, 138, 44, 1, 1};
 inline constexpr CellGrid kDigits{T::Enemy, 37, 0, 0, 25, 60, 10, 20};
 inline constexpr CellGrid kDigitsAlt{T::Enemy, 40, 0, 0, 25, 60, 10, 20};
 inline constexpr CellGrid kFairyGlow{T::Enemy, 23, 0, 0, 196, 196, 1, 1};
+
+// ---- Debris and slashes ----
+// Block pieces out of the current block skin: six columns of two halves
+// (three tall pieces, three wide ones), two rows.
+inline constexpr CellGrid kBlockShard{T::BlockSkin, 11, 0, 0, 30, 55, 6, 12};
+inline constexpr CellGrid kBlockChunk{T::BlockSkin, 12, 0, 0, 50, 40, 6, 12};
+// Tile pieces: four in the second row, then four in the third.
+inline constexpr CellGrid kTileShard{T::BlockSkin, 7, 0, 40, 40, 40, 4, 8};
+inline constexpr CellGrid kTileShardB{T::BlockSkin, 8, 0, 40, 40, 40, 4, 8};
+inline constexpr CellGrid kTargetQuarter{T::BlockSkin, 51, 0, 0, 40, 40, 2, 4};
+inline constexpr CellGrid kRock{T::Effect, 15, 0, 0, 40, 40, 2, 4};
+inline constexpr CellGrid kFrogSplash{T::Enemy, 117, 0, 0, 40, 40, 2, 4};
+inline constexpr CellGrid kSpearDrop{T::Bullet, 4, 0, 0, 150, 105, 1, 3};
+inline constexpr CellGrid kKatanaCross{T::Effect, 66, 0, 0, 140, 140, 3, 5};
+inline constexpr CellGrid kSlash{T::Effect, 91, 0, 0, 200, 89, 4, 18};
+// Twelve rows of two strips: the row walks down with the phase.
+inline constexpr CellGrid kSlashStrip{T::Effect, 92, 0, 0, 323, 60, 2, 24};
+inline constexpr CellGrid kSlashThin{T::Effect, 93, 0, 0, 100, 12, 1, 8};
+inline constexpr CellGrid kSlashRing{T::Effect, 94, 0, 0, 128, 128, 2, 4};
+inline constexpr CellGrid kKatanaFlash{T::Effect, 107, 0, 0, 45, 110, 2, 2};
+
+// ---- Emitters, homing orbs and boss effects ----
+inline constexpr CellGrid kSpirit{T::Effect, 112, 0, 0, 60, 60, 2, 2};
+inline constexpr CellGrid kCastOrb{T::BlockSkin, 51, 0, 0, 80, 80, 1, 1};
+inline constexpr CellGrid kRings{T::Enemy, 71, 0, 0, 166, 166, 2, 2};
+inline constexpr CellGrid kDarkSpell{T::Effect, 87, 0, 0, 64, 64, 4, 16};
+inline constexpr CellGrid kAkariBody{T::Enemy, 144, 0, 0, 256, 256, 2, 2};
+inline constexpr CellGrid kAkariBodyUpper{T::Enemy, 144, 0, 0, 256, 138, 2, 2};
+inline constexpr CellGrid kLightColumn{T::Bullet, 14, 0, 0, 228, 90, 1, 1};
+inline constexpr CellGrid kAkariFigure{T::Enemy, 141, 0, 300, 180, 150, 1, 1};
+inline constexpr CellGrid kYinYang{T::Effect, 111, 0, 0, 256, 256, 1, 1};
+inline constexpr CellGrid kCard{T::Effect, 113, 0, 0, 100, 100, 1, 1};
+
+// ---- Flashes, cut-ins and pictures ----
+// The player's aura: six poses of the body sheet (16, or 15 in the
+// flagged poses).
+inline constexpr CellGrid kAuraBody{T::Player, 16, 0, 0, 120, 108, 4, 6};
+inline constexpr CellGrid kAuraBodyFlagged{T::Player, 15, 0, 0, 120, 108, 4, 6};
+// The cut-in's first picture; the animation takes the entries after it.
+inline constexpr CellGrid kCutIn{T::Particle, 10, 0, 0, 732, 732, 1, 1};
+inline constexpr CellGrid kWind{T::Effect, 54, 0, 0, 130, 55, 1, 1};
+inline constexpr CellGrid kGravity{T::Effect, 55, 0, 0, 27, 63, 1, 1};
+inline constexpr CellGrid kAir{T::Effect, 56, 0, 0, 29, 32, 2, 3};
+inline constexpr CellGrid kFire{T::Effect, 52, 0, 0, 60, 180, 2, 2};
+inline constexpr CellGrid kDarkDream{T::Enemy, 69, 0, 0, 290, 290, 1, 1};
+inline constexpr CellGrid kDarkDreamSpin{T::Enemy, 60, 0, 0, 300, 300, 1, 1};
+inline constexpr CellGrid kDarkDreamStrip{T::Enemy, 60, 0, 0, 90, 250, 4, 4};
+inline constexpr CellGrid kMagicCircle{T::Effect, 50, 0, 0, 400, 400, 1, 1};
+inline constexpr CellGrid kSkillHi{T::Effect, 115, 0, 0, 120, 70, 2, 5};
+inline constexpr CellGrid kSkillTou{T::Effect, 116, 0, 0, 120, 70, 3, 7};
+inline constexpr CellGrid kEmotion{T::Effect, 57, 0, 0, 40, 40, 4, 32};
+inline constexpr CellGrid kRunner{T::Enemy, 14, 0, 0, 120, 108, 1, 1};
+inline constexpr CellGrid kRunnerB{T::Enemy, 8, 0, 0, 120, 108, 1, 1};
+inline constexpr CellGrid kGhost{T::Enemy, 140, 360, 150, 180, 150, 2, 2};
+
+// ---- The achievement banner ----
+// Eight sparkles in two columns of four rows, the panel below them and the
+// medal icon inside the panel.
+inline constexpr CellGrid kBannerSparkle{T::Effect, 58, 0, 0, 240, 90, 2, 8};
+inline constexpr CellGrid kBannerPanel{T::Effect, 58, 0, 360, 385, 90, 1, 1};
+inline constexpr CellGrid kBannerIcon{T::Effect, 58, 380, 360, 123, 90, 1, 1};
 
 }  // namespace explosion_grids

@@ -3,6 +3,7 @@
 // grid, so a capture shows which cell an effect drew.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,21 @@ std::optional<std::string> PictureOf(const CellGrid& grid) {
         if (file.entry == grid.entry) return WithoutDot(file.path);
     return std::nullopt;
   }
+  if (grid.table == SheetTable::BlockSkin) {
+    // Every skin set has its own copy; the first set stands for them all.
+    for (const PictureFile& file : BlockSkinFormats()) {
+      if (file.entry != grid.entry) continue;
+      char path[256];
+      std::snprintf(path, sizeof path, file.path, 1);
+      return WithoutDot(path);
+    }
+    return std::nullopt;
+  }
+  if (grid.table == SheetTable::Player) {
+    for (const PictureFile& file : PlayerPictureFiles(1))
+      if (file.entry == grid.entry) return WithoutDot(file.path);
+    return std::nullopt;
+  }
   GameState& game = Game();
   KitHandle* table = nullptr;
   switch (grid.table) {
@@ -34,7 +50,8 @@ std::optional<std::string> PictureOf(const CellGrid& grid) {
     case SheetTable::Bullet: table = game.bulletSheets; break;
     case SheetTable::Effect: table = game.effectSheets; break;
     case SheetTable::Ui: table = game.uiSheets; break;
-    case SheetTable::Enemy: break;
+    case SheetTable::Particle: table = game.particleSheets; break;
+    default: break;
   }
   for (const CommonPictureTable& common : CommonPictureTables()) {
     if (common.entries(game).data() != table) continue;
@@ -69,7 +86,9 @@ TEST(ExplosionCells, EveryCellOfEveryEffectGridLiesInsideItsDemoPicture) {
 TEST(ExplosionCells, TheManyCelledSheetsAreDrawnWithTheEffectsCellGrid) {
   using namespace explosion_grids;
   for (const CellGrid* grid : {&kBlast, &kSpearBurstLarge, &kDestroy, &kCharge, &kSpark, &kHit, &kErase,
-                               &kPowerWave, &kEnemyRing, &kSpellStart, &kExplode1, &kExplode2, &kShock}) {
+                               &kPowerWave, &kEnemyRing, &kSpellStart, &kExplode1, &kExplode2, &kShock,
+                               &kSlash, &kSlashStrip, &kSlashRing, &kKatanaCross, &kDarkSpell, &kSpirit, &kSkillHi,
+                               &kSkillTou}) {
     const auto path = PictureOf(*grid);
     ASSERT_TRUE(path) << "entry " << grid->entry;
     const PictureSize& size = PictureSizeFor(*path);
