@@ -1,24 +1,19 @@
-// PLACEHOLDER: a background layer (kind 1 or 2) as the field creates and
-// walks it, until the background-tile module lands. It keeps its kind and
-// counts its updates; it draws nothing.
+// A far-background layer: kind 1 scrolls at half the camera's speed, kind 2
+// (made first, so it lies behind) at a third; both follow half the vertical
+// camera. Other kinds draw nothing.
 #pragma once
 #include <cstdint>
 
-#include "field/entity.h"
+#include "field/scenery.h"
 
-class SceneBase;
 class SceneField;
 
-class BG : public Entity {
+class BG : public Scenery {
  public:
-  BG(SceneBase* scene, int16_t kind) : owner(scene) {
+  BG(SceneBase* scene, int16_t kind) : Scenery(scene) {
     type = kind;
     Init();
   }
-  void Init() override { last = 0; }
-  void Update(SceneField* scene) { (void)scene, ++updates; }
-
-  SceneBase* owner = nullptr;
-  int32_t last = 0;
-  int updates = 0;
+  // Draws only; the scene is not read.
+  void Update(SceneField* scene);
 };

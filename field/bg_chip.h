@@ -1,10 +1,21 @@
-// PLACEHOLDER: a background chip (codes 150-160) until the background-tile module lands
-// (see field/chip_stand_in.h).
+// A decorative background tile of the stage grid (codes 150 to 160): 150 to
+// 158 draw the background chip picture of their own code, 159 and 160
+// nothing.
 #pragma once
+#include <cstdint>
 
-#include "field/chip_stand_in.h"
+#include "field/scenery.h"
 
-class BGChip : public ChipStandIn {
+class SceneField;
+
+class BGChip : public Scenery {
  public:
-  using ChipStandIn::ChipStandIn;
+  BGChip(SceneBase* scene, int16_t code, float x_, float y_) : Scenery(scene) {
+    type = code;
+    x = x_;
+    y = y_;
+    Init();
+  }
+  // Draws only; the scene is not read.
+  void Update(SceneField* scene);
 };

@@ -1,10 +1,20 @@
-// PLACEHOLDER: a black chip (codes 241-248) until the background-tile module lands
-// (see field/chip_stand_in.h).
+// A black box of the stage grid (codes 241 to 248) that hides part of the
+// stage; see field/dark_fill.h for the sizes.
 #pragma once
+#include <cstdint>
 
-#include "field/chip_stand_in.h"
+#include "field/scenery.h"
 
-class BlackChip : public ChipStandIn {
+class SceneField;
+
+class BlackChip : public Scenery {
  public:
-  using ChipStandIn::ChipStandIn;
+  BlackChip(SceneBase* scene, int16_t code, float x_, float y_) : Scenery(scene) {
+    type = code;
+    x = x_;
+    y = y_;
+    Init();
+  }
+  // Draws only; the scene is not read.
+  void Update(SceneField* scene);
 };

@@ -41,6 +41,10 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   field.player.triggerArea = 3;
   field.player.inWater = 1;
 
+  // Handles of their own, so the trace tells the scenery's draws apart.
+  f.game().bgChipPictures[1] = 0x61001;
+  f.game().farBackgrounds[1] = 0x62001;
+  kit_harness::ClearTrace();
   int seen = 0;
   f.RunFrames(2, [&](int, SceneField& s) {
     ++seen;
@@ -48,16 +52,24 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   });
   EXPECT_EQ(seen, 2);
   EXPECT_EQ(field.blocks.front()->frame, 2);
-  EXPECT_EQ(field.bgChips.front()->updates, 2);
-  EXPECT_EQ(field.blackChips.front()->updates, 2);
   EXPECT_EQ(field.frontEffects.front()->updates, 2);
-  EXPECT_EQ(field.backgrounds.front()->updates, 2);
   // Each of the shot's two runs pushed its position into the history.
   EXPECT_EQ(std::vector<float>(field.bullets.front()->historyX, field.bullets.front()->historyX + 3),
             std::vector<float>({7, 7, 0}));
   EXPECT_EQ(field.dropItems.front()->updates, 2);
   EXPECT_EQ(field.darkSpaces.front()->updates, 2);
   EXPECT_EQ(field.enemies.front()->updates, 2);
+  int chipDraws = 0, layerDraws = 0, blackBoxes = 0;
+  for (const KitTraceEvent& e : kit_harness::Trace()) {
+    if (e.op == "KitDrawImage") {
+      chipDraws += e.args[2] == 0x61001 && e.args[0] == 120 && e.args[1] == 160;
+      layerDraws += e.args[2] == 0x62001;
+    }
+    blackBoxes += e.op == "KitDrawRectangle" && e.args[0] == 200 && e.args[1] == 240;
+  }
+  EXPECT_EQ(chipDraws, 2);
+  EXPECT_EQ(layerDraws, 2);
+  EXPECT_EQ(blackBoxes, 2);
   // The per-frame contact flags are cleared before the blocks run.
   EXPECT_EQ(field.player.triggerArea, 0);
   EXPECT_EQ(field.player.inWater, 0);
@@ -78,8 +90,10 @@ TEST(FieldScene, TheBackgroundLayersRunOnlyInBackgroundSetOne) {
   f.WriteStage(stage);
   SceneField& field = f.StartField();
   BG* layer = field.backgrounds.Append(std::make_unique<BG>(&field, 1));
+  f.game().farBackgrounds[0] = 0x62000;
+  kit_harness::ClearTrace();
   f.RunFrames(1);
-  EXPECT_EQ(layer->updates, 0);
+  for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawImage")) EXPECT_NE(e.args[2], 0x62000);
   layer->dead = 1;  // a dead layer still leaves its list
   f.RunFrames(1);
   EXPECT_TRUE(field.backgrounds.empty());
