@@ -8,6 +8,26 @@ using S = PictureStyle;
 
 constexpr PictureCell kDoorCells[] = {{0, 0, 120, 120}, {120, 0, 120, 60}};
 
+// The HUD sheet: every cell the status bar (and the skill screen's pips)
+// cut, each numbered in this order.
+constexpr PictureCell kHudCells[] = {
+    {0, 0, 32, 16},    {32, 0, 32, 16},    {64, 0, 32, 16},     // HP slot, point, label
+    {0, 32, 16, 16},   {32, 32, 32, 16},   {64, 32, 32, 16},    // MP slot, point, label
+    {0, 64, 32, 32},                                            // spell frame
+    {32, 64, 32, 32},  {64, 64, 32, 32},   {96, 64, 32, 32},    {128, 64, 32, 32},  {160, 64, 32, 32},
+    {192, 64, 32, 32}, {224, 64, 32, 32},  {256, 64, 32, 32},   {288, 64, 32, 32},  {320, 64, 32, 32},
+    {0, 96, 32, 32},                                            // spell label
+    {0, 128, 33, 32},                                           // quick-use frame
+    {0, 160, 32, 32},  {32, 160, 32, 32},  {64, 160, 32, 32},   {96, 160, 32, 32},  {128, 160, 32, 32},
+    {160, 160, 32, 32}, {192, 160, 32, 32}, {224, 160, 32, 32}, {256, 160, 32, 32}, {288, 160, 32, 32},
+    {320, 160, 32, 32}, {352, 160, 32, 32}, {384, 160, 32, 32}, {416, 160, 32, 32}, {448, 160, 32, 32},
+    {480, 160, 32, 32},                                         // quick-use items 0..15
+    {0, 192, 64, 64},  {64, 192, 64, 64},                       // portrait, ghost portrait
+    {0, 320, 226, 36}, {256, 320, 24, 21},                      // balance, ghost route
+    {0, 384, 226, 36}, {256, 384, 24, 21},                      // open
+    {0, 448, 226, 36}, {256, 448, 24, 21},                      // human route
+};
+
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
 constexpr PictureSize kSizes[] = {
@@ -58,7 +78,7 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/system/main_menu.png", 680, 600, 64, 64},
     {"data/gsx/system/equip_menu.png", 512, 600, 64, 64},
     {"patch2/gsx/system/skill_name.png", 768, 340, 256, 34},
-    {"res/gsx/hp_bar_mc*.png", 512, 256, 32, 16},
+    {"res/gsx/hp_bar_mc*.png", 512, 484, 32, 16, S::Sheet, kHudCells},
     {"patch1/gsx/etc/execute.png", 512, 450, 240, 90},
     // Shots and explosions.
     {"data/gsx/bullet_01.png", 140, 150, 70, 50},
@@ -99,7 +119,7 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/etc/h_jump_ef_1.png", 250, 350, 125, 70},
     {"data/gsx/etc/wave_1.png", 128, 128, 72, 101},
     {"data/gsx/etc/fire_1.png", 54, 54, 0, 0},
-    {"data/gsx/etc/item.png", 256, 240, 40, 40},
+    {"data/gsx/etc/item.png", 400, 240, 40, 40},
     {"data/gsx/etc/magic_circle_1.png", 350, 350, 0, 0},
     {"data/gsx/etc/magic_circle_2.png", 400, 400, 0, 0},
     {"data/gsx/etc/erace_1.png", 400, 200, 100, 100},
