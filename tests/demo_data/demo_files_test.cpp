@@ -16,6 +16,7 @@
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"
 #include "field/stage_file.h"
+#include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_files.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/picture_sizes.h"
@@ -150,6 +151,11 @@ TEST_F(ArchiveKitTest, EveryFileDecodesAtItsTableSize) {
       KitDeleteHandle(h);
     } else if (int area, stage; IsDemoStagePath(path, &area, &stage)) {
       EXPECT_EQ(KitGetFileSize(path.c_str()), kStageFileLength);
+    } else if (int event; IsDemoEventPath(path, &event)) {
+      std::string bytes;
+      ASSERT_TRUE(KitReadWholeFile(path.c_str(), &bytes));
+      const std::vector<uint8_t> script = DemoEventBytes(event);
+      EXPECT_EQ(bytes, std::string(script.begin(), script.end()));
     } else {
       const KitHandle h = KitLoadSound(path.c_str());
       ASSERT_GT(h, 0);

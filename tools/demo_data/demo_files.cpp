@@ -9,6 +9,7 @@
 #include "core/picture_tables.h"
 #include "core/sound.h"
 #include "platform/kit_trace.h"
+#include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/movies.h"
@@ -98,5 +99,7 @@ std::vector<std::string> CollectDemoFiles() {
   for (const char* path : SceneFiles()) list.Add(path);
   for (const std::string& path : DemoNumberedMoviePaths()) list.Add(path.c_str());
   for (const std::string& path : DemoStagePaths()) list.Add(path.c_str());
+  for (const std::string& path : DemoEventPaths()) list.Add(path.c_str());
+  for (const std::string& path : DemoEventPictures()) list.Add(path.c_str());
   return list.Take();
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/archive_writer/archive_packer.h"
+#include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_files.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/movies.h"
@@ -72,6 +73,11 @@ bool MakeDemoFile(const std::string& path, std::vector<uint8_t>* bytes, std::str
   int area = 0, stage = 0;
   if (IsDemoStagePath(path, &area, &stage)) {
     *bytes = DemoStageBytes(area, stage);
+    return true;
+  }
+  int event = 0;
+  if (IsDemoEventPath(path, &event)) {
+    *bytes = DemoEventBytes(event);
     return true;
   }
   const std::string ext = Extension(path);

@@ -72,6 +72,12 @@ constexpr PictureSize kSizes[] = {
     {"patch1/gsx/execute_check.png", 1024, 768, 256, 256, S::Screen},
     {"patch1/gsx/execute_cursor.png", 256, 64, 0, 0},
     {"res/gsx/system/execute_mark.png", 64, 96, 32, 32},
+    // Event pictures: the talk windows (placed at 75, 490), the name plates,
+    // the telop's rows of 800 x 42 and the portraits.
+    {"res/evx/talk_window*.png", 874, 260, 0, 0},
+    {"data/evx/etc2*.png", 180, 52, 0, 0},
+    {"data/evx/telop.png", 800, 168, 800, 42},
+    {"data/evx/*.png", 624, 768, 0, 0},
     // Interface sheets.
     {"patch1/gsx/hp_bar.png", 256, 320, 32, 26},
     {"data/gsx/game_over.png", 528, 520, 64, 64},

@@ -1,0 +1,163 @@
+#include "tools/demo_data/demo_events.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "event/event_portraits.h"
+
+namespace {
+
+enum class Kind { Story, Field };
+
+// One event: who speaks, the three lines of its two exchanges, the telop
+// row of a story event and how it ends. Texts are CP932.
+struct DemoEvent {
+  int number;
+  Kind kind;
+  const char* portrait;  // a name of the portrait sets
+  const char* speaker;
+  const char* lines[3];
+  int telopRow;          // story events only
+  const char* ending;
+};
+
+#define SORANE "\x8b\xf3\x89\xb9"              // 空音
+#define CHIAKI "\x90\xe7\x8f\xbb"              // 千晶
+#define NERINE "\x83\x6c\x83\x8a\x83\x6c"      // ネリネ
+#define RURI "\x97\xda\x97\x9e"                // 瑠璃
+
+constexpr const char* kFinishToField = "finish\tSCENE_FIELD";
+// As the white-out after a boss would: on to area select.
+constexpr const char* kBackToAreaSelect = "SetScene\t80\r\nend";
+
+constexpr DemoEvent kEvents[] = {
+    // The first heroine's prologue.
+    {1, Kind::Story, SORANE, SORANE,
+     {"\x96\xb6\x82\xcc\x8c\xfc\x82\xb1\x82\xa4\x82\xc9\x81\x41\x92\x4e\x82\xa9\x82\xaa\x82\xa2\x82\xe9\x81\x42",  // 霧の向こうに、誰かがいる。
+      "\x89\xae\x95\x7e\x82\xcc\x93\x94\x82\xe8\x82\xaa\x8f\xc1\x82\xa6\x82\xc4\x82\xa2\x82\xad\x81\x63\x81\x63",  // 屋敷の灯りが消えていく……
+      "\x8b\x7d\x82\xaa\x82\xc8\x82\xad\x82\xbf\x82\xe1\x81\x42"},                                                  // 急がなくちゃ。
+     1, kFinishToField},
+    // The final chapter.
+    {3, Kind::Story, SORANE, SORANE,
+     {"\x82\xb1\x82\xb1\x82\xaa\x8d\xc5\x8c\xe3\x82\xcc\x8f\xea\x8f\x8a\x81\x63\x81\x63",  // ここが最後の場所……
+      "\x96\xb6\x82\xcc\x8e\xe5\x82\xaa\x91\xd2\x82\xc1\x82\xc4\x82\xa2\x82\xe9\x81\x42",  // 霧の主が待っている。
+      "\x8f\x49\x82\xed\x82\xe7\x82\xb9\x82\xe6\x82\xa4\x81\x42"},                          // 終わらせよう。
+     3, kFinishToField},
+    // The second heroine's prologue.
+    {4, Kind::Story, CHIAKI, CHIAKI,
+     {"\x82\xdc\x82\xbd\x96\xb6\x82\xaa\x8f\x6f\x82\xc4\x82\xab\x82\xbd\x82\xcb\x81\x42",  // また霧が出てきたね。
+      "\x82\xa8\x8f\xec\x97\x6c\x82\xf0\x92\x54\x82\xb3\x82\xc8\x82\xa2\x82\xc6\x81\x42",  // お嬢様を探さないと。
+      "\x8d\x73\x82\xb1\x82\xa4\x81\x42"},                                                  // 行こう。
+     2, kFinishToField},
+    // Boss outcomes in the field.
+    {15, Kind::Field, NERINE, NERINE,
+     {"\x82\xdc\x82\xbe\x8f\x49\x82\xed\x82\xe8\x82\xb6\x82\xe1\x82\xc8\x82\xa2\x82\xed\x81\x42",  // まだ終わりじゃないわ。
+      "\x8e\x9f\x82\xcc\x8f\xea\x8f\x8a\x82\xc5\x91\xd2\x82\xc1\x82\xc4\x82\xa2\x82\xe9\x81\x42",  // 次の場所で待っている。
+      ""},
+     0, kBackToAreaSelect},
+    {140, Kind::Field, RURI, RURI,
+     {"\x93\xb9\x82\xcd\x8a\x4a\x82\xa9\x82\xea\x82\xbd\x81\x42",          // 道は開かれた。
+      "\x90\xe6\x82\xd6\x90\x69\x82\xdd\x82\xc8\x82\xb3\x82\xa2\x81\x42",  // 先へ進みなさい。
+      ""},
+     0, kBackToAreaSelect},
+};
+
+// The branch of a story event on who is played: the speaker is the
+// heroine being played, or someone else is.
+constexpr const char* kPlayedLine =
+    "\x8e\x84\x82\xaa\x8d\x73\x82\xad\x82\xb5\x82\xa9\x82\xc8\x82\xa2\x81\x42";  // 私が行くしかない。
+constexpr const char* kOtherLine =
+    "\x92\x4e\x82\xa9\x82\xaa\x90\xe6\x82\xc9\x8d\x73\x82\xc1\x82\xbd\x82\xdd\x82\xbd\x82\xa2\x81\x42";  // 誰かが先に行ったみたい。
+constexpr const char* kSmile = "\x8f\xce\x8a\xe7";     // 笑顔
+constexpr const char* kTroubled = "\x94\x59\x82\xdd";  // 悩み
+
+// A select chime as the telop comes in (SoundEffect::Select1).
+constexpr int kTelopChime = 16;
+
+const DemoEvent* FindEvent(int number) {
+  for (const DemoEvent& e : kEvents)
+    if (e.number == number) return &e;
+  return nullptr;
+}
+
+class Script {
+ public:
+  Script& Line(const std::string& text) {
+    text_ += text;
+    text_ += "\r\n";
+    return *this;
+  }
+  Script& Line(const std::string& command, const std::string& argument) { return Line(command + "\t" + argument); }
+  Script& Say(const DemoEvent& e, const char* first, const char* second = nullptr) {
+    Line("name", e.speaker);
+    Line("talk_1", first);
+    if (second != nullptr && second[0] != '\0') Line("talk_2", second);
+    return Line("key_wait");
+  }
+  std::vector<uint8_t> Bytes() const { return {text_.begin(), text_.end()}; }
+
+ private:
+  std::string text_;
+};
+
+std::vector<uint8_t> StoryScript(const DemoEvent& e) {
+  Script s;
+  s.Line("fade_in").Line("window_load").Line("window_on");
+  s.Line("load_char_1", e.portrait).Line("face_1", kSmile).Line("char_forcus", "1").Line("char1_on");
+  s.Say(e, e.lines[0]).Say(e, e.lines[1], e.lines[2]);
+  // Labels are only ever jumped to: a label line reached in order would
+  // hold the script.
+  s.Line("face_1", kTroubled).Line(std::string("IF_UseChar\t") + e.portrait + "\tPLAYED");
+  s.Say(e, kOtherLine).Line("goto", "TELOP");
+  s.Line("PLAYED").Say(e, kPlayedLine).Line("goto", "TELOP");
+  s.Line("TELOP");
+  s.Line("telop_load").Line("telop_set", std::to_string(e.telopRow)).Line("set_se_mem", std::to_string(kTelopChime));
+  s.Line("telop_start").Line("telop_off");
+  s.Line("window_off").Line("char1_off").Line("fade_out").Line(e.ending);
+  return s.Bytes();
+}
+
+std::vector<uint8_t> FieldScript(const DemoEvent& e) {
+  Script s;
+  s.Line("window_load").Line("window_on");
+  s.Line("load_char_2", e.portrait).Line("char_forcus", "2").Line("char2_on");
+  s.Say(e, e.lines[0], e.lines[1]);
+  s.Line("window_off").Line("char2_off").Line(e.ending);
+  return s.Bytes();
+}
+
+std::string PathOf(int number) { return "patch1/evx/" + std::to_string(number) + ".txt"; }
+
+}  // namespace
+
+std::vector<std::string> DemoEventPaths() {
+  std::vector<std::string> paths;
+  for (const DemoEvent& e : kEvents) paths.push_back(PathOf(e.number));
+  return paths;
+}
+
+bool IsDemoEventPath(const std::string& path, int* number) {
+  for (const DemoEvent& e : kEvents) {
+    if (PathOf(e.number) == path) {
+      *number = e.number;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<uint8_t> DemoEventBytes(int number) {
+  const DemoEvent* e = FindEvent(number);
+  if (e == nullptr) return {};
+  return e->kind == Kind::Story ? StoryScript(*e) : FieldScript(*e);
+}
+
+std::vector<std::string> DemoEventPictures() {
+  std::vector<std::string> pictures;
+  for (const PortraitSet& set : PortraitSets())
+    for (const char* picture : set.pictures) pictures.push_back(picture);
+  for (const char* picture : {"res/evx/talk_window.png", "res/evx/talk_window_ending.png", "data/evx/etc2.png",
+                              "data/evx/etc2_ending.png", "data/evx/telop.png"})
+    pictures.push_back(picture);
+  return pictures;
+}
