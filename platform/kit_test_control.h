@@ -41,3 +41,8 @@ void KitTestAdvanceClock(uint64_t ms);  // virtual clock only
 // maximum asked for. KitTestReset drops those not taken.
 void KitTestQueueRandom(std::initializer_list<int> results);
 size_t KitTestQueuedRandomLeft();
+// Drawing off: every picture, primitive and text draw does its checks and
+// its trace entry and then draws nothing, as under an invisible blend, so a
+// benchmark can time the game's own work apart from the renderer's. On by
+// default; KitTestReset turns it back on.
+void KitTestSetDrawing(bool on);

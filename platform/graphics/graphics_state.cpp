@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/kit_internal.h"
+#include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
 
 KitGraphicsModule& KitGfx() {
@@ -67,9 +68,11 @@ int KitSetDrawBrightness(int red, int green, int blue) {
 }
 
 bool KitDrawStateInvisible() {
-  const KitDrawState& d = KitGfx().draw;
-  return d.mode != KitBlendMode::None && d.param == 0;
+  const KitGraphicsModule& g = KitGfx();
+  return g.drawingOff || (g.draw.mode != KitBlendMode::None && g.draw.param == 0);
 }
+
+void KitTestSetDrawing(bool on) { KitGfx().drawingOff = !on; }
 
 void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha) {
   const KitDrawState& d = KitGfx().draw;

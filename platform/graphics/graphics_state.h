@@ -22,6 +22,7 @@ struct KitGraphicsModule {
   // their textures are gone with it.
   uint32_t generation = 0;
   KitDrawState draw;
+  bool drawingOff = false;  // a test control: every draw invisible
 };
 
 KitGraphicsModule& KitGfx();
@@ -38,7 +39,8 @@ inline int KitClampByte(int value) { return value < 0 ? 0 : (value > 255 ? 255 :
 void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha);
 // The renderer's draw colour and blend mode for a primitive in `colour`.
 void KitApplyPrimitiveState(KitColor colour);
-// True when the blend state makes every draw invisible (alpha or add at 0).
+// True when the blend state makes every draw invisible (alpha or add at 0),
+// or a test has turned drawing off.
 bool KitDrawStateInvisible();
 
 // Font and glyph-cache start and stop (text module).

@@ -19,6 +19,7 @@ void KitTestReset() {
   s.virtualClockThirds = 0;
   s.flipCount = 0;
   s.queuedRandom.clear();
+  KitTestSetDrawing(true);
 }
 
 void KitTestQueueRandom(std::initializer_list<int> results) {

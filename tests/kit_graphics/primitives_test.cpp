@@ -1,5 +1,6 @@
 // Rectangles, circles and lines: extents and the draw state they honour.
 #include "graphics_fixture.h"
+#include "platform/kit_test_control.h"
 
 namespace {
 
@@ -105,6 +106,31 @@ TEST_F(Primitives, ThickLineCoversItsThickness) {
 TEST_F(Primitives, MakeColorPacksRgb) {
   EXPECT_EQ(KitMakeColor(0x12, 0x34, 0x56), 0x123456u);
   EXPECT_EQ(KitMakeColor(300, -4, 255), 0xFF00FFu);
+}
+
+}  // namespace
+
+namespace {
+
+using DrawingOff = GraphicsTest;
+
+// The benchmarks' test control: with drawing off every kind of draw is
+// still checked and traced but leaves the screen as it was.
+TEST_F(DrawingOff, EveryDrawLeavesTheScreenAndIsStillTraced) {
+  KitTestSetDrawing(false);
+  kit_harness::ClearTrace();
+  KitDrawRectangle(10, 10, 20, 20, KitMakeColor(255, 255, 255), 1);
+  KitDrawCircle(100, 100, 10, KitMakeColor(255, 255, 255), 1);
+  KitDrawLineSegment(0, 50, 60, 50, KitMakeColor(255, 255, 255), 1);
+  KitDrawFormattedText(200, 200, KitMakeColor(255, 255, 255), "%s", "AB");
+  int l, t, r, b;
+  EXPECT_FALSE(LitBox(0, 0, 300, 300, &l, &t, &r, &b));
+  EXPECT_EQ(kit_harness::CountTrace("KitDrawRectangle"), 1);
+  EXPECT_EQ(kit_harness::CountTrace("KitDrawCircle"), 1);
+
+  KitTestSetDrawing(true);
+  KitDrawRectangle(10, 10, 20, 20, KitMakeColor(255, 255, 255), 1);
+  EXPECT_TRUE(NearRgb(PixelAt(15, 15), {255, 255, 255}));
 }
 
 }  // namespace
