@@ -1,8 +1,10 @@
-// Runs field frames on the headless software renderer with 2,000 live
-// effects of the burst, spark and glow types in the field's effect list,
-// with every picture they cut from a real sheet or with empty tables; an
-// effect that ends is replaced at once. Reports milliseconds per frame and the allocations Explosion::Update
-// makes per frame (expected: none; these types create nothing).
+// Field benchmarks. BM_FieldEffects runs field frames on the headless
+// software renderer with 2,000 live effects of the burst, spark and glow
+// types in the field's effect list, with every picture they cut from a real
+// sheet or with empty tables; an effect that ends is replaced at once. It
+// reports milliseconds per frame and the allocations Explosion::Update makes
+// per frame (expected: none; these types create nothing). BM_BossFrame
+// (bench_boss_frame.cpp) runs a whole heavy boss-like frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_boss_frame.h"
 #include "core/game_frame.h"
 #include "core/game_state.h"
 #include "field/explosion.h"
@@ -133,4 +136,17 @@ BENCHMARK(BM_FieldEffects)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(benchmark:
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// --check-frames=N runs the boss frame N frames untimed and checks its
+// counts (the ctest); anything else goes to Google Benchmark.
+int main(int argc, char** argv) {
+  const std::string check = "--check-frames=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind(check, 0) == 0) return CheckBossFrame(std::atoi(arg.c_str() + check.size()));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

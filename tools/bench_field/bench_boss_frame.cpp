@@ -1,0 +1,198 @@
+// A heavy boss-like frame through the field's real frame on the headless
+// software renderer: 2,000 live shots of a mix of kinds held at that count,
+// 100 enemies and about 300 blocks, with the HUD. Each frame is timed twice
+// over: with drawing off (the kit's test control) it is the game's own
+// logic; with drawing on, the difference is the draw submission.
+#include "bench_boss_frame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game_frame.h"
+#include "core/game_state.h"
+#include "field/scene_field.h"
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+#include "platform/kit_test_control.h"
+#include "platform/kit_trace.h"
+
+namespace {
+
+constexpr int kLiveShots = 2000;
+constexpr int kEnemies = 100;
+constexpr int kBlockColumns = 30;
+constexpr int kBlockRows = 10;  // 300 blocks
+constexpr int kTimedFrames = 600;
+
+// How a mix entry's shots move. A kind whose behaviour is built moves
+// itself (Kind); until then the benchmark moves it with the building block
+// its kind will use, once per frame before the field's frame.
+enum class Mover { Kind, Straight, Axis };
+
+struct MixEntry {
+  int16_t kind;
+  uint8_t side;
+  float speed;
+  float speedFactor;
+  Mover mover;
+};
+
+// The mix: enemy pellets and large pellets, the player's straight and big
+// shots. The kind issues extend it and switch entries to Mover::Kind.
+constexpr MixEntry kMix[] = {
+    {0, 1, 3.0f, 1.0f, Mover::Straight},   {0, 1, 5.0f, 0.99f, Mover::Straight},
+    {5, 1, 2.5f, 1.0f, Mover::Straight},   {0, 10, 4.0f, 1.01f, Mover::Straight},
+    {1, 0, 16.0f, 1.0f, Mover::Axis},      {40, 0, 15.0f, 1.0f, Mover::Axis},
+    {0, 0, 6.0f, 1.0f, Mover::Straight},   {5, 2, 2.0f, 1.0f, Mover::Straight},
+};
+constexpr int kMixSize = sizeof kMix / sizeof kMix[0];
+
+const float kAxisAngles[4] = {0.0f, kShotLeft, kShotUp, kShotDown};
+
+struct BossFrame {
+  Nemesis frame;
+  SceneField field{&frame, SceneField::Unloaded{}};
+  int spawned = 0;
+  // The shots the benchmark spawned, with their mix entry, while alive.
+  std::vector<std::pair<Bullet*, int>> benchShots;
+
+  BossFrame() {
+    GameState& game = Game();
+    game.nextSceneId = 20;
+    game.character = 1;
+    game.cameraX = 0;
+    game.cameraY = 0;
+    for (int row = 0; row < kBlockRows; ++row)
+      for (int column = 0; column < kBlockColumns; ++column)
+        field.SpawnBlock(static_cast<int16_t>(10 + (row * kBlockColumns + column) % 25),
+                         static_cast<float>(column), static_cast<float>(9 + row));
+    HoldEnemies();
+    HoldShots();
+  }
+
+  void SpawnShot() {
+    const int n = spawned++;
+    const MixEntry& e = kMix[n % kMixSize];
+    const float x = static_cast<float>((n * 37) % 1000 + 12);
+    const float y = static_cast<float>((n * 53) % 340 + 10);
+    const float angle = e.mover == Mover::Axis ? kAxisAngles[n % 4] : static_cast<float>(n % 628) / 100.0f;
+    field.SpawnBullet(e.kind, x, y, angle, e.speed, e.side, e.speedFactor, 0, 0, 0);
+    benchShots.emplace_back(field.bullets.back(), n % kMixSize);
+  }
+
+  void HoldShots() {
+    int live = 0;
+    for (Bullet* b : field.bullets) live += b->dead == 0 ? 1 : 0;
+    for (; live < kLiveShots; ++live) SpawnShot();
+  }
+
+  void HoldEnemies() {
+    int live = 0;
+    for (Enemy* e : field.enemies) live += e->dead == 0 ? 1 : 0;
+    for (int n = live; n < kEnemies; ++n)
+      field.SpawnEnemy(1, 1, static_cast<float>((n * 97) % 1000 + 12), static_cast<float>((n * 31) % 300 + 20), 0,
+                       EnemySpawnBytes{});
+  }
+
+  // The movers of the kinds not built yet.
+  void MoveUnbuiltKinds() {
+    // Dead shots stay valid (the scene keeps them) until they are dropped here.
+    std::erase_if(benchShots, [](const auto& shot) { return shot.first->dead != 0; });
+    for (const auto& [b, entry] : benchShots) {
+      const MixEntry& e = kMix[entry];
+      if (e.mover == Mover::Straight) {
+        b->MoveStraight(&field);
+      } else if (e.mover == Mover::Axis) {
+        b->MoveAlongAxis(b->speed, b->speed);
+        b->EndShot(&field);
+      }
+    }
+  }
+
+  // One frame; the time of the game's work in milliseconds.
+  double Run() {
+    const auto start = std::chrono::steady_clock::now();
+    MoveUnbuiltKinds();
+    field.Update();
+    const auto end = std::chrono::steady_clock::now();
+    KitFlipScreen();
+    HoldShots();
+    HoldEnemies();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+  }
+
+  int LiveShots() {
+    int live = 0;
+    for (Bullet* b : field.bullets) live += b->dead == 0 ? 1 : 0;
+    return live;
+  }
+};
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t index = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
+  return values[index];
+}
+
+void BM_BossFrame(benchmark::State& state) {
+  kit_harness::HeadlessKit kit;
+  if (!kit.ok()) {
+    state.SkipWithError("the headless kit did not start");
+    return;
+  }
+  KitTraceSetEnabled(false);
+  for (auto _ : state) {
+    BossFrame boss;
+    std::vector<double> logic;
+    std::vector<double> total;
+    KitTestSetDrawing(false);
+    for (int i = 0; i < kTimedFrames; ++i) logic.push_back(boss.Run());
+    KitTestSetDrawing(true);
+    for (int i = 0; i < kTimedFrames; ++i) total.push_back(boss.Run());
+    const double logicMedian = Percentile(logic, 0.5);
+    const double logicP95 = Percentile(logic, 0.95);
+    state.counters["logic_median_ms"] = logicMedian;
+    state.counters["logic_p95_ms"] = logicP95;
+    state.counters["draw_median_ms"] = Percentile(total, 0.5) - logicMedian;
+    state.counters["draw_p95_ms"] = Percentile(total, 0.95) - logicP95;
+    state.counters["live_shots"] = boss.LiveShots();
+    state.counters["enemies"] = static_cast<double>(boss.field.enemies.size());
+    state.counters["blocks"] = static_cast<double>(boss.field.blocks.size());
+  }
+}
+BENCHMARK(BM_BossFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int CheckBossFrame(int frames) {
+  kit_harness::HeadlessKit kit;
+  if (!kit.ok()) {
+    std::fprintf(stderr, "boss frame: the headless kit did not start\n");
+    return 1;
+  }
+  KitTraceSetEnabled(false);
+  BossFrame boss;
+  for (int i = 0; i < frames; ++i) {
+    KitTestSetDrawing(i % 2 == 0);
+    boss.Run();
+    const int shots = boss.LiveShots();
+    const size_t enemies = boss.field.enemies.size();
+    const size_t blocks = boss.field.blocks.size();
+    if (shots != kLiveShots || enemies < kEnemies || blocks != size_t(kBlockColumns) * kBlockRows) {
+      std::fprintf(stderr, "boss frame %d: %d live shots, %zu enemies, %zu blocks\n", i, shots, enemies, blocks);
+      return 1;
+    }
+  }
+  KitTestSetDrawing(true);
+  std::printf("boss frame: %d frames with %d shots, %d enemies, %d blocks\n", frames, kLiveShots, kEnemies,
+              kBlockColumns * kBlockRows);
+  return 0;
+}
