@@ -32,7 +32,8 @@ void SetSe(EventScript& e, SceneBase*) {
   PlayStreamedSound(e.Argument(1));
   e.NextLine();
 }
-// A sound effect outside the table plays nothing.
+// Mended: a number outside the sound-effect table used to read past it; it
+// plays nothing now.
 void SetSeMem(EventScript& e, SceneBase*) {
   const int32_t n = e.NumberArgument(1);
   if (n >= 0 && n < kSoundEffectCount) PlaySoundHandle(Game().soundEffects[n]);
@@ -46,8 +47,8 @@ void VoiceRelease(EventScript& e, SceneBase*) {
   PlayReleaseVoice(e.Argument(1));
   e.NextLine();
 }
-// Slots outside 0..2 load and play nothing; a load releases the sound it
-// replaces.
+// Mended: a slot outside 0..2 used to reach past the three slots; it loads
+// and plays nothing now. A load releases the sound it replaces.
 void LoadSeEvent(EventScript& e, SceneBase*) {
   const int32_t n = e.NumberArgument(1);
   if (IsEventSoundSlot(n)) {

@@ -3,7 +3,8 @@
 // or change the scene. In a field event the scene is the field; the story
 // scene passes none, and there the rewards change only the game state, the
 // banners and the field's scene request are left out and "end" just holds.
-// A number outside its array writes nothing and shows no banner.
+// Mended: a flag, key, consumable or accessory number outside its array
+// used to write past it; it writes nothing now and shows no banner.
 #include <cstring>
 #include <iterator>
 
@@ -57,6 +58,8 @@ void GetItem(EventScript& e, SceneBase*) {
 void GetEquipItem(EventScript& e, SceneBase* scene) {
   GameState& game = Game();
   const int32_t n = N(e);
+  // Character 3 reads entries 14 to 20 as its limits, as stored. A
+  // character outside the table (none is) would read nothing past it.
   const int limitIndex = (n - 1) + kConsumablesPerCharacter * (game.character - 1);
   if (n >= kFirstConsumable && n <= kLastConsumable && InArray(limitIndex, ItemValueTable)) {
     const int16_t limit = ItemValueTable[limitIndex];

@@ -105,6 +105,8 @@ void Face(EventScript& e, SceneBase*) {
   e.NextLine();
 }
 
+// Mended: a slot number outside 1..4 used to write past the focus table;
+// it changes nothing now.
 bool IsSlot(int32_t n) { return n >= 1 && n <= kPortraitSlots; }
 
 void FocusOn(EventScript& e, SceneBase*) {
