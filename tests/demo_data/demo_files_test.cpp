@@ -330,6 +330,19 @@ TEST(DemoFiles, BlockSkinSheetsHoldEveryCellTheBlocksCut) {
       {"25.png", {{0, 0, 40, 120}, {80, 0, 40, 120}}},
       {"32.png", {{0, 0, 80, 80}, {80, 0, 80, 80}, {0, 80, 80, 80}}},
       {"91.png", {{0, 0, 120, 120}, {120, 0, 120, 60}}},
+      {"35.png", {{0, 0, 40, 40}}},
+      {"36.png", {{0, 0, 40, 40}, {120, 0, 40, 40}}},
+      {"40.png", {{0, 0, 60, 110}, {120, 0, 60, 110}}},
+      {"43.png", {{0, 0, 100, 80}, {200, 0, 100, 80}}},
+      {"46.png", {{0, 0, 150, 200}, {150, 0, 150, 200}, {0, 200, 150, 200}, {150, 200, 150, 200}}},
+      {"47.png", {{0, 0, 150, 200}, {150, 0, 150, 200}, {0, 200, 150, 200}, {150, 200, 150, 200}}},
+      {"77.png", {{0, 0, 40, 80}}},
+      {"190.png", {{0, 0, 40, 80}}},
+      {"191.png", {{0, 0, 120, 120}, {120, 0, 120, 120}}},
+      {"192.png", {{0, 0, 50, 60}}},
+      {"193.png", {{0, 0, 40, 50}}},
+      {"194.png", {{0, 0, 60, 200}, {60, 0, 60, 200}}},
+      {"197.png", {{0, 0, 40, 120}}},
   };
   for (int set : DemoSkinSets()) {
     for (const Cut& cut : cuts) {
@@ -351,4 +364,28 @@ TEST(DemoFiles, BlockSkinSheetsHoldEveryCellTheBlocksCut) {
       }
     }
   }
+}
+
+TEST(DemoFiles, FarBackgroundsCoverTheWholeScrollAndTheGlowPicturesHoldTheirCells) {
+  // The camera reaches x 2160; the near layer moves at half of it, the far
+  // one at a third, and each must still fill the 1024 x 768 screen.
+  for (int set : DemoBackgroundSets()) {
+    const std::string folder = "res/gsx/bg_0/" + std::to_string(set) + "/";
+    SCOPED_TRACE(folder);
+    const PictureSize& nearLayer = PictureSizeFor(folder + "back_bg_1_1.png");
+    const PictureSize& farLayer = PictureSizeFor(folder + "back_bg_1_2.png");
+    EXPECT_GE(nearLayer.width, 2160 / 2 + 1024);
+    EXPECT_GE(farLayer.width, 2160 / 3 + 1024);
+    EXPECT_GE(nearLayer.height, 768);
+    EXPECT_GE(farLayer.height, 768);
+  }
+  const PictureSize& glow = PictureSizeFor("data/gsx/light01.png");
+  ASSERT_EQ(glow.cells.size(), 1u);
+  EXPECT_EQ(glow.cells[0].x, 67);
+  EXPECT_EQ(glow.cells[0].y, 7);
+  EXPECT_EQ(glow.cells[0].width, 60);
+  EXPECT_EQ(glow.cells[0].height, 60);
+  const PictureSize& halo = PictureSizeFor("data/gsx/light02.png");
+  EXPECT_GE(halo.width, 256);
+  EXPECT_GE(halo.height, 256);
 }

@@ -48,6 +48,29 @@ std::vector<Platform> Platforms(int area, int stage) {
   return platforms;
 }
 
+// Scenery and breakables clear of the walk from door to door: the platforms
+// take columns 10-18, 26-34, 42-50 and 58-66 of rows 33-39, so these keep
+// to the columns between them or to the rows above.
+void AddScenery(StageSpec& spec) {
+  // A shelf of breakable (35) and glowing (36) blocks with a jar (40) and a
+  // crate (43) on it.
+  for (int column = 35; column <= 41; ++column) spec.SetCell(column, 27, column < 38 ? 35 : 36);
+  spec.SetCell(36, 25, 40);
+  spec.SetCell(38, 25, 43);
+  // A large breakable on the floor (it stops shots but not the player).
+  spec.SetCell(54, 40, 46);
+  // Decorations without collision: the gate above the first platforms, a
+  // lantern and a red pillar on the floor.
+  spec.SetCell(20, 23, 76);
+  spec.SetCell(22, 40, 190);
+  spec.SetCell(38, 37, 194);
+  // Background chips and a black box.
+  spec.SetCell(5, 30, 150);
+  spec.SetCell(44, 28, 151);
+  spec.SetCell(70, 30, 152);
+  spec.SetCell(3, 30, 241);
+}
+
 }  // namespace
 
 std::vector<std::string> DemoStagePaths() {
@@ -82,6 +105,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   for (const Platform& p : platforms) spec.SetCell(p.column, p.row, p.code);
   spec.SetCell(2, 39, kEntryDoor);
   spec.SetCell(75, 39, kExitDoor);
+  AddScenery(spec);
 
   // Two to four small fairies over the platforms, a column apart where two
   // share one, then the medium fairy over the last platform.

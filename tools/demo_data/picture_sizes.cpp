@@ -7,6 +7,8 @@ namespace {
 using S = PictureStyle;
 
 constexpr PictureCell kDoorCells[] = {{0, 0, 120, 120}, {120, 0, 120, 60}};
+// The small glow the decorations cut out of the first light picture.
+constexpr PictureCell kGlowCells[] = {{67, 7, 60, 60}};
 
 // The HUD sheet: every cell the status bar (and the skill screen's pips)
 // cut, each numbered in this order.
@@ -107,6 +109,8 @@ constexpr PictureSize kSizes[] = {
     {"patch2/gsx/bullet_14.png", 256, 256, 128, 128},
     {"res/gsx/electric.png", 256, 512, 128, 512},
     {"data/gsx/exp01.png", 256, 256, 64, 64},
+    {"data/gsx/light01.png", 256, 256, 0, 0, S::Sheet, kGlowCells},
+    {"data/gsx/light02.png", 256, 256, 0, 0, S::Faint},
     {"data/gsx/plasma.png", 20, 20, 0, 0},
     {"data/gsx/plasma_2.png", 20, 20, 0, 0},
     {"data/gsx/vesper_exp_1.png", 32, 32, 0, 0},
@@ -200,7 +204,25 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/block_skin_1/*/91.png", 240, 120, 0, 0, S::Sheet, kDoorCells},
     {"res/gsx/block_skin_1/*/98*.png", 360, 216, 120, 108},
     {"res/gsx/block_skin_1/*/140.png", 320, 40, 40, 40},
+    // Breakable blocks: the tile in row 0 (the glowing block's cells to
+    // x 120), their debris in rows 40 and 80; jars, crates, the pillar.
+    {"res/gsx/block_skin_1/*/35.png", 160, 120, 40, 40},
+    {"res/gsx/block_skin_1/*/36.png", 160, 120, 40, 40},
+    {"res/gsx/block_skin_1/*/40.png", 180, 110, 60, 110},
+    {"res/gsx/block_skin_1/*/43.png", 300, 80, 100, 80},
+    {"res/gsx/block_skin_1/*/77.png", 40, 80, 40, 80},
+    // The decorations with halos.
+    {"res/gsx/block_skin_1/*/190.png", 40, 80, 40, 80},
+    {"res/gsx/block_skin_1/*/191.png", 240, 120, 120, 120},
+    {"res/gsx/block_skin_1/*/192.png", 50, 60, 50, 60},
+    {"res/gsx/block_skin_1/*/193.png", 40, 50, 40, 50},
+    {"res/gsx/block_skin_1/*/194.png", 120, 200, 60, 200},
+    {"res/gsx/block_skin_1/*/197.png", 40, 120, 40, 120},
     {"res/gsx/block_skin_1/*/*.png", 320, 240, 40, 40},
+    // Far backgrounds: wide enough for the camera's whole stage width (the
+    // near layer moves at half its speed, the far one at a third).
+    {"res/gsx/bg_0/*/back_bg_1_1.png", 2104, 768, 256, 256, S::Faint},
+    {"res/gsx/bg_0/*/back_bg_1_2.png", 1744, 768, 256, 256, S::Faint},
     {"res/gsx/bg_0/*/back_bg_1_*.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/bg/bg_*/15*.png", 256, 256, 64, 64, S::Faint},
 };
