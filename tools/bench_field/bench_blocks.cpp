@@ -2,7 +2,7 @@
 // to 34 on every cell of the 80 x 45 grid) drawn from a real sheet on the
 // headless software renderer, with the camera away from the stage (every
 // tile culled) and over a typical view in the middle of the stage. Only the
-// walk is timed; the flip between frames is not.
+// walk is timed (no flips).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -64,12 +64,9 @@ void BM_FieldBlocks(benchmark::State& state) {
     const int sy = int(block->y) + int(game.cameraY);
     onScreen += sx > -40 && sx < 1024 && sy > -40 && sy < 768;
   }
-  for (auto _ : state) {
-    field.blocks.Walk([&](Block& block) { block.Update(&field); });
-    state.PauseTiming();
-    KitFlipScreen();
-    state.ResumeTiming();
-  }
+  // The software renderer draws at once, so the walk alone is a frame's
+  // block work; frames are drawn over one another without flips.
+  for (auto _ : state) field.blocks.Walk([&](Block& block) { block.Update(&field); });
   state.counters["blocks"] = double(field.blocks.size());
   state.counters["cells_on_screen"] = double(onScreen);
 }
