@@ -9,12 +9,14 @@
 #include <iterator>
 
 #include "archive/stream_table.h"
+#include "core/game_frame.h"
 #include "core/picture_tables.h"
 #include "core/run_game.h"
 #include "core/sound.h"
 #include "demo_data/demo_fixture.h"
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"
+#include "field/scene_field.h"
 #include "field/stage_file.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_files.h"
@@ -110,6 +112,52 @@ TEST_F(ArchiveKitTest, EveryPictureLoaderFindsAllItsFiles) {
     for (KitHandle h : game.farBackgrounds) EXPECT_TRUE(Live(h));
     for (int i = 1; i <= kBgChipFiles; ++i) EXPECT_TRUE(Live(game.bgChipPictures[i]));
   }
+}
+
+// Stage 1-1 from the packed set, its block skins loaded, one field frame
+// with the camera on the shelf of breakables: every shelf cell, the jar and
+// the crate show on the screen, and the sky above them stays black.
+TEST_F(ArchiveKitTest, ADemoStageShowsItsTilesAndScenery) {
+  GameState& game = Game();
+  game.character = 1;
+  game.areaId = 1;
+  game.stageId = 1;
+  Nemesis frame;
+  SceneField field(&frame);
+  std::vector<int> codes;
+  for (Block* b : field.blocks)
+    if (b->type != 10 && b->type != 16 && b->type != 22 && b->type != 91 && b->type != 94) codes.push_back(b->type);
+  std::sort(codes.begin(), codes.end());
+  codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+  EXPECT_EQ(codes, (std::vector<int>{35, 36, 40, 43, 46, 76, 190, 194}));
+  std::vector<int> chips;
+  for (BGChip* c : field.bgChips) chips.push_back(c->type);
+  std::sort(chips.begin(), chips.end());
+  EXPECT_EQ(chips, (std::vector<int>{150, 151, 152}));
+  ASSERT_EQ(field.blackChips.size(), 1u);
+  EXPECT_EQ(field.blackChips.front()->type, 241);
+
+  LoadBlockSkin();
+  game.cameraX = 1000;
+  game.cameraY = -780;
+  KitClearScreen();
+  field.Update();
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(kit_harness::ReadBackBuffer(&pixels));
+  const auto lit = [&](int x0, int y0, int w, int h) {
+    int count = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) count += (pixels[size_t(y) * 1024 + size_t(x)] & 0xFFFFFF) != 0;
+    return count;
+  };
+  // The shelf: row 27 (y 1080) at screen y 300, columns 35 to 41.
+  for (int column = 35; column <= 41; ++column) {
+    SCOPED_TRACE(column);
+    EXPECT_GT(lit(column * 40 - 1000, 300, 40, 40), 40 * 40 / 4);
+  }
+  EXPECT_GT(lit(36 * 40 - 1000 - 20, 220 - 30, 60, 110), 60 * 110 / 4);  // the jar
+  EXPECT_GT(lit(38 * 40 - 1000 - 10, 220, 100, 80), 100 * 80 / 4);       // the crate
+  EXPECT_EQ(lit(100, 40, 40, 40), 0);
 }
 
 TEST_F(ArchiveKitTest, EverySoundLoaderFindsAllItsFiles) {
