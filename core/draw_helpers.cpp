@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "platform/kit_graphics.h"
 
@@ -46,4 +47,4 @@ float PointDistanceF(float x1, float y1, float x2, float y2) {
   return std::sqrt(dy * dy + dx * dx);
 }
 
-int PointDistance(float x1, float y1, float x2, float y2) { return int(PointDistanceF(x1, y1, x2, y2)); }
+int PointDistance(float x1, float y1, float x2, float y2) { return TruncToInt(PointDistanceF(x1, y1, x2, y2)); }

@@ -1,11 +1,13 @@
 #include "field/entity.h"
 
+#include "core/float_to_int.h"
 #include "core/scene_base.h"
 
 namespace {
 
-// Float to int32 rounding toward zero, as the C conversion does.
-int32_t Trunc(float value) { return static_cast<int32_t>(value); }
+// Float to int32 rounding toward zero, as the C conversion does, but
+// saturating where that conversion is undefined.
+int32_t Trunc(float value) { return TruncToInt(value); }
 
 EntityRect Place(const EntityRect& offsets, float x, float y) {
   const int32_t ix = Trunc(x);

@@ -1,29 +1,163 @@
-// PLACEHOLDER: the player embedded in the field, until the player module
-// lands: the common header, the fighting values and the per-frame contact
-// flags the field clears. It neither moves nor draws.
+// The character the user controls: one per field scene, a member of
+// SceneField that lives as long as the scene. The scene's frame calls its
+// operations one by one in a fixed order (drawing, physics, regeneration,
+// the air and ailment ticks, control); the player never calls its own
+// per-frame operations. Control, blocks and enemies only post requests
+// during a frame (moves, pushes, wind, a jump) and UpdatePhysics applies
+// them in one step.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "field/entity.h"
 
+class SceneField;
+
 class Player : public Entity, public States {
  public:
-  Player() { Init(); }
-  void Init() override {}
+  // Every member at its start value; the points and the selected spell from
+  // the saved progress in GameState; then Init.
+  Player();
+  // Rectangles, radius, facing 0 and the accessory stats.
+  void Init() override;
 
-  // Contact flags, cleared by the field before each block walk.
-  uint8_t inWater = 0;
-  uint8_t atLadder = 0;
-  uint8_t onLadderTop = 0;
-  uint8_t atLadderTop = 0;
-  uint8_t triggerArea = 0;  // trigger area 1..8 touched this frame, 0 none
+  // ---- Pose flags ----
+  // The 17 flag bytes lie in memory in the order 1, 2, 3, 4, 5, 12, 13, 6,
+  // 7, 14, 8, 9, 10, 11, 15, 16, 17 (indices 6-11 and 13 have no pose).
+  static constexpr int kStateFlagCount = 17;
+  // The byte of a flag index in stateFlags, -1 for an index without a flag.
+  static int StateFlagSlot(int index);
+  // Stores the value into the flag of that index (another index stores
+  // nothing); restart sets frame to 0 either way.
+  void SetStateFlag(uint8_t value, uint8_t index, bool restart);
+  // The flag of that index; 0 for an index without a flag.
+  uint8_t StateFlag(int index) const;
 
-  // Read by the HUD.
-  uint8_t selectedSpell = 255;  // 100 + index in skill group 2; 255 none
-  int16_t airLeft = 2000;       // air supply under water
+  // ---- State resets: each touches only the members it names ----
+  void ResetJump();           // fallSpeed, jumping, jumpPower, jumpSpent, highJumpArmed
+  void ResetJumpAndFlight();  // and flying
+  void ResetMotion();         // and climbing
+  // Ends a jump or a flight in mid air: the player falls and may not jump
+  // again before landing on a block.
+  void Land();
+
+  // ---- Requests applied by the next physics step ----
+  void MoveHorizontal(float amount);
+  void MoveVertical(float amount);
+  void PushDown(float amount);   // each push capped at 10
+  void PushRight(float amount);
+  void PushLeft(float amount);
+  void SetWindUp(float amount);  // stored negated, down to -10
+  void SetWindDown(float amount);
+  void SetWindRight(float amount);
+  void SetWindLeft(float amount);
+  void Jump(SceneField& scene, float power);
+
+  // ---- Physics ----
+  // Block collision after moving: 0 right, 1 left, 2 up, 3 down.
+  void CollideBlocks(SceneField& scene, int mode);
+  void UpdatePhysics(SceneField& scene);
+
+  // ---- Drawing ----
+  void Draw(SceneField& scene);
+  void DrawCastAura();
+
+  // ---- Control ----
+  void UpdateControl(SceneField& scene);
+
+  // ---- Damage, death, revival, recovery ----
+  void TakeHit(SceneField& scene, int16_t amount);
+  void PoisonTick(SceneField& scene);
+  void DrownTick(SceneField& scene);
+  void Revive(SceneField& scene);
+  void DropOnHit(SceneField& scene);
+  void RegenerateHp(SceneField& scene);
+  void RegenerateMp(SceneField& scene);
+  // True when the amount was paid (always for 0 or less).
+  bool SpendMp(int16_t amount, SceneField& scene);
+  // The MP cost of the selected spell for the current character.
+  int SpellCost() const;
+
+  // ---- Items, accessories, flight gauge ----
+  void UseSelectedItem(SceneField& scene);
+  void ApplyItemFirst(SceneField& scene);
+  void ApplyItemOther(SceneField& scene);
+  void ApplyAccessoryStats();
+  void AddFlightGauge(int16_t amount);
+  void DrainFlightGauge(int16_t amount);
+
+  // ---- Members, in declaration order (the Entity part holds fallSpeed,
+  // counter2 (combo window), frame (pose frame), timer (idle cycle),
+  // hitRect, radius, bodyRect, x, y, facing and dead) ----
+  int16_t auraFrame = 0;         // aura animation 0..39
+  uint8_t lastFacing = 0;        // facing of the previous drawn frame
+  uint8_t stateFlags[kStateFlagCount] = {};
+  int16_t airLeft = 2000;
   int16_t airMax = 2000;
-
-  // Read by the second character's companion spirit: its time left,
-  // counted down per frame.
+  int16_t hurt = 0;              // 1 on a hit, counts up, 0 again at 30
+  int16_t invincibleTimer = 0;
+  uint8_t leapChargeCycle = 0;   // effect cycles 0..61 of the two charges
+  uint8_t waveChargeCycle = 0;
+  int16_t chargeCounter = 0;     // frames the attack input was held, 0..100
+  float jumpPower = 0.0f;
+  uint8_t jumping = 0;
+  uint8_t jumpLatch = 0;         // the jump input is held since it last acted
+  uint8_t jumpSpent = 0;         // no jump until landing on a block
+  uint8_t highJumpArmed = 0;
+  uint8_t jumpFalling = 0;       // in the falling part of a jump
+  uint8_t inWater = 0;           // set by a water area, cleared by the field each frame
+  uint8_t webbed = 0;
+  uint8_t standing = 0;
+  uint8_t wasStanding = 0;
+  int16_t deathFrame = 0;        // game-over pose, up to 25
+  uint8_t flying = 0;
+  uint8_t flightDrainPhase = 0;
+  float pushDown = 0.0f;         // decaying pushes, 0..10
+  float pushRight = 0.0f;
+  float pushLeft = 0.0f;
+  float windUp = 0.0f;           // this frame's wind; windUp is negative
+  float windDown = 0.0f;
+  float windRight = 0.0f;
+  float windLeft = 0.0f;
+  float horizontalVelocity = 0.0f;  // this frame's requested displacement
+  float verticalVelocity = 0.0f;
+  uint8_t locked = 0;            // control and damage locked
+  int16_t busyTimer = 0;         // no stroke, jump or interaction while above 0
+  uint8_t selectedSpell = 255;   // 100 + index in skill group 2; 255 none
+  int16_t hpRegenCounter = 0;
+  int16_t mpRegenCounter = 0;
+  float trailX[6] = {};          // the last six drawn positions, newest first
+  float trailY[6] = {};
+  int16_t flightGauge = 900;     // 0..900
+  uint8_t flightExhausted = 0;   // cleared only when the gauge is full again
+  int16_t auraTimer = 0;         // cast aura: 0 off, 1..70 running
+  uint8_t climbing = 0;
+  uint8_t atLadder = 0;          // touches a ladder body this frame
+  float ladderX = 0.0f;          // ladder centre the climbing player snaps to
+  float ladderTopY = 0.0f;       // y when climbing off the top
+  uint8_t atLadderTop = 0;
+  uint8_t onLadderTop = 0;       // touches a ladder top this frame
+  uint8_t climbFrame = 0;        // 0..39
+  uint8_t climbingDown = 0;
+  uint8_t triggerArea = 0;       // trigger area 1..8 touched this frame, 0 none
+  uint8_t nextHitCritical = 0;
+  uint8_t leapCharge = 0;
+  uint8_t waveCharge = 0;
   int16_t companionTimer = 0;
+  uint8_t comboStep = 0;         // 0..3 of the second character's chain
+  uint8_t fallAttack = 0;        // 0 none, 1 diving, 2 landed
+  uint8_t warpFlying = 0;
+  uint8_t warpTarget = 0;        // index into the scene's warp-exit arrays
+  float warpSpeed = 0.0f;
+  uint8_t intangible = 0;        // no damage and no block collision
+  uint8_t spellCooldown = 0;
+
+  // PLACEHOLDER records of the stand-in operations (player_stand_ins.cpp),
+  // removed with them.
+  int standInControlCalls = 0;
+  int standInPoisonTicks = 0;
+  int standInDrownTicks = 0;
+  int standInHpRegenCalls = 0;
+  int standInMpRegenCalls = 0;
+  std::vector<int16_t> standInDrains;  // DrainFlightGauge amounts, in order
 };
