@@ -51,37 +51,37 @@ class Player : public Entity, public States {
   void SetWindDown(float amount);
   void SetWindRight(float amount);
   void SetWindLeft(float amount);
-  void Jump(SceneField& scene, float power);
+  void Jump(SceneField* scene, float power);
 
   // ---- Physics ----
   // Block collision after moving: 0 right, 1 left, 2 up, 3 down.
-  void CollideBlocks(SceneField& scene, int mode);
-  void UpdatePhysics(SceneField& scene);
+  void CollideBlocks(SceneField* scene, int mode);
+  void UpdatePhysics(SceneField* scene);
 
   // ---- Drawing ----
-  void Draw(SceneField& scene);
+  void Draw(SceneField* scene);
   void DrawCastAura();
 
   // ---- Control ----
-  void UpdateControl(SceneField& scene);
+  void UpdateControl(SceneField* scene);
 
   // ---- Damage, death, revival, recovery ----
-  void TakeHit(SceneField& scene, int16_t amount);
-  void PoisonTick(SceneField& scene);
-  void DrownTick(SceneField& scene);
-  void Revive(SceneField& scene);
-  void DropOnHit(SceneField& scene);
-  void RegenerateHp(SceneField& scene);
-  void RegenerateMp(SceneField& scene);
+  void TakeHit(SceneField* scene, int16_t amount);
+  void PoisonTick(SceneField* scene);
+  void DrownTick(SceneField* scene);
+  void Revive(SceneField* scene);
+  void DropOnHit(SceneField* scene);
+  void RegenerateHp(SceneField* scene);
+  void RegenerateMp(SceneField* scene);
   // True when the amount was paid (always for 0 or less).
-  bool SpendMp(int16_t amount, SceneField& scene);
+  bool SpendMp(int16_t amount, SceneField* scene);
   // The MP cost of the selected spell for the current character.
   int SpellCost() const;
 
   // ---- Items, accessories, flight gauge ----
-  void UseSelectedItem(SceneField& scene);
-  void ApplyItemFirst(SceneField& scene);
-  void ApplyItemOther(SceneField& scene);
+  void UseSelectedItem(SceneField* scene);
+  void ApplyItemFirst(SceneField* scene);
+  void ApplyItemOther(SceneField* scene);
   void ApplyAccessoryStats();
   void AddFlightGauge(int16_t amount);
   void DrainFlightGauge(int16_t amount);

@@ -5,30 +5,30 @@
 #include "player/player.h"
 
 // PLACEHOLDER until the frame-by-frame physics lands.
-void Player::UpdatePhysics(SceneField& scene) { (void)scene; }
-void Player::Jump(SceneField& scene, float power) { (void)scene, (void)power; }
-void Player::CollideBlocks(SceneField& scene, int mode) { (void)scene, (void)mode; }
+void Player::UpdatePhysics(SceneField* scene) { (void)scene; }
+void Player::Jump(SceneField* scene, float power) { (void)scene, (void)power; }
+void Player::CollideBlocks(SceneField* scene, int mode) { (void)scene, (void)mode; }
 
 // PLACEHOLDER until the drawing lands.
-void Player::Draw(SceneField& scene) { (void)scene; }
+void Player::Draw(SceneField* scene) { (void)scene; }
 void Player::DrawCastAura() {}
 
 // PLACEHOLDER until player control lands: counts its calls.
-void Player::UpdateControl(SceneField& scene) { (void)scene, ++standInControlCalls; }
+void Player::UpdateControl(SceneField* scene) { (void)scene, ++standInControlCalls; }
 
 // PLACEHOLDER until damage and recovery land: a hit takes the amount.
-void Player::TakeHit(SceneField& scene, int16_t amount) {
+void Player::TakeHit(SceneField* scene, int16_t amount) {
   (void)scene;
   if (intangible || fallAttack == 1 || invincibleTimer != 0 || locked) return;
   hp = static_cast<int16_t>(hp - amount);
 }
-void Player::PoisonTick(SceneField& scene) { (void)scene, ++standInPoisonTicks; }
-void Player::DrownTick(SceneField& scene) { (void)scene, ++standInDrownTicks; }
-void Player::Revive(SceneField& scene) { (void)scene; }
-void Player::DropOnHit(SceneField& scene) { (void)scene; }
-void Player::RegenerateHp(SceneField& scene) { (void)scene, ++standInHpRegenCalls; }
-void Player::RegenerateMp(SceneField& scene) { (void)scene, ++standInMpRegenCalls; }
-bool Player::SpendMp(int16_t amount, SceneField& scene) {
+void Player::PoisonTick(SceneField* scene) { (void)scene, ++standInPoisonTicks; }
+void Player::DrownTick(SceneField* scene) { (void)scene, ++standInDrownTicks; }
+void Player::Revive(SceneField* scene) { (void)scene; }
+void Player::DropOnHit(SceneField* scene) { (void)scene; }
+void Player::RegenerateHp(SceneField* scene) { (void)scene, ++standInHpRegenCalls; }
+void Player::RegenerateMp(SceneField* scene) { (void)scene, ++standInMpRegenCalls; }
+bool Player::SpendMp(int16_t amount, SceneField* scene) {
   (void)scene;
   if (amount <= 0) return true;
   if (mp < amount) return false;
@@ -39,9 +39,9 @@ int Player::SpellCost() const { return 0; }
 
 // PLACEHOLDER until quick-use items, accessory stats and the flight gauge
 // land.
-void Player::UseSelectedItem(SceneField& scene) { (void)scene; }
-void Player::ApplyItemFirst(SceneField& scene) { (void)scene; }
-void Player::ApplyItemOther(SceneField& scene) { (void)scene; }
+void Player::UseSelectedItem(SceneField* scene) { (void)scene; }
+void Player::ApplyItemFirst(SceneField* scene) { (void)scene; }
+void Player::ApplyItemOther(SceneField* scene) { (void)scene; }
 void Player::ApplyAccessoryStats() {
   const GameState& game = Game();
   maxHp = game.maxHp;
