@@ -147,6 +147,8 @@ class SceneField : public SceneBase {
   uint8_t bossPhase = 0;         // 0 normal, 1 cleared, 2 second phase, 3 second phase cleared
   uint8_t altarState = 0;
   int16_t moviePulses[2] = {};
+  float warpExitX[7] = {};
+  float warpExitY[7] = {};
   int16_t drownCounter = 0;
   int16_t introVoiceCounter = 0;
   uint8_t ladderTouched = 0;
