@@ -57,6 +57,10 @@ class Player : public Entity, public States {
   // Block collision after moving: 0 right, 1 left, 2 up, 3 down.
   void CollideBlocks(SceneField* scene, int mode);
   void UpdatePhysics(SceneField* scene);
+  // Parts of the physics step.
+  void LandFallAttack(SceneField* scene);
+  void UpdateWarpFlight(SceneField* scene);
+  void Integrate(SceneField* scene);
 
   // ---- Drawing ----
   void Draw(SceneField* scene);

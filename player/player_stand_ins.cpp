@@ -4,10 +4,6 @@
 #include "core/game_state.h"
 #include "player/player.h"
 
-// PLACEHOLDER until the frame-by-frame physics lands.
-void Player::UpdatePhysics(SceneField* scene) { (void)scene; }
-void Player::Jump(SceneField* scene, float power) { (void)scene, (void)power; }
-void Player::CollideBlocks(SceneField* scene, int mode) { (void)scene, (void)mode; }
 
 // PLACEHOLDER until the drawing lands.
 void Player::Draw(SceneField* scene) { (void)scene; }

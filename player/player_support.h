@@ -1,0 +1,24 @@
+// Small helpers the player's operations share: sounds by name, effect
+// kinds by name and the worn-accessory test.
+#pragma once
+#include <cstdint>
+
+#include "core/game_state.h"
+#include "core/sound.h"
+#include "field/explosion_type.h"
+#include "field/scene_field.h"
+
+namespace player_support {
+
+inline void PlaySound(SoundEffect effect) {
+  PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]);
+}
+
+// An effect with the arguments in the spawner's order; those not given are 0.
+inline void Effect(SceneField* scene, ExplosionType type, float x, float y, float vx = 0.0f,
+                   float vy = 0.0f, int32_t param = 0, int32_t variant = 0, int32_t param2 = 0,
+                   int32_t param3 = 0) {
+  scene->SpawnExplosion(static_cast<int16_t>(type), x, y, vx, vy, param, variant, param2, param3);
+}
+
+}  // namespace player_support
