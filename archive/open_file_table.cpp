@@ -23,6 +23,8 @@ struct OpenFileTable {
 };
 
 OpenFileTable& Table() {
+  // Never destroyed: the music worker may still read an archived file while
+  // the process exits without KitEnd.
   static OpenFileTable* table = new OpenFileTable;
   return *table;
 }

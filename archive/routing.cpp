@@ -9,6 +9,7 @@
 namespace {
 
 ArchivePrefixCache& PrefixCache() {
+  // Never destroyed, like the archive cache it names entries of.
   static ArchivePrefixCache* cache = new ArchivePrefixCache;
   return *cache;
 }

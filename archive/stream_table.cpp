@@ -30,6 +30,7 @@ struct ArchiveSettings {
 };
 
 ArchiveSettings& Settings() {
+  // Never destroyed: read by every archived read, the music worker's too.
   static ArchiveSettings* settings = new ArchiveSettings;
   return *settings;
 }

@@ -16,7 +16,9 @@ constexpr int kRenderChunk = 512;
 }  // namespace
 
 AudioKit& AudioKit::Get() {
-  static AudioKit* kit = new AudioKit;  // outlives every static destructor
+  // Never destroyed: the game state releases its sounds in its destructor at
+  // exit, and the device callback may still run if KitEnd was never called.
+  static AudioKit* kit = new AudioKit;
   return *kit;
 }
 

@@ -27,8 +27,10 @@ struct DataFileRegistry {
 };
 
 DataFileRegistry& TheRegistry() {
-  static auto* registry = new DataFileRegistry;
-  return *registry;
+  // Destroyed at exit like any static: data files are kit handles, and the
+  // kit deletes its handles in KitEnd, never during exit.
+  static DataFileRegistry registry;
+  return registry;
 }
 
 class KitDataFile final : public KitResource {

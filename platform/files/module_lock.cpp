@@ -16,6 +16,8 @@ struct ModuleLock {
 };
 
 ModuleLock& TheLock() {
+  // Never destroyed: the music worker may still read an archive (which takes
+  // this lock) while the process exits without KitEnd.
   static auto* lock = new ModuleLock;
   return *lock;
 }

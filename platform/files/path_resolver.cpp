@@ -40,8 +40,10 @@ struct ListingCache {
 };
 
 ListingCache& TheCache() {
-  static auto* cache = new ListingCache;
-  return *cache;
+  // Destroyed at exit like any static: paths are resolved only when a file
+  // is opened, and nothing opens one after main returns.
+  static ListingCache cache;
+  return cache;
 }
 
 std::string JoinRealPath(const std::string& folder, const std::string& name) {

@@ -27,7 +27,9 @@ struct LiveFiles {
 };
 
 LiveFiles& Live() {
-  static LiveFiles* live = new LiveFiles;  // never destroyed: streams may close during exit
+  // Never destroyed: the music worker may read a plain stream while the
+  // process exits without KitEnd.
+  static LiveFiles* live = new LiveFiles;
   return *live;
 }
 

@@ -31,8 +31,9 @@ struct SearchTable {
 };
 
 SearchTable& TheSearches() {
-  static auto* table = new SearchTable;
-  return *table;
+  // Destroyed at exit like any static: nothing searches after main returns.
+  static SearchTable table;
+  return table;
 }
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }

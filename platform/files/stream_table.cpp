@@ -47,6 +47,8 @@ struct FilesState {
 };
 
 FilesState& TheState() {
+  // Never destroyed: the music worker reads through the active stream set
+  // until the audio kit stops, which may be after static destruction began.
   static auto* state = new FilesState;
   return *state;
 }

@@ -7,8 +7,10 @@
 
 namespace {
 std::atomic<long>& OutstandingBlocks() {
-  static auto* count = new std::atomic<long>(0);
-  return *count;
+  // Constant-initialised and trivially destroyed, so blocks freed during
+  // exit still count.
+  static std::atomic<long> count{0};
+  return count;
 }
 }  // namespace
 

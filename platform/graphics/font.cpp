@@ -29,6 +29,8 @@ struct FontModule {
 };
 
 FontModule& Fonts() {
+  // Never destroyed: its fonts belong to SDL_ttf, which has been shut down
+  // by then; closing them during exit would call into a stopped library.
   static FontModule* module = new FontModule();
   return *module;
 }

@@ -39,6 +39,8 @@ void TraceMovieCall(const char* op, KitHandle handle, int argument, const MovieP
 }  // namespace
 
 std::set<MoviePlayer*>& KitMovieRegistry() {
+  // Never destroyed: movies are kit handles the game state may release in
+  // its destructor, and each player leaves this set as it is destroyed.
   static auto* players = new std::set<MoviePlayer*>();
   return *players;
 }
