@@ -21,7 +21,7 @@ void DrawImageRectShaken(float x, float y, KitHandle handle, int srcX, int srcY,
     x += Game().shakeX;
     y += Game().shakeY;
   }
-  KitDrawImageRect(int(x), int(y), srcX, srcY, width, height, handle, transparent != 0 ? 1 : 0,
+  KitDrawImageRect(TruncToInt(x), TruncToInt(y), srcX, srcY, width, height, handle, transparent != 0 ? 1 : 0,
                    mirror != 0 ? 1 : 0);
 }
 

@@ -5,9 +5,6 @@
 #include "player/player.h"
 
 
-// PLACEHOLDER until the drawing lands.
-void Player::Draw(SceneField* scene) { (void)scene; }
-void Player::DrawCastAura() {}
 
 // PLACEHOLDER until player control lands: counts its calls.
 void Player::UpdateControl(SceneField* scene) { (void)scene, ++standInControlCalls; }
