@@ -56,6 +56,36 @@ constexpr int kMixSize = sizeof kMix / sizeof kMix[0];
 
 const float kAxisAngles[4] = {0.0f, kShotLeft, kShotUp, kShotDown};
 
+constexpr int kSheetSide = 512;
+
+// One half-transparent sheet in every entry of the sprite, shot, effect,
+// block and HUD tables, so that everything that draws draws pixels.
+bool LoadSheets(const kit_harness::TempDir& dir) {
+  std::vector<uint32_t> argb(size_t(kSheetSide) * kSheetSide);
+  for (int y = 0; y < kSheetSide; ++y)
+    for (int x = 0; x < kSheetSide; ++x)
+      argb[size_t(y) * kSheetSide + x] = uint32_t((x ^ y) & 0x40 ? 0xE0 : 0x50) << 24 | uint32_t(x & 0xFF) << 16 |
+                                         uint32_t(y & 0xFF) << 8 | 0x90;
+  const std::string path = dir.File("sheet.png");
+  if (!kit_harness::WritePng(path, argb.data(), kSheetSide, kSheetSide)) return false;
+  const KitHandle handle = KitLoadImage(path.c_str());
+  if (handle <= 0) return false;
+  GameState& game = Game();
+  const auto fill = [handle](auto& table) {
+    for (KitHandle& entry : table) entry = handle;
+  };
+  fill(game.playerSprites);
+  fill(game.enemySprites);
+  fill(game.bulletSheets);
+  fill(game.explosionSheets);
+  fill(game.blockSkins);
+  fill(game.uiSheets);
+  fill(game.effectSheets);
+  fill(game.particleSheets);
+  game.tileBrightness = 255;
+  return true;
+}
+
 struct BossFrame {
   Nemesis frame;
   SceneField field{&frame, SceneField::Unloaded{}};
@@ -144,8 +174,9 @@ double Percentile(std::vector<double> values, double p) {
 
 void BM_BossFrame(benchmark::State& state) {
   kit_harness::HeadlessKit kit;
-  if (!kit.ok()) {
-    state.SkipWithError("the headless kit did not start");
+  kit_harness::TempDir dir;
+  if (!kit.ok() || !LoadSheets(dir)) {
+    state.SkipWithError("the headless kit or its sheet did not start");
     return;
   }
   KitTraceSetEnabled(false);
@@ -174,8 +205,9 @@ BENCHMARK(BM_BossFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTi
 
 int CheckBossFrame(int frames) {
   kit_harness::HeadlessKit kit;
-  if (!kit.ok()) {
-    std::fprintf(stderr, "boss frame: the headless kit did not start\n");
+  kit_harness::TempDir dir;
+  if (!kit.ok() || !LoadSheets(dir)) {
+    std::fprintf(stderr, "boss frame: the headless kit or its sheet did not start\n");
     return 1;
   }
   KitTraceSetEnabled(false);
