@@ -9,27 +9,6 @@
 // PLACEHOLDER until player control lands: counts its calls.
 void Player::UpdateControl(SceneField* scene) { (void)scene, ++standInControlCalls; }
 
-// PLACEHOLDER until damage and recovery land: a hit takes the amount.
-void Player::TakeHit(SceneField* scene, int16_t amount) {
-  (void)scene;
-  if (intangible || fallAttack == 1 || invincibleTimer != 0 || locked) return;
-  hp = static_cast<int16_t>(hp - amount);
-}
-void Player::PoisonTick(SceneField* scene) { (void)scene, ++standInPoisonTicks; }
-void Player::DrownTick(SceneField* scene) { (void)scene, ++standInDrownTicks; }
-void Player::Revive(SceneField* scene) { (void)scene; }
-void Player::DropOnHit(SceneField* scene) { (void)scene; }
-void Player::RegenerateHp(SceneField* scene) { (void)scene, ++standInHpRegenCalls; }
-void Player::RegenerateMp(SceneField* scene) { (void)scene, ++standInMpRegenCalls; }
-bool Player::SpendMp(int16_t amount, SceneField* scene) {
-  (void)scene;
-  if (amount <= 0) return true;
-  if (mp < amount) return false;
-  mp = static_cast<int16_t>(mp - amount);
-  return true;
-}
-int Player::SpellCost() const { return 0; }
-
 // PLACEHOLDER until quick-use items, accessory stats and the flight gauge
 // land.
 void Player::UseSelectedItem(SceneField* scene) { (void)scene; }
