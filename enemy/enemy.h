@@ -1,39 +1,140 @@
-// PLACEHOLDER: the enemy object as the field creates and walks it, until the
-// enemy module lands. It keeps what it was built with and counts what the
-// field asks of it; it neither moves, draws nor dies on its own.
+// Every hostile or scripted actor of the field: fairies, ghosts, plants,
+// traps, invisible trigger areas, non-player characters and bosses. One class
+// serves them all; Entity::type (the EnemyType) selects the behaviour.
+//
+// Enemies are made only by SceneField::SpawnEnemy and live in the field's
+// enemy list. The field runs Update once per frame for each live enemy; an
+// enemy ends by setting Entity::dead, and the field's next walk unlinks it.
 #pragma once
 #include <array>
 #include <cstdint>
 
+#include "enemy/enemy_type.h"
 #include "field/entity.h"
 
+class Player;
 class SceneBase;
 class SceneField;
 
-// The eleven record bytes an enemy is spawned with, in spawn order.
+// The eleven record bytes an enemy is spawned with, p0..p10 in spawn order.
 using EnemySpawnBytes = std::array<uint8_t, 11>;
 
 class Enemy : public Entity, public States {
  public:
   Enemy(SceneBase* scene, int16_t type, uint8_t level, float x, float y, uint8_t facing,
         const EnemySpawnBytes& bytes);
-  void Init() override {}
+  ~Enemy() override;
 
-  void Update(SceneField* scene) { (void)scene, ++updates; }
-  // Counts the call and puts the hit points back to the maximum.
-  void SetMaxHp() {
-    ++setMaxHpCalls;
-    hp = maxHp;
-  }
+  // Per-type start values; run only at the end of the constructor.
+  void Init() override;
+  // Hit points (hp and maxHp) from type and level, and the HP bar's place.
+  // Also run by the second boss phase after it raised the level, so every
+  // enemy restarts full.
+  void SetMaxHp();
 
+  // ---- Damage and phases ----
+  // One hit. True only when it killed the enemy (state Dying); false when
+  // ignored, survived or a boss phase changed.
+  bool TakeDamage(int16_t damage);
+  // The hit points of the phase just entered (the level was raised) and the
+  // phase-change state.
+  void NextPhase();
+
+  // ---- The frame ----
+  // The type's behaviour (it draws, then acts), then the common tail:
+  // contact with the player, the position history, the HP bar.
+  void Update(SceneBase* scene);
+
+  // ---- Helpers the behaviours share ----
+  void SyncFacingAngle();
+  // Faces left when x + dx is right of the player, else right; the angle is
+  // left alone.
+  void FacePlayer(SceneBase* scene, float dx);
+  // A decoy shot turns a lurable enemy toward its x.
+  void TurnTowardX(float targetX);
+  void SetPose(int16_t newPose, bool restart);
+  // Steps the animation cell (Entity::timer) every period + 1 frames while
+  // the field runs.
+  void AnimationTick(SceneBase* scene, int16_t period);
+  void Wobble();
+  void WobbleY();
+  bool CanSeePlayerInCone(SceneBase* scene, int eyeX, int eyeY, int range, int halfAngle);
+  bool CanSeePlayer(SceneBase* scene, int eyeX, int eyeY);
+  void DrawStrikeMark(int dx, int dy);
+  void DrawStackMark(int dx);
+  void DrawHpBar();
+  static bool IsInvincible(const Player& player);
+  // Used by one boss on the other enemies.
+  void ForceState4();
+
+  // ---- The spawn bytes all types read alike ----
+  uint8_t shotKind() const { return spawnParams[0]; }    // p0: the BulletKind fairies fire
+  uint8_t eventId() const { return spawnParams[6]; }     // p6: event-area id
+  uint8_t wave() const { return spawnParams[8]; }        // p8: wave number
+  uint8_t defeatSlot() const { return spawnParams[10]; } // p10: slot in the defeated table
+
+  // ---- Members, in order ----
   SceneBase* owner = nullptr;
+  int16_t pose = 0;
+  int16_t timerA = 0;
+  int16_t timerB = 0;
+  int16_t timerC = 0;
+  int16_t timerD = 0;
+  int16_t fadeAlpha = 0;       // 0..255 of appearing and dying fades
+  int32_t moneyValue = 0;      // dropped when a shot kills the enemy
+  int32_t gaugeValue = 0;      // paid into the ghost meter when it is removed
   EnemySpawnBytes spawnParams{};
-  uint8_t shotKind = 0;    // spawn byte 1
-  uint8_t eventId = 0;     // spawn byte 7
-  uint8_t wave = 0;        // spawn byte 9
-  uint8_t defeatSlot = 0;  // spawn byte 11: the record the enemy came from
-  uint8_t state = 12;
-
-  int updates = 0;
-  int setMaxHpCalls = 0;
+  uint8_t state = EnemyState::New;
+  uint8_t subState = 0;
+  uint8_t stateInit = 1;       // 1 while the state's entry step is due
+  uint8_t spare1 = 0;
+  uint8_t spare2 = 1;          // per-type one-shot flag
+  float facingAngle = 0.0f;    // 0 right, 180 left
+  uint8_t cooldown = 0;        // 10 once the player is noticed; never counts down
+  float drawScale = 1.0f;
+  float speed = 0.0f;          // p5 at creation
+  float velocityX = 0.0f;
+  float velocityY = 0.0f;
+  float historyX[5] = {};      // last five positions, newest first
+  float historyY[5] = {};
+  float targetX = 0.0f;
+  float targetY = 0.0f;
+  float anchorX = 0.0f;
+  float anchorY = 0.0f;
+  int16_t timerE = 0;
+  int32_t wobblePhase = 0;     // degrees; only grows
+  float moveAngle = 0.0f;
+  uint8_t driftDir = 2;        // 2 or 3: a fairy's vertical drift
+  uint8_t lurable = 1;         // a decoy shot turns it
+  uint8_t invulnerable = 0;    // damage and shots pass; touching does not hurt
+  uint8_t noContactDamage = 0;
+  uint8_t guarding = 0;        // player shots touching it are destroyed
+  uint8_t stackMark = 0;
+  float stackMarkScale = 3.0f;
+  uint8_t markCount = 0;       // stacked marks shown beside the HP bar
+  uint8_t markedKill = 0;
+  uint8_t strikeMark = 0;
+  float strikeMarkScale = 3.0f;
+  int16_t flashTimer = 0;
+  uint8_t showHpBar = 0;
+  int32_t hpBarOffsetX = 50;   // the bar's top-left corner from the screen position
+  int32_t hpBarOffsetY = 50;
+  int16_t hpBarTimer = 0;      // frames the bar stays (180 after each damage)
+  int16_t timerF = 0;
+  uint8_t flagA = 0;           // the enemy's own per-type flags (not States')
+  uint8_t flagB = 0;
+  uint8_t flagC = 0;
 };
+
+// A type's own behaviour: draws, then acts. It answers whether the common
+// tail runs this frame (false ends the frame early).
+using EnemyBehaviour = bool (*)(Enemy& enemy, SceneBase* scene);
+// The behaviour of a type, or none for the types that run only the tail
+// (and for any type outside 0..95).
+EnemyBehaviour FindEnemyBehaviour(int16_t type);
+
+// Turns a stage boss's defeat into progress: a follow-up event or the
+// stage's white-out, the cleared room and area, the route and achievements.
+// The scene is the field (anything else is ignored); only the boss's type is
+// read.
+void OnBossDefeated(SceneBase* scene, const Enemy& boss);

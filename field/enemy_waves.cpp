@@ -119,7 +119,7 @@ void SceneField::SpawnEnemyWaves() {
   bool others = false;
   int count = 0;
   for (Enemy* enemy : enemies) {
-    if (enemy->wave < 1 || enemy->wave > currentWave || enemy->wave == kUncountedWave) continue;
+    if (enemy->wave() < 1 || enemy->wave() > currentWave || enemy->wave() == kUncountedWave) continue;
     if (enemy->type == kTreasureBox) {
       treasure = true;
     } else if (!IsWaveExempt(enemy->type)) {

@@ -92,6 +92,8 @@ class SceneField : public SceneBase {
   // ---- Waves and boss phase ----
   void SpawnEnemyWaves();
   void StartBossPhase2();
+  // Starts the stage-end white-out (the stage-end handling runs it on).
+  void StartWhiteOut() { whiteOut = 1; }
 
   // ---- HUD and message banner (field/field_hud*.cpp, field/message_banner.cpp):
   // draw only, once a frame after the object lists. ----

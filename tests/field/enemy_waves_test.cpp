@@ -57,9 +57,9 @@ TEST(EnemyWaves, WavesComeOutOneAfterAnotherOnceTheEnemiesBeforeAreGone) {
   const Enemy* first = field.enemies.front();
   EXPECT_EQ(first->x, 400.0f);
   EXPECT_EQ(first->y, 200.0f);
-  EXPECT_EQ(first->wave, 2);
-  EXPECT_EQ(first->defeatSlot, 0);
-  EXPECT_EQ(field.enemies.back()->defeatSlot, 2);
+  EXPECT_EQ(first->wave(), 2);
+  EXPECT_EQ(first->defeatSlot(), 0);
+  EXPECT_EQ(field.enemies.back()->defeatSlot(), 2);
   for (Explosion* e : field.explosions) {
     EXPECT_GE(e->vx, -2.0f);
     EXPECT_LE(e->vx, 1.0f);
@@ -180,12 +180,13 @@ TEST(EnemyWaves, RecordsWithoutAPlaceAreNeverReleased) {
 struct ClearStage {
   FieldFixture f;
   SceneField* field = nullptr;
-  explicit ClearStage(bool withMarkers = true) {
+  // Type 2 makes the room a boss room as it is built; type 0 does not.
+  explicit ClearStage(bool withMarkers = true, uint8_t type = 2) {
     f.game().areaId = 3;
     f.game().stageId = 2;
     StageSpec stage;
-    if (withMarkers) stage.PlaceRecord(0, 10, 5, Record(2, 1));
-    else stage.records[0] = Record(2, 1).Bytes();
+    if (withMarkers) stage.PlaceRecord(0, 10, 5, Record(type, 1));
+    else stage.records[0] = Record(type, 1).Bytes();
     stage.PlaceRecord(1, 11, 5, Record(14, 1));  // exempt: need not die
     f.WriteStage(stage);
     field = &f.StartField();
@@ -231,7 +232,7 @@ TEST(EnemyWaves, APhaseZeroClearWithABossRewardsTheRing) {
 
 TEST(EnemyWaves, NoClearWithoutABossOrWhileARecordLives) {
   {
-    ClearStage s;
+    ClearStage s(true, 0);
     s.f.game().enemyRecordKilled[0] = 1;
     s.field->SpawnEnemyWaves();
     EXPECT_EQ(s.field->bossPhase, 0);
@@ -256,6 +257,7 @@ TEST(EnemyWaves, TheSecondBossPhaseRaisesEveryEnemyAndItsClearMarksTheArea) {
   field.SpawnEnemyWaves();
   ASSERT_EQ(field.bossPhase, 1);
   field.waveStates[2] = 2;
+  for (Enemy* e : field.enemies) e->hp = 1;  // hurt before the phase starts
 
   field.StartBossPhase2();
   EXPECT_EQ(field.bossPhase, 2);
@@ -265,7 +267,9 @@ TEST(EnemyWaves, TheSecondBossPhaseRaisesEveryEnemyAndItsClearMarksTheArea) {
   EXPECT_EQ(field.frontEffects.back()->type, 8);
   for (Enemy* e : field.enemies) {
     EXPECT_EQ(e->level, 2);
-    EXPECT_EQ(e->setMaxHpCalls, 1);
+    // Back to the full hit points of the raised level.
+    EXPECT_EQ(e->hp, e->type == 2 ? 100 : 5) << e->type;
+    EXPECT_EQ(e->maxHp, e->hp);
   }
 
   game.areaBossState[3] = 0;

@@ -37,7 +37,7 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   field.bullets.front()->x = 7;
   field.SpawnDropItem(41, 0, 0, 2, 0, 0);
   field.darkSpaces.Append(std::make_unique<DarkSpace>(&field, 19, 0.0f, 0.0f, 1, 1, 0));
-  field.SpawnEnemy(1, 2, 0, 0, 0, EnemySpawnBytes{});
+  field.SpawnEnemy(1, 25, 7, 9, 0, EnemySpawnBytes{});  // the common frame only, no boss
   field.player.triggerArea = 3;
   field.player.inWater = 1;
 
@@ -58,7 +58,11 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
             std::vector<float>({7, 7, 0}));
   EXPECT_EQ(field.dropItems.front()->updates, 2);
   EXPECT_EQ(field.darkSpaces.front()->updates, 2);
-  EXPECT_EQ(field.enemies.front()->updates, 2);
+  // Two updates: two entries of the enemy's position history are filled.
+  const Enemy* enemy = field.enemies.front();
+  EXPECT_EQ(enemy->historyX[1], 7.0f);
+  EXPECT_EQ(enemy->historyY[1], 9.0f);
+  EXPECT_EQ(enemy->historyX[2], 0.0f);
   int chipDraws = 0, layerDraws = 0, blackBoxes = 0;
   for (const KitTraceEvent& e : kit_harness::Trace()) {
     if (e.op == "KitDrawImage") {

@@ -61,10 +61,10 @@ TEST(Spawners, EachOneKeepsItsArgumentsInOrder) {
   EXPECT_EQ(en->x, 100.0f);
   EXPECT_EQ(en->y, 200.0f);
   EXPECT_EQ(en->facing, 1);
-  EXPECT_EQ(en->shotKind, 11);
-  EXPECT_EQ(en->eventId, 17);
-  EXPECT_EQ(en->wave, 19);
-  EXPECT_EQ(en->defeatSlot, 21);
+  EXPECT_EQ(en->shotKind(), 11);
+  EXPECT_EQ(en->eventId(), 17);
+  EXPECT_EQ(en->wave(), 19);
+  EXPECT_EQ(en->defeatSlot(), 21);
 }
 
 std::vector<int> CoinKinds(SceneField& field) {
@@ -119,8 +119,8 @@ TEST(Spawners, TheBlockFairyIsAWaveOneLargeFairyOfRecordZero) {
   EXPECT_EQ(fairy->x, 120.0f);
   EXPECT_EQ(fairy->y, 240.0f);
   EXPECT_EQ(fairy->spawnParams, (EnemySpawnBytes{1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0}));
-  EXPECT_EQ(fairy->wave, 1);
-  EXPECT_EQ(fairy->defeatSlot, 0);
+  EXPECT_EQ(fairy->wave(), 1);
+  EXPECT_EQ(fairy->defeatSlot(), 0);
 }
 
 }  // namespace

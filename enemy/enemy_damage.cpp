@@ -1,0 +1,109 @@
+// Losing hit points: a hit, the phases of the multi-phase bosses, and the
+// start of a death.
+#include "core/game_state.h"
+#include "core/scene_base.h"
+#include "core/sound.h"
+#include "enemy/enemy.h"
+#include "field/explosion_type.h"
+#include "platform/kit_system.h"
+
+namespace {
+
+// The reward a dying boss leaves: coins when the player touches it.
+constexpr int16_t kRewardCoinsShot = 90;
+constexpr uint8_t kDistantLockBanner = 28;
+constexpr int kHpBarShowFrames = 180;
+constexpr int kSealAreaFinal = 12;
+
+bool IsMultiPhaseBoss(int16_t type) { return type >= 30 && type <= 34; }
+// The level from which a depletion kills: 4, or 5 for type 34.
+uint8_t LastPhase(int16_t type) { return IsEnemyType(type, EnemyType::Kaede) ? 5 : 4; }
+
+struct PhaseRow {
+  EnemyType type;
+  int16_t hitPoints[4];  // on entering levels 2, 3, 4 and 5; 0 keeps them
+};
+constexpr PhaseRow kPhaseHitPoints[] = {
+    {EnemyType::Komari, {2000, 2400, 3000, 0}},
+    {EnemyType::Komari2, {2800, 3200, 3800, 0}},
+    {EnemyType::Kaede, {4500, 5000, 4000, 8000}},
+};
+
+void SpawnEffectAt(SceneBase* scene, ExplosionType effect, float x, float y) {
+  scene->SpawnEffect(static_cast<int16_t>(effect), x, y, 0.0f, 0.0f, 0, 0);
+}
+
+void RecordSeal(SceneBase* scene) {
+  GameState& game = Game();
+  const int area = game.areaId;
+  if (area == kSealAreaFinal) {
+    game.dollsSealed[0] = 1;
+  } else if (area >= 1 && area <= 4) {
+    game.dollsSealed[area] = 1;
+  } else {
+    return;
+  }
+  for (uint8_t sealed : game.dollsSealed)
+    if (sealed != 1) return;
+  // Raised again on every later seal while all five stay set.
+  if (scene != nullptr) scene->PostMessageBanner(kDistantLockBanner, 0);
+}
+
+}  // namespace
+
+bool Enemy::TakeDamage(int16_t damage) {
+  if (invulnerable) return false;
+  hpBarTimer = kHpBarShowFrames;
+
+  if (IsEnemyType(type, EnemyType::Chiaki)) {
+    // Draws 0..29 voice 46, 30..59 voice 48, the rest none.
+    PlayOneOfTwoVoices(48, 46, VoiceTableKind::Second, Game(), false, 30, 30);
+  }
+
+  hp = static_cast<int16_t>(hp - damage);
+  if (hp > 0) return false;
+
+  if (IsMultiPhaseBoss(type) && level < LastPhase(type)) {
+    level = static_cast<uint8_t>(level + 1);
+    NextPhase();
+    return false;
+  }
+
+  state = EnemyState::Dying;
+  frame = 0;
+  fadeAlpha = 0;
+  timerE = 0;
+
+  GameState& game = Game();
+  if (type >= 80 && type <= 95) {
+    game.ailmentActive = 0;
+    game.ailmentTimer = 0;
+    if (owner != nullptr)
+      owner->SpawnBullet(kRewardCoinsShot, x, y, 0.0f, 0.0f, 0, 1.0f, 0, 0.0f, 0.0f);
+  }
+  if (owner != nullptr) SpawnEffectAt(owner, ExplosionType::Blast, x, y);
+  if (type == 1 || type == 2) {
+    PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Explosion2)]);
+  } else if (type == 3) {
+    PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Explosion1)]);
+  }
+  if (owner != nullptr) {
+    for (int i = 0; i < 10; ++i) SpawnEffectAt(owner, ExplosionType::SpearBurstSmall, x, y);
+    SpawnEffectAt(owner, ExplosionType::Destroy, x, y);
+  }
+  if (IsEnemyType(type, EnemyType::AreaSeal)) RecordSeal(owner);
+  return true;
+}
+
+void Enemy::NextPhase() {
+  for (const PhaseRow& row : kPhaseHitPoints) {
+    if (!IsEnemyType(type, row.type) || level < 2 || level > 5) continue;
+    const int16_t points = row.hitPoints[level - 2];
+    if (points != 0) hp = maxHp = points;
+  }
+  state = EnemyState::PhaseChange;
+  timerC = 0;
+  frame = 0;
+  timerE = 0;
+  stateInit = 1;
+}

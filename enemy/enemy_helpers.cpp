@@ -1,0 +1,214 @@
+// The small operations the per-type behaviours share: facing, poses, the
+// animation clock, the wobble, sight, the spell marks and the HP bar.
+#include <cmath>
+#include <cstdlib>
+
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "core/scene_base.h"
+#include "enemy/enemy.h"
+#include "field/scene_field.h"
+#include "platform/kit_graphics.h"
+#include "platform/kit_system.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr float kPi = 3.141592f;
+constexpr int kSightLift = 25;        // the player is seen 25 px above (and below) its position
+constexpr int kPlainSightRange = 450;
+constexpr int kHpBarWidth = 50;
+constexpr int kHpBarHeight = 5;
+constexpr int kMarkSheet = 3;          // bulletSheets: the 256 x 256 spell mark
+constexpr int kMarkIconSheet = 102;    // effectSheets: the 48 x 48 mark icon
+constexpr int kWobbleSteadyPhase = 1429;
+
+int ScreenX(float x) { return static_cast<int>(x) - static_cast<int>(Game().cameraX); }
+int ScreenY(float y) { return static_cast<int>(y) + static_cast<int>(Game().cameraY); }
+
+Player* FieldPlayer(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
+
+struct Point {
+  float x, y;
+};
+
+// Whether the two segments meet, ends included; parallel ones never do.
+bool SegmentsCross(Point a1, Point a2, Point b1, Point b2) {
+  const float dax = a2.x - a1.x, day = a2.y - a1.y;
+  const float dbx = b2.x - b1.x, dby = b2.y - b1.y;
+  const float denominator = dax * dby - day * dbx;
+  if (denominator == 0.0f) return false;
+  const float ox = b1.x - a1.x, oy = b1.y - a1.y;
+  const float t = (ox * dby - oy * dbx) / denominator;
+  const float u = (ox * day - oy * dax) / denominator;
+  return t >= 0.0f && t <= 1.0f && u >= 0.0f && u <= 1.0f;
+}
+
+// Whether a side of a solid block's hit rectangle crosses the line.
+bool SightBlocked(SceneBase* scene, Point from, Point to) {
+  SceneField* field = dynamic_cast<SceneField*>(scene);
+  if (field == nullptr) return false;
+  for (Block* block : field->blocks) {
+    if (!block->solid) continue;
+    const EntityRect r = block->GetHitRectOffsets();
+    const Point topLeft{block->x + r.left, block->y + r.top};
+    const Point topRight{block->x + r.right, block->y + r.top};
+    const Point bottomLeft{block->x + r.left, block->y + r.bottom};
+    const Point bottomRight{block->x + r.right, block->y + r.bottom};
+    if (SegmentsCross(from, to, topLeft, bottomLeft) || SegmentsCross(from, to, topLeft, topRight) ||
+        SegmentsCross(from, to, bottomLeft, bottomRight) ||
+        SegmentsCross(from, to, topRight, bottomRight))
+      return true;
+  }
+  return false;
+}
+
+bool WithinRange(const Player& player, int eyeX, int eyeY, int range) {
+  const float dx = player.x - static_cast<float>(eyeX);
+  const float dy = player.y - static_cast<float>(eyeY);
+  return static_cast<int>(std::sqrt(dx * dx + dy * dy)) < range;
+}
+
+// A spell mark zooming in: while set it shrinks toward its own size and is
+// drawn there; cleared, it is ready to zoom in from three times again.
+void DrawMark(uint8_t set, float& scale, int cx, int cy) {
+  if (!set) {
+    scale = 3.0f;
+    return;
+  }
+  if (scale > 1.0f) scale -= 0.1f;
+  KitDrawImageRectRotated(cx, cy, 0, 0, 256, 256, scale, 0.0, Game().bulletSheets[kMarkSheet], 1, 0);
+}
+
+void DrawMarkIcon(int cx, int cy) {
+  KitDrawImageRectRotated(cx, cy, 0, 0, 48, 48, 1.0, 0.0, Game().effectSheets[kMarkIconSheet], 1, 0);
+}
+
+}  // namespace
+
+void Enemy::SyncFacingAngle() { facingAngle = facing != 0 ? 180.0f : 0.0f; }
+
+void Enemy::FacePlayer(SceneBase* scene, float dx) {
+  const Player* player = FieldPlayer(scene);
+  if (player == nullptr) return;
+  facing = x + dx > player->x ? 1 : 0;
+}
+
+void Enemy::TurnTowardX(float targetX_) {
+  if (IsEnemyType(type, EnemyType::Komari) || IsEnemyType(type, EnemyType::Komari2)) return;
+  if ((type == 2 || type == 3) && spawnParams[2] >= 2 && spawnParams[2] <= 7) return;
+  if (x >= targetX_) {
+    facing = 1;
+    facingAngle = 180.0f;
+  } else {
+    facing = 0;
+    facingAngle = 0.0f;
+  }
+}
+
+void Enemy::SetPose(int16_t newPose, bool restart) {
+  pose = newPose;
+  if (restart) frame = 0;
+}
+
+void Enemy::AnimationTick(SceneBase* scene, int16_t period) {
+  if (!IsFieldRunning(scene)) return;
+  if (frame < period) {
+    ++frame;
+    return;
+  }
+  frame = 0;
+  ++timer;
+  if (timer >= 100) timer = 0;
+}
+
+namespace {
+void GrowWobblePhase(int32_t& phase) {
+  phase += phase < kWobbleSteadyPhase ? (KitRandom(20) + 1) / 10 : 1;
+}
+float WobbleAngle(int32_t phase) { return static_cast<float>(phase) * kPi / 180.0f; }
+}  // namespace
+
+void Enemy::Wobble() {
+  GrowWobblePhase(wobblePhase);
+  const float a = WobbleAngle(wobblePhase);
+  x += 2.0f * std::sin(3.0f * a) * 0.5f;
+  y += 2.0f * std::sin(4.0f * a) * 0.5f;
+}
+
+void Enemy::WobbleY() {
+  GrowWobblePhase(wobblePhase);
+  const float a = WobbleAngle(wobblePhase);
+  y += 2.0f * std::sin(4.0f * a) * 0.5f;
+}
+
+bool Enemy::CanSeePlayerInCone(SceneBase* scene, int eyeX, int eyeY, int range, int halfAngle) {
+  const Player* player = FieldPlayer(scene);
+  if (player == nullptr || !WithinRange(*player, eyeX, eyeY, range)) return false;
+  const Point eye{static_cast<float>(eyeX) + hitCentreX, static_cast<float>(eyeY) + hitCentreY};
+  const Point sight{player->x, player->y - kSightLift};
+  if (SightBlocked(scene, eye, sight)) return false;
+
+  const float dy = player->y - kSightLift - static_cast<float>(eyeY);
+  const float dx = player->x - static_cast<float>(eyeX);
+  const int angle = std::abs(static_cast<int>(std::atan2(dy, dx) * 180.0f / kPi));
+  if (facingAngle == 0.0f && angle >= halfAngle) return false;
+  if (facingAngle == 180.0f && 180 - angle >= halfAngle) return false;
+  return player->hp > 0;
+}
+
+bool Enemy::CanSeePlayer(SceneBase* scene, int eyeX, int eyeY) {
+  const Player* player = FieldPlayer(scene);
+  if (player == nullptr || !WithinRange(*player, eyeX, eyeY, kPlainSightRange)) return false;
+  const Point eye{static_cast<float>(eyeX) + hitCentreX, static_cast<float>(eyeY) + hitCentreY};
+  const bool upperClear = !SightBlocked(scene, eye, {player->x, player->y - kSightLift});
+  const bool lowerClear = !SightBlocked(scene, eye, {player->x, player->y + kSightLift});
+  return (upperClear || lowerClear) && player->hp > 0;
+}
+
+void Enemy::DrawStrikeMark(int dx, int dy) {
+  DrawMark(strikeMark, strikeMarkScale, ScreenX(x) + dx, ScreenY(y) + dy);
+}
+
+void Enemy::DrawStackMark(int dx) {
+  DrawMark(stackMark, stackMarkScale, ScreenX(x) + dx, ScreenY(y) + 15);
+}
+
+void Enemy::DrawHpBar() {
+  if (markCount == 0 && hpBarTimer == 0) return;
+  if (hpBarTimer > 0) --hpBarTimer;
+  // A maximum of 0 or below (a type without a row that restarted at 0 hit
+  // points) draws an empty fill rather than dividing by it.
+  int fill = maxHp > 0 ? hp * kHpBarWidth / maxHp : 0;
+  if (fill < 0) fill = 0;
+  if (hpBarTimer < 60) SetAlphaBlend((60 - hpBarTimer) * 4);
+
+  const int bx = ScreenX(x) + hpBarOffsetX;
+  const int by = ScreenY(y) + hpBarOffsetY;
+  DrawColoredBox(1, bx, by, bx + kHpBarWidth, by + kHpBarHeight, MakeColor(0, 0, 0));
+  DrawColoredBox(1, bx, by, bx + fill, by + kHpBarHeight, MakeColor(168, 0, 0));
+  DrawColoredBox(0, bx, by, bx + kHpBarWidth, by + kHpBarHeight, MakeColor(168, 168, 168));
+  ResetBlend();
+
+  const int fullCount = Game().skillStates[2][7] == 2 ? 3 : 5;
+  for (int i = 0; i < markCount; ++i) {
+    const int cx = bx + 12 * i;
+    const int cy = by - 15;
+    SetAlphaBlend(200);
+    DrawMarkIcon(cx, cy);
+    if (markCount == fullCount) {
+      SetAddBlend(128);
+      DrawMarkIcon(cx, cy);
+      SetAddBlend(KitRandom(128));
+      DrawMarkIcon(cx, cy);
+    }
+    ResetBlend();
+  }
+}
+
+bool Enemy::IsInvincible(const Player& player) { return player.invincibleTimer != 0; }
+
+void Enemy::ForceState4() {
+  state = 4;
+  timerA = timerB = timerC = timerD = 0;
+}
