@@ -24,6 +24,9 @@ constexpr KitHandle kBulletSheetBase = 0x51000;
 constexpr KitHandle kEffectSheetBase = 0x52000;
 constexpr KitHandle kUiSheetBase = 0x53000;
 constexpr KitHandle kEnemySpriteBase = 0x54000;
+constexpr KitHandle kBlockSkinBase = 0x55000;
+constexpr KitHandle kPlayerSpriteBase = 0x56000;
+constexpr KitHandle kParticleSheetBase = 0x57000;
 
 struct EffectDraw {
   std::string op;  // KitDrawImageRect, KitDrawImageRectRotated, KitDrawImageStretched
@@ -43,6 +46,10 @@ inline void FakeSheets(GameState& game) {
   for (int i = 0; i < kEffectSheetCount; ++i) game.effectSheets[i] = kEffectSheetBase + i;
   for (int i = 0; i < kUiSheetCount; ++i) game.uiSheets[i] = kUiSheetBase + i;
   for (int i = 0; i < kEnemySpriteCount; ++i) game.enemySprites[i] = kEnemySpriteBase + i;
+  for (int i = 0; i < kBlockSkinCount; ++i) game.blockSkins[i] = kBlockSkinBase + i;
+  for (int i = 0; i < kPlayerSpriteCount; ++i) game.playerSprites[i] = kPlayerSpriteBase + i;
+  // The cut-in's pictures; entries 26 and 27 hold none.
+  for (int i = 0; i < kParticleSheetCount; ++i) game.particleSheets[i] = i == 26 || i == 27 ? 0 : kParticleSheetBase + i;
   // Nothing loads these two.
   game.effectSheets[59] = 0;
   game.effectSheets[60] = 0;
@@ -66,7 +73,7 @@ inline std::vector<EffectDraw> EffectDraws() {
     } else {
       continue;
     }
-    if (d.image < kExplosionSheetBase || d.image >= kEnemySpriteBase + 0x1000) continue;
+    if (d.image < kExplosionSheetBase || d.image >= kParticleSheetBase + 0x1000) continue;
     d.op = event.op;
     d.blendMode = event.blendMode, d.blendParam = event.blendParam;
     d.red = event.red, d.green = event.green, d.blue = event.blue;
