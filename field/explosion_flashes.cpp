@@ -277,8 +277,10 @@ void MagicCircle(Explosion& e, bool running) {
   AddTo(e.frame, 2);
   if (e.frame > 360) e.frame = 0;
   AddTo(e.timer, 1);
-  if (e.timer > e.param) AddTo(e.phase, -10);
-  if (e.phase < 10) e.dead = 1;
+  if (e.timer > e.param) {
+    AddTo(e.phase, -10);
+    if (e.phase < 10) e.dead = 1;
+  }
 }
 
 // ---- Movies ----
