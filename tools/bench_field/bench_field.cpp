@@ -3,7 +3,9 @@
 // types in the field's effect list, with every picture they cut from a real
 // sheet or with empty tables; an effect that ends is replaced at once. It
 // reports milliseconds per frame and the allocations Explosion::Update makes
-// per frame (expected: none; these types create nothing). BM_BossFrame
+// per frame (expected: none; these types create nothing).
+// BM_DebrisSlashesAndOrbs holds falling debris testing 1,500 solid blocks,
+// slash strips and homing orbs. BM_BossFrame
 // (bench_boss_frame.cpp) runs a whole heavy boss-like frame.
 #include <benchmark/benchmark.h>
 
@@ -83,6 +85,9 @@ bool LoadSheets(const kit_harness::TempDir& dir) {
       case SheetTable::Effect: game.effectSheets[grid.entry] = handle; break;
       case SheetTable::Ui: game.uiSheets[grid.entry] = handle; break;
       case SheetTable::Enemy: game.enemySprites[grid.entry] = handle; break;
+      case SheetTable::BlockSkin: game.blockSkins[grid.entry] = handle; break;
+      case SheetTable::Player: game.playerSprites[grid.entry] = handle; break;
+      case SheetTable::Particle: game.particleSheets[grid.entry] = handle; break;
     }
   }
   game.effectSheets[35] = handle;  // the stretched charge-shot glow
@@ -133,6 +138,71 @@ void BM_FieldEffects(benchmark::State& state) {
 // tables empty, so each draw call returns at once and the figure is the
 // effects' own work with the kit calls they make.
 BENCHMARK(BM_FieldEffects)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A field with 1,500 solid blocks below the view, 300 falling debris pieces
+// that test every block each frame (they never land), 200 slash strips and
+// 50 orbs homing on a point; the ones that end are replaced at once.
+constexpr int kBlocks = 1500;
+constexpr int kDebris = 300;
+constexpr int kStrips = 200;
+constexpr int kOrbs = 50;
+constexpr int16_t kDebrisTypes[] = {10, 11, 12, 13, 14, 15, 143};
+constexpr int16_t kStripTypes[] = {122, 124, 128, 129, 178, 123, 127};
+
+int Kind(int16_t type) {
+  for (int16_t t : kDebrisTypes)
+    if (t == type) return 0;
+  for (int16_t t : kStripTypes)
+    if (t == type) return 1;
+  return type == 84 ? 2 : 3;
+}
+
+void SpawnOfKind(SceneField& field, int kind, int n) {
+  const float x = float((n * 37) % 1024);
+  const float y = float((n * 53) % 600);
+  if (kind == 0) {
+    field.SpawnExplosion(kDebrisTypes[n % 7], x, y, float(n % 5 - 2) * 0.5f, 0.0f, n % 4, 0, 0, 0);
+  } else if (kind == 1) {
+    field.SpawnExplosion(kStripTypes[n % 7], x, y, 0.3f * float(n % 10), 0.0f, n % 2, 0, 0, 0);
+  } else {
+    field.SpawnExplosion(84, x, y, 0.0f, 0.0f, n % 3, n % 2, 5000, 5000);
+  }
+}
+
+void BM_DebrisSlashesAndOrbs(benchmark::State& state) {
+  kit_harness::HeadlessKit kit;
+  kit_harness::TempDir dir;
+  const bool pictures = state.range(0) != 0;
+  if (!kit.ok() || (pictures && !LoadSheets(dir))) {
+    state.SkipWithError("the headless kit or its sheet did not start");
+    return;
+  }
+  KitTraceSetEnabled(false);
+  Game().nextSceneId = 20;
+  Nemesis frame;
+  SceneField field(&frame, SceneField::Unloaded{});
+  for (int i = 0; i < kBlocks; ++i) {
+    Block* block = field.blocks.Append(
+        std::make_unique<Block>(&field, 1, float((i % 150) * 40), float(4000 + (i / 150) * 40), 0.0f));
+    block->solid = 1;
+  }
+  constexpr int kTargets[3] = {kDebris, kStrips, kOrbs};
+  int spawned = 0;
+  for (int kind = 0; kind < 3; ++kind)
+    for (int i = 0; i < kTargets[kind]; ++i) SpawnOfKind(field, kind, spawned++);
+  for (auto _ : state) {
+    KitClearScreen();
+    field.explosions.Walk([&](Explosion& effect) { effect.Update(&field); });
+    int live[4] = {};
+    for (Explosion* effect : field.explosions)
+      if (effect->dead == 0) ++live[Kind(effect->type)];
+    for (int kind = 0; kind < 3; ++kind)
+      for (; live[kind] < kTargets[kind]; ++live[kind]) SpawnOfKind(field, kind, spawned++);
+    KitFlipScreen();
+  }
+  state.counters["effects_replaced"] = double(spawned - kDebris - kStrips - kOrbs);
+}
+BENCHMARK(BM_DebrisSlashesAndOrbs)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
