@@ -248,7 +248,9 @@ TEST(AchievementBannerQueue, ASecondUnlockWaitsForTheFirstBannerAndThenShowsItsO
     if (secondStart >= 0)
       for (const KitTraceEvent& e : kit_harness::Trace())
         if (e.op == "KitDrawFormattedText" && e.text.find("  (") != std::string::npos) secondTitle = e.text;
-    if (firstEnd < 0) EXPECT_EQ(game.popupIndex, 2);
+    if (firstEnd < 0) {
+      EXPECT_EQ(game.popupIndex, 2);
+    }
   }
   EXPECT_EQ(firstEnd, 426);
   EXPECT_GT(secondStart, firstEnd) << "the second banner starts only after the first died";

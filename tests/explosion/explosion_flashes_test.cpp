@@ -137,7 +137,9 @@ TEST_F(ExplosionFlashes, AWindStreakStartedOffScreenIsDrawnOnlyInsideTheWindowBu
   for (int call = 1; call <= 100 && wind.dead == 0; ++call) {
     const auto draws = Frame();
     const int sx = static_cast<int>(wind.x);
-    if (sx <= 0) EXPECT_TRUE(draws.empty()) << "call " << call;
+    if (sx <= 0) {
+      EXPECT_TRUE(draws.empty()) << "call " << call;
+    }
     if (!draws.empty() && drawnFrom < 0) drawnFrom = call;
     if (!draws.empty()) {
       EXPECT_EQ(draws[0].image, kEffectSheetBase + 54);
