@@ -132,9 +132,3 @@ using EnemyBehaviour = bool (*)(Enemy& enemy, SceneBase* scene);
 // The behaviour of a type, or none for the types that run only the tail
 // (and for any type outside 0..95).
 EnemyBehaviour FindEnemyBehaviour(int16_t type);
-
-// Turns a stage boss's defeat into progress: a follow-up event or the
-// stage's white-out, the cleared room and area, the route and achievements.
-// The scene is the field (anything else is ignored); only the boss's type is
-// read.
-void OnBossDefeated(SceneBase* scene, const Enemy& boss);

@@ -2,12 +2,54 @@
 // tail all types share (contact with the player, the position history, the
 // HP bar).
 #include "core/game_state.h"
+#include "core/progress_rules.h"
+#include "core/sound.h"
 #include "enemy/enemy.h"
+#include "field/explosion_type.h"
+#include "field/scene_field.h"
+#include "platform/kit_system.h"
+#include "player/player.h"
 
+namespace {
+
+constexpr int16_t kEvadeAccessory30 = 17;  // evades three touches in ten
+constexpr int16_t kEvadeAccessory50 = 18;  // evades one touch in two
+constexpr int16_t kEvadeInvincibleFrames = 60;
+
+// The player shrugs a touch off: an erase flash where it stands, the erase
+// sound and a moment of invincibility.
+void Evade(SceneField& field, Player& player) {
+  field.SpawnExplosion(static_cast<int16_t>(ExplosionType::Erase), player.x, player.y, 0.0f, 0.0f,
+                       0, 0, 0, 0);
+  PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Erace1)]);
+  player.invincibleTimer = kEvadeInvincibleFrames;
+}
+
+}  // namespace
 
 void Enemy::Update(SceneBase* scene) {
   if (EnemyBehaviour behaviour = FindEnemyBehaviour(type)) {
     if (!behaviour(*this, scene)) return;
+  }
+
+  // Contact. Only the field has a player; anywhere else nothing touches.
+  SceneField* field = dynamic_cast<SceneField*>(scene);
+  Player* player = field != nullptr ? field->GetPlayer() : nullptr;
+  if (player != nullptr && player->CircleHits(x, y, radius, hitCentreX, hitCentreY) &&
+      state != EnemyState::Dying && state != EnemyState::Pause && !invulnerable &&
+      !IsInvincible(*player) && !player->locked) {
+    const int r = KitRandom(100);
+    bool evaded = false;
+    if (IsAccessoryEquipped(kEvadeAccessory30) && r < 30) {
+      Evade(*field, *player);
+      evaded = true;
+    }
+    if (IsAccessoryEquipped(kEvadeAccessory50) && r < 50) {
+      Evade(*field, *player);
+    } else if (!evaded && !noContactDamage) {
+      player->TakeHit(field, 1);
+      Game().comboCount = 0;  // the combo ends with the hit
+    }
   }
 
   for (int i = 4; i > 0; --i) {
