@@ -58,17 +58,19 @@ void BM_FieldBlocks(benchmark::State& state) {
   const bool onStage = state.range(0) != 0;
   game.cameraX = onStage ? 1100.0f : 100000.0f;
   game.cameraY = onStage ? -500.0f : 0.0f;
-  int onScreen = 0;
-  for (Block* block : field.blocks) {
-    const int sx = int(block->x) - int(game.cameraX);
-    const int sy = int(block->y) + int(game.cameraY);
-    onScreen += sx > -40 && sx < 1024 && sy > -40 && sy < 768;
-  }
+  // One traced walk counts the tiles drawn.
+  KitTraceClear();
+  KitTraceSetEnabled(true);
+  field.blocks.Walk([&](Block& block) { block.Update(&field); });
+  int drawn = 0;
+  for (const KitTraceEvent& event : KitTraceEvents()) drawn += event.op == "KitDrawImageRect";
+  KitTraceSetEnabled(false);
+  KitTraceClear();
   // The software renderer draws at once, so the walk alone is a frame's
   // block work; frames are drawn over one another without flips.
   for (auto _ : state) field.blocks.Walk([&](Block& block) { block.Update(&field); });
   state.counters["blocks"] = double(field.blocks.size());
-  state.counters["cells_on_screen"] = double(onScreen);
+  state.counters["tiles_drawn"] = double(drawn);
 }
 // 0: the camera away from the stage; 1: a view in the middle of it.
 BENCHMARK(BM_FieldBlocks)->ArgName("view")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
