@@ -1,6 +1,6 @@
 #include "field/block.h"
 
-#include <iterator>
+#include <cstddef>
 
 namespace {
 

@@ -1,8 +1,5 @@
 // The decorations with glows and halos (190-197) and the dark fills
 // (241-250) made as blocks.
-#include <iterator>
-
-#include "core/draw_helpers.h"
 #include "field/block.h"
 #include "field/block_draw.h"
 #include "field/dark_fill.h"
