@@ -252,3 +252,38 @@ const SmallTableData SmallTables = {
 const uint8_t StagesPerArea[12] = {7, 8, 8, 8, 8, 8, 8, 8, 7, 2, 6, 0};
 
 const int16_t TimeLimits[4] = {600, 900, 1200, 0};
+
+namespace {
+
+// Exits 0 and 3 lead to stage 1, door 1; exit 1 back to the stage before,
+// door 2 (stage 1 to itself, door 1); exit 2 on to the next stage, door 1
+// (stage 9 to stage 1). The first stage's exit 0 is the way out of the area.
+constexpr ExitLink ExitLinkFor(int area, int stage, int exit) {
+  if (area == 1 && stage == 1 && exit == 0) return {0, 0};
+  switch (exit) {
+    case 1:
+      return stage == 1 ? ExitLink{1, 1} : ExitLink{static_cast<uint8_t>(stage - 1), 2};
+    case 2:
+      return stage == 9 ? ExitLink{1, 1} : ExitLink{static_cast<uint8_t>(stage + 1), 1};
+    default:
+      return {1, 1};
+  }
+}
+
+constexpr std::array<ExitLink, kExitLinkCount> MakeExitLinks() {
+  std::array<ExitLink, kExitLinkCount> links{};
+  for (int a = 1; a <= 11; ++a)
+    for (int s = 1; s <= 9; ++s)
+      for (int e = 0; e < 4; ++e) links[static_cast<std::size_t>((a * 9 + s) * 4 + e)] = ExitLinkFor(a, s, e);
+  return links;
+}
+
+}  // namespace
+
+const std::array<ExitLink, kExitLinkCount> ExitLinks = MakeExitLinks();
+
+const ExitLink* FindExitLink(int area, int stage, int exit) {
+  if (area < 1 || area > 11 || stage < 1 || stage > 9 || exit < 0 || exit > 3) return nullptr;
+  return &ExitLinks[static_cast<std::size_t>((area * 9 + stage) * 4 + exit)];
+}
+

@@ -6,6 +6,7 @@
 // tables live in content_tables_text.cpp (generated from readable UTF-8 by
 // content_tables_text_gen.py), the numbers in content_tables.cpp.
 #pragma once
+#include <array>
 #include <cstdint>
 
 // ---- Texts ----
@@ -86,3 +87,17 @@ extern const SmallTableData SmallTables;
 // ---- Stages and timers ----
 extern const uint8_t StagesPerArea[12];   // stages of each area, by area - 1
 extern const int16_t TimeLimits[4];       // frame limits (companion spirit, player control)
+
+// Where a stage's exits lead: for area a (1..11), stage s (1..9) and exit
+// number e (0..3) the pair (next stage, entry door) at index
+// (a x 9 + s) x 4 + e. Pairs outside those ranges are (0, 0) and lead
+// nowhere.
+struct ExitLink {
+  uint8_t stage;
+  uint8_t door;
+};
+constexpr int kExitLinkCount = 436;
+extern const std::array<ExitLink, kExitLinkCount> ExitLinks;
+// The pair of an exit, or nothing for an area, stage or exit number outside
+// the table's ranges.
+const ExitLink* FindExitLink(int area, int stage, int exit);

@@ -68,6 +68,23 @@ class Player : public Entity, public States {
 
   // ---- Control ----
   void UpdateControl(SceneField* scene);
+  // Parts of one frame of control.
+  void ControlMovement(SceneField* scene, bool up, bool down, bool left, bool right);
+  void ControlAttack(SceneField* scene, bool up, bool down);
+  void Stroke(SceneField* scene, bool up, bool down);
+  void AttackChain(SceneField* scene, bool up, bool down);
+  void WaveShot(SceneField* scene, bool up, bool down);
+  void ControlChargeRelease(SceneField* scene);
+  void ControlJump(SceneField* scene, bool up, bool down);
+  // False when the spell input took this frame (the other inputs wait).
+  bool ControlSpell(SceneField* scene, bool up, bool down);
+  void CastSpell(SceneField* scene, bool up, bool down);
+  void StarFan(SceneField* scene);
+  void UseSkill(SceneField* scene);
+  void ControlInteractions(SceneField* scene, bool up, bool down);
+  // A side-0 shot with the arguments control varies.
+  void Shot(SceneField* scene, int16_t kind, float sx, float sy, float angle, float speed,
+            float speedFactor = 1.0f, float variant = 0.0f, float turnRate = 0.0f);
 
   // ---- Damage, death, revival, recovery ----
   void TakeHit(SceneField* scene, int16_t amount);
@@ -158,10 +175,5 @@ class Player : public Entity, public States {
 
   // PLACEHOLDER records of the stand-in operations (player_stand_ins.cpp),
   // removed with them.
-  int standInControlCalls = 0;
-  int standInPoisonTicks = 0;
-  int standInDrownTicks = 0;
-  int standInHpRegenCalls = 0;
-  int standInMpRegenCalls = 0;
   std::vector<int16_t> standInDrains;  // DrainFlightGauge amounts, in order
 };

@@ -6,9 +6,6 @@
 
 
 
-// PLACEHOLDER until player control lands: counts its calls.
-void Player::UpdateControl(SceneField* scene) { (void)scene, ++standInControlCalls; }
-
 // PLACEHOLDER until quick-use items, accessory stats and the flight gauge
 // land.
 void Player::UseSelectedItem(SceneField* scene) { (void)scene; }

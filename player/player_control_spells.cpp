@@ -1,0 +1,308 @@
+// Control, second half: the first character's spells and the second's
+// skills, then ladders, talk, exits, the altar, the next spell, pause and
+// the quick item.
+#include <algorithm>
+
+#include "core/content_tables.h"
+#include "core/game_state.h"
+#include "core/input_action.h"
+#include "core/progress_rules.h"
+#include "core/sound.h"
+#include "platform/kit_system.h"
+#include "player/player.h"
+#include "player/player_control_scene.h"
+#include "player/player_support.h"
+
+using player_support::Effect;
+using player_support::PlaySound;
+
+namespace {
+
+constexpr float kPi = 3.141592f;
+constexpr float PiTimes(float k) { return k * kPi; }
+constexpr int16_t kLureKind = 47;
+constexpr int16_t kSkillCaption = 3;
+
+bool Action(const GameState& game, InputAction action) {
+  return game.actionFlags[ActionIndex(action)] != 0;
+}
+
+int ClampedLevelB() { return std::clamp(GetUpgradeLevelB(), 0, 2); }
+
+bool IsSpell(uint8_t spell) { return spell >= 100 && spell <= 115; }
+
+void SpellVoice(int voice, int percent) {
+  PlayVoiceByChance(voice, VoiceTableKind::Heroine, Game(), true, percent);
+}
+
+}  // namespace
+
+bool Player::ControlSpell(SceneField* scene, bool up, bool down) {
+  GameState& game = Game();
+  if (!Action(game, InputAction::Action3) || hurt != 0) return true;
+  bool ready = false;
+  if (game.character == 1) {
+    ready = !locked && busyTimer == 0 && !climbing && IsSpell(selectedSpell) && spellCooldown == 0;
+  } else if (game.character == 2) {
+    ready = !locked && busyTimer == 0 && !climbing;
+  }
+  if (!ready) return true;
+  // Held: nothing, and the other inputs wait as well.
+  if (game.menuInputLatch) return false;
+  game.menuInputLatch = 1;
+  SetStateFlag(1, 5, StateFlag(5) == 0);
+  if (!SpendMp(static_cast<int16_t>(SpellCost()), scene)) return false;
+  if (game.character == 1) {
+    CastSpell(scene, up, down);
+  } else {
+    UseSkill(scene);
+  }
+  return false;
+}
+
+void Player::CastSpell(SceneField* scene, bool up, bool down) {
+  GameState& game = Game();
+  const float d = facing == 0 ? 1.0f : -1.0f;
+  const float ahead = facing == 0 ? 0.0f : PiTimes(1);
+  auto lure = [&] { Shot(scene, kLureKind, x, y, 0.0f, 0); };
+  auto start = [&](int32_t param) { Effect(scene, ExplosionType::SpellStart, x + 40.0f * d, y, 0, 0, param, facing); };
+  // Kinds that measure their angle from straight down toward the right.
+  auto amuletAngle = [&] {
+    if (facing == 0) return up ? PiTimes(0.75f) : down ? PiTimes(0.25f) : PiTimes(0.5f);
+    return up ? PiTimes(1.25f) : down ? PiTimes(1.75f) : PiTimes(1.5f);
+  };
+  switch (selectedSpell) {
+    case 100:
+      spellCooldown = 20;
+      Shot(scene, 100, x, y - 15.0f, 0.0f, 20, 1.0f, static_cast<float>(facing));
+      if (facing == 0) {
+        Effect(scene, ExplosionType::SpellStart, x + 40.0f, y - 10.0f, 0, 0, 0, facing);
+      } else {
+        Effect(scene, ExplosionType::SpellStart, x - 40.0f, y, 0, 0, 0, facing);
+      }
+      PlaySound(SoundEffect::Charge1);
+      SpellVoice(20, 10);
+      lure();
+      break;
+    case 101:
+      spellCooldown = 30;
+      Shot(scene, 101, x, y - 15.0f, ahead, 20);
+      start(1);
+      SpellVoice(22, 20);
+      lure();
+      break;
+    case 102:
+      spellCooldown = 20;
+      StarFan(scene);
+      start(2);
+      Effect(scene, ExplosionType::SparkShower, x, y, 0, 0, GetUpgradeLevelB() + 1);
+      PlaySound(SoundEffect::BulletCommon);
+      PlaySound(SoundEffect::EnBreak3);
+      SpellVoice(24, 20);
+      lure();
+      break;
+    case 103:
+      spellCooldown = 40;
+      PlaySound(SoundEffect::Dash1);
+      PlaySound(SoundEffect::Amulet1);
+      Shot(scene, 60, x, y, amuletAngle(), 20);
+      break;
+    case 104:
+      spellCooldown = 30;
+      if (!game.moneyZoneActive) {
+        Shot(scene, 104, x, y - 15.0f, 0.0f, 10);
+        SpellVoice(28, 20);
+      }
+      lure();
+      break;
+    case 105:
+      spellCooldown = 40;
+      Shot(scene, 232, x, y - 15.0f, ahead, 10);
+      SpellVoice(30, 20);
+      lure();
+      break;
+    case 106: {
+      spellCooldown = 20;
+      static constexpr int kVariants[3][4] = {{1, 4, 0, 0}, {1, 2, 4, 0}, {1, 2, 3, 4}};
+      const int level = ClampedLevelB();
+      for (int v : kVariants[level]) {
+        if (v != 0) Shot(scene, 106, x, y - 15.0f, 0.0f, 20, 1.0f, static_cast<float>(v));
+      }
+      start(6);
+      PlaySound(SoundEffect::SoraneSpellC);
+      SpellVoice(32, 20);
+      lure();
+      break;
+    }
+    case 107:
+      spellCooldown = 20;
+      PlaySound(SoundEffect::Dash1);
+      PlaySound(SoundEffect::Amulet1);
+      Shot(scene, 66, x, y, amuletAngle(), 20);
+      break;
+    default:
+      break;
+  }
+}
+
+void Player::StarFan(SceneField* scene) {
+  const float o = facing == 0 ? 45.0f : -45.0f;
+  auto star = [&](float sx, float sy, float angle, float variant) {
+    Shot(scene, 102, sx, sy, angle, 20, 1.0f, variant);
+  };
+  switch (ClampedLevelB()) {
+    case 0:
+      star(x + o, y - 15.0f, PiTimes(1), 0);
+      star(x + o, y - 5.0f, 0.0f, 0);
+      star(x + 35.0f, y - 35.0f, PiTimes(1), 20);
+      star(x + 35.0f, y + 15.0f, 0.0f, 20);
+      break;
+    case 1: {
+      star(x + o, y - 15.0f, PiTimes(1), 0);
+      star(x + o, y - 5.0f, 0.0f, 0);
+      star(x + o, y - 35.0f, PiTimes(1), 10);
+      star(x + o, y + 15.0f, 0.0f, 10);
+      const float angles[8] = {0.9f, 1.1f, 0.9f, 1.1f, 0.1f, 1.9f, 0.1f, 1.9f};
+      const float variants[8] = {20, 20, 30, 30, 20, 20, 30, 30};
+      for (int i = 0; i < 8; ++i) star(x + o, y - 45.0f, PiTimes(angles[i]), variants[i]);
+      break;
+    }
+    default:
+      for (int k = 0; k < 12; ++k) star(x + o, y - 10.0f, static_cast<float>(k) * kPi / 6.0f, 20);
+      break;
+  }
+}
+
+void Player::UseSkill(SceneField* scene) {
+  const float d = facing == 0 ? 1.0f : -1.0f;
+  switch (selectedSpell) {
+    case 100:
+      PlaySound(SoundEffect::SpellOn1);
+      nextHitCritical = 1;
+      break;
+    case 101:
+      PlaySound(SoundEffect::SpellOn1);
+      waveCharge = 1;
+      waveChargeCycle = 0;
+      Effect(scene, ExplosionType::SkillTou, x - 35.0f * d, y - 10.0f, 0, 0, facing, 130);
+      Shot(scene, kLureKind, x, y, 0.0f, 0);
+      break;
+    case 102:
+      SetStateFlag(0, 5, false);
+      SetStateFlag(1, 12, StateFlag(12) == 0);
+      Shot(scene, 244, x + 70.0f * d, y - 10.0f, facing == 0 ? 0.0f : PiTimes(1), 10);
+      Shot(scene, kLureKind, x, y, 0.0f, 0);
+      break;
+    case 103:
+      PlaySound(SoundEffect::SpellOn1);
+      leapCharge = 1;
+      leapChargeCycle = 0;
+      Effect(scene, ExplosionType::JumpRing, x, y);
+      break;
+    case 104:
+      PlaySound(SoundEffect::SpellOn1);
+      companionTimer = TimeLimits[ClampedLevelB()];
+      break;
+    default:
+      break;
+  }
+}
+
+void Player::ControlInteractions(SceneField* scene, bool up, bool down) {
+  GameState& game = Game();
+  const bool free = hurt == 0 && !locked && busyTimer == 0;
+  if (down && onLadderTop && free) {
+    onLadderTop = 0;
+    x = ladderX;
+    climbing = 1;
+    y += 3.0f;
+    return;
+  }
+  if (up) {
+    if (atLadder && free) {
+      climbing = 1;
+      atLadder = 0;
+      x = ladderX;
+      return;
+    }
+    // Each of these takes a new press; held, it does nothing and ends the step.
+    auto newPress = [&] {
+      if (game.menuInputLatch) return false;
+      game.menuInputLatch = 1;
+      return true;
+    };
+    if (game.pendingEventId != 0 && free) {
+      if (newPress()) {
+        for (Enemy* enemy : scene->enemies) {
+          if (!enemy->dead && enemy->type == 59) enemy->flagC = 1;
+        }
+        StartTalkEvent(scene);
+      }
+      return;
+    }
+    // An exit outside the linked areas and stages leads nowhere: the door
+    // is not taken rather than reading past the table.
+    const ExitLink* link = FindExitLink(game.areaId, game.stageId, game.pendingBlockAction);
+    if (game.pendingBlockAction != 99 && free && link != nullptr) {
+      if (newPress()) {
+        game.exitRequested = 1;
+        scene->exitArea = game.areaId;
+        scene->exitStage = link->stage;
+        scene->exitDoor = link->door;
+        ResetOverlayWindow(scene);
+        scene->SetOverlayMode(4);
+        game.pendingBlockAction = 99;
+        PlaySound(SoundEffect::DoorOpen2);
+      }
+      return;
+    }
+    if (scene->altarState == 1 && free) {
+      if (newPress()) {
+        scene->altarState = 2;
+        game.ghostMeter = 0;
+        game.ghostActive = 0;
+        Effect(scene, ExplosionType::ScreenFlash, x, y);
+        for (int i = 0; i < 18; ++i) {
+          const float px = x - 30.0f + static_cast<float>(KitRandom(60));
+          const float py = y + 40.0f - static_cast<float>(KitRandom(25));
+          Effect(scene, ExplosionType::Particle, px, py);
+        }
+        PlaySound(SoundEffect::Recovery1);
+      }
+      return;
+    }
+  }
+
+  if (Action(game, InputAction::NextSpell) && hurt == 0 && !locked && IsSpell(selectedSpell)) {
+    if (!game.menuInputLatch) {
+      game.menuInputLatch = 1;
+      PlaySound(static_cast<SoundEffect>(20));
+      int index = selectedSpell - 100;
+      for (int tries = 0; tries < 16; ++tries) {
+        index = (index + 1) % 16;
+        if (IsSkillLearned(2, static_cast<uint8_t>(index))) break;
+      }
+      selectedSpell = static_cast<uint8_t>(100 + index);
+      game.selectedSpell = selectedSpell;
+      scene->frontEffects.Visit([](FrontEffect& e) { return e.type == kSkillCaption; });
+      scene->SpawnFrontEffect(kSkillCaption, 80.0f, 670.0f, 0.0f, 0.0f, index, nullptr);
+    }
+    return;
+  }
+  if (Action(game, InputAction::Pause)) {
+    if (!game.menuInputLatch) {
+      game.menuInputLatch = 1;
+      ResetOverlayWindow(scene);
+      scene->SetOverlayMode(1);
+    }
+    return;
+  }
+  if (Action(game, InputAction::QuickItem) && hurt == 0 && !locked) {
+    if (!game.menuInputLatch) {
+      game.menuInputLatch = 1;
+      UseSelectedItem(scene);
+    }
+    return;
+  }
+  game.menuInputLatch = 0;
+}
