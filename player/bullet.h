@@ -79,6 +79,9 @@ class Bullet : public Entity, public States {
   // sound 28.
   void EndShot(SceneField* scene);
 
+  // After each drawing step: blending off and the tint back to white.
+  static void EndDrawStep();
+
   // Screen position of the world position, each term truncated.
   int ScreenX() const;
   int ScreenY() const;

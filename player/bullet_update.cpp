@@ -84,6 +84,11 @@ void Bullet::CommonTail() {
 
 // ---- Building blocks ----
 
+void Bullet::EndDrawStep() {
+  ResetBlend();
+  KitSetDrawBrightness(255, 255, 255);
+}
+
 void Bullet::AccelerateAndMove(bool turn) {
   speed *= speedFactor;
   if (speed < 0.5f) speed = 0.5f;

@@ -8,6 +8,7 @@
 
 #include "core/sound.h"
 #include "platform/harness/harness.h"
+#include "platform/kit_graphics.h"
 #include "platform/kit_types.h"
 #include "shots/shot_test_support.h"
 
@@ -170,6 +171,18 @@ TEST(BulletFrame, ScreenPlacementAndTheDebugCircle) {
   game.debugMode = 0;
   b.Update(&field);
   EXPECT_EQ(kit_harness::CountTrace("KitDrawCircle"), 0);
+}
+
+TEST(BulletFrame, EachDrawingStepEndsWithBlendingOffAndAWhiteTint) {
+  FieldFixture f;
+  KitSetBlendMode(KitBlendMode::Add, 80);
+  KitSetDrawBrightness(255, 0, 0);
+  Bullet::EndDrawStep();
+  kit_harness::ClearTrace();
+  KitDrawCircle(10, 10, 3, KitMakeColor(1, 2, 3), 1);
+  const KitTraceEvent& draw = kit_harness::Trace().back();
+  EXPECT_EQ(std::vector<int>({draw.blendMode, draw.red, draw.green, draw.blue}),
+            std::vector<int>({static_cast<int>(KitBlendMode::None), 255, 255, 255}));
 }
 
 TEST(BulletFrame, HugeAndNonFinitePositionsStayInsideTheIntRange) {
