@@ -89,6 +89,28 @@ class SceneField : public SceneBase {
   // The grid's blocks and chips, row by row.
   void BuildStageObjects();
 
+  // ---- Shots and enemy deaths, inside the frame ----
+  // A dead enemy found by the enemy walk: defeat record, ghost meter, voices.
+  void HandleEnemyDeath(Enemy& enemy);
+  // One shot against every enemy, then against the player.
+  void TestShotAgainstEnemies(Bullet& shot);
+  void TestShotAgainstPlayer(Bullet& shot);
+
+  // ---- Sweeps over many shots or enemies ----
+  // Shots of another side touching the circle die; 1 as soon as one of them
+  // is a lance (kind 152), which ends the sweep.
+  uint8_t KillBulletsInCircle(float x, float y, float radius, uint8_t side);
+  // The same, sparing uncancellable shots, with an erase flash per shot, a
+  // chance of an orb at the centre and one guard sound.
+  void SweepBullets(float x, float y, float radius, uint8_t side);
+  // Strike marks become lightning, stack marks raise the mark count.
+  void BurstMarkedEnemies();
+  void StackMarkedEnemies();
+  // The mark count from which a kill counts as a full-mark kill.
+  static uint8_t MarkCap();
+  // One shot's hit on one enemy: impact, critical, damage, rewards.
+  void HitEnemy(Bullet& shot, Enemy& enemy);
+
   // ---- Waves and boss phase ----
   void SpawnEnemyWaves();
   void StartBossPhase2();
