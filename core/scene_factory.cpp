@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "field/explosion.h"
+#include "field/scene_field.h"
 #include "scenes/placeholder_scenes.h"
 #include "scenes/scene_area_select.h"
 #include "scenes/scene_data_load.h"
@@ -61,7 +62,7 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::Title, BuildThenLoad<SceneTitle>},
     {SceneId::DataLoad, BuildLoadedByConstructor<SceneDataLoad>},
     {SceneId::Map, BuildLoadedByConstructor<placeholder::SceneMap>},
-    {SceneId::Field, BuildLoadedByConstructor<placeholder::SceneField>},
+    {SceneId::Field, BuildLoadedByConstructor<SceneField>},
     {SceneId::Restart, BuildRestart},
     {SceneId::TrialSelect, BuildThenLoad<placeholder::SceneTrialSelect>},
     {SceneId::TrialResult, BuildThenLoad<placeholder::SceneTrialResult>},

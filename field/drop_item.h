@@ -21,10 +21,13 @@ class DropItem : public Entity {
   }
   void Init() override {}
   void Update(SceneField* scene) { (void)scene, ++updates; }
+  void Collect(SceneField* scene) { (void)scene, ++collects; }
 
   SceneBase* owner = nullptr;
   int32_t param = 0;         // a coin's wobble frequency factor, 2..6
   int32_t attractDelay = 0;
   int16_t persistent = 0;
+  uint8_t autoCollect = 0;   // collected on touch by the field's walk
   int updates = 0;
+  int collects = 0;
 };

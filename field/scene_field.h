@@ -1,13 +1,11 @@
 // The gameplay scene (scene 20): one stage of one area with the player, the
-// eleven object lists and the stage's wave, trigger, boss, target and switch
-// state.
-//
-// Not complete yet: Load does the member resets, the stage file and the
-// stage building; Update walks the object lists and runs the enemy waves.
-// The backdrop, HUD, overlay windows, field events and player control come
-// with the rest of the scene.
+// eleven object lists, the backdrop, mist and movies, the HUD, the overlay
+// window, an optional running field event, and the stage's wave, trigger,
+// boss, target and switch state.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
@@ -24,7 +22,10 @@
 #include "field/object_list.h"
 #include "player/bullet.h"
 #include "player/player.h"
+#include "platform/kit_types.h"
 
+class EventScript;
+class FieldOverlayWindow;
 class Nemesis;
 
 // The scene's copy of the stage file's header bytes.
@@ -36,6 +37,34 @@ struct StageHeaderCopy {
   uint8_t foregroundMovie = 0;
   uint8_t backgroundSet = 1;
   uint8_t darkening = 0;
+};
+
+// The steps of the field frame that a test can watch, in frame order.
+enum class FieldFrameStep : uint8_t {
+  Clear,
+  Backdrop,
+  Backgrounds,
+  BlackChips,
+  BGChips,
+  Blocks,
+  Darkening,
+  Enemies,
+  PlayerDrawAndPhysics,
+  Explosions,
+  Bullets,
+  DropItems,
+  DarkSpaces,
+  SpareObjects,
+  ForegroundMovie,
+  Mist,
+  Hud,
+  FrontEffects,
+  PlayerControl,
+  StageEnd,
+  OverlayWindow,
+  Event,
+  Waves,
+  FadeIn,
 };
 
 class SceneField : public SceneBase {
@@ -50,12 +79,17 @@ class SceneField : public SceneBase {
 
   // ---- SceneBase ----
   void Load() override;
+  // The whole gameplay frame; always 0.
   int Update() override;
+  void DrawDebug() override;
   Player* GetPlayer() override { return &player; }
   void SpawnBullet(int16_t kind, float x, float y, float angle, float speed, uint8_t side,
                    float speedFactor, uint8_t param, float variant, float turnRate) override;
   void SpawnFrontEffect(int16_t type, float x, float y, float a, float b, int32_t param,
                         void* data) override;
+  // The combo count + 1 (and the maximum kept); the new count in
+  // GameState::comboCount.
+  void AddCombo() override;
   void SetOverlayMode(uint8_t mode) override { overlayMode = mode; }
   uint8_t GetOverlayMode() override { return overlayMode; }
   void MarkBossPresent() override { bossPresent = 1; }
@@ -135,6 +169,42 @@ class SceneField : public SceneBase {
   // no overlay window is open.
   void DrawMessageBanner();
 
+  // ---- Stage start ----
+  // Keeps a learned spell; else the first learned of indices 1..15, 0 (or
+  // 255 for none) in the player and the game state. True when one is set.
+  bool SelectLearnedSpell();
+  // The start cell's position, the camera on it, the room's facing.
+  void PlacePlayerAtStart();
+
+  // ---- Backdrop, darkening and stage end ----
+  void StartStageMusic();
+  void LoadBackdropImages();
+  void PlayStageIntroVoice();
+  void DrawParallaxBackdrop();
+  void DrawDarkening();
+  void UpdateStageEnd();
+
+  // ---- Items ----
+  // Applies a consumable chosen in the item window (1..19).
+  void UseItem(int16_t item);
+
+  // ---- Shots and enemy deaths, inside the frame ----
+  // A dead enemy found by the enemy walk: defeat record, ghost meter, voices.
+  void HandleEnemyDeath(Enemy& enemy);
+  // One shot against every enemy, then against the player.
+  void TestShotAgainstEnemies(Bullet& shot);
+  void TestShotAgainstPlayer(Bullet& shot);
+
+  // ---- Services for events, blocks and enemies ----
+  void RemoveAllNpcs();                                // types 50..61 dead
+  void RemoveBlocksOfType(int16_t blockType);          // dead
+  void RemoveEventAreas(uint8_t id);                   // type 40 of the id dead
+  void SetEnemyState(int16_t enemyType, uint8_t value);  // live ones only
+  void OpenGateBlocks();                               // type 98: sound 34, state 1
+  void RaiseBarriers();                                // type 37 solid, with particles
+  // Type 37 and 38 blocks leave three pickups and are unlinked at once.
+  void RemoveBarriers();
+
   // ---- Members ----
   int32_t frameCounter = 0;      // 0..99
   uint8_t overlayMode = 0;       // 0 = no window: objects move
@@ -152,11 +222,24 @@ class SceneField : public SceneBase {
   uint8_t bossPresent = 0;
   uint8_t hitsTaken = 0;
   int16_t bombCounter = 0;
+  KitHandle backdropModel = -1;  // nothing loads a model into it
+  // Camera of the 3D backdrop.
+  float cameraPosition[3] = {};
+  float cameraDirection[3] = {};
+  float cameraTarget[3] = {};
   int16_t bossGaugeValue = -1;   // drawn while 0 or more
   int16_t bossGaugeMax = -1;
   int16_t bannerTimer = 0;
   uint8_t bannerKind = 0;
   int16_t bannerValue = 0;
+  KitHandle mistPictures[5] = {};  // the first two: bg_1 and bg_3
+  int32_t mistX[4] = {0, 1024, 0, -1024};
+  int32_t mistY[4] = {};
+  int16_t mistPulse = 0;          // 0..512
+  KitHandle stageNamePicture = 0;
+  KitHandle backdropPictures[10] = {};  // P0..P6 used
+  int32_t parallaxX[10] = {};
+  int32_t parallaxY[10] = {};
   uint8_t exitArea = 0;
   uint8_t exitStage = 0;
   uint8_t exitDoor = 0;
@@ -170,7 +253,9 @@ class SceneField : public SceneBase {
   uint8_t waveStates[10] = {};   // trigger area 1..8: 0 untouched, 1 touched, 2 released
   uint8_t bossPhase = 0;         // 0 normal, 1 cleared, 2 second phase, 3 second phase cleared
   uint8_t altarState = 0;
-  int16_t moviePulses[2] = {};
+  // Backdrop movies 1 and 2, the foreground movie.
+  KitHandle moviePictures[3] = {};
+  int16_t moviePulses[2] = {};   // backdrop movie 2, the foreground movie
   float warpExitX[7] = {};
   float warpExitY[7] = {};
   int16_t drownCounter = 0;
@@ -194,4 +279,37 @@ class SceneField : public SceneBase {
   ObjectList<DarkSpace> darkSpaces{graveyard};
 
   Player player;
+  // The running field event; none while no event runs.
+  std::unique_ptr<EventScript> eventScript;
+  // Made by Load; draws the pause, game-over and leave-room windows.
+  std::unique_ptr<FieldOverlayWindow> overlayWindow;
+
+  // When set, called as each frame step starts (a list step only when its
+  // list holds objects). For tests that follow the frame's order.
+  std::function<void(FieldFrameStep)> frameProbe;
+
+ private:
+  void Trace(FieldFrameStep step) {
+    if (frameProbe) frameProbe(step);
+  }
+  void DrawMovies();
+  void DrawForegroundMovie();
+  void DrawMist();
+  void UpdateAir();
+  void UpdateGauges();
+  void UpdateRunClock();
+  void UpdateBombGauge();
+  void DrawFadeIn();
 };
+
+// ---- Field services ----
+// GameState::comboCount := 0.
+void ResetCombo();
+// Freezes the field (overlay mode 3) and starts event GameState::
+// pendingEventId there, from the trigger position; a running one is ended.
+void StartFieldEvent(SceneField* scene, float x, float y);
+// Strength 0 small, 1 medium, 2 wide.
+void StartScreenShake(uint8_t strength, int16_t frames);
+// The current stage and the area's boss cleared; the checkpoint is written
+// to the save slot.
+void MarkRoomCleared();

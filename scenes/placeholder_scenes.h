@@ -66,10 +66,6 @@ class SceneMap : public SceneLoadingInConstructor {          // 15
  public:
   using SceneLoadingInConstructor::SceneLoadingInConstructor;
 };
-class SceneField : public SceneLoadingInConstructor {        // 20
- public:
-  using SceneLoadingInConstructor::SceneLoadingInConstructor;
-};
 class SceneStageSelect : public SceneLoadingInConstructor {  // 70
  public:
   using SceneLoadingInConstructor::SceneLoadingInConstructor;

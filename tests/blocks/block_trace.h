@@ -43,10 +43,10 @@ inline void FakePictures(GameState& game) {
 }
 
 // The draws of the fake pictures and every rectangle since the trace was
-// last cleared.
-inline std::vector<Draw> Draws() {
+// last cleared (or among the events given).
+inline std::vector<Draw> Draws(const std::vector<KitTraceEvent>& events = kit_harness::Trace()) {
   std::vector<Draw> draws;
-  for (const KitTraceEvent& event : kit_harness::Trace()) {
+  for (const KitTraceEvent& event : events) {
     Draw d;
     const auto& a = event.args;
     if (event.op == "KitDrawImageRect" && a.size() == 9) {
@@ -115,11 +115,12 @@ class BlockTest : public ::testing::Test {
     return Draws();
   }
 
-  // One frame of the whole field; its draws.
+  // One frame of the whole field; the draws of its objects (not the screen
+  // clear, HUD or fade-in around them).
   std::vector<Draw> Frame() {
     kit_harness::ClearTrace();
     fixture_->RunFrames(1);
-    return Draws();
+    return Draws(fixture_->ObjectTrace());
   }
 
   std::unique_ptr<FieldFixture> fixture_;

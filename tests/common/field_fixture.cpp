@@ -63,6 +63,9 @@ void FieldFixture::WriteStageBytes(const std::vector<uint8_t>& bytes) {
 SceneField& FieldFixture::StartField() {
   field_.reset();
   field_ = std::make_unique<SceneField>(&frame_);
+  field_->frameProbe = [this](FieldFrameStep step) {
+    marks_.push_back({step, kit_harness::Trace().size()});
+  };
   return *field_;
 }
 
@@ -74,7 +77,9 @@ int FieldFixture::RunFrames(int n, const FrameCallback& each) {
     game.inputMask = KitGetPadState(KitInputType::KeyboardAndPad1);
     MapButtonsToActions(game.inputMask);
     if (each) each(KitTestFlipCount(), *field_);
+    marks_.clear();
     field_->Update();
+    updateEnd_ = kit_harness::Trace().size();
     RunEffectList(frame_.effects);
     KitFlipScreen();
     if (game.nextSceneId != game.currentSceneId) {
@@ -83,6 +88,31 @@ int FieldFixture::RunFrames(int n, const FrameCallback& each) {
     }
   }
   return done;
+}
+
+std::vector<FieldFrameStep> FieldFixture::LastFrameSteps() const {
+  std::vector<FieldFrameStep> steps;
+  for (const StepMark& mark : marks_) steps.push_back(mark.step);
+  return steps;
+}
+
+std::vector<KitTraceEvent> FieldFixture::ObjectTrace() const {
+  const auto& trace = kit_harness::Trace();
+  std::vector<bool> dressing(trace.size(), false);
+  for (std::size_t i = 0; i < marks_.size(); ++i) {
+    const FieldFrameStep step = marks_[i].step;
+    if (step != FieldFrameStep::Clear && step != FieldFrameStep::Backdrop &&
+        step != FieldFrameStep::Mist && step != FieldFrameStep::Hud &&
+        step != FieldFrameStep::FadeIn && step != FieldFrameStep::ForegroundMovie &&
+        step != FieldFrameStep::PlayerDrawAndPhysics)
+      continue;
+    const std::size_t end = i + 1 < marks_.size() ? marks_[i + 1].traceIndex : updateEnd_;
+    for (std::size_t k = marks_[i].traceIndex; k < end && k < trace.size(); ++k) dressing[k] = true;
+  }
+  std::vector<KitTraceEvent> kept;
+  for (std::size_t k = 0; k < trace.size(); ++k)
+    if (!dressing[k]) kept.push_back(trace[k]);
+  return kept;
 }
 
 std::vector<int> FieldFixture::PlayedSoundEffects() const {

@@ -18,6 +18,7 @@
 // field keeps running. The trace and captures are the harness's
 // (kit_harness::Trace, kit_harness::CaptureBackBufferPng).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,7 +69,21 @@ class FieldFixture {
 
   std::vector<int> sceneRequests;
 
+  // The steps the last frame ran, in order (see FieldFrameStep).
+  std::vector<FieldFrameStep> LastFrameSteps() const;
+  // The kit trace without what the last frame drew around the objects: the
+  // screen clear and backdrop movies, the backdrop, the mist, the HUD and
+  // the fade-in, and the player. For tests of what the objects themselves draw.
+  std::vector<KitTraceEvent> ObjectTrace() const;
+
  private:
+  struct StepMark {
+    FieldFrameStep step;
+    std::size_t traceIndex;
+  };
+  std::vector<StepMark> marks_;
+  std::size_t updateEnd_ = 0;
+
   GameFolder folder_;
   kit_harness::HeadlessKit kit_;
   Nemesis frame_;

@@ -172,8 +172,9 @@ TEST_F(GameFrameTest, TheFactoryKnowsEverySceneNumberAndNoOther) {
     auto scene = frame.CreateScene(id);
     ASSERT_NE(scene, nullptr) << id;
     EXPECT_EQ(scene->frame, &frame) << id;
-    EXPECT_EQ(scene->GetPlayer(), nullptr) << id;
-    EXPECT_EQ(scene->GetOverlayMode(), 1) << id;
+    // Only the field has a player, and it runs with no window open.
+    EXPECT_EQ(scene->GetPlayer() != nullptr, id == 20) << id;
+    EXPECT_EQ(scene->GetOverlayMode(), id == 20 ? 0 : 1) << id;
   }
   for (int id : {-1, 1, 4, 6, 11, 21, 121, 236, 255, 1000}) EXPECT_EQ(frame.CreateScene(id), nullptr) << id;
 }

@@ -22,6 +22,21 @@ constexpr SceneId kScenes[] = {
     SceneId::Event,       SceneId::TrialEnd,
 };
 
+// The stage's shared picture tables, which the field fills for the stages
+// after it and which stay in the game state when it ends.
+int StageTableHandles() {
+  const GameState& game = Game();
+  int live = 0;
+  const auto count = [&](const auto& table) {
+    for (KitHandle handle : table) live += handle > 0 ? 1 : 0;
+  };
+  count(game.blockSkins);
+  count(game.farBackgrounds);
+  count(game.bgChipPictures);
+  count(game.enemySprites);
+  return live;
+}
+
 TEST(SceneHandles, EachSceneReleasesEverythingItLoadedWhenItEnds) {
   ASSERT_TRUE(PackedDemo().result().ok) << PackedDemo().result().error;
   ResetGame();
@@ -42,7 +57,7 @@ TEST(SceneHandles, EachSceneReleasesEverythingItLoadedWhenItEnds) {
     int scenesThatLoaded = 0;
     for (SceneId id : kScenes) {
       Game().character = 1;
-      const int before = kit_harness::LiveHandleCount();
+      const int before = kit_harness::LiveHandleCount() - StageTableHandles();
       std::unique_ptr<SceneBase> scene = frame.CreateScene(ToInt(id));
       ASSERT_NE(scene, nullptr) << ToInt(id);
       if (kit_harness::LiveHandleCount() > before) ++scenesThatLoaded;
@@ -50,7 +65,7 @@ TEST(SceneHandles, EachSceneReleasesEverythingItLoadedWhenItEnds) {
       kit_harness::RunFrames(3, [&](int) { scene->Update(); });
       scene->Release();
       scene.reset();
-      EXPECT_EQ(kit_harness::LiveHandleCount(), before) << "scene " << ToInt(id);
+      EXPECT_EQ(kit_harness::LiveHandleCount() - StageTableHandles(), before) << "scene " << ToInt(id);
       Game().nextSceneId = Game().currentSceneId = ToInt(id);
     }
     // The menus and most stand-ins load pictures: the count saw them.

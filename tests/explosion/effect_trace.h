@@ -56,9 +56,10 @@ inline void FakeSheets(GameState& game) {
 }
 
 // The picture draws since the trace was last cleared.
-inline std::vector<EffectDraw> EffectDraws() {
+inline std::vector<EffectDraw> EffectDraws(
+    const std::vector<KitTraceEvent>& events = kit_harness::Trace()) {
   std::vector<EffectDraw> draws;
-  for (const KitTraceEvent& event : kit_harness::Trace()) {
+  for (const KitTraceEvent& event : events) {
     EffectDraw d;
     const auto& a = event.args;
     if (event.op == "KitDrawImageRect" && a.size() == 9) {
@@ -92,6 +93,8 @@ class EffectTest : public ::testing::Test {
     field_ = &fixture_->StartField();
     // The stage's own objects (weather and the like) play no part here.
     field_->frontEffects.Clear();
+    Game().cameraX = 0.0f;
+    Game().cameraY = 0.0f;
     FakeSheets(Game());
   }
   void TearDown() override { fixture_.reset(); }
@@ -107,7 +110,7 @@ class EffectTest : public ::testing::Test {
   std::vector<EffectDraw> Frame() {
     kit_harness::ClearTrace();
     fixture_->RunFrames(1);
-    return EffectDraws();
+    return EffectDraws(fixture_->ObjectTrace());
   }
 
   // One walk of a list run without a scene, as the menu scenes and the

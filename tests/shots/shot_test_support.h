@@ -9,7 +9,11 @@
 
 inline SceneField& EmptyShotField(FieldFixture& f) {
   f.WriteStage(StageSpec{});
-  return f.StartField();
+  SceneField& field = f.StartField();
+  // The camera at the origin, not on the stage's start.
+  f.game().cameraX = 0.0f;
+  f.game().cameraY = 0.0f;
+  return field;
 }
 
 // Level A 0..3 from upgrades 2..4 and level B 0..2 from upgrades 0 and 1,
