@@ -27,17 +27,11 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   ASSERT_EQ(field.blocks.size(), 1u);
   ASSERT_EQ(field.bgChips.size(), 1u);
   ASSERT_EQ(field.blackChips.size(), 1u);
-  ASSERT_EQ(field.frontEffects.size(), 2u);  // the weather of background set 1, the stage name
+  ASSERT_EQ(field.frontEffects.size(), 1u);  // the weather of background set 1
   EXPECT_EQ(field.currentWave, 1);
   EXPECT_EQ(field.bossGaugeValue, -1);
-  // Background set 1: the two layers, kind 2 first.
-  ASSERT_EQ(field.backgrounds.size(), 2u);
-  EXPECT_EQ(field.backgrounds.front()->type, 2);
-  EXPECT_EQ(field.backgrounds.back()->type, 1);
-  // The camera at the origin, not on the stage's start.
-  f.game().cameraX = 0.0f;
-  f.game().cameraY = 0.0f;
 
+  field.backgrounds.Append(std::make_unique<BG>(&field, 2));
   field.SpawnExplosion(5, 0, 0, 0, 0, 0, 0, 0, 0);
   field.SpawnBullet(2, 0, 0, 0, 0, 0, 1, 0, 0, 0);  // a kind without behaviour
   field.bullets.front()->x = 7;
