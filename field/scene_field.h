@@ -188,13 +188,6 @@ class SceneField : public SceneBase {
   // Applies a consumable chosen in the item window (1..19).
   void UseItem(int16_t item);
 
-  // ---- Shots and enemy deaths, inside the frame ----
-  // A dead enemy found by the enemy walk: defeat record, ghost meter, voices.
-  void HandleEnemyDeath(Enemy& enemy);
-  // One shot against every enemy, then against the player.
-  void TestShotAgainstEnemies(Bullet& shot);
-  void TestShotAgainstPlayer(Bullet& shot);
-
   // ---- Services for events, blocks and enemies ----
   void RemoveAllNpcs();                                // types 50..61 dead
   void RemoveBlocksOfType(int16_t blockType);          // dead

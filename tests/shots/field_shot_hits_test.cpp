@@ -271,7 +271,7 @@ TEST(ShotCollisions, AKillDropsTheComboAndMoneyInCoinsAndMarksAFullCount) {
     SceneField& field = EmptyShotField(f);
     GameState& game = f.game();
     if (c.skill37) LearnSkill(game, 3, 7);
-    game.comboCount = 21;  // 10 of it in coins
+    game.comboCount = 20;  // 21 with the hit: 10 of it in coins
     Enemy& e = EnemyAt(field, 100, 100, c.enemyType);
     e.hp = 1;
     e.moneyValue = 101;  // 111: one 100, one 10 and one 1
