@@ -36,11 +36,6 @@ bool Action(const GameState& game, InputAction action) {
   return game.actionFlags[ActionIndex(action)] != 0;
 }
 
-int ClampedLevelB() { return std::clamp(GetUpgradeLevelB(), 0, 2); }
-
-// A spell number the tables know: 100..115, otherwise none.
-bool IsSpell(uint8_t spell) { return spell >= 100 && spell <= 115; }
-
 VoiceTableKind StrokeVoices(const GameState& game) {
   return game.character == 1 ? VoiceTableKind::Heroine : VoiceTableKind::Second;
 }

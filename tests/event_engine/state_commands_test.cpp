@@ -106,7 +106,9 @@ TEST_F(StateTest, StatsAreaGhostMeterAndAchievements) {
   EXPECT_EQ(Game().ghostMeter, 3999);
   EXPECT_NE(Game().gameFlags[4], 0);  // achievement 5
   for (int id = 1; id <= kAchievementCount; ++id) {
-    if (id != 5) EXPECT_EQ(Game().gameFlags[id - 1], 0) << id;
+    if (id != 5) {
+      EXPECT_EQ(Game().gameFlags[id - 1], 0) << id;
+    }
   }
 
   struct Ghost {

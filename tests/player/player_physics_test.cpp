@@ -372,7 +372,9 @@ TEST(PlayerPhysics, CameraFollowsAndTheFallOutOpensTheGameOver) {
   for (int i = 0; i < 40; ++i) {
     rig.Step();
     if (opened < 0 && rig.scene().overlayMode == 2) opened = i;
-    if (p.y + game.cameraY <= 800.0f) EXPECT_EQ(rig.scene().overlayMode, 0);
+    if (p.y + game.cameraY <= 800.0f) {
+      EXPECT_EQ(rig.scene().overlayMode, 0);
+    }
   }
   EXPECT_GE(opened, 0);
   EXPECT_EQ(game.cameraY, -1030.0f);
