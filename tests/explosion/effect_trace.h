@@ -28,6 +28,10 @@ constexpr KitHandle kBlockSkinBase = 0x55000;
 constexpr KitHandle kPlayerSpriteBase = 0x56000;
 constexpr KitHandle kParticleSheetBase = 0x57000;
 
+constexpr int kAlpha = static_cast<int>(KitBlendMode::Alpha);
+constexpr int kAdd = static_cast<int>(KitBlendMode::Add);
+constexpr int kNone = static_cast<int>(KitBlendMode::None);
+
 struct EffectDraw {
   std::string op;  // KitDrawImageRect, KitDrawImageRectRotated, KitDrawImageStretched
   int x = 0, y = 0;        // top-left, centre, or first corner
@@ -123,4 +127,28 @@ class EffectTest : public ::testing::Test {
 
   std::unique_ptr<FieldFixture> fixture_;
   SceneField* field_ = nullptr;
+};
+
+// Runs running frames until the effect is dead, gathering their draws into
+// all when given; the number of calls, or -1 after the limit.
+inline int CallsUntilDead(EffectTest& test, Explosion& effect, std::vector<EffectDraw>* all = nullptr,
+                          int limit = 600) {
+  for (int call = 1; call <= limit; ++call) {
+    auto draws = test.Frame();
+    if (all != nullptr) all->insert(all->end(), draws.begin(), draws.end());
+    if (effect.dead != 0) return call;
+  }
+  return -1;
+}
+
+// An effect type, its parameters and the calls from creation to its dead
+// flag; the three-number form leaves the variant at 0.
+struct Lifetime {
+  int16_t type;
+  int32_t param;
+  int32_t variant;
+  int calls;
+  constexpr Lifetime(int16_t type, int32_t param, int calls) : type(type), param(param), variant(0), calls(calls) {}
+  constexpr Lifetime(int16_t type, int32_t param, int32_t variant, int calls)
+      : type(type), param(param), variant(variant), calls(calls) {}
 };

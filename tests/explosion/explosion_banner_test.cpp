@@ -21,10 +21,6 @@ namespace {
 
 using AchievementBanner = EffectTest;
 
-constexpr int kAlpha = static_cast<int>(KitBlendMode::Alpha);
-constexpr int kAdd = static_cast<int>(KitBlendMode::Add);
-constexpr int kNone = static_cast<int>(KitBlendMode::None);
-
 // "実績のロックを解除しました"
 const std::string kCaption =
     "\x8e\xc0\x90\xd1\x82\xcc\x83\x8d\x83\x62\x83\x4e\x82\xf0\x89\xf0\x8f\x9c\x82\xb5\x82\xdc\x82\xb5\x82\xbd";

@@ -10,25 +10,6 @@ namespace {
 
 using ExplosionDebris = EffectTest;
 
-constexpr int kAlpha = static_cast<int>(KitBlendMode::Alpha);
-constexpr int kAdd = static_cast<int>(KitBlendMode::Add);
-
-int CallsUntilDead(EffectTest& test, Explosion& effect, std::vector<EffectDraw>* all = nullptr, int limit = 400) {
-  for (int call = 1; call <= limit; ++call) {
-    auto draws = test.Frame();
-    if (all != nullptr) all->insert(all->end(), draws.begin(), draws.end());
-    if (effect.dead != 0) return call;
-  }
-  return -1;
-}
-
-struct Lifetime {
-  int16_t type;
-  int32_t param;
-  int32_t variant;
-  int calls;
-};
-
 constexpr Lifetime kLifetimes[] = {
     {10, 0, 0, 60},  {11, 3, 0, 60},  {12, 4, 0, 60},  {13, 1, 0, 60},  {15, 2, 0, 60}, {17, 1, 0, 48},
     {37, 0, 0, 32},  {37, 2, 5, 32},  {143, 0, 0, 60}, {46, 0, 0, 25},  {46, 7, 0, 25}, {110, 0, 0, 16},
@@ -41,7 +22,7 @@ TEST_F(ExplosionDebris, EachTypeEndsAfterItsNumberOfRunningCallsAndLeavesBlendin
   for (const Lifetime& l : kLifetimes) {
     SCOPED_TRACE(::testing::Message() << "type " << l.type << " param " << l.param);
     Explosion& effect = Spawn(l.type, 300.0f, 300.0f, 0.5f, 0.0f, l.param, l.variant);
-    EXPECT_EQ(CallsUntilDead(*this, effect), l.calls);
+    EXPECT_EQ(CallsUntilDead(*this, effect, nullptr, 400), l.calls);
     int mode = -1, param = -1, red = -1, green = -1, blue = -1;
     KitCurrentDrawState(&mode, &param, &red, &green, &blue);
     EXPECT_TRUE(mode == 0 || (mode == kAlpha && param == 255)) << mode << " " << param;

@@ -18,22 +18,6 @@ namespace {
 
 using ExplosionEmitters = EffectTest;
 
-constexpr int kAlpha = static_cast<int>(KitBlendMode::Alpha);
-
-int CallsUntilDead(EffectTest& test, Explosion& effect, int limit = 1500) {
-  for (int call = 1; call <= limit; ++call) {
-    test.Frame();
-    if (effect.dead != 0) return call;
-  }
-  return -1;
-}
-
-struct Lifetime {
-  int16_t type;
-  int32_t param;
-  int calls;
-};
-
 constexpr Lifetime kLifetimes[] = {
     {55, 0, 50},   {64, 0, 151},  {65, 0, 301},  {100, 10, 82}, {175, 0, 12},  {176, 0, 151},
     {176, 1, 201}, {176, 2, 171}, {176, 3, 231}, {177, 0, 601}, {180, 0, 101}, {181, 1, 241},
@@ -43,7 +27,7 @@ TEST_F(ExplosionEmitters, EachTypeEndsAfterItsNumberOfRunningCallsAndLeavesBlend
   for (const Lifetime& l : kLifetimes) {
     SCOPED_TRACE(::testing::Message() << "type " << l.type << " param " << l.param);
     Explosion& effect = Spawn(l.type, 300.0f, 300.0f, 0.0f, 0.0f, l.param);
-    EXPECT_EQ(CallsUntilDead(*this, effect), l.calls);
+    EXPECT_EQ(CallsUntilDead(*this, effect, nullptr, 1500), l.calls);
     int mode = -1, param = -1, red = -1, green = -1, blue = -1;
     KitCurrentDrawState(&mode, &param, &red, &green, &blue);
     EXPECT_TRUE(mode == 0 || (mode == kAlpha && param == 255)) << mode << " " << param;
@@ -184,9 +168,9 @@ TEST_F(ExplosionEmitters, ThePowerOrbKeepsMovingUnderAWindowWhileItsFrameStays) 
 
 TEST_F(ExplosionEmitters, AnOrbAimedAtAnUnreachablePointEndsAfter31RunningFrames) {
   Explosion& orb = Spawn(84, 300.0f, 300.0f, 0.0f, 0.0f, 0, 0, 100000, 100000);
-  EXPECT_EQ(CallsUntilDead(*this, orb), 31);
+  EXPECT_EQ(CallsUntilDead(*this, orb, nullptr, 1500), 31);
   Explosion& near = Spawn(84, 300.0f, 300.0f, 0.0f, 0.0f, 0, 0, 320, 300);
-  EXPECT_LT(CallsUntilDead(*this, near), 31);
+  EXPECT_LT(CallsUntilDead(*this, near, nullptr, 1500), 31);
 }
 
 // ---- Shock circle ----
@@ -338,7 +322,7 @@ TEST_F(ExplosionEmitters, TheCastOrbFliesToItsPointRingsCastsAndFades) {
   for (const Bullet* b : field().bullets) casts += b->type == 210 ? 1 : 0;
   EXPECT_EQ(casts, 1);
   while (orb.phase == 2) Frame();
-  EXPECT_EQ(CallsUntilDead(*this, orb), 17) << "count + 15 until past 240";
+  EXPECT_EQ(CallsUntilDead(*this, orb, nullptr, 1500), 17) << "count + 15 until past 240";
 }
 
 // ---- No scene ----

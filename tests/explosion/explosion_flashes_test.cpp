@@ -15,24 +15,6 @@ namespace {
 
 using ExplosionFlashes = EffectTest;
 
-constexpr int kAlpha = static_cast<int>(KitBlendMode::Alpha);
-constexpr int kAdd = static_cast<int>(KitBlendMode::Add);
-
-int CallsUntilDead(EffectTest& test, Explosion& effect, int limit = 600) {
-  for (int call = 1; call <= limit; ++call) {
-    test.Frame();
-    if (effect.dead != 0) return call;
-  }
-  return -1;
-}
-
-struct Lifetime {
-  int16_t type;
-  int32_t param;
-  int32_t variant;
-  int calls;
-};
-
 constexpr Lifetime kLifetimes[] = {
     {38, 0, 0, 35},  {42, 0, 0, 17},   {82, 0, 0, 17},   {203, 0, 0, 17},  {205, 0, 0, 17}, {243, 0, 0, 17},
     {52, 0, 100, 140}, {53, 0, 0, 201}, {201, 0, 0, 201}, {62, 0, 0, 101}, {202, 0, 0, 101}, {68, 0, 0, 18},

@@ -12,27 +12,6 @@ namespace {
 
 using ExplosionTypes = EffectTest;
 
-constexpr int kAlpha = static_cast<int>(KitBlendMode::Alpha);
-constexpr int kAdd = static_cast<int>(KitBlendMode::Add);
-constexpr int kNone = static_cast<int>(KitBlendMode::None);
-
-// Runs running frames until the effect is dead; the number of calls, or -1
-// after the limit.
-int CallsUntilDead(EffectTest& test, Explosion& effect, std::vector<EffectDraw>* all = nullptr, int limit = 600) {
-  for (int call = 1; call <= limit; ++call) {
-    auto draws = test.Frame();
-    if (all != nullptr) all->insert(all->end(), draws.begin(), draws.end());
-    if (effect.dead != 0) return call;
-  }
-  return -1;
-}
-
-struct Lifetime {
-  int16_t type;
-  int32_t param;
-  int calls;
-};
-
 // Calls from creation to the dead flag in a running field.
 constexpr Lifetime kLifetimes[] = {
     {0, 0, 32},   {1, 0, 12},   {2, 0, 12},   {3, 0, 8},    {4, 0, 24},   {5, 0, 21},   {8, 0, 35},
