@@ -39,6 +39,19 @@ void Fire(SceneField& field, int16_t kind, float x, float y, float angle, float 
 
 int Trunc(float value) { return static_cast<int>(value); }
 
+// Steps the wandering angle counter and returns its angle in radians. As it
+// always drifted: from 1429 the counter stops taking random steps and counts
+// by one.
+float DriftAngle(Explosion& e) {
+  if (e.spin < 1429) {
+    e.spin += (KitRandom(20) + 1) / 10;
+    if (e.spin >= 1440) e.spin = 0;
+  } else {
+    ++e.spin;
+  }
+  return static_cast<float>(e.spin) * 3.141592f / 180.0f;
+}
+
 // The screen position of a trail entry, as a float corner.
 float TrailLeft(const Explosion& e, int i) { return e.trailX[i] - Game().cameraX; }
 float TrailTop(const Explosion& e, int i) { return e.trailY[i] + Game().cameraY; }
@@ -641,15 +654,7 @@ void AkariAppear(Explosion& e, bool running, SceneField* field) {
   if (field != nullptr) e.facing = e.x > field->GetPlayer()->x ? 1 : 0;
   if (!running || field == nullptr) return;
   AddTo(e.phase, 1);
-  // As it always drifted: from 1429 the angle counter stops taking random
-  // steps and counts by one.
-  if (e.spin < 1429) {
-    e.spin += (KitRandom(20) + 1) / 10;
-    if (e.spin >= 1440) e.spin = 0;
-  } else {
-    ++e.spin;
-  }
-  const float c = static_cast<float>(e.spin) * 3.141592f / 180.0f;
+  const float c = DriftAngle(e);
   e.x += 5.5f * std::sin(3.0f * c);
   e.y += 5.5f * std::sin(4.0f * c);
   if (e.phase % 150 == 0) {
@@ -759,13 +764,7 @@ void FloatingShard(Explosion& e) {
   } else {
     AddTo(e.count, 1 + KitRandom(1));
   }
-  if (e.spin < 1429) {
-    e.spin += (KitRandom(20) + 1) / 10;
-    if (e.spin >= 1440) e.spin = 0;
-  } else {
-    ++e.spin;
-  }
-  const float c = static_cast<float>(e.spin) * 3.141592f / 180.0f;
+  const float c = DriftAngle(e);
   e.x += 0.5f * static_cast<float>(e.timer) * std::cos(c);
   e.y += 0.5f * static_cast<float>(e.timer) * std::sin(2.0f * c);
   if (e.frame <= 0) {
