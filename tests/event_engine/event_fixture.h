@@ -40,6 +40,16 @@ class EventTest : public ::testing::Test {
   static void RunFrames(EventScript& engine, int n) {
     kit_harness::RunFrames(n, [&](int) { engine.Run(nullptr); });
   }
+  // Frames until the engine leaves its current line (max + 1 when it never
+  // does within max).
+  static int FramesOnLine(EventScript& e, int max = 2000) {
+    const int16_t line = e.currentLine;
+    for (int frame = 1; frame <= max; ++frame) {
+      RunFrames(e, 1);
+      if (e.currentLine != line) return frame;
+    }
+    return max + 1;
+  }
   // One frame; the kit calls the engine made in it.
   static std::vector<KitTraceEvent> TraceOfRun(EventScript& engine) {
     std::vector<KitTraceEvent> calls;

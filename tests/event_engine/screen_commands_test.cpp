@@ -5,14 +5,6 @@ namespace {
 
 class ScreenTest : public EventTest {
  protected:
-  static int FramesOnLine(EventScript& e, int max = 2000) {
-    const int16_t line = e.currentLine;
-    for (int frame = 1; frame <= max; ++frame) {
-      RunFrames(e, 1);
-      if (e.currentLine != line) return frame;
-    }
-    return max + 1;
-  }
   static std::vector<double> Args(std::initializer_list<double> args) { return args; }
 };
 

@@ -17,16 +17,6 @@ const std::string kSmile = "\x8f\xce\x8a\xe7";                     // 笑顔
 class TalkTest : public EventTest {
  protected:
   static void Hold(InputAction action, bool on) { Game().actionFlags[ActionIndex(action)] = on ? 1 : 0; }
-  // Frames until the engine leaves its current line (max + 1 when it never
-  // does within max).
-  static int FramesOnLine(EventScript& e, int max = 2000) {
-    const int16_t line = e.currentLine;
-    for (int frame = 1; frame <= max; ++frame) {
-      RunFrames(e, 1);
-      if (e.currentLine != line) return frame;
-    }
-    return max + 1;
-  }
 };
 
 TEST_F(TalkTest, PortraitsSlideUntilTheirEdgeAndEnd) {
