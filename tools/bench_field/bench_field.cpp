@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -94,6 +95,30 @@ bool LoadSheets(const kit_harness::TempDir& dir) {
   return true;
 }
 
+// The headless kit, the sheets when the benchmark's argument asks for
+// pictures, and an unloaded field in a frame, with the trace off.
+struct BenchField {
+  kit_harness::HeadlessKit kit;
+  kit_harness::TempDir dir;
+  std::unique_ptr<Nemesis> frame;
+  std::unique_ptr<SceneField> field;
+
+  // False (the benchmark skipped with an error) when the kit or the sheet
+  // did not start.
+  bool Start(benchmark::State& state) {
+    const bool pictures = state.range(0) != 0;
+    if (!kit.ok() || (pictures && !LoadSheets(dir))) {
+      state.SkipWithError("the headless kit or its sheet did not start");
+      return false;
+    }
+    KitTraceSetEnabled(false);
+    Game().nextSceneId = 20;
+    frame = std::make_unique<Nemesis>();
+    field = std::make_unique<SceneField>(frame.get(), SceneField::Unloaded{});
+    return true;
+  }
+};
+
 void Spawn(SceneField& field, int n) {
   const int16_t type = kTypes[n % (sizeof kTypes / sizeof kTypes[0])];
   const float x = float((n * 37) % 1024);
@@ -102,17 +127,9 @@ void Spawn(SceneField& field, int n) {
 }
 
 void BM_FieldEffects(benchmark::State& state) {
-  kit_harness::HeadlessKit kit;
-  kit_harness::TempDir dir;
-  const bool pictures = state.range(0) != 0;
-  if (!kit.ok() || (pictures && !LoadSheets(dir))) {
-    state.SkipWithError("the headless kit or its sheet did not start");
-    return;
-  }
-  KitTraceSetEnabled(false);
-  Game().nextSceneId = 20;
-  Nemesis frame;
-  SceneField field(&frame, SceneField::Unloaded{});
+  BenchField bench;
+  if (!bench.Start(state)) return;
+  SceneField& field = *bench.field;
   int spawned = 0;
   for (; spawned < kLiveEffects; ++spawned) Spawn(field, spawned);
   long updateAllocations = 0;
@@ -170,17 +187,9 @@ void SpawnOfKind(SceneField& field, int kind, int n) {
 }
 
 void BM_DebrisSlashesAndOrbs(benchmark::State& state) {
-  kit_harness::HeadlessKit kit;
-  kit_harness::TempDir dir;
-  const bool pictures = state.range(0) != 0;
-  if (!kit.ok() || (pictures && !LoadSheets(dir))) {
-    state.SkipWithError("the headless kit or its sheet did not start");
-    return;
-  }
-  KitTraceSetEnabled(false);
-  Game().nextSceneId = 20;
-  Nemesis frame;
-  SceneField field(&frame, SceneField::Unloaded{});
+  BenchField bench;
+  if (!bench.Start(state)) return;
+  SceneField& field = *bench.field;
   for (int i = 0; i < kBlocks; ++i) {
     Block* block = field.blocks.Append(
         std::make_unique<Block>(&field, 1, float((i % 150) * 40), float(4000 + (i / 150) * 40), 0.0f));
