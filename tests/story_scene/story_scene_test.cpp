@@ -84,7 +84,9 @@ TEST_F(StorySceneTest, ItFadesInOverTheEventsLayersIn25Frames) {
       for (size_t b = 1; b < boxes.size(); ++b)  // after it the flash (white), then the fade (black)
         if (boxes[b].args[4] == 0) fadeBoxes.push_back(boxes[b].blendParam);
     });
-    if (frame == 0) EXPECT_EQ(kit_harness::ReadBackBufferPixel(512, 384) & 0xFFFFFF, 0u);
+    if (frame == 0) {
+      EXPECT_EQ(kit_harness::ReadBackBufferPixel(512, 384) & 0xFFFFFF, 0u);
+    }
   }
   ASSERT_EQ(fadeBoxes.size(), 25u);
   EXPECT_EQ(fadeBoxes.front(), 255);
