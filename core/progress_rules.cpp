@@ -109,6 +109,9 @@ int GetUpgradeLevelB() {
   return IsSkillLearned(3, 1) ? 2 : 1;
 }
 
+int ClampedUpgradeLevelA() { return std::clamp(GetUpgradeLevelA(), 0, 3); }
+int ClampedUpgradeLevelB() { return std::clamp(GetUpgradeLevelB(), 0, 2); }
+
 void ComputeStatMaxima(GameState& game) {
   if (game.character == 1 || game.character == 2) {
     const StatRule& rule = kStatRules[game.character - 1];

@@ -23,6 +23,10 @@ void SumSkillCosts();
 // upgrades 0 and 1, or GameState::upgradeLevelOverride when that is set.
 int GetUpgradeLevelA();
 int GetUpgradeLevelB();
+// The same levels clamped to the entries the level tables have (A 0..3,
+// B 0..2): the override byte behind level B may hold anything.
+int ClampedUpgradeLevelA();
+int ClampedUpgradeLevelB();
 
 // Maximum HP and MP from the character's base and the learned skills; HP and
 // MP are then filled to them. Characters other than 1 and 2 keep their maxima.

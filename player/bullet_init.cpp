@@ -99,10 +99,6 @@ const FixedRow* FindFixedRow(int16_t kind) {
   return nullptr;
 }
 
-// The upgrade levels, clamped to the entries the tables have: the override
-// byte behind level B may hold anything.
-int LevelA() { return std::clamp(GetUpgradeLevelA(), 0, 3); }
-int LevelB() { return std::clamp(GetUpgradeLevelB(), 0, 2); }
 
 int16_t ShotRow(int row, int level) { return ShotParameters[row + level]; }
 
@@ -126,7 +122,7 @@ void SetBox(Bullet& b, const Box& box) { b.SetHitRect(box.left, box.top, box.rig
 void ApplySwordRow(Bullet& b, const SwordRow (&rows)[2], uint8_t character) {
   if (character != 1 && character != 2) return;  // a third character gets the defaults
   const SwordRow& row = rows[character - 1];
-  const int a = LevelA();
+  const int a = ClampedUpgradeLevelA();
   SetBox(b, Square(row.half[a]));
   b.radius = row.radius[a];
   b.damage = row.damage[a];
@@ -155,52 +151,52 @@ void ApplyVariableRow(Bullet& b, const GameState& game) {
     case 64:
       SetBox(b, Square(20));
       b.radius = 30;
-      if (character == 1) b.damage = ShotRow(8, LevelA());
-      if (character == 2) b.damage = ShotRow(32, LevelA());
+      if (character == 1) b.damage = ShotRow(8, ClampedUpgradeLevelA());
+      if (character == 2) b.damage = ShotRow(32, ClampedUpgradeLevelA());
       break;
     case 65:
       SetBox(b, Square(10));
       b.radius = 40;
-      b.damage = ShotRow(57, LevelB());
+      b.damage = ShotRow(57, ClampedUpgradeLevelB());
       break;
     case 67:
       SetBox(b, Square(10));
       b.radius = 10;
-      b.damage = static_cast<int16_t>(ShotRow(69, LevelB()) / 2);
+      b.damage = static_cast<int16_t>(ShotRow(69, ClampedUpgradeLevelB()) / 2);
       break;
     case 68:
       SetBox(b, Square(10));
       b.radius = 15;
-      b.damage = ShotRow(84, LevelB());
+      b.damage = ShotRow(84, ClampedUpgradeLevelB());
       break;
     case 80:
       SetBox(b, Square(b.side == 0 ? 25 : 20));
       b.radius = 50;
       // The row has three entries, for levels 0 to 2; level 3 keeps the
       // last one rather than reading the next row's 0.
-      if (b.side == 0) b.damage = ShotRow(75, std::min(LevelA(), 2));
+      if (b.side == 0) b.damage = ShotRow(75, std::min(ClampedUpgradeLevelA(), 2));
       break;
     case 100:
       SetBox(b, Square(10));
       b.radius = 17;
-      b.damage = ShotRow(48, LevelB());
+      b.damage = ShotRow(48, ClampedUpgradeLevelB());
       break;
     case 101:
       SetBox(b, Square(25));
       b.radius = 25;
-      b.damage = ShotRow(51, LevelB());
+      b.damage = ShotRow(51, ClampedUpgradeLevelB());
       break;
     case 102: {
       constexpr int16_t kStarDamage[3] = {3, 6, 9};
       SetBox(b, Square(10));
       b.radius = 10;
-      b.damage = kStarDamage[LevelB()];
+      b.damage = kStarDamage[ClampedUpgradeLevelB()];
       break;
     }
     case 106:
       SetBox(b, Square(10));
       b.radius = 10;
-      b.damage = ShotRow(66, LevelB());
+      b.damage = ShotRow(66, ClampedUpgradeLevelB());
       break;
     case 231:
       b.noCollision = 1;
@@ -212,7 +208,7 @@ void ApplyVariableRow(Bullet& b, const GameState& game) {
     case 234: {
       constexpr int32_t kHalf[4] = {17, 19, 21, 24};
       constexpr float kRadius[4] = {30, 35, 40, 45};
-      const int a = LevelA();
+      const int a = ClampedUpgradeLevelA();
       SetBox(b, Square(kHalf[a]));
       b.radius = kRadius[a];
       if (character == 1) b.damage = ShotRow(0, a);
@@ -220,22 +216,22 @@ void ApplyVariableRow(Bullet& b, const GameState& game) {
       break;
     }
     case 235:
-      if (character == 1) b.damage = ShotRow(4, LevelA());
-      if (character == 2) b.damage = ShotRow(28, LevelA());
+      if (character == 1) b.damage = ShotRow(4, ClampedUpgradeLevelA());
+      if (character == 2) b.damage = ShotRow(28, ClampedUpgradeLevelA());
       break;
-    case 236: b.damage = ShotRow(16, LevelA()); break;
+    case 236: b.damage = ShotRow(16, ClampedUpgradeLevelA()); break;
     case 237:
       b.damage = b.side == 0 && character == 2 ? int16_t{80}
-                                               : static_cast<int16_t>(ShotRow(51, LevelB()) / 3);
+                                               : static_cast<int16_t>(ShotRow(51, ClampedUpgradeLevelB()) / 3);
       break;
     case 238:
-      if (b.side != 1) b.damage = static_cast<int16_t>(ShotRow(51, LevelB()) / 3);
+      if (b.side != 1) b.damage = static_cast<int16_t>(ShotRow(51, ClampedUpgradeLevelB()) / 3);
       break;
     case 243: {
       constexpr float kRadius[4] = {80, 110, 140, 170};
       SetBox(b, Square(20));
-      b.radius = kRadius[LevelA()];
-      b.damage = ShotRow(36, LevelA());
+      b.radius = kRadius[ClampedUpgradeLevelA()];
+      b.damage = ShotRow(36, ClampedUpgradeLevelA());
       break;
     }
     default: break;

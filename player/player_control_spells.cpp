@@ -27,7 +27,6 @@ bool Action(const GameState& game, InputAction action) {
   return game.actionFlags[ActionIndex(action)] != 0;
 }
 
-int ClampedLevelB() { return std::clamp(GetUpgradeLevelB(), 0, 2); }
 
 bool IsSpell(uint8_t spell) { return spell >= 100 && spell <= 115; }
 
@@ -124,7 +123,7 @@ void Player::CastSpell(SceneField* scene, bool up, bool down) {
     case 106: {
       spellCooldown = 20;
       static constexpr int kVariants[3][4] = {{1, 4, 0, 0}, {1, 2, 4, 0}, {1, 2, 3, 4}};
-      const int level = ClampedLevelB();
+      const int level = ClampedUpgradeLevelB();
       for (int v : kVariants[level]) {
         if (v != 0) Shot(scene, 106, x, y - 15.0f, 0.0f, 20, 1.0f, static_cast<float>(v));
       }
@@ -150,7 +149,7 @@ void Player::StarFan(SceneField* scene) {
   auto star = [&](float sx, float sy, float angle, float variant) {
     Shot(scene, 102, sx, sy, angle, 20, 1.0f, variant);
   };
-  switch (ClampedLevelB()) {
+  switch (ClampedUpgradeLevelB()) {
     case 0:
       star(x + o, y - 15.0f, PiTimes(1), 0);
       star(x + o, y - 5.0f, 0.0f, 0);
@@ -201,7 +200,7 @@ void Player::UseSkill(SceneField* scene) {
       break;
     case 104:
       PlaySound(SoundEffect::SpellOn1);
-      companionTimer = TimeLimits[ClampedLevelB()];
+      companionTimer = TimeLimits[ClampedUpgradeLevelB()];
       break;
     default:
       break;
