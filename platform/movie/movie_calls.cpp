@@ -5,10 +5,6 @@
 #include <set>
 #include <string>
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include "platform/kit_graphics.h"
 #include "platform/kit_handles.h"
 #include "platform/kit_internal.h"
@@ -46,9 +42,8 @@ std::set<MoviePlayer*>& KitMovieRegistry() {
 }
 
 int KitMovieStart() {
-  // The decoders' warnings about damaged frames would flood the console;
-  // a movie that breaks simply stops.
-  av_log_set_level(AV_LOG_FATAL);
+  // The decoder module is loaded with the first movie, not here: most
+  // starts of the game show none before the title.
   return 0;
 }
 

@@ -1,9 +1,5 @@
 #include "platform/movie/movie_player.h"
 
-extern "C" {
-#include <libavutil/frame.h>
-}
-
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -33,11 +29,9 @@ std::unique_ptr<MoviePlayer> MoviePlayer::Load(const char* path) {
   player->width_ = stream->width();
   player->height_ = stream->height();
   player->stream_ = std::move(stream);
-  player->shown_ = av_frame_alloc();
-  player->ahead_ = av_frame_alloc();
   player->generation_ = KitGfx().generation;
   KitMovieRegistry().insert(player.get());
-  if (player->shown_ == nullptr || player->ahead_ == nullptr || !player->ShowFirstFrame()) {
+  if (!player->ShowFirstFrame()) {
     std::fprintf(stderr, "movie %s: no frame can be decoded\n", path);
     return nullptr;
   }
@@ -56,8 +50,6 @@ void MoviePlayer::Release() {
     }
   }
   textures_[0] = textures_[1] = nullptr;
-  av_frame_free(&shown_);
-  av_frame_free(&ahead_);
   stream_.reset();
   playing_ = false;
   haveAhead_ = false;
@@ -69,8 +61,8 @@ int64_t MoviePlayer::Position(uint64_t nowMs) const {
   return startPositionMs_ + int64_t(nowMs - startClockMs_);
 }
 
-bool MoviePlayer::NextFrame(AVFrame* frame) {
-  if (!stream_->Next(frame)) return false;
+bool MoviePlayer::NextFrame(int slot) {
+  if (!stream_->Next(slot)) return false;
   ++framesDecoded_;
   return true;
 }
@@ -100,7 +92,7 @@ void MoviePlayer::DecodeUpTo(int64_t position, int budget) {
     }
     if (aheadMs_ > position) break;
     std::swap(shown_, ahead_);
-    av_frame_unref(ahead_);
+    stream_->Drop(ahead_);
     shownMs_ = aheadMs_;
     haveAhead_ = false;
     argbFresh_ = fresh_[0] = fresh_[1] = false;

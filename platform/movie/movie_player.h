@@ -20,8 +20,6 @@
 #include "platform/kit_handles.h"
 #include "platform/movie/movie_stream.h"
 
-struct AVFrame;
-
 class MoviePlayer : public KitResource {
  public:
   // nullptr (with the reason on stderr) for a movie that cannot be played.
@@ -52,7 +50,7 @@ class MoviePlayer : public KitResource {
   MoviePlayer() = default;
   int64_t Position(uint64_t nowMs) const;
   // The next frame of the stream, counted.
-  bool NextFrame(AVFrame* frame);
+  bool NextFrame(int slot);
   bool ShowFirstFrame();
   // Shows the last frame starting at or before `position`, decoding at most
   // `budget` frames.
@@ -62,8 +60,9 @@ class MoviePlayer : public KitResource {
 
   std::string path_;
   std::unique_ptr<MovieStream> stream_;
-  AVFrame* shown_ = nullptr;
-  AVFrame* ahead_ = nullptr;  // decoded, not yet reached
+  // The decoder's frame slots: the frame shown and the one decoded ahead.
+  int shown_ = 0;
+  int ahead_ = 1;  // decoded, not yet reached
   int64_t shownMs_ = 0;
   int64_t aheadMs_ = 0;
   bool haveAhead_ = false;

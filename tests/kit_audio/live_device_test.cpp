@@ -49,7 +49,9 @@ TEST_F(LiveDeviceTest, TheGameThreadChangesEverythingWhileTheDeviceMixes) {
     ASSERT_TRUE(WaitForCallbacks(1));
     KitSetSoundVolume(40 + round * 10, a);
     KitSetMusicVolume(255 - round * 10);
-    if (round % 3 == 0) ASSERT_EQ(KitPlayOneShot(voice.c_str(), KitPlayType::Background), 0);
+    if (round % 3 == 0) {
+      ASSERT_EQ(KitPlayOneShot(voice.c_str(), KitPlayType::Background), 0);
+    }
     KitSetOneShotVolume(128);
     ASSERT_EQ(KitPlaySound(b, KitPlayType::Background, 1), 0);
     ASSERT_TRUE(WaitForCallbacks(1));

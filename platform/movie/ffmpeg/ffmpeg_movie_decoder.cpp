@@ -1,0 +1,275 @@
+// The video decoder over FFmpeg: the container, the video decoder and the
+// conversion of decoded frames to ARGB rows. Built as the module the kit
+// loads on its first movie; any sound track is ignored.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
+#include <libavutil/log.h>
+#include <libavutil/mem.h>
+#include <libswscale/swscale.h>
+}
+
+#include "platform/movie/movie_decoder.h"
+
+namespace {
+
+constexpr int kIoBufferBytes = 64 * 1024;
+constexpr int kMaxSide = 8192;
+
+// The AVIOContext callbacks over the kit's reads.
+int ReadSource(void* opaque, uint8_t* buffer, int size) {
+  const auto* source = static_cast<const MovieSource*>(opaque);
+  if (size <= 0) return 0;
+  const int got = source->read(source->opaque, buffer, size);
+  return got <= 0 ? AVERROR_EOF : got;
+}
+
+int64_t SeekSource(void* opaque, int64_t offset, int whence) {
+  const auto* source = static_cast<const MovieSource*>(opaque);
+  if ((whence & AVSEEK_SIZE) != 0) return source->size(source->opaque);
+  whence &= ~AVSEEK_FORCE;
+  int origin;
+  switch (whence) {
+    case SEEK_SET: origin = 0; break;
+    case SEEK_CUR: origin = 1; break;
+    case SEEK_END: origin = 2; break;
+    default: return -1;
+  }
+  return source->seek(source->opaque, offset, origin);
+}
+
+std::string AvError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+class FfmpegMovieDecoder final : public MovieDecoder {
+ public:
+  bool Open(const MovieSource& source, std::string* error) {
+    source_ = source;
+    return OpenContainer(error) && OpenDecoder(error) && AllocateFrames(error);
+  }
+  ~FfmpegMovieDecoder() override {
+    av_frame_free(&frames_[0]);
+    av_frame_free(&frames_[1]);
+    sws_freeContext(scaler_);
+    av_packet_free(&packet_);
+    avcodec_free_context(&codec_);
+    avformat_close_input(&format_);
+    if (io_ != nullptr) {
+      av_freep(&io_->buffer);
+      avio_context_free(&io_);
+    }
+  }
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  int64_t frameMs() const override { return frameMs_; }
+  bool Next(int slot) override;
+  void Drop(int slot) override { av_frame_unref(frames_[slot & 1]); }
+  int64_t StartMs(int slot) override;
+  bool Rewind() override;
+  bool ToArgb(int slot, uint32_t* argb) override;
+
+ private:
+  bool OpenContainer(std::string* error);
+  bool OpenDecoder(std::string* error);
+  bool AllocateFrames(std::string* error);
+
+  MovieSource source_;
+  AVFormatContext* format_ = nullptr;
+  AVIOContext* io_ = nullptr;
+  AVCodecContext* codec_ = nullptr;
+  AVPacket* packet_ = nullptr;
+  SwsContext* scaler_ = nullptr;
+  AVFrame* frames_[2] = {};
+  int videoIndex_ = -1;
+  int width_ = 0;
+  int height_ = 0;
+  int64_t frameMs_ = 33;
+  int64_t startPts_ = 0;
+  int64_t lastMs_ = -1;
+  bool draining_ = false;
+};
+
+bool FfmpegMovieDecoder::OpenContainer(std::string* error) {
+  if (source_.path != nullptr) {
+    const int result = avformat_open_input(&format_, source_.path, nullptr, nullptr);
+    if (result != 0) {
+      *error = "not a movie (" + AvError(result) + ")";
+      return false;
+    }
+  } else {
+    auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+    if (buffer == nullptr) {
+      *error = "out of memory";
+      return false;
+    }
+    io_ = avio_alloc_context(buffer, kIoBufferBytes, 0, &source_, ReadSource, nullptr, SeekSource);
+    if (io_ == nullptr) {
+      av_free(buffer);
+      *error = "out of memory";
+      return false;
+    }
+    format_ = avformat_alloc_context();
+    if (format_ == nullptr) {
+      *error = "out of memory";
+      return false;
+    }
+    format_->pb = io_;
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // On failure avformat_open_input frees the context (not our io_).
+    const int result = avformat_open_input(&format_, source_.name != nullptr ? source_.name : "", nullptr, nullptr);
+    if (result != 0) {
+      *error = "not a movie (" + AvError(result) + ")";
+      return false;
+    }
+  }
+  const int result = avformat_find_stream_info(format_, nullptr);
+  if (result < 0) {
+    *error = "unreadable movie (" + AvError(result) + ")";
+    return false;
+  }
+  return true;
+}
+
+bool FfmpegMovieDecoder::OpenDecoder(std::string* error) {
+  const AVCodec* decoder = nullptr;
+  videoIndex_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  if (videoIndex_ < 0 || decoder == nullptr) {
+    *error = "no video track this build can decode";
+    return false;
+  }
+  AVStream* stream = format_->streams[videoIndex_];
+  const AVCodecParameters* parameters = stream->codecpar;
+  if (parameters->width <= 0 || parameters->height <= 0 || parameters->width > kMaxSide ||
+      parameters->height > kMaxSide) {
+    *error = "bad picture size";
+    return false;
+  }
+  codec_ = avcodec_alloc_context3(decoder);
+  packet_ = av_packet_alloc();
+  if (codec_ == nullptr || packet_ == nullptr) {
+    *error = "out of memory";
+    return false;
+  }
+  int result = avcodec_parameters_to_context(codec_, parameters);
+  if (result >= 0) result = avcodec_open2(codec_, decoder, nullptr);
+  if (result < 0) {
+    *error = "cannot start the decoder (" + AvError(result) + ")";
+    return false;
+  }
+  // Only the picture track is read: the demuxer may skip the others.
+  for (unsigned i = 0; i < format_->nb_streams; ++i) {
+    if (int(i) != videoIndex_) format_->streams[i]->discard = AVDISCARD_ALL;
+  }
+  width_ = parameters->width;
+  height_ = parameters->height;
+  AVRational rate = stream->avg_frame_rate;
+  if (rate.num <= 0 || rate.den <= 0) rate = stream->r_frame_rate;
+  if (rate.num > 0 && rate.den > 0) {
+    const int64_t ms = av_rescale(1000, rate.den, rate.num);
+    if (ms > 0 && ms <= 10000) frameMs_ = ms;
+  }
+  startPts_ = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+  return true;
+}
+
+bool FfmpegMovieDecoder::AllocateFrames(std::string* error) {
+  frames_[0] = av_frame_alloc();
+  frames_[1] = av_frame_alloc();
+  if (frames_[0] == nullptr || frames_[1] == nullptr) {
+    *error = "out of memory";
+    return false;
+  }
+  return true;
+}
+
+bool FfmpegMovieDecoder::Next(int slot) {
+  AVFrame* frame = frames_[slot & 1];
+  for (;;) {
+    int result = avcodec_receive_frame(codec_, frame);
+    if (result == 0) return true;
+    if (result != AVERROR(EAGAIN) || draining_) return false;
+    result = av_read_frame(format_, packet_);
+    if (result < 0) {
+      // End of the file (or a read error): let the decoder hand out what
+      // it still holds.
+      draining_ = true;
+      if (avcodec_send_packet(codec_, nullptr) < 0) return false;
+      continue;
+    }
+    if (packet_->stream_index != videoIndex_) {
+      av_packet_unref(packet_);
+      continue;
+    }
+    result = avcodec_send_packet(codec_, packet_);
+    av_packet_unref(packet_);
+    if (result < 0 && result != AVERROR(EAGAIN)) return false;
+  }
+}
+
+int64_t FfmpegMovieDecoder::StartMs(int slot) {
+  const AVStream* stream = format_->streams[videoIndex_];
+  const int64_t pts = frames_[slot & 1]->best_effort_timestamp;
+  int64_t ms;
+  if (pts == AV_NOPTS_VALUE) {
+    ms = lastMs_ < 0 ? 0 : lastMs_ + frameMs_;
+  } else {
+    ms = av_rescale_q(pts - startPts_, stream->time_base, AVRational{1, 1000});
+    if (ms < 0) ms = 0;
+  }
+  lastMs_ = ms;
+  return ms;
+}
+
+bool FfmpegMovieDecoder::Rewind() {
+  const int result = av_seek_frame(format_, videoIndex_, startPts_, AVSEEK_FLAG_BACKWARD);
+  if (result < 0) return false;
+  avcodec_flush_buffers(codec_);
+  draining_ = false;
+  lastMs_ = -1;
+  return true;
+}
+
+bool FfmpegMovieDecoder::ToArgb(int slot, uint32_t* argb) {
+  const AVFrame* frame = frames_[slot & 1];
+  if (frame->width != width_ || frame->height != height_ || frame->format < 0) return false;
+  scaler_ = sws_getCachedContext(scaler_, width_, height_, AVPixelFormat(frame->format), width_, height_,
+                                 AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+  if (scaler_ == nullptr) return false;
+  // ARGB8888 words in memory order are B, G, R, A on this little-endian
+  // machine: libswscale's BGRA.
+  uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(argb), nullptr, nullptr, nullptr};
+  const int strides[4] = {width_ * 4, 0, 0, 0};
+  return sws_scale(scaler_, frame->data, frame->linesize, 0, height_, planes, strides) == height_;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) MovieDecoder* McOpenMovieDecoder(const MovieSource* source,
+                                                                                    char* error,
+                                                                                    size_t errorSize) {
+  // The decoders' warnings about damaged frames would flood the console;
+  // a movie that breaks simply stops.
+  av_log_set_level(AV_LOG_FATAL);
+  std::string reason;
+  auto* decoder = new FfmpegMovieDecoder();
+  if (source != nullptr && decoder->Open(*source, &reason)) return decoder;
+  delete decoder;
+  if (error != nullptr && errorSize > 0) {
+    if (source == nullptr) reason = "no source";
+    std::snprintf(error, errorSize, "%s", reason.c_str());
+  }
+  return nullptr;
+}
+
+static_assert(std::is_same_v<decltype(&McOpenMovieDecoder), MovieOpenFunction>,
+              "the module's entry point must match what the kit looks up");
