@@ -263,7 +263,6 @@ struct GameState : ProgressBlock {
   uint8_t skillPointsUsed = 0;
   uint8_t upgradeLevelOverride = 0;
   uint8_t scriptedDefeat = 0;
-  uint8_t curseKind = 0;
   uint8_t shotBlockReactions = 0;    // nothing writes it
 
   // The checkpoint copy of the progress.

@@ -132,3 +132,9 @@ using EnemyBehaviour = bool (*)(Enemy& enemy, SceneBase* scene);
 // The behaviour of a type, or none for the types that run only the tail
 // (and for any type outside 0..95).
 EnemyBehaviour FindEnemyBehaviour(int16_t type);
+
+// A stage boss was defeated (called once, from its death sequence): the
+// follow-up event or the stage's white-out, the room and area cleared
+// (outside the final chapter), the ending route, the achievements. Only the
+// enemy's type is read; the field-only steps need the field as the scene.
+void OnBossDefeated(SceneBase* scene, const Enemy& enemy);

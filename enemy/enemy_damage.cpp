@@ -6,11 +6,10 @@
 #include "enemy/enemy.h"
 #include "field/explosion_type.h"
 #include "platform/kit_system.h"
+#include "player/bullet_kind.h"
 
 namespace {
 
-// The reward a dying boss leaves: coins when the player touches it.
-constexpr int16_t kRewardCoinsShot = 90;
 constexpr uint8_t kDistantLockBanner = 28;
 constexpr int kHpBarShowFrames = 180;
 constexpr int kSealAreaFinal = 12;
@@ -79,7 +78,8 @@ bool Enemy::TakeDamage(int16_t damage) {
     game.ailmentActive = 0;
     game.ailmentTimer = 0;
     if (owner != nullptr)
-      owner->SpawnBullet(kRewardCoinsShot, x, y, 0.0f, 0.0f, 0, 1.0f, 0, 0.0f, 0.0f);
+      owner->SpawnBullet(static_cast<int16_t>(BulletKind::CoinRing), x, y, 0.0f, 0.0f, 0, 1.0f, 0,
+                         0.0f, 0.0f);
   }
   if (owner != nullptr) SpawnEffectAt(owner, ExplosionType::Blast, x, y);
   if (type == 1 || type == 2) {

@@ -48,7 +48,7 @@ void Enemy::Update(SceneBase* scene) {
       Evade(*field, *player);
     } else if (!evaded && !noContactDamage) {
       player->TakeHit(field, 1);
-      Game().comboCount = 0;  // the combo ends with the hit
+      ResetCombo();  // the combo ends with the hit
     }
   }
 
