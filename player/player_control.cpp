@@ -12,7 +12,6 @@
 #include "core/sound.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
-#include "player/player_control_scene.h"
 #include "player/player_support.h"
 
 using player_support::Effect;

@@ -8,15 +8,20 @@
 #include "core/input_action.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "field/field_overlay_window.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
-#include "player/player_control_scene.h"
 #include "player/player_support.h"
 
 using player_support::Effect;
 using player_support::PlaySound;
 
 namespace {
+
+// Every window value back to its start before the field opens a window.
+void ResetOverlayWindow(SceneField& scene) {
+  if (scene.overlayWindow) scene.overlayWindow->Reset();
+}
 
 constexpr float kPi = 3.141592f;
 constexpr float PiTimes(float k) { return k * kPi; }
@@ -235,7 +240,7 @@ void Player::ControlInteractions(SceneField* scene, bool up, bool down) {
         for (Enemy* enemy : scene->enemies) {
           if (!enemy->dead && enemy->type == 59) enemy->flagC = 1;
         }
-        StartTalkEvent(scene);
+        StartFieldEvent(scene, 0.0f, 0.0f);
       }
       return;
     }
@@ -248,7 +253,7 @@ void Player::ControlInteractions(SceneField* scene, bool up, bool down) {
         scene->exitArea = game.areaId;
         scene->exitStage = link->stage;
         scene->exitDoor = link->door;
-        ResetOverlayWindow(scene);
+        ResetOverlayWindow(*scene);
         scene->SetOverlayMode(4);
         game.pendingBlockAction = 99;
         PlaySound(SoundEffect::DoorOpen2);
@@ -291,7 +296,7 @@ void Player::ControlInteractions(SceneField* scene, bool up, bool down) {
   if (Action(game, InputAction::Pause)) {
     if (!game.menuInputLatch) {
       game.menuInputLatch = 1;
-      ResetOverlayWindow(scene);
+      ResetOverlayWindow(*scene);
       scene->SetOverlayMode(1);
     }
     return;

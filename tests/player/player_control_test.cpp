@@ -7,6 +7,7 @@
 
 #include "core/content_tables.h"
 #include "core/input_action.h"
+#include "platform/kit_test_control.h"
 #include "player_test_support.h"
 
 namespace {
@@ -138,6 +139,96 @@ TEST(PlayerControl, SpellTable) {
   EXPECT_EQ(rig.f.game().menuInputLatch, 1);
 }
 
+TEST(PlayerControl, SecondCharactersSkills) {
+  struct Case {
+    int skill;
+    int levelB;
+    int facing;
+    int cost;
+  };
+  for (const Case& c : {Case{100, 0, 0, 1}, Case{104, 0, 0, 4}, Case{104, 1, 0, 4},
+                        Case{104, 2, 1, 4}, Case{102, 0, 0, 3}, Case{102, 0, 1, 3}}) {
+    SCOPED_TRACE(testing::Message() << "skill " << c.skill << " level B " << c.levelB
+                                    << " facing " << c.facing);
+    PlayerRig rig(2);
+    Player& p = rig.player();
+    GameState& game = rig.f.game();
+    game.upgradeLevelOverride = static_cast<uint8_t>(c.levelB);
+    p.x = 300.0f;
+    p.y = 400.0f;
+    p.facing = static_cast<uint8_t>(c.facing);
+    p.selectedSpell = static_cast<uint8_t>(c.skill);
+    p.mp = 5;
+    Press(game, 0, {InputAction::Action3});
+    p.UpdateControl(&rig.scene());
+    EXPECT_EQ(p.mp, 5 - c.cost);
+    EXPECT_EQ(p.nextHitCritical, c.skill == 100 ? 1 : 0);
+    const int16_t companion[] = {600, 900, 1200};
+    EXPECT_EQ(p.companionTimer, c.skill == 104 ? companion[c.levelB] : 0);
+    const std::vector<const Bullet*> pillars = Shots(rig.scene(), 244);
+    if (c.skill != 102) {
+      EXPECT_TRUE(pillars.empty());
+      continue;
+    }
+    ASSERT_EQ(pillars.size(), 1u);
+    EXPECT_EQ(pillars[0]->x, c.facing == 0 ? 370.0f : 230.0f);
+    EXPECT_EQ(pillars[0]->y, 390.0f);
+    EXPECT_EQ(pillars[0]->angle, c.facing == 0 ? 0.0f : 3.141592f);
+    EXPECT_EQ(pillars[0]->speed, 10.0f);
+    EXPECT_EQ(p.StateFlag(12), 1);
+    EXPECT_EQ(p.StateFlag(5), 0);
+    EXPECT_EQ(Shots(rig.scene(), 47).size(), 1u);  // the lure
+  }
+}
+
+TEST(PlayerControl, AHeldChargeSparksBetweenThirtySixAndNinetyNine) {
+  struct Case {
+    int counterBefore;
+    bool skill;
+    bool exhausted;
+    int counterAfter;
+    bool sparks;
+  };
+  for (const Case& c : {Case{34, true, false, 35, false}, Case{35, true, false, 36, true},
+                        Case{98, true, false, 99, true}, Case{99, true, false, 100, false},
+                        Case{100, true, false, 100, false}, Case{50, false, false, 50, false},
+                        Case{50, true, true, 50, false}}) {
+    SCOPED_TRACE(testing::Message() << "counter " << c.counterBefore << " skill " << c.skill
+                                    << " exhausted " << c.exhausted);
+    PlayerRig rig;
+    Player& p = rig.player();
+    GameState& game = rig.f.game();
+    if (c.skill) Learn(game, 1, 0);
+    p.x = 300.0f;
+    p.y = 400.0f;
+    p.flightExhausted = c.exhausted ? 1 : 0;
+    p.chargeCounter = static_cast<int16_t>(c.counterBefore);
+    game.attackLatch = 1;  // held since an earlier frame
+    Press(game, 0, {InputAction::Decide});
+    // Two sparks: 90 degrees far out with param 2, then 180 degrees near with param 1.
+    KitTestQueueRandom({90, 0, 2, 180, 3, 1});
+    p.UpdateControl(&rig.scene());
+    EXPECT_EQ(p.chargeCounter, c.counterAfter);
+    const std::vector<const Explosion*> sparks = rig.Effects(32);
+    if (!c.sparks) {
+      EXPECT_TRUE(sparks.empty());
+      EXPECT_EQ(KitTestQueuedRandomLeft(), 6u);
+      KitTestReset();
+      continue;
+    }
+    ASSERT_EQ(sparks.size(), 2u);
+    EXPECT_NEAR(sparks[0]->x, 300.0f, 0.01f);
+    EXPECT_NEAR(sparks[0]->y, 630.0f, 0.01f);
+    EXPECT_EQ(sparks[0]->variant, 1);
+    EXPECT_EQ(sparks[0]->param, 2);
+    EXPECT_NEAR(sparks[1]->x, 220.0f, 0.01f);
+    EXPECT_NEAR(sparks[1]->y, 400.0f, 0.01f);
+    EXPECT_EQ(sparks[1]->variant, 0);
+    EXPECT_EQ(sparks[1]->param, 1);
+    EXPECT_TRUE(Shots(rig.scene(), 63).empty());  // held: no stroke
+  }
+}
+
 TEST(PlayerControl, ExitLinksFollowTheirRule) {
   auto link = [](int a, int s, int e) {
     const ExitLink* l = FindExitLink(a, s, e);
@@ -162,6 +253,45 @@ TEST(PlayerControl, ExitLinksFollowTheirRule) {
   EXPECT_EQ(rig.scene().exitDoor, 2);
   EXPECT_EQ(rig.scene().overlayMode, 4);
   EXPECT_EQ(game.pendingBlockAction, 99);
+}
+
+TEST(PlayerControl, UpAtATalkTriggerStartsItsEventOncePerPress) {
+  PlayerRig rig;
+  Player& p = rig.player();
+  SceneField& field = rig.scene();
+  GameState& game = rig.f.game();
+  field.SpawnEnemy(1, 59, 300.0f, 300.0f, 0, EnemySpawnBytes{});
+  Enemy& remains = *field.enemies.back();
+  game.pendingEventId = 15;
+  game.menuInputLatch = 1;  // the button still held from before
+  Press(game, kUp, {InputAction::Pause, InputAction::QuickItem});
+  p.UpdateControl(&field);
+  EXPECT_EQ(field.eventScript, nullptr);
+  EXPECT_EQ(field.overlayMode, 0);  // pause is not looked at either
+  EXPECT_EQ(remains.flagC, 0);
+
+  EXPECT_EQ(game.pendingEventId, 0);  // each frame's trigger is posted anew
+  game.pendingEventId = 15;
+  game.menuInputLatch = 0;
+  Press(game, kUp, {});
+  p.UpdateControl(&field);
+  ASSERT_NE(field.eventScript, nullptr);
+  EXPECT_EQ(field.overlayMode, 3);
+  EXPECT_EQ(remains.flagC, 1);
+  EXPECT_EQ(game.menuInputLatch, 1);
+}
+
+TEST(PlayerControl, PauseOpensItsWindowOncePerPress) {
+  PlayerRig rig;
+  SceneField& field = rig.scene();
+  GameState& game = rig.f.game();
+  Press(game, 0, {InputAction::Pause});
+  rig.player().UpdateControl(&field);
+  EXPECT_EQ(field.overlayMode, 1);
+  EXPECT_EQ(game.menuInputLatch, 1);
+  field.SetOverlayMode(0);
+  rig.player().UpdateControl(&field);  // still held
+  EXPECT_EQ(field.overlayMode, 0);
 }
 
 TEST(PlayerControl, NextSpellSkipsToTheNextLearned) {

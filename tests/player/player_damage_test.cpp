@@ -170,6 +170,55 @@ TEST(PlayerDamage, RewardSpillByTheDraw) {
   EXPECT_GT(high.scene().dropItems.size(), low.scene().dropItems.size());
 }
 
+// Each coin call of the spill is placed by its own two draws; giving call k
+// the x draw 10 k tells the calls' coins apart, and their kinds add up to
+// the call's value.
+TEST(PlayerDamage, TheSpillsCoinValuesAndOrbsByTheDraw) {
+  struct Case {
+    int r;
+    std::vector<int> coins;  // the values of the coin calls, in order
+    int orb;                 // the pickup kind when no coins fall
+  };
+  const std::vector<int> small = {50, 10, 10, 10, 10, 9};
+  const std::vector<int> large = {100, 100, 100, 50, 10, 10, 10, 10, 9};
+  for (const Case& c : {Case{0, {}, 1}, Case{29, {}, 1}, Case{30, {}, 2}, Case{39, {}, 2},
+                        Case{40, {}, 11}, Case{69, {}, 11}, Case{70, {}, 12}, Case{79, {}, 12},
+                        Case{80, small, 0}, Case{85, small, 0}, Case{94, small, 0},
+                        Case{95, large, 0}, Case{97, large, 0}, Case{100, large, 0}}) {
+    SCOPED_TRACE(testing::Message() << "r " << c.r);
+    PlayerRig rig(2);
+    Player& p = rig.player();
+    p.x = 300.0f;
+    p.y = 500.0f;
+    std::vector<int> draws = {c.r};
+    draws.insert(draws.end(), 40, 0);  // the 20 shards
+    auto items = [](int value) { return value / 100 + value % 100 / 10 + value % 10; };
+    for (std::size_t k = 0; k < c.coins.size(); ++k) {
+      draws.push_back(static_cast<int>(10 * k));  // x
+      draws.push_back(0);                         // y
+      draws.insert(draws.end(), items(c.coins[k]), 0);  // each coin's wobble
+    }
+    for (int d : draws) KitTestQueueRandom({d});
+    p.DropOnHit(&rig.scene());
+    EXPECT_EQ(KitTestQueuedRandomLeft(), 0u);
+    KitTestReset();
+    if (c.orb != 0) {
+      ASSERT_EQ(rig.scene().dropItems.size(), 1u);
+      EXPECT_EQ(rig.scene().dropItems.back()->type, c.orb);
+      continue;
+    }
+    std::vector<int> values(c.coins.size(), 0);
+    for (const DropItem* d : rig.scene().dropItems) {
+      const int k = static_cast<int>(d->x - 280.0f) / 10;
+      ASSERT_TRUE(k >= 0 && k < static_cast<int>(values.size())) << d->x;
+      EXPECT_EQ(d->y, 260.0f);
+      EXPECT_EQ(d->attractDelay, 60);
+      values[k] += d->type == 43 ? 100 : d->type == 42 ? 10 : d->type == 41 ? 1 : -10000;
+    }
+    EXPECT_EQ(values, c.coins);
+  }
+}
+
 TEST(PlayerDamage, RegenerationCountsStillFrames) {
   struct Case {
     bool ghost;
