@@ -14,6 +14,7 @@
 #include "scenes/scene_event.h"
 #include "scenes/scene_execute.h"
 #include "scenes/scene_logo.h"
+#include "scenes/scene_restart.h"
 #include "scenes/scene_title.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::unique_ptr<SceneBase> BuildThenLoad(Nemesis* frame) {
 }
 
 std::unique_ptr<SceneBase> BuildRestart(Nemesis* frame) {
-  auto scene = std::make_unique<placeholder::SceneRestart>();
+  auto scene = std::make_unique<SceneRestart>();
   scene->frame = frame;
   scene->frameCounter = 0;
   return scene;

@@ -71,10 +71,4 @@ class SceneStageSelect : public SceneLoadingInConstructor {  // 70
   using SceneLoadingInConstructor::SceneLoadingInConstructor;
 };
 
-// Scene 30: a frame counter starting at 0.
-class SceneRestart : public SceneBase {
- public:
-  int frameCounter = 0;
-};
-
 }  // namespace placeholder
