@@ -172,8 +172,4 @@ class Player : public Entity, public States {
   float warpSpeed = 0.0f;
   uint8_t intangible = 0;        // no damage and no block collision
   uint8_t spellCooldown = 0;
-
-  // PLACEHOLDER records of the stand-in operations (player_stand_ins.cpp),
-  // removed with them.
-  std::vector<int16_t> standInDrains;  // DrainFlightGauge amounts, in order
 };

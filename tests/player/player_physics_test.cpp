@@ -271,12 +271,12 @@ TEST(PlayerPhysics, JumpStartsRisesAndIsRefused) {
   h.flightExhausted = 1;
   h.Jump(&high.scene(), 10);
   EXPECT_EQ(h.jumping, 0);
-  EXPECT_TRUE(h.standInDrains.empty());
+  EXPECT_EQ(h.flightGauge, 900);
   h.flightExhausted = 0;
   h.Jump(&high.scene(), 10);
   EXPECT_EQ(h.jumping, 1);
   EXPECT_EQ(h.jumpPower, 20.0f);
-  EXPECT_EQ(h.standInDrains, std::vector<int16_t>({100}));
+  EXPECT_EQ(h.flightGauge, 800);
   EXPECT_EQ(high.CountEffects(34), 1);
   const std::vector<int> sounds = high.f.PlayedSoundEffects();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 31), 1);

@@ -1,0 +1,131 @@
+// The quick-use item: the selected item of the stock is spent on the item
+// input, either as the second character's thrown blade or as one of the
+// characters' item effects with the recovery sound.
+#include <algorithm>
+
+#include "core/game_state.h"
+#include "core/input_action.h"
+#include "core/sound.h"
+#include "platform/kit_system.h"
+#include "player/bullet_kind.h"
+#include "player/player.h"
+#include "player/player_support.h"
+
+using player_support::Effect;
+using player_support::PlaySound;
+
+namespace {
+
+constexpr int16_t kNoItem = 99;
+constexpr int kItemSlots = 16;
+constexpr int16_t kBladeItem = 6;
+constexpr uint8_t kUseCountCap = 254;
+constexpr uint8_t kUseCountNone = 255;
+
+// The input bits of GameState::inputMask the throw reads.
+constexpr int kDownBit = 1 << 0;
+constexpr int kUpBit = 1 << 3;
+
+constexpr float kPi = 3.141592f;
+
+int16_t Raised(int16_t value, int amount, int16_t maximum) {
+  return static_cast<int16_t>(std::min<int>(value + amount, maximum));
+}
+
+// The thrown blade's angle, measured from straight down toward the right.
+float BladeAngle(bool facingLeft, bool up, bool down) {
+  if (facingLeft) return (up ? 1.25f : down ? 1.75f : 1.5f) * kPi;
+  return (up ? 0.75f : down ? 0.25f : 0.5f) * kPi;
+}
+
+// The flash and the rising particles every item effect starts with.
+void ShowUse(SceneField* scene, float x, float y) {
+  Effect(scene, ExplosionType::ScreenFlash, x, y);
+  for (int i = 0; i < 18; ++i) {
+    const float px = x - 30.0f + static_cast<float>(KitRandom(60));
+    const float py = y + 40.0f - static_cast<float>(KitRandom(25));
+    Effect(scene, ExplosionType::Particle, px, py);
+  }
+}
+
+}  // namespace
+
+void Player::UseSelectedItem(SceneField* scene) {
+  GameState& game = Game();
+  const int16_t item = game.selectedQuickItem;
+  // A selection outside the stock counts as none: reading it would run past
+  // the stock's sixteen slots.
+  if (item == kNoItem || item < 0 || item >= kItemSlots) return;
+  if (game.quickItemStock[item] == 0) return;
+  --game.quickItemStock[item];
+
+  if (game.character == 2 && item == kBladeItem) {
+    SetStateFlag(1, 5, true);
+    PlaySound(SoundEffect::KatanaSwing1);
+    const bool left = facing != 0;
+    const bool up = (game.inputMask & kUpBit) != 0;
+    const bool down = (game.inputMask & kDownBit) != 0;
+    scene->SpawnBullet(ToInt(BulletKind::ThrownBlade), left ? x - 20.0f : x + 20.0f, y - 10.0f,
+                       BladeAngle(left, up, down), 20.0f, 0, 1.0f, 0, 0.0f, 0.0f);
+    if (standing) busyTimer = 20;
+    counter2 = 10;
+    return;
+  }
+
+  if (game.character == 1)
+    ApplyItemFirst(scene);
+  else
+    ApplyItemOther(scene);
+  PlaySound(SoundEffect::Recovery1);
+  if (game.itemUseCount == kUseCountNone)
+    game.itemUseCount = 1;
+  else if (game.itemUseCount < kUseCountCap)
+    ++game.itemUseCount;
+}
+
+void Player::ApplyItemFirst(SceneField* scene) {
+  GameState& game = Game();
+  ShowUse(scene, x, y);
+  switch (game.selectedQuickItem) {
+    case 0: hp = Raised(hp, 2, maxHp); break;
+    case 1: hp = Raised(hp, 4, maxHp); break;
+    case 2: mp = Raised(mp, 4, maxMp); break;
+    case 3: mp = Raised(mp, 8, maxMp); break;
+    case 4:
+      hp = Raised(hp, 20, maxHp);
+      mp = Raised(mp, 30, maxMp);
+      break;
+    case 5:
+      game.ailmentActive = 0;
+      game.ailmentTimer = 0;
+      break;
+    case 6:
+      // One short of the ghost state: the item never turns the heroine.
+      game.ghostMeter = static_cast<int16_t>(std::min(game.ghostMeter * 2, 3999));
+      break;
+    case 7:
+      if (game.ghostMeter > 1) game.ghostMeter = static_cast<int16_t>(game.ghostMeter / 2);
+      break;
+    default: break;
+  }
+}
+
+void Player::ApplyItemOther(SceneField* scene) {
+  GameState& game = Game();
+  ShowUse(scene, x, y);
+  switch (game.selectedQuickItem) {
+    case 0: hp = Raised(hp, 2, maxHp); break;
+    case 1: hp = Raised(hp, 4, maxHp); break;
+    case 2: hp = Raised(hp, 8, maxHp); break;
+    case 3: mp = Raised(mp, 4, maxMp); break;
+    case 4:
+      mp = Raised(mp, 20, maxMp);
+      mp = Raised(mp, 30, maxMp);
+      break;
+    case 5:
+      game.ailmentActive = 0;
+      game.ailmentTimer = 0;
+      break;
+    default: break;
+  }
+}
