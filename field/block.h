@@ -104,13 +104,6 @@ class Block : public Entity, public States {
   uint8_t reservedC = 0;     // 10 from the constructor; read by nothing
   uint8_t firstFrame = 0;    // moving and sinking platforms clear it
 
-  // PLACEHOLDER (block gimmicks): Break and PressSwitch only record their
-  // calls until the gimmicks are built.
-  int breakCalls = 0;
-  int16_t lastBreakKind = 0;
-  uint8_t lastBreakWithSound = 0;
-  int switchPresses = 0;
-
  private:
   // The tile, breakable, decoration and dark-fill branches.
   void UpdateTile(SceneField* scene);

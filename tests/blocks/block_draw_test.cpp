@@ -354,8 +354,8 @@ TEST_F(BlockDraw, DarkFills) {
   }
 }
 
-TEST_F(BlockDraw, GimmickAndUnlistedTypesLeaveOnlyTheWhiteBrightness) {
-  for (int16_t type : {int16_t{200}, int16_t{59}, int16_t{83}, int16_t{1}, int16_t{64}, int16_t{161}}) {
+TEST_F(BlockDraw, UnlistedTypesLeaveOnlyTheWhiteBrightness) {
+  for (int16_t type : {int16_t{200}, int16_t{59}, int16_t{83}, int16_t{109}, int16_t{169}}) {
     SCOPED_TRACE("type " + std::to_string(type));
     Block& b = Add(type, 100, 100);
     kit_harness::ClearTrace();

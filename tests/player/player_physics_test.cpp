@@ -61,7 +61,6 @@ TEST(PlayerPhysics, LandingOnAPlatformThenStandingLandsEveryOtherFrame) {
   EXPECT_EQ(p.jumping, 0);
   EXPECT_EQ(p.jumpSpent, 0);
   EXPECT_EQ(p.fallSpeed, 0.0f);
-  EXPECT_EQ(ledge.switchPresses, 1);
 
   std::vector<float> ys;
   for (int i = 0; i < 6; ++i) {
@@ -70,7 +69,28 @@ TEST(PlayerPhysics, LandingOnAPlatformThenStandingLandsEveryOtherFrame) {
     EXPECT_EQ(p.standing, 1) << "frame " << i;
   }
   EXPECT_EQ(ys, std::vector<float>({370.8f, 370.0f, 370.8f, 370.0f, 370.8f, 370.0f}));
-  EXPECT_EQ(ledge.switchPresses, 4);
+}
+
+TEST(PlayerPhysics, LandingOnASwitchPressesItOnceWhileStanding) {
+  PlayerRig rig;
+  Player& p = rig.player();
+  rig.field->switchTotal = 2;
+  Block& first = rig.AddBlock(161, 400, 400);
+  p.x = 420;
+  p.y = 360;
+  p.jumping = 1;
+  p.jumpSpent = 1;
+  int frames = 0;
+  while (!first.stoodOn && frames < 30) {
+    rig.Step();
+    ++frames;
+  }
+  ASSERT_EQ(first.stoodOn, 1);
+  rig.Step(6);
+  EXPECT_EQ(p.standing, 1);
+  EXPECT_EQ(first.state, 1);
+  EXPECT_EQ(rig.field->switchNext, 1);
+  EXPECT_EQ(rig.f.PlayedSoundEffects(), std::vector<int>({static_cast<int>(SoundEffect::Do)}));
 }
 
 TEST(PlayerPhysics, SinkingPlatformsAreFlaggedInEveryMode) {

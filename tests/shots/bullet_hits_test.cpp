@@ -10,6 +10,13 @@
 
 namespace {
 
+// How often a block broke with its sound.
+int BreakSounds(const FieldFixture& f) {
+  int count = 0;
+  for (int sound : f.PlayedSoundEffects()) count += sound == static_cast<int>(SoundEffect::Break1) ? 1 : 0;
+  return count;
+}
+
 Block& BreakableAt(SceneField& field, float cellX, float cellY) {
   field.SpawnBlock(35, cellX, cellY);
   return *field.blocks.back();
@@ -21,20 +28,26 @@ TEST(BulletHits, BlocksBreakInListOrderWithoutEndingTheShot) {
   Block& first = BreakableAt(field, 5, 5);
   Block& second = BreakableAt(field, 6, 5);
   ASSERT_TRUE(first.solid != 0 || first.stopsShots != 0);
-  // A wide shot over both blocks' shared edge.
+  // A wide shot over both blocks' shared edge breaks both, each with the
+  // break sound.
   Bullet& b = Spawn(field, 40, first.x + 40, first.y + 20);
   EXPECT_EQ(b.HitBlocks(&field), 1);
   EXPECT_EQ(b.dead, 0);
-  EXPECT_EQ(std::vector<int>({first.breakCalls, second.breakCalls}), std::vector<int>({1, 1}));
-  EXPECT_EQ(std::vector<int>({first.lastBreakKind, first.lastBreakWithSound}), std::vector<int>({40, 1}));
+  EXPECT_EQ(std::vector<int>({first.dead, second.dead}), std::vector<int>({1, 1}));
+  EXPECT_EQ(BreakSounds(f), 2);
 
-  Bullet& bomb = Spawn(field, 49, first.x + 20, first.y + 20);
+  // A bomb breaks without the sound.
+  Block& third = BreakableAt(field, 10, 5);
+  Bullet& bomb = Spawn(field, 49, third.x + 20, third.y + 20);
   EXPECT_EQ(bomb.HitBlocks(&field), 1);
-  EXPECT_EQ(std::vector<int>({first.lastBreakKind, first.lastBreakWithSound}), std::vector<int>({49, 0}));
+  EXPECT_EQ(third.dead, 1);
+  EXPECT_EQ(BreakSounds(f), 2);
 
+  Block& fourth = BreakableAt(field, 14, 5);
   bomb.dead = 1;
+  bomb.x = fourth.x + 20;
   EXPECT_EQ(bomb.HitBlocks(&field), 0);
-  EXPECT_EQ(first.breakCalls, 2);
+  EXPECT_EQ(fourth.dead, 0);
 }
 
 TEST(BulletHits, AShotEdgeOnABlockEdgeTouchesNothing) {
@@ -51,7 +64,7 @@ TEST(BulletHits, AShotEdgeOnABlockEdgeTouchesNothing) {
   block.solid = 0;
   block.stopsShots = 0;
   EXPECT_EQ(b.HitBlocks(&field), 0);
-  EXPECT_EQ(block.breakCalls, 1);
+  EXPECT_EQ(BreakSounds(f), 1);
 }
 
 struct ZoneCase {
