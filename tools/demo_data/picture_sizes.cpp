@@ -162,10 +162,10 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/etc/ef_fire_01.png", 400, 360, 200, 180},
     {"res/gsx/pa/c/c_*.png", 732, 732, 183, 183, S::Faint},
     // Player sheets: 120x108 poses.
-    {"res/gsx/player/aura_0*.png", 468, 300, 117, 150},
+    {"res/gsx/player/aura_0*.png", 468, 300, 117, 150, S::Sheet, {}, true},
     {"data/gsx/player/ojyou_cutin.png", 800, 926, 200, 200, S::Faint},
-    {"*/gsx/player/*_k_n.png", 720, 540, 120, 108},
-    {"*/gsx/player/*.png", 480, 432, 120, 108},
+    {"*/gsx/player/*_k_n.png", 720, 540, 120, 108, S::Sheet, {}, true},
+    {"*/gsx/player/*.png", 480, 432, 120, 108, S::Sheet, {}, true},
     // Enemy sheets.
     {"res/gsx/enemy/yousei_s_*.png", 180, 230, 36, 46},
     {"res/gsx/enemy/hone_s_1.png", 216, 46, 36, 46},

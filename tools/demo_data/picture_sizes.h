@@ -29,6 +29,9 @@ struct PictureSize {
   PictureStyle style = PictureStyle::Sheet;
   // When set, the cells drawn instead of the grid.
   std::span<const PictureCell> cells = {};
+  // Each cell also shows its pixel origin ("x,y") under its number and
+  // name, so a capture tells which cell a sprite was cut from.
+  bool originLabels = false;
 };
 
 // The default for a file no pattern names.

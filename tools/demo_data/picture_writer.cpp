@@ -67,6 +67,7 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
     const std::string number = std::to_string(index);
     if (TextWidth(number) + 4 <= w && h >= 11) DrawLabel(c, x + 2, y + 2, number, 1);
     if (nameInCells) DrawLabel(c, x + 2, y + 12, name, 1);
+    if (size.originLabels) DrawLabel(c, x + 2, y + kOriginLabelY, OriginLabel(x, y), 1);
   };
   if (!size.cells.empty()) {
     int index = 0;
@@ -166,6 +167,8 @@ void Canvas::DrawText(int x, int y, const std::string& text, int scaleX, int sca
 int TextWidth(const std::string& text) {
   return text.empty() ? 0 : int(text.size()) * (kGlyphWidth + 1) - 1;
 }
+
+std::string OriginLabel(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
 
 std::string ShortName(const std::string& path) {
   const size_t slash = path.find_last_of('/');

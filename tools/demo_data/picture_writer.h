@@ -31,6 +31,11 @@ int TextWidth(const std::string& text);
 // its folder in front when the name is a number ("19/10").
 std::string ShortName(const std::string& path);
 
+// A cell's origin label as a sheet with origin labels shows it, at
+// (x + 2, y + kOriginLabelY) of the cell.
+constexpr int kOriginLabelY = 22;
+std::string OriginLabel(int x, int y);
+
 // The picture of the file: its size, cells, colour and labels.
 Canvas DrawDemoPicture(const std::string& path, const PictureSize& size);
 
