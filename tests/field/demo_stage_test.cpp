@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "common/field_fixture.h"
 #include "core/content_tables.h"
@@ -58,10 +59,16 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       EXPECT_EQ(field.stageHeader.music, area);
       EXPECT_EQ(game.stageBackgroundSet, area % 2);
 
-      // The small fairies come first, the medium one in the next wave.
+      // The small fairies come first (in the first stage with a type 30
+      // and a type 24 beside them), the medium one in the next wave.
       field.SpawnEnemyWaves();
-      for (Enemy* e : field.enemies) EXPECT_EQ(e->type, 2);
-      const size_t small = field.enemies.size();
+      size_t small = 0;
+      std::vector<int> others;
+      for (Enemy* e : field.enemies) {
+        if (e->type == 2) ++small;
+        else others.push_back(e->type);
+      }
+      EXPECT_EQ(others, area == 1 && stage == 1 ? std::vector<int>({30, 24}) : std::vector<int>());
       EXPECT_GE(small, 2u);
       EXPECT_LE(small, 4u);
       for (Enemy* e : field.enemies) e->dead = 1;
@@ -70,6 +77,32 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       EXPECT_EQ(field.enemies.front()->type, 3);
     }
   }
+}
+
+TEST(DemoStages, TheFirstStageHoldsTheGroundToMoveOn) {
+  FieldFixture f;
+  f.WriteStageBytes(DemoStageBytes(1, 1));
+  SceneField& field = f.StartField();
+  auto typeAt = [&](int column, int row) {
+    for (Block* b : field.blocks)
+      if (b->x == column * 40.0f && b->y == row * 40.0f) return int(b->type);
+    return 0;
+  };
+  const struct {
+    int column, row, type;
+  } cells[] = {
+      {9, 41, 10},  {10, 41, 10}, {18, 39, 10}, {21, 39, 10}, {24, 42, 0},  {27, 43, 0},
+      {24, 44, 10}, {25, 40, 22}, {31, 38, 140}, {64, 42, 0}, {66, 44, 0},  {63, 44, 10},
+      {67, 42, 10}, {73, 35, 80}, {73, 36, 81}, {73, 41, 81}, {75, 39, 94},
+  };
+  for (const auto& c : cells) EXPECT_EQ(typeAt(c.column, c.row), c.type) << c.column << "," << c.row;
+  // The other stages keep their unbroken floor.
+  f.game().stageId = 2;
+  f.WriteStageBytes(DemoStageBytes(1, 2));
+  SceneField& other = f.StartField();
+  int floor = 0;
+  for (Block* b : other.blocks) floor += b->type == 10 && b->y == 42 * 40.0f ? 1 : 0;
+  EXPECT_EQ(floor, kStageColumns);
 }
 
 }  // namespace

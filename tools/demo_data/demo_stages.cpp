@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/content_tables.h"
+#include "tools/demo_data/demo_stage_extras.h"
 #include "field/stage_file.h"
 #include "tools/stage_writer/stage_writer.h"
 
@@ -118,6 +119,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   }
   const Platform& last = platforms.back();
   spec.PlaceRecord(record, last.column, last.row - 4, Fairy(kMediumFairy, 2));
+  AddDemoStageExtras(spec, area, stage, record + 1);
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);
