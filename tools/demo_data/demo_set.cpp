@@ -8,6 +8,7 @@
 #include "tools/archive_writer/archive_packer.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/demo_saves.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/movies.h"
 #include "tools/demo_data/picture_writer.h"
@@ -114,6 +115,8 @@ DemoSetResult GenerateDemoSet(const std::string& folder, const DemoSetOptions& o
     if (!WriteFile(root / path, bytes, &result.error)) return result;
     ++result.files;
   }
+  for (const DemoSave& save : DemoSaves())
+    if (!WriteFile(root / kDemoSavesFolder / save.name, save.bytes, &result.error)) return result;
   if (!options.plain) {
     for (const char* top : kTopFolders) {
       const fs::path plainFolder = root / top;

@@ -1,6 +1,7 @@
 // Writes the whole demo data set into a folder: every file of
 // CollectDemoFiles in its format, each top folder (data, res, patch1,
-// patch2) packed into its ".qrv" archive, and an empty save/ folder.
+// patch2) packed into its ".qrv" archive, an empty save/ folder, and the
+// prepared slots in demo-saves/ (see demo_saves.h).
 #pragma once
 #include <string>
 #include <vector>
