@@ -30,16 +30,6 @@ Enemy& EnemyAt(SceneField& field, float x, float y, int16_t type = 2) {
   return e;
 }
 
-// A field that counts the combo steps the hits ask for, then takes them.
-struct ComboCountingField : SceneField {
-  explicit ComboCountingField(Nemesis* frame) : SceneField(frame, Unloaded{}) {}
-  void AddCombo() override {
-    ++combos;
-    SceneField::AddCombo();
-  }
-  int combos = 0;
-};
-
 int Count(const std::vector<int16_t>& values, int16_t value) {
   return static_cast<int>(std::count(values.begin(), values.end(), value));
 }
@@ -211,9 +201,11 @@ TEST(ShotCollisions, NextHitCriticalIsClearedByThatHitOnly) {
 
 TEST(ShotCollisions, ASwordCriticalSlashesTwiceAsHardWithItsRewards) {
   FieldFixture f;
-  ComboCountingField field(&f.frame());
+  SceneField& field = EmptyShotField(f);
   Enemy& e = EnemyAt(field, 100, 100);
   field.player.nextHitCritical = 1;
+  f.game().comboCount = 0;
+  f.game().maxCombo = 0;
   Bullet& b = Spawn(field, 63, 100, 100);
   b.damage = 40;
   KitTestQueueRandom({0, 50});  // critical; then no orb
@@ -225,7 +217,9 @@ TEST(ShotCollisions, ASwordCriticalSlashesTwiceAsHardWithItsRewards) {
   EXPECT_EQ(Count(types, 68), 1);
   EXPECT_EQ(Count(types, 23), 10);
   EXPECT_EQ(types.back(), 28);
-  EXPECT_EQ(field.combos, 3);
+  // The combo through the field's own count: three steps, the best raised.
+  EXPECT_EQ(f.game().comboCount, 3);
+  EXPECT_EQ(f.game().maxCombo, 3);
   const std::vector<int> sounds = f.PlayedSoundEffects();
   EXPECT_EQ(sounds, std::vector<int>({static_cast<int>(SoundEffect::Cri1), static_cast<int>(SoundEffect::KatanaHit1)}));
   EXPECT_TRUE(field.dropItems.empty());
@@ -244,13 +238,14 @@ TEST(ShotCollisions, HitSoundsByShotKind) {
                         Case{250, 2, {katana2}}, Case{137, 2, {}}, Case{136, 31, {}}, Case{136, 2, {cri}}}) {
     SCOPED_TRACE(c.kind);
     FieldFixture f;
-    ComboCountingField field(&f.frame());
+    SceneField& field = EmptyShotField(f);
     EnemyAt(field, 100, 100, c.enemyType);
+    f.game().comboCount = 0;
     Bullet& b = Spawn(field, c.kind, 100, 100);
     KitTestQueueRandom({100});
     field.TestShotAgainstEnemies(b);
     EXPECT_EQ(f.PlayedSoundEffects(), c.sounds);
-    EXPECT_EQ(field.combos, 1);
+    EXPECT_EQ(f.game().comboCount, 1);
   }
 }
 
