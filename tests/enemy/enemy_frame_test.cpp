@@ -1,6 +1,8 @@
 // The common tail (contact, history, HP bar) and the shared helpers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "enemy_test_support.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_types.h"
@@ -215,6 +217,97 @@ TEST(EnemyFrame, DecoysTurnMostTypesAndForceState4ResetsTheTimers) {
   e.ForceState4();
   EXPECT_EQ(e.state, 4);
   EXPECT_EQ(e.timerA + e.timerB + e.timerC + e.timerD, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnemyFrame, WobbleGrowsItsPhaseByTheDrawThenSteadily) {
+  struct Case {
+    int32_t phase;
+    int roll;       // -1: no draw is taken
+    int32_t grown;  // the phase after the call
+  };
+  for (const Case& c : {Case{30, 0, 30}, Case{30, 8, 30}, Case{30, 9, 31}, Case{30, 19, 32},
+                        Case{30, 20, 32}, Case{1428, 9, 1429}, Case{1429, -1, 1430},
+                        Case{5000, -1, 5001}}) {
+    for (bool onlyY : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "phase " << c.phase << " roll " << c.roll << " only y "
+                                      << onlyY);
+      FieldFixture f;
+      SceneField& field = EmptyFieldWithPlayer(f);
+      Enemy& e = Spawn(field, 25, 1, 200.0f, 300.0f);
+      e.wobblePhase = c.phase;
+      if (c.roll >= 0) KitTestQueueRandom({c.roll});
+      KitTestQueueRandom({77});  // a draw the steady phase must leave
+      if (onlyY) e.WobbleY();
+      else e.Wobble();
+      EXPECT_EQ(e.wobblePhase, c.grown);
+      EXPECT_EQ(KitTestQueuedRandomLeft(), 1u);
+      const float a = static_cast<float>(c.grown) * 3.141592f / 180.0f;
+      EXPECT_EQ(e.x, onlyY ? 200.0f : 200.0f + 2.0f * std::sin(3.0f * a) * 0.5f);
+      EXPECT_EQ(e.y, 300.0f + 2.0f * std::sin(4.0f * a) * 0.5f);
+      KitTestReset();
+    }
+  }
+}
+
+TEST(EnemyFrame, FacePlayerComparesTheShiftedXAndLeavesTheAngle) {
+  struct Case {
+    float dx;
+    uint8_t facing;
+  };
+  // The enemy at 400, the player at 450.
+  for (const Case& c : {Case{0.0f, 0}, Case{50.0f, 0}, Case{50.5f, 1}, Case{-100.0f, 0},
+                        Case{200.0f, 1}}) {
+    SCOPED_TRACE(c.dx);
+    FieldFixture f;
+    SceneField& field = EmptyFieldWithPlayer(f, 450.0f, 300.0f);
+    Enemy& e = Spawn(field, 25, 1, 400.0f, 300.0f);
+    e.facing = c.facing == 0 ? 1 : 0;
+    e.facingAngle = 90.0f;
+    e.FacePlayer(&field, c.dx);
+    EXPECT_EQ(e.facing, c.facing);
+    EXPECT_EQ(e.facingAngle, 90.0f);
+  }
+}
+
+TEST(EnemyFrame, StackMarksZoomInBesideTheEnemyAndResetWhenCleared) {
+  FieldFixture f;
+  SceneField& field = EmptyFieldWithPlayer(f);
+  f.game().cameraX = 100.7f;
+  f.game().cameraY = -20.6f;
+  Enemy& e = Spawn(field, 25, 1, 300.9f, 400.5f);
+  e.stackMark = 1;
+  float expected = 3.0f;
+  for (int i = 0; i < 25; ++i) {
+    SCOPED_TRACE(i);
+    if (expected > 1.0f) expected -= 0.1f;
+    kit_harness::ClearTrace();
+    e.DrawStackMark(-12);
+    ASSERT_EQ(e.stackMarkScale, expected);
+    int drawn = 0;
+    for (const KitTraceEvent& t : kit_harness::Trace()) {
+      if (t.op != "KitDrawImageRectRotated") continue;
+      ++drawn;
+      ASSERT_GE(t.args.size(), 7u);
+      // Centred on the screen position (each coordinate truncated on its
+      // own) moved by dx and 15 down, the whole 256 x 256 cell at the scale.
+      EXPECT_EQ(t.args[0], 300 - 100 - 12);
+      EXPECT_EQ(t.args[1], 400 - 20 + 15);
+      EXPECT_EQ(t.args[4], 256);
+      EXPECT_EQ(t.args[5], 256);
+      EXPECT_FLOAT_EQ(static_cast<float>(t.args[6]), expected);
+    }
+    EXPECT_EQ(drawn, 1);
+  }
+  EXPECT_EQ(e.strikeMarkScale, 3.0f);  // the other mark is not touched
+  e.stackMark = 0;
+  kit_harness::ClearTrace();
+  e.DrawStackMark(0);
+  EXPECT_EQ(e.stackMarkScale, 3.0f);
+  for (const KitTraceEvent& t : kit_harness::Trace()) EXPECT_NE(t.op, "KitDrawImageRectRotated");
 }
 
 }  // namespace
