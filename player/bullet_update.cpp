@@ -11,6 +11,9 @@
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "player/bullet.h"
+#include "player/bullet_kinds_pellets.h"
+#include "player/bullet_kinds_player_shots.h"
+#include "player/bullet_kinds_spells.h"
 
 namespace {
 
@@ -35,13 +38,16 @@ void Bullet::RunKind(SceneField* scene) {
     // Pellets, emitters and barrages.
     case 0: case 5: case 10: case 11: case 12: case 15: case 16: case 17: case 18:
     case 30: case 31: case 32: case 33: case 34: case 35: case 37: case 57:
+      UpdatePelletKind(*this, scene);
       break;
     // The player's shots and strikes.
     case 1: case 40: case 41: case 47: case 62: case 63: case 64: case 67: case 68:
     case 80: case 236:
+      UpdatePlayerShotKind(*this, scene);
       break;
     // The player's amulets and spell shots.
     case 60: case 65: case 66: case 100: case 101: case 102: case 103: case 104: case 106:
+      UpdateSpellShotKind(*this, scene);
       break;
     // Fire, areas, strikes and the enemies' spells.
     case 42: case 43: case 44: case 45: case 46: case 48: case 49: case 50: case 51:
