@@ -48,3 +48,34 @@ inline void ClearObjects(SceneField& field) {
   field.dropItems.Clear();
   field.enemies.Clear();
 }
+
+// A field with only the blocks a test makes and the player out of their
+// way, with hit points to spare.
+class GimmickTest : public BlockTest {
+ public:
+  void SetUp() override {
+    BlockTest::SetUp();
+    Player& p = player();
+    p.x = 5000;
+    p.y = 5000;
+    p.hp = 25;
+    p.maxHp = 10;
+    p.invincibleTimer = 0;
+    p.locked = 0;
+    p.intangible = 0;
+    p.fallAttack = 0;
+  }
+  Player& player() { return field().player; }
+  // n walks of the one block, as the field makes them.
+  void Walk(Block& b, int n = 1) {
+    for (int i = 0; i < n; ++i) b.Update(&field());
+  }
+  // The player's hit rectangle placed with its left and top at (left, top).
+  void PlacePlayerBox(float left, float top) {
+    Player& p = player();
+    p.x = left - float(p.hitRect.left);
+    p.y = top - float(p.hitRect.top);
+  }
+  float PlayerWidth() { return float(player().hitRect.right - player().hitRect.left); }
+  float PlayerHeight() { return float(player().hitRect.bottom - player().hitRect.top); }
+};
