@@ -11,6 +11,8 @@
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "player/bullet.h"
+#include "player/bullet_kinds_casts.h"
+#include "player/bullet_kinds_spell_projectiles.h"
 #include "player/bullet_kinds_pellets.h"
 #include "player/bullet_kinds_player_shots.h"
 #include "player/bullet_kinds_spells.h"
@@ -54,14 +56,21 @@ void Bullet::RunKind(SceneField* scene) {
     case 52: case 53: case 54: case 55: case 56: case 70: case 71: case 72: case 73:
     case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 90:
       break;
-    // Bolts, spears, casts, boss patterns and the last attacks.
-    case 110: case 111: case 112: case 113: case 120: case 121: case 122: case 123:
-    case 124: case 125: case 126: case 130: case 131: case 132: case 133: case 134:
-    case 135: case 136: case 137: case 138: case 140: case 151: case 152: case 153:
-    case 154: case 155: case 156: case 160: case 161: case 162: case 170: case 171:
-    case 172: case 173: case 174: case 175: case 176: case 180: case 181: case 182:
-    case 183: case 184: case 185: case 188: case 189: case 200: case 201: case 202:
-    case 203: case 204: case 205: case 206: case 210: case 211: case 212: case 213:
+    // Timed casts and shot barriers.
+    case 131: case 133: case 135: case 138: case 160: case 161: case 162: case 180:
+    case 183: case 185: case 188: case 200: case 202:
+    case 156: case 176: case 189:
+      UpdateCastKind(*this, scene);
+      break;
+    // Spell and spear projectiles.
+    case 111: case 112: case 113: case 120: case 121: case 122: case 123: case 124:
+    case 125: case 126: case 130: case 132: case 134: case 136: case 137: case 151:
+    case 152: case 153: case 154: case 155: case 170: case 171: case 172: case 173:
+    case 174: case 175: case 181: case 182: case 184: case 201:
+      UpdateSpellProjectileKind(*this, scene);
+      break;
+    // Boss patterns and the last attacks.
+    case 110: case 140: case 203: case 204: case 205: case 206: case 210: case 211: case 212: case 213:
     case 214: case 215: case 216: case 220: case 221: case 222: case 223: case 224:
     case 225: case 226: case 227: case 228: case 229: case 230: case 231: case 232:
     case 233: case 234: case 235: case 237: case 238: case 239: case 240: case 241:
