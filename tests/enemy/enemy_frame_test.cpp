@@ -248,7 +248,6 @@ TEST(EnemyFrame, WobbleGrowsItsPhaseByTheDrawThenSteadily) {
       const float a = static_cast<float>(c.grown) * 3.141592f / 180.0f;
       EXPECT_EQ(e.x, onlyY ? 200.0f : 200.0f + 2.0f * std::sin(3.0f * a) * 0.5f);
       EXPECT_EQ(e.y, 300.0f + 2.0f * std::sin(4.0f * a) * 0.5f);
-      KitTestReset();
     }
   }
 }

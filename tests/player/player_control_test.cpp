@@ -213,7 +213,6 @@ TEST(PlayerControl, AHeldChargeSparksBetweenThirtySixAndNinetyNine) {
     if (!c.sparks) {
       EXPECT_TRUE(sparks.empty());
       EXPECT_EQ(KitTestQueuedRandomLeft(), 6u);
-      KitTestReset();
       continue;
     }
     ASSERT_EQ(sparks.size(), 2u);

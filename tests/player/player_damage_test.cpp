@@ -201,7 +201,6 @@ TEST(PlayerDamage, TheSpillsCoinValuesAndOrbsByTheDraw) {
     for (int d : draws) KitTestQueueRandom({d});
     p.DropOnHit(&rig.scene());
     EXPECT_EQ(KitTestQueuedRandomLeft(), 0u);
-    KitTestReset();
     if (c.orb != 0) {
       ASSERT_EQ(rig.scene().dropItems.size(), 1u);
       EXPECT_EQ(rig.scene().dropItems.back()->type, c.orb);
