@@ -10,6 +10,7 @@
 #include "core/sound.h"
 #include "platform/kit_trace.h"
 #include "tools/demo_data/demo_events.h"
+#include "tools/demo_data/demo_overlay_windows.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/movies.h"
@@ -101,5 +102,6 @@ std::vector<std::string> CollectDemoFiles() {
   for (const std::string& path : DemoStagePaths()) list.Add(path.c_str());
   for (const std::string& path : DemoEventPaths()) list.Add(path.c_str());
   for (const std::string& path : DemoEventPictures()) list.Add(path.c_str());
+  for (const char* path : DemoOverlayWindowFiles()) list.Add(path);
   return list.Take();
 }

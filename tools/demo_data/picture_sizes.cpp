@@ -30,6 +30,23 @@ constexpr PictureCell kHudCells[] = {
     {0, 448, 226, 36}, {256, 448, 24, 21},                      // human route
 };
 
+// The stone shop's parts: window, stones panel, cursor bar, help bar, popup.
+constexpr PictureCell kShopPartsCells[] = {
+    {0, 0, 330, 517}, {338, 270, 206, 66}, {0, 520, 300, 35}, {0, 558, 674, 44}, {335, 10, 240, 170},
+};
+// Its strings: the ten digits, the six goods' names, the exit and the stone
+// mark, then the popups' question, yes, no and the three refusals.
+constexpr PictureCell kShopStringCells[] = {
+    {0, 0, 30, 26},     {0, 26, 30, 26},    {0, 52, 30, 26},    {0, 78, 30, 26},
+    {0, 104, 30, 26},   {0, 130, 30, 26},   {0, 156, 30, 26},   {0, 182, 30, 26},
+    {0, 208, 30, 26},   {0, 234, 30, 26},
+    {40, 0, 190, 26},   {40, 26, 190, 26},  {40, 52, 190, 26},  {40, 78, 190, 26},
+    {40, 104, 190, 26}, {40, 130, 190, 26},
+    {0, 312, 40, 26},   {0, 338, 40, 26},
+    {220, 0, 210, 26},  {220, 26, 210, 26}, {220, 52, 210, 26}, {220, 78, 210, 26},
+    {220, 130, 210, 26}, {220, 208, 210, 26},
+};
+
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
 constexpr PictureSize kSizes[] = {
@@ -86,6 +103,12 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/system/main_menu.png", 680, 600, 64, 64},
     {"data/gsx/system/equip_menu.png", 512, 600, 64, 64},
     {"patch2/gsx/system/skill_name.png", 768, 340, 256, 34},
+    // The field's stone shop and music box.
+    {"data/gsx/system/stone_shop_parts.png", 680, 610, 0, 0, S::Sheet, kShopPartsCells},
+    {"data/gsx/system/stone_shop_string.png", 440, 370, 0, 0, S::Sheet, kShopStringCells},
+    {"patch1/gsx/system/stone_shop_string2.png", 512, 144, 512, 24},
+    {"patch2/gsx/system/music_box_parts.png", 512, 330, 0, 0},
+    {"patch2/gsx/system/music_box_string.png", 512, 520, 256, 40},
     {"res/gsx/hp_bar_mc*.png", 512, 484, 32, 16, S::Sheet, kHudCells},
     {"patch1/gsx/etc/execute.png", 512, 450, 240, 90},
     // Shots and explosions.
