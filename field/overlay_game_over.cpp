@@ -117,10 +117,11 @@ void FieldOverlayWindow::UpdateLeaveRoom() {
 void FieldOverlayWindow::UpdateTrialFailed() {
   GameState& game = Game();
   if (blinkCounter < kTrialDarkFrames) {
-    overlay::FullScreenBox(255);
+    overlay::FullScreenBox(blinkCounter);
     blinkCounter = static_cast<int16_t>(blinkCounter + 1);
   } else {
-    overlay::FullScreenBox(255, 0, 0, 68);
+    ResetBlend();
+    DrawColoredBox(1, 0, 0, overlay::kScreenWidth, overlay::kScreenHeight, MakeColor(0, 0, 68));
   }
   if (overlay::ReadLatched(game, {Key::Decide}) == Key::Decide) {
     game.nextSceneId = ToInt(SceneId::TrialSelect);

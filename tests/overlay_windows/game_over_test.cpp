@@ -130,7 +130,10 @@ TEST_F(GameOverTest, LeavingARoomStoresThePointsAndGoesToItsDestination) {
 TEST_F(GameOverTest, TrialFailureDarkensThenWaitsForDecide) {
   Open(OverlayMode::TrialFailed);
   game().nextSceneId = ToInt(SceneId::Field);
-  Frames(100);
+  for (int update = 1; update <= 100; ++update) {
+    Frame();
+    EXPECT_EQ(hud_test::Boxes().at(0).blendParam, update - 1);
+  }
   EXPECT_EQ(window().blinkCounter, 100);
   Frame();
   ASSERT_EQ(hud_test::Boxes().size(), 1u);
