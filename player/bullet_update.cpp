@@ -16,6 +16,7 @@
 #include "player/bullet_kinds_pellets.h"
 #include "player/bullet_kinds_player_shots.h"
 #include "player/bullet_kinds_spells.h"
+#include "player/bullet_kinds_special.h"
 
 namespace {
 
@@ -72,9 +73,14 @@ void Bullet::RunKind(SceneField* scene) {
     // Boss patterns and the last attacks.
     case 110: case 140: case 203: case 204: case 205: case 206: case 210: case 211: case 212: case 213:
     case 214: case 215: case 216: case 220: case 221: case 222: case 223: case 224:
-    case 225: case 226: case 227: case 228: case 229: case 230: case 231: case 232:
-    case 233: case 234: case 235: case 237: case 238: case 239: case 240: case 241:
-    case 243: case 244: case 247: case 248: case 249: case 250:
+    case 225: case 226: case 227: case 228: case 229: case 230:
+    case 239: case 240: case 241:
+    case 247: case 248: case 249:
+      break;
+    // The player's special attacks.
+    case 231: case 232: case 233: case 234: case 235: case 237: case 238: case 243: case 244:
+    case 250:
+      UpdateSpecialAttackKind(*this, scene);
       break;
     // Every other kind has no behaviour.
     default: break;
