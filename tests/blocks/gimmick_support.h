@@ -76,6 +76,11 @@ class GimmickTest : public BlockTest {
     p.x = left - float(p.hitRect.left);
     p.y = top - float(p.hitRect.top);
   }
+  // The player far from every block.
+  void StandOff() {
+    player().x = 5000;
+    player().y = 5000;
+  }
   float PlayerWidth() { return float(player().hitRect.right - player().hitRect.left); }
   float PlayerHeight() { return float(player().hitRect.bottom - player().hitRect.top); }
 };
