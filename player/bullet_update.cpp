@@ -13,6 +13,7 @@
 #include "player/bullet.h"
 #include "player/bullet_kinds_casts.h"
 #include "player/bullet_kinds_spell_projectiles.h"
+#include "player/bullet_kinds_enemy.h"
 #include "player/bullet_kinds_pellets.h"
 #include "player/bullet_kinds_player_shots.h"
 #include "player/bullet_kinds_spells.h"
@@ -55,7 +56,10 @@ void Bullet::RunKind(SceneField* scene) {
     // Fire, areas, strikes and the enemies' spells.
     case 42: case 43: case 44: case 45: case 46: case 48: case 49: case 50: case 51:
     case 52: case 53: case 54: case 55: case 56: case 70: case 71: case 72: case 73:
+      UpdateEnemyShotKind(*this, scene);
+      break;
     case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88: case 90:
+      UpdateEnemyStrikeKind(*this, scene);
       break;
     // Timed casts and shot barriers.
     case 131: case 133: case 135: case 138: case 160: case 161: case 162: case 180:
