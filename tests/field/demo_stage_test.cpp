@@ -6,6 +6,7 @@
 
 #include "common/field_fixture.h"
 #include "core/content_tables.h"
+#include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_stages.h"
 
 namespace {
@@ -41,13 +42,17 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       f.WriteStageBytes(DemoStageBytes(area, stage));
       SceneField& field = f.StartField();
       const GameState& game = f.game();
-      int doors91 = 0, doors94 = 0;
+      int doors91 = 0, doors92 = 0, doors94 = 0;
       for (Block* b : field.blocks) {
         doors91 += b->type == 91;
+        doors92 += b->type == 92;
         doors94 += b->type == 94;
       }
+      // The gimmick rooms after the start stage lead on by door 92.
+      const bool gimmickRoom = IsDemoGimmickStage(area, stage);
       EXPECT_EQ(doors91, 1);
-      EXPECT_EQ(doors94, 1);
+      EXPECT_EQ(doors94, gimmickRoom ? 0 : 1);
+      EXPECT_EQ(doors92, gimmickRoom ? 1 : 0);
       EXPECT_EQ(game.startColumn, 2);
       EXPECT_EQ(game.startRow, 39);
       int placeable = 0;

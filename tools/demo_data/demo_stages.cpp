@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/content_tables.h"
+#include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_stage_extras.h"
 #include "field/stage_file.h"
 #include "tools/stage_writer/stage_writer.h"
@@ -98,6 +99,7 @@ bool IsDemoStagePath(const std::string& path, int* area, int* stage) {
 }
 
 std::vector<uint8_t> DemoStageBytes(int area, int stage) {
+  if (IsDemoGimmickStage(area, stage)) return DemoGimmickStageBytes(stage);
   StageSpec spec;
   spec.Fill(0, 42, kStageColumns - 1, kStageRows - 1, kWall);
   spec.Fill(0, 0, 0, kStageRows - 1, kWall);

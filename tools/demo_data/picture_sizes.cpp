@@ -134,6 +134,8 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/exp01.png", 256, 256, 64, 64},
     {"data/gsx/light01.png", 256, 256, 0, 0, S::Sheet, kGlowCells},
     {"data/gsx/light02.png", 256, 256, 0, 0, S::Faint},
+    // The glow around a pickup, drawn whole.
+    {"data/gsx/system/item_effect.png", 120, 120, 0, 0},
     {"data/gsx/plasma.png", 20, 20, 0, 0},
     {"data/gsx/plasma_2.png", 20, 20, 0, 0},
     {"data/gsx/vesper_exp_1.png", 32, 32, 0, 0},
@@ -166,6 +168,8 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/etc/katana_ef_h_1.png", 400, 300, 200, 300},
     {"res/gsx/etc/ef_pack_02.png", 192, 384, 192, 192},
     {"res/gsx/etc/water.png", 120, 120, 120, 40},
+    // The air pickup's bubbles.
+    {"res/gsx/etc/air_02.png", 120, 120, 60, 60},
     {"res/gsx/etc/clear_level.png", 48, 48, 0, 0},
     {"patch1/gsx/etc/emo.png", 256, 320, 40, 40},
     {"res/gsx/kt_j_00.png", 700, 280, 140, 140},
@@ -241,6 +245,15 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/block_skin_1/*/193.png", 40, 50, 40, 50},
     {"res/gsx/block_skin_1/*/194.png", 120, 200, 60, 200},
     {"res/gsx/block_skin_1/*/197.png", 40, 120, 40, 120},
+    // The gimmicks whose cells are not 40 by 40: the falling and moving
+    // platforms, the switch gate and key door, the seal pillar, the chest.
+    {"res/gsx/block_skin_1/*/62.png", 80, 240, 80, 40},
+    {"res/gsx/block_skin_1/*/64.png", 80, 40, 80, 40},
+    {"res/gsx/block_skin_1/*/70.png", 80, 40, 80, 40},
+    {"res/gsx/block_skin_1/*/110.png", 80, 120, 40, 120},
+    {"res/gsx/block_skin_1/*/79.png", 120, 120, 40, 120},
+    {"res/gsx/block_skin_1/*/97.png", 240, 120, 80, 120},
+    {"res/gsx/block_skin_1/*/01.png", 160, 120, 80, 120},
     {"res/gsx/block_skin_1/*/*.png", 320, 240, 40, 40},
     // Far backgrounds: wide enough for the camera's whole stage width (the
     // near layer moves at half its speed, the far one at a third).
