@@ -415,3 +415,154 @@ TEST(CoinRing, TurnsTouchedEnemyShotsIntoCoins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FallingShots, BlockBreakerAndWaterDrop) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  field.SpawnBlock(10, 12, 12);  // a floor tile at (480, 480)
+  Bullet& breaker = Spawn(field, 48, 500, 300, 1);
+  Bullet& drop = Spawn(field, 56, 500, 300, 1);
+  Tick(breaker, field);
+  Tick(drop, field);
+  EXPECT_FLOAT_EQ(breaker.y, 300.3f);
+  EXPECT_FLOAT_EQ(drop.y, 300.5f);
+  for (int i = 0; i < 60 && breaker.dead == 0; ++i) Tick(breaker, field);
+  for (int i = 0; i < 60 && drop.dead == 0; ++i) Tick(drop, field);
+  EXPECT_EQ(breaker.dead, 1);
+  EXPECT_EQ(drop.dead, 1);
+  EXPECT_LT(breaker.y, 500.0f);  // stopped at the tile, not below it
+  EXPECT_LT(drop.y, 500.0f);
+  EXPECT_LE(drop.fallSpeed, 12.0f);
+
+  // Without a block the breaker falls on for ever; the drop leaves at 900.
+  Bullet& deep = Spawn(field, 48, 100, 300, 1);
+  Bullet& water = Spawn(field, 56, 100, 300, 1);
+  Tick(deep, field, 200);
+  EXPECT_EQ(deep.dead, 0);
+  EXPECT_GT(deep.y, 3000.0f);
+  for (int i = 0; i < 200 && water.dead == 0; ++i) Tick(water, field);
+  EXPECT_EQ(water.fallSpeed, 12.0f);
+  EXPECT_GT(water.y, 900.0f);
+  EXPECT_LT(water.y, 913.0f);
+}
+
+TEST(BombBlast, OneRunningFrameBreaksBlocksSilently) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  field.SpawnBlock(35, 5, 5);
+  Bullet& bomb = Spawn(field, 49, 220, 220, 1);
+  EXPECT_EQ(bomb.radius, 150.0f);
+  field.overlayMode = 1;
+  Tick(bomb, field);
+  EXPECT_EQ(bomb.dead, 0);
+  field.overlayMode = 0;
+  Tick(bomb, field);
+  EXPECT_EQ(bomb.dead, 1);
+  EXPECT_EQ(field.blocks.back()->dead, 1);
+  EXPECT_EQ(CountExplosions(field, 39), 1);
+  EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({26}));
+}
+
+TEST(SpearShot, ReaimsThreeTimesWithASparkAndTrailsFaster) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  PlacePlayer(field, 500, 900);
+  Bullet& shot = Spawn(field, 51, 500, 300, 1, 0.0f, 2);
+  std::vector<int> aims, trails;
+  for (int frame = 1; frame <= 66; ++frame) {
+    field.explosions.Clear();
+    Tick(shot, field);
+    if (CountExplosions(field, 25) > 0) aims.push_back(frame);
+    if (CountExplosions(field, 4) > 0) trails.push_back(frame);
+    PlacePlayer(field, shot.x + (frame % 2 == 0 ? 400.0f : 0.0f), shot.y + 400);
+  }
+  EXPECT_EQ(aims, std::vector<int>({20, 40, 60}));
+  EXPECT_EQ(trails, std::vector<int>({6, 12, 18, 20, 25, 30, 35, 40, 44, 48, 52, 56, 60, 63, 66}));
+}
+
+TEST(DashStrike, FlyingTwentyAFrameAlongItsVariant) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  Bullet& dash = Spawn(field, 86, 100, 300, 1);
+  dash.variant = 0;  // its direction: right
+  Tick(dash, field);
+  EXPECT_FLOAT_EQ(dash.x, 120);
+  ASSERT_EQ(CountExplosions(field, 178), 1);
+  const Explosion& slash = *field.explosions.back();
+  EXPECT_FLOAT_EQ(slash.x, 320);  // ten steps ahead
+  EXPECT_EQ(slash.vx, 0.0f);
+  Tick(dash, field, 14);
+  EXPECT_EQ(dash.dead, 0);
+  Tick(dash, field);
+  EXPECT_EQ(dash.dead, 1);
+  EXPECT_EQ(CountExplosions(field, 178), 1);
+}
+
+TEST(KatanaWave, RunsOnlyWithoutAnOverlayAndSlows) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  Bullet& wave = Spawn(field, 83, 100, 300, 1, 0.0f, 10, 0.5f);
+  wave.variant = 0;
+  wave.turnRate = 1;
+  Tick(wave, field);
+  EXPECT_FLOAT_EQ(wave.x, 105);
+  EXPECT_EQ(CountExplosions(field, 29), 0);
+  Tick(wave, field);
+  EXPECT_FLOAT_EQ(wave.x, 107.5f);
+  EXPECT_EQ(CountExplosions(field, 29), 1);
+  EXPECT_EQ(CountExplosions(field, 30), 1);
+  field.overlayMode = 2;
+  Tick(wave, field);
+  EXPECT_FLOAT_EQ(wave.x, 107.5f);
+  field.overlayMode = 0;
+  Tick(wave, field, 3);
+  EXPECT_FLOAT_EQ(wave.speed, 0.5f);  // never below half a pixel
+}
+
+TEST(EnemyFireSpell, FliesTwentyAFrameAndBurstsOnABlock) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  Bullet& fire = Spawn(field, 87, 100, 220, 1, 0.0f);
+  Tick(fire, field);
+  EXPECT_EQ(fire.x, 120);
+  EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({78}));
+  EXPECT_EQ(CountExplosions(field, 31), 2);
+  EXPECT_EQ(CountExplosions(field, 1) + CountExplosions(field, 2), 3);
+  field.explosions.Clear();
+  field.SpawnBlock(35, 5, 5);
+  for (int i = 0; i < 10 && fire.dead == 0; ++i) {
+    field.explosions.Clear();
+    Tick(fire, field);
+  }
+  ASSERT_EQ(fire.dead, 1);
+  EXPECT_EQ(CountExplosions(field, 140), 2);
+  EXPECT_EQ(CountExplosions(field, 141) + CountExplosions(field, 142), 20);
+  EXPECT_EQ(CountExplosions(field, 0), 21);  // one at the point and twenty scattered
+  const std::vector<Bullet*> blasts = ShotsOf(field, 238);
+  ASSERT_EQ(blasts.size(), 1u);
+  EXPECT_EQ(blasts[0]->side, 1);
+  EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({78, 1}));  // the block's own break sound
+}
+
+TEST(PoisonShot, TintedPuffsAndAStraightFlight) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  Bullet& shot = Spawn(field, 70, 100, 300, 1, 0.0f, 4);
+  kit_harness::ClearTrace();
+  Tick(shot, field);
+  EXPECT_FLOAT_EQ(shot.x, 104);
+  const std::vector<KitTraceEvent> puffs = kit_harness::TraceOf("KitDrawImageRotated");
+  ASSERT_EQ(puffs.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(puffs[i].green, 255);
+    EXPECT_LE(puffs[i].red, 144);
+    EXPECT_EQ(puffs[i].blendParam, 255);
+  }
+  EXPECT_EQ(puffs[0].args[2], 0.3);
+  EXPECT_EQ(puffs[1].args[2], 0.5);
+  EXPECT_EQ(puffs[2].args[2], 0.8);
+}
+
+}  // namespace
