@@ -1,0 +1,43 @@
+// The demo set carries the pictures the special attacks and the enemies'
+// shots cut from, at their own sizes, each cell inside its picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/picture_sizes.h"
+
+namespace {
+
+struct ShotPicture {
+  const char* file;
+  int width, height;
+  std::vector<PictureCell> cells;  // the furthest cells the kinds cut
+};
+
+TEST(ShotCells, TheShotPicturesHaveTheirSizesAndHoldEveryCell) {
+  const std::vector<ShotPicture> pictures = {
+      {"res/gsx/etc/spell_dark_02.png", 256, 256, {{192, 192, 64, 64}}},  // the dark orb
+      {"res/gsx/etc/spell_dark_03.png", 256, 256, {{192, 192, 64, 64}}},  // the dark seed
+      {"res/gsx/etc/s_katana_1.png", 64, 64, {{0, 0, 64, 64}}},           // the thrown blade
+      {"res/gsx/etc/ghost_4_1.png", 20, 20, {{0, 0, 20, 20}}},            // the wisp's core
+      {"data/gsx/enemy/yousei_l_e2.png", 128, 128, {{64, 64, 64, 64}}},   // the orb's shards
+      {"data/gsx/enemy/water_1.png", 128, 128, {{75, 75, 53, 53}}},       // the water drop
+  };
+  const std::vector<std::string> files = CollectDemoFiles();
+  for (const ShotPicture& p : pictures) {
+    SCOPED_TRACE(p.file);
+    EXPECT_NE(std::find(files.begin(), files.end(), p.file), files.end());
+    const PictureSize& size = PictureSizeFor(p.file);
+    EXPECT_EQ(size.width, p.width);
+    EXPECT_EQ(size.height, p.height);
+    for (const PictureCell& cell : p.cells) {
+      EXPECT_LE(cell.x + cell.width, size.width);
+      EXPECT_LE(cell.y + cell.height, size.height);
+    }
+  }
+}
+
+}  // namespace
