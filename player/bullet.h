@@ -47,6 +47,9 @@ class Bullet : public Entity, public States {
   // What the shot leaves when it hits an enemy or the player; every kind
   // but the piercing ones ends.
   void SpawnImpactEffects(SceneField* scene);
+  // The fire impact's scattered debris around the shot: five, ten and five
+  // pieces, ever wider and faster.
+  void ScatterImpactDebris(SceneField* scene) const;
   // The worn accessories' damage bonus, each factor truncated in turn.
   void ApplyAccessoryDamage();
   // Breaks every touched solid or shot-stopping block in list order; 1 when

@@ -140,10 +140,14 @@ void Bullet::SpawnImpactEffects(SceneField* scene) {
 
   if (type == 101) {
     Explode(scene, kDebris, x, y);
-    ScatterDebris(scene, 5, x, y, 10, 1, 0.5f);
-    ScatterDebris(scene, 10, x, y, 20, 2, 1.0f);
-    ScatterDebris(scene, 5, x, y, 50, 4, 2.0f);
+    ScatterImpactDebris(scene);
   }
+}
+
+void Bullet::ScatterImpactDebris(SceneField* scene) const {
+  ScatterDebris(scene, 5, x, y, 10, 1, 0.5f);
+  ScatterDebris(scene, 10, x, y, 20, 2, 1.0f);
+  ScatterDebris(scene, 5, x, y, 50, 4, 2.0f);
 }
 
 uint8_t Bullet::HitBlocks(SceneField* scene) {

@@ -33,7 +33,8 @@ constexpr int kAdd = static_cast<int>(KitBlendMode::Add);
 constexpr int kNone = static_cast<int>(KitBlendMode::None);
 
 struct EffectDraw {
-  std::string op;  // KitDrawImageRect, KitDrawImageRectRotated, KitDrawImageStretched
+  std::string op;  // KitDrawImageRect, KitDrawImageRectRotated, KitDrawImageStretched,
+                   // KitDrawImageRotated, KitDrawImage
   int x = 0, y = 0;        // top-left, centre, or first corner
   int x2 = 0, y2 = 0;      // second corner of a stretched draw
   int srcX = 0, srcY = 0, width = 0, height = 0;
@@ -73,6 +74,11 @@ inline std::vector<EffectDraw> EffectDraws(
       d.x = int(a[0]), d.y = int(a[1]), d.srcX = int(a[2]), d.srcY = int(a[3]);
       d.width = int(a[4]), d.height = int(a[5]), d.scale = a[6], d.angle = a[7];
       d.image = KitHandle(a[8]), d.mirror = int(a[10]);
+    } else if (event.op == "KitDrawImageRotated" && a.size() == 7) {
+      d.x = int(a[0]), d.y = int(a[1]), d.scale = a[2], d.angle = a[3];
+      d.image = KitHandle(a[4]), d.mirror = int(a[6]);
+    } else if (event.op == "KitDrawImage" && a.size() == 4) {
+      d.x = int(a[0]), d.y = int(a[1]), d.image = KitHandle(a[2]);
     } else if (event.op == "KitDrawImageStretched" && a.size() == 6) {
       d.x = int(a[0]), d.y = int(a[1]), d.x2 = int(a[2]), d.y2 = int(a[3]), d.image = KitHandle(a[4]);
     } else {

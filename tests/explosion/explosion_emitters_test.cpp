@@ -282,16 +282,20 @@ TEST_F(ExplosionEmitters, TheBurstEmitterFiresAimedShotsOnItsFramesWithASparkAnd
   field().player.y = 600.0f;
   Explosion& emitter = Spawn(176, 300.0f, 300.0f, 0.0f, 0.0f, 0);
   std::vector<int> fired;
+  std::set<const Bullet*> seen;
   for (int frame = 1; frame <= 151; ++frame) {
-    const size_t before = field().bullets.size();
     const size_t effects = field().explosions.size();
     kit_harness::ClearTrace();
     fixture_->RunFrames(1);
-    if (field().bullets.size() == before) continue;
+    // The shot fans out its own pellets in the same walk; only the shots
+    // the emitter threw count here.
+    std::vector<const Bullet*> thrown;
+    for (const Bullet* b : field().bullets)
+      if (seen.insert(b).second && b->type != 0) thrown.push_back(b);
+    if (thrown.empty()) continue;
     fired.push_back(frame);
-    ASSERT_EQ(field().bullets.size(), before + 1);
-    const Bullet* shot = nullptr;
-    for (const Bullet* b : field().bullets) shot = b;
+    ASSERT_EQ(thrown.size(), 1u);
+    const Bullet* shot = thrown[0];
     EXPECT_EQ(shot->type, 10);
     EXPECT_EQ(shot->side, 1);
     EXPECT_FLOAT_EQ(shot->speedFactor, 1.01f);
