@@ -129,7 +129,9 @@ TEST_F(ArchiveKitTest, ADemoStageShowsItsTilesAndScenery) {
     if (b->type != 10 && b->type != 16 && b->type != 22 && b->type != 91 && b->type != 94) codes.push_back(b->type);
   std::sort(codes.begin(), codes.end());
   codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-  EXPECT_EQ(codes, (std::vector<int>{35, 36, 40, 43, 46, 76, 190, 194}));
+  // The breakables, the ladder beside the exit door (80, 81) and the sinking
+  // platform (140) besides the scenery.
+  EXPECT_EQ(codes, (std::vector<int>{35, 36, 40, 43, 46, 76, 80, 81, 140, 190, 194}));
   std::vector<int> chips;
   for (BGChip* c : field.bgChips) chips.push_back(c->type);
   std::sort(chips.begin(), chips.end());
