@@ -1,8 +1,10 @@
-// Every cell of the demo player sheets and aura sheets shows its own pixel
-// origin, so a capture of a wrong pose cell reads where it was cut from.
+// Every cell of the demo player sheets and aura sheets, and of the player's
+// shot and strike sheets, shows its own pixel origin, so a capture of a
+// wrong pose or shot cell reads where it was cut from.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/picture_tables.h"
 #include "tools/demo_data/picture_sizes.h"
@@ -48,6 +50,19 @@ TEST(PlayerCells, EveryPoseAndAuraCellShowsItsOrigin) {
     }
   }
   EXPECT_GT(sheets, 0);
+}
+
+TEST(PlayerCells, TheShotAndStrikeCellsShowTheirOrigins) {
+  for (const char* path : {"data/gsx/bullet_01.png", "data/gsx/bullet_04.png"}) {
+    SCOPED_TRACE(path);
+    const PictureSize& size = PictureSizeFor(path);
+    ASSERT_TRUE(size.originLabels);
+    ASSERT_EQ(std::vector<int>({size.cellWidth, size.cellHeight}), std::vector<int>({70, 50}));
+    const Canvas sheet = DrawDemoPicture(path, size);
+    for (int y = 0; y + 50 <= sheet.height; y += 50)
+      for (int x = 0; x + 70 <= sheet.width; x += 70)
+        EXPECT_TRUE(ShowsText(sheet, x + 2, y + kOriginLabelY, OriginLabel(x, y))) << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ TEST(ShotCells, TheShotPicturesHaveTheirSizesAndHoldEveryCell) {
       {"res/gsx/etc/ghost_4_1.png", 20, 20, {{0, 0, 20, 20}}},            // the wisp's core
       {"data/gsx/enemy/yousei_l_e2.png", 128, 128, {{64, 64, 64, 64}}},   // the orb's shards
       {"data/gsx/enemy/water_1.png", 128, 128, {{75, 75, 53, 53}}},       // the water drop
+      {"res/gsx/etc/amulet_01.png", 64, 64, {{0, 0, 64, 64}}},            // the amulet's seal
+      {"res/gsx/etc/spell_ice_1.png", 64, 64, {{0, 0, 64, 64}}},          // the star shot
+      {"res/gsx/etc/ice_1.png", 20, 20, {{0, 0, 20, 20}}},                // the ice shard, small
+      {"res/gsx/etc/ice_2.png", 30, 30, {{0, 0, 30, 30}}},                // middle
+      {"res/gsx/etc/ice_3.png", 40, 40, {{0, 0, 40, 40}}},                // large
+      // The straight shots of both characters, the spell shot, the strike.
+      {"data/gsx/bullet_01.png", 140, 150, {{70, 100, 70, 50}}},
+      {"data/gsx/bullet_04.png", 70, 150, {{0, 100, 70, 50}}},
   };
   const std::vector<std::string> files = CollectDemoFiles();
   for (const ShotPicture& p : pictures) {

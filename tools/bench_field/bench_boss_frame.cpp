@@ -1,5 +1,6 @@
 // A heavy boss-like frame through the field's real frame on the headless
-// software renderer: 2,000 live shots of a mix of kinds held at that count,
+// software renderer: 2,000 live shots of a mix of kinds held at that count
+// at least (the rings and fans add their pellets above it),
 // 100 enemies and about 300 blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
@@ -44,13 +45,17 @@ struct MixEntry {
   Mover mover;
 };
 
-// The mix: enemy pellets and large pellets, the player's straight and big
-// shots. The kind issues extend it and switch entries to Mover::Kind.
+// The mix: enemy pellets and large pellets, the rings, fans and barrages
+// that throw pellets, the player's straight and big shots and melee
+// strikes. The kind issues extend it and switch entries to Mover::Kind.
 constexpr MixEntry kMix[] = {
-    {0, 1, 3.0f, 1.0f, Mover::Straight},   {0, 1, 5.0f, 0.99f, Mover::Straight},
-    {5, 1, 2.5f, 1.0f, Mover::Straight},   {0, 10, 4.0f, 1.01f, Mover::Straight},
-    {1, 0, 16.0f, 1.0f, Mover::Axis},      {40, 0, 15.0f, 1.0f, Mover::Axis},
-    {0, 0, 6.0f, 1.0f, Mover::Straight},   {5, 2, 2.0f, 1.0f, Mover::Straight},
+    {0, 1, 3.0f, 1.0f, Mover::Kind},    {0, 1, 5.0f, 0.99f, Mover::Kind},
+    {5, 1, 2.5f, 1.0f, Mover::Kind},    {0, 10, 4.0f, 1.01f, Mover::Kind},
+    {1, 0, 16.0f, 1.0f, Mover::Kind},   {40, 0, 15.0f, 1.0f, Mover::Kind},
+    {0, 0, 6.0f, 1.0f, Mover::Kind},    {5, 2, 2.0f, 1.0f, Mover::Kind},
+    {32, 1, 3.0f, 1.0f, Mover::Kind},   {11, 1, 4.0f, 1.0f, Mover::Kind},
+    {37, 1, 3.0f, 1.0f, Mover::Kind},   {62, 0, 10.0f, 1.0f, Mover::Kind},
+    {236, 0, 20.0f, 1.0f, Mover::Kind},
 };
 constexpr int kMixSize = sizeof kMix / sizeof kMix[0];
 
@@ -112,7 +117,8 @@ struct BossFrame {
     const MixEntry& e = kMix[n % kMixSize];
     const float x = static_cast<float>((n * 37) % 1000 + 12);
     const float y = static_cast<float>((n * 53) % 340 + 10);
-    const float angle = e.mover == Mover::Axis ? kAxisAngles[n % 4] : static_cast<float>(n % 628) / 100.0f;
+    const bool axis = e.mover == Mover::Axis || e.kind == 1 || e.kind == 40 || e.kind == 62 || e.kind == 236;
+    const float angle = axis ? kAxisAngles[n % 4] : static_cast<float>(n % 628) / 100.0f;
     field.SpawnBullet(e.kind, x, y, angle, e.speed, e.side, e.speedFactor, 0, 0, 0);
     benchShots.emplace_back(field.bullets.back(), n % kMixSize);
   }
@@ -218,7 +224,8 @@ int CheckBossFrame(int frames) {
     const int shots = boss.LiveShots();
     const size_t enemies = boss.field.enemies.size();
     const size_t blocks = boss.field.blocks.size();
-    if (shots != kLiveShots || enemies < kEnemies || blocks != size_t(kBlockColumns) * kBlockRows) {
+    // Emitters' pellets may lift the count above the held number.
+    if (shots < kLiveShots || enemies < kEnemies || blocks != size_t(kBlockColumns) * kBlockRows) {
       std::fprintf(stderr, "boss frame %d: %d live shots, %zu enemies, %zu blocks\n", i, shots, enemies, blocks);
       return 1;
     }
