@@ -14,6 +14,7 @@
 #include "player/bullet_kinds_casts.h"
 #include "player/bullet_kinds_spell_projectiles.h"
 #include "player/bullet_kinds_enemy.h"
+#include "player/bullet_kinds_patterns.h"
 #include "player/bullet_kinds_pellets.h"
 #include "player/bullet_kinds_player_shots.h"
 #include "player/bullet_kinds_spells.h"
@@ -75,9 +76,12 @@ void Bullet::RunKind(SceneField* scene) {
       UpdateSpellProjectileKind(*this, scene);
       break;
     // Boss patterns and the last attacks.
-    case 110: case 140: case 203: case 204: case 205: case 206: case 210: case 211: case 212: case 213:
-    case 214: case 215: case 216: case 220: case 221: case 222: case 223: case 224:
+    case 140: case 203: case 204: case 216: case 220: case 221: case 222: case 223: case 224:
     case 225: case 226: case 227: case 228: case 229: case 230:
+      UpdatePatternKind(*this, scene);
+      break;
+    case 110: case 205: case 206: case 210: case 211: case 212: case 213:
+    case 214: case 215:
     case 239: case 240: case 241:
     case 247: case 248: case 249:
       break;
