@@ -11,6 +11,7 @@
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "player/bullet.h"
+#include "player/bullet_kinds_boss.h"
 #include "player/bullet_kinds_casts.h"
 #include "player/bullet_kinds_spell_projectiles.h"
 #include "player/bullet_kinds_enemy.h"
@@ -84,6 +85,7 @@ void Bullet::RunKind(SceneField* scene) {
     case 214: case 215:
     case 239: case 240: case 241:
     case 247: case 248: case 249:
+      UpdateBossAttackKind(*this, scene);
       break;
     // The player's special attacks.
     case 231: case 232: case 233: case 234: case 235: case 237: case 238: case 243: case 244:

@@ -33,6 +33,12 @@ TEST(ShotCells, TheShotPicturesHaveTheirSizesAndHoldEveryCell) {
       // The straight shots of both characters, the spell shot, the strike.
       {"data/gsx/bullet_01.png", 140, 150, {{70, 100, 70, 50}}},
       {"data/gsx/bullet_04.png", 70, 150, {{0, 100, 70, 50}}},
+      // The boss attacks: the beam's two looks, the thunder's four columns,
+      // the volley's four shapes, the turret's piece.
+      {"data/gsx/enemy/komari_ef.png", 400, 100, {{0, 50, 400, 50}}},
+      {"data/gsx/enemy/dark_dream_6.png", 360, 250, {{270, 0, 90, 250}}},
+      {"data/gsx/enemy/dark_dream_8.png", 200, 200, {{100, 100, 100, 100}}},
+      {"res/gsx/block_skin_1/1/90.png", 80, 80, {{0, 0, 80, 80}}},
   };
   const std::vector<std::string> files = CollectDemoFiles();
   for (const ShotPicture& p : pictures) {

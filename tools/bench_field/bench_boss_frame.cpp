@@ -47,7 +47,7 @@ struct MixEntry {
 
 // The mix: enemy pellets and large pellets, the rings, fans and barrages
 // that throw pellets, the player's straight and big shots and melee
-// strikes. The kind issues extend it and switch entries to Mover::Kind.
+// strikes, drifting, splitting and swirling stars and pellet streams. The kind issues extend it and switch entries to Mover::Kind.
 constexpr MixEntry kMix[] = {
     {0, 1, 3.0f, 1.0f, Mover::Kind},    {0, 1, 5.0f, 0.99f, Mover::Kind},
     {5, 1, 2.5f, 1.0f, Mover::Kind},    {0, 10, 4.0f, 1.01f, Mover::Kind},
@@ -55,7 +55,9 @@ constexpr MixEntry kMix[] = {
     {0, 0, 6.0f, 1.0f, Mover::Kind},    {5, 2, 2.0f, 1.0f, Mover::Kind},
     {32, 1, 3.0f, 1.0f, Mover::Kind},   {11, 1, 4.0f, 1.0f, Mover::Kind},
     {37, 1, 3.0f, 1.0f, Mover::Kind},   {62, 0, 10.0f, 1.0f, Mover::Kind},
-    {236, 0, 20.0f, 1.0f, Mover::Kind},
+    {236, 0, 20.0f, 1.0f, Mover::Kind},  {203, 1, 1.0f, 1.0f, Mover::Kind},
+    {204, 1, 2.0f, 1.0f, Mover::Kind},   {226, 1, 5.0f, 1.0f, Mover::Kind},
+    {227, 1, 0.0f, 1.0f, Mover::Kind},
 };
 constexpr int kMixSize = sizeof kMix / sizeof kMix[0];
 

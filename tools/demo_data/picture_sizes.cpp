@@ -217,6 +217,10 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/enemy/death_4.png", 750, 750, 250, 250},
     {"data/gsx/enemy/death_5.png", 750, 750, 250, 250},
     {"data/gsx/enemy/dark_dream_5.png", 290, 290, 0, 0},
+    // The boss attacks' beam, thunder and volley sheets.
+    {"data/gsx/enemy/komari_ef.png", 400, 100, 400, 50},
+    {"data/gsx/enemy/dark_dream_6.png", 360, 250, 90, 250},
+    {"data/gsx/enemy/dark_dream_8.png", 200, 200, 100, 100},
     {"data/gsx/enemy/dark_dream_4.png", 769, 192, 192, 192},
     {"data/gsx/enemy/t_box_1.png", 300, 495, 100, 100},
     {"data/gsx/enemy/death_2.png", 750, 450, 150, 150},
@@ -253,6 +257,8 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/block_skin_1/*/77.png", 40, 80, 40, 80},
     // The decorations with halos.
     {"res/gsx/block_skin_1/*/190.png", 40, 80, 40, 80},
+    // The beam turret's spinning piece.
+    {"res/gsx/block_skin_1/*/90.png", 80, 80, 0, 0},
     {"res/gsx/block_skin_1/*/191.png", 240, 120, 120, 120},
     {"res/gsx/block_skin_1/*/192.png", 50, 60, 50, 60},
     {"res/gsx/block_skin_1/*/193.png", 40, 50, 40, 50},
