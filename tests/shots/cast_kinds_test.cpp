@@ -421,4 +421,82 @@ TEST(ShotBarriers, ExpandingRingGrowsBeforeEachStrikeAndDrawsAnOutline) {
   EXPECT_EQ(ring.dead, 1);
 }
 
+TEST(TimedCasts, LanceLineCastPlacesLancesOnTheSideTheyFlyToAndDrifts) {
+  struct Case {
+    float angle, turnRate;
+    float lanceDx, flashDx, lanceAngle, driftPerFrame;
+  };
+  for (const Case& c : {Case{0.0f, 1.0f, 190, 50, 0.0f, 2}, Case{kShotLeft, 2.0f, -190, -75, kShotLeft, -1},
+                        Case{0.5f, 0.5f, -190, -75, kShotLeft, 0}}) {
+    SCOPED_TRACE(c.angle);
+    FieldFixture f;
+    SceneField& field = EmptyShotField(f);
+    Bullet& cast = SpawnCast(field, BulletKind::LanceLineCast, 300, 200, c.angle, 1.0f, c.turnRate);
+    cast.side = 3;
+    const CastRun run = RunCast(field, cast, 300);
+    const int16_t lance = ToInt(BulletKind::LanceLineShot);
+    std::vector<int> expected;
+    for (int n = 10; n <= 150; n += 10) expected.push_back(n);
+    EXPECT_EQ(run.FramesOf(lance), expected);
+    // The first volley sees nine frames of drift, in the frame's order.
+    const Bullet& first = *run.Of(lance)[0];
+    EXPECT_EQ(std::vector<float>({first.x, first.y, first.angle, first.variant, float(first.side)}),
+              std::vector<float>({300 + c.lanceDx, 200 + 9 * c.driftPerFrame, c.lanceAngle, 1, 3}));
+    ASSERT_FALSE(field.explosions.empty());
+    EXPECT_EQ(field.explosions.front()->x, 300 + c.flashDx);
+    EXPECT_EQ(run.finishedAt, 151);
+    EXPECT_EQ(cast.y, 200 + 151 * c.driftPerFrame);
+  }
+}
+
+TEST(TimedCasts, WallBurstRingWaveCastAndStarBurstCastSchedules) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  field.player.x = 420;
+  field.player.y = 310;
+
+  Bullet& ring = SpawnCast(field, BulletKind::WallBurstRing, 300, 200);
+  const CastRun rings = RunCast(field, ring, 300);
+  const int16_t trail = ToInt(BulletKind::TrailShot);
+  EXPECT_EQ(rings.FramesOf(trail), std::vector<int>({96, 98, 100, 102, 104, 106, 108, 110}));
+  EXPECT_EQ(rings.Of(trail).size(), 8u * 36u);
+  EXPECT_NEAR(rings.Of(trail)[0]->variant, 1.1f, 1e-6);
+  EXPECT_EQ(Degrees(rings.Of(trail))[35], 350);
+  EXPECT_EQ(rings.finishedAt, 111);
+  EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({13}));
+
+  field.SpawnBullet(ToInt(BulletKind::WaveCast), 300, 200, 0.25f, 0, 0, 1.5f, 7, 1.0f, 0.125f);
+  Bullet& wave = *field.bullets.back();
+  const CastRun waves = RunCast(field, wave, 300);
+  const int16_t carrier = ToInt(BulletKind::WaveCarrier);
+  ASSERT_EQ(waves.FramesOf(carrier).size(), 15u);  // 80, 85 ... 150
+  EXPECT_EQ(waves.FramesOf(carrier).back(), 150);
+  const Bullet& w = *waves.Of(carrier)[0];
+  EXPECT_EQ(std::vector<float>({w.x, w.y, w.angle, w.speed, w.speedFactor, float(w.param), w.variant, w.turnRate}),
+            std::vector<float>({420, 310, 0.25f, 20, 1.5f, 7, 1.0f, 0.125f}));
+  EXPECT_EQ(waves.finishedAt, 150);
+
+  field.player.facing = 0;
+  Bullet& star = SpawnCast(field, BulletKind::StarBurstCast, 300, 200, 2.0f);
+  const CastRun stars = RunCast(field, star, 300);
+  ASSERT_EQ(stars.spawned.size(), 1u);
+  const Bullet& orb = *stars.spawned[0].shot;
+  EXPECT_EQ(std::vector<float>({float(orb.type), orb.x, orb.y, orb.angle, float(stars.spawned[0].frame)}),
+            std::vector<float>({float(ToInt(BulletKind::StarBurstOrbLarge)), 420, 310, 0, 80}));
+  EXPECT_EQ(stars.finishedAt, 100);
+}
+
+TEST(TimedCasts, NothingAdvancesUnderAnOverlayWindow) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  field.player.locked = 1;
+  Bullet& cast = SpawnCast(field, BulletKind::SpellBarrage, 300, 200);
+  field.overlayMode = 1;
+  const CastRun paused = RunCast(field, cast, 200);
+  EXPECT_TRUE(paused.spawned.empty());
+  EXPECT_EQ(cast.frame, 0);
+  EXPECT_EQ(cast.dead, 0);
+  EXPECT_EQ(field.player.locked, 1);
+}
+
 }  // namespace
