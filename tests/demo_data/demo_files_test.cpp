@@ -314,6 +314,32 @@ TEST(DemoFiles, TheDigitSheetHoldsEachDigitInItsCells) {
   }
 }
 
+TEST(DemoFiles, TheSpellShotSheetsHoldEveryCellTheirShotsCut) {
+  struct Need {
+    const char* path;
+    int width, height;  // right and bottom edge of the farthest cell
+    bool exact;
+  };
+  for (const Need& n : {Need{"data/gsx/etc/ptric_1.png", 256, 192, true}, Need{"data/gsx/etc/s2_ef.png", 256, 256, true},
+                        Need{"data/gsx/bullet_04.png", 70, 150, false}, Need{"data/gsx/bullet_06.png", 228, 90, false},
+                        Need{"data/gsx/bullet_07.png", 160, 160, false}, Need{"data/gsx/bullet_08.png", 180, 140, false},
+                        Need{"data/gsx/bullet_09.png", 48, 48, false}, Need{"data/gsx/bullet_10.png", 180, 70, false},
+                        Need{"patch2/gsx/bullet_11.png", 228, 90, false}, Need{"patch2/gsx/bullet_12.png", 256, 256, false},
+                        Need{"patch2/gsx/bullet_13.png", 64, 64, false}, Need{"data/gsx/s_shot_1.png", 198, 188, false},
+                        Need{"data/gsx/etc/charge_shot_1.png", 200, 420, false},
+                        Need{"data/gsx/etc/magic_circle_1.png", 350, 350, false}}) {
+    SCOPED_TRACE(n.path);
+    const PictureSize& size = PictureSizeFor(n.path);
+    if (n.exact) {
+      EXPECT_EQ(size.width, n.width);
+      EXPECT_EQ(size.height, n.height);
+    } else {
+      EXPECT_GE(size.width, n.width);
+      EXPECT_GE(size.height, n.height);
+    }
+  }
+}
+
 TEST(DemoFiles, TheLoadingPicturesFitTheCornerTheyAreDrawnIn) {
   for (const char* path : {kLoadingPicture, kLoadingPictureH, kLoadingPictureX}) {
     const PictureSize& size = PictureSizeFor(DemoPath(path));

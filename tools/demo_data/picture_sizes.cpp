@@ -158,6 +158,9 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/etc/item.png", 400, 240, 40, 40},
     {"data/gsx/etc/magic_circle_1.png", 350, 350, 0, 0},
     {"data/gsx/etc/magic_circle_2.png", 400, 400, 0, 0},
+    // The pinwheel blade and the barrage shot's glow, cut whole.
+    {"data/gsx/etc/ptric_1.png", 256, 192, 0, 0},
+    {"data/gsx/etc/s2_ef.png", 256, 256, 0, 0},
     {"data/gsx/etc/erace_1.png", 400, 200, 100, 100},
     {"data/gsx/etc/p_wave.png", 512, 512, 170, 170},
     {"data/gsx/etc/effect_set_01.png", 288, 288, 96, 96},
