@@ -43,11 +43,16 @@ struct MixEntry {
   float speed;
   float speedFactor;
   Mover mover;
+  float variant = 0.0f;
+  float turnRate = 0.0f;
+  bool onAxis = false;  // spawned along one of the four axis angles
 };
 
 // The mix: enemy pellets and large pellets, the rings, fans and barrages
 // that throw pellets, the player's straight and big shots and melee
-// strikes, drifting, splitting and swirling stars and pellet streams. The kind issues extend it and switch entries to Mover::Kind.
+// strikes, drifting, splitting and swirling stars and pellet streams, spear
+// segments, orbiting blades and sparkles. The kind issues extend it and
+// switch entries to Mover::Kind.
 constexpr MixEntry kMix[] = {
     {0, 1, 3.0f, 1.0f, Mover::Kind},    {0, 1, 5.0f, 0.99f, Mover::Kind},
     {5, 1, 2.5f, 1.0f, Mover::Kind},    {0, 10, 4.0f, 1.01f, Mover::Kind},
@@ -58,6 +63,10 @@ constexpr MixEntry kMix[] = {
     {236, 0, 20.0f, 1.0f, Mover::Kind},  {203, 1, 1.0f, 1.0f, Mover::Kind},
     {204, 1, 2.0f, 1.0f, Mover::Kind},   {226, 1, 5.0f, 1.0f, Mover::Kind},
     {227, 1, 0.0f, 1.0f, Mover::Kind},
+    // Spear segments, orbiting blades (radius 60 round (500, 200)) and sparkles.
+    {123, 0, 20.0f, 1.0f, Mover::Kind, 0.6f, 0.0f, true},
+    {136, 0, 60.0f, 500.0f, Mover::Kind, 200.0f, 20.0f},
+    {171, 0, 10.0f, 1.0f, Mover::Kind},
 };
 constexpr int kMixSize = sizeof kMix / sizeof kMix[0];
 
@@ -119,9 +128,10 @@ struct BossFrame {
     const MixEntry& e = kMix[n % kMixSize];
     const float x = static_cast<float>((n * 37) % 1000 + 12);
     const float y = static_cast<float>((n * 53) % 340 + 10);
-    const bool axis = e.mover == Mover::Axis || e.kind == 1 || e.kind == 40 || e.kind == 62 || e.kind == 236;
+    const bool axis =
+        e.mover == Mover::Axis || e.onAxis || e.kind == 1 || e.kind == 40 || e.kind == 62 || e.kind == 236;
     const float angle = axis ? kAxisAngles[n % 4] : static_cast<float>(n % 628) / 100.0f;
-    field.SpawnBullet(e.kind, x, y, angle, e.speed, e.side, e.speedFactor, 0, 0, 0);
+    field.SpawnBullet(e.kind, x, y, angle, e.speed, e.side, e.speedFactor, 0, e.variant, e.turnRate);
     benchShots.emplace_back(field.bullets.back(), n % kMixSize);
   }
 
