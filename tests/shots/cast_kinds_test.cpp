@@ -499,4 +499,36 @@ TEST(TimedCasts, NothingAdvancesUnderAnOverlayWindow) {
   EXPECT_EQ(field.player.locked, 1);
 }
 
+TEST(TimedCasts, ThroughTheFieldFrameThePinwheelsBladesOrbitAndDraw) {
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  field.player.locked = 1;
+  SpawnCast(field, BulletKind::Pinwheel, 300, 200);
+  const int16_t blade = ToInt(BulletKind::PinwheelBlade);
+  auto count = [&](int16_t kind) {
+    int n = 0;
+    for (Bullet* b : field.bullets) n += b->type == kind && b->dead == 0;
+    return n;
+  };
+  f.RunFrames(80);
+  EXPECT_EQ(count(blade), 0);
+  f.RunFrames(1);
+  EXPECT_EQ(count(blade), 20);
+  EXPECT_EQ(count(ToInt(BulletKind::PinwheelBladeHidden)), 8);
+  f.RunFrames(40);
+  EXPECT_EQ(count(ToInt(BulletKind::Pinwheel)), 0);
+  EXPECT_EQ(field.player.locked, 0);
+  // Every visible blade draws at least its three passes of the blade sheet.
+  int bladeDraws = 0;
+  for (const KitTraceEvent& e : f.ObjectTrace())
+    bladeDraws += e.op == "KitDrawImageRectRotated" && e.args[4] == 256 && e.args[5] == 192;
+  EXPECT_GE(bladeDraws, 60);
+  // The blades first run in the frame that made them and keep orbiting to
+  // their own frame 201, in field frame 281.
+  f.RunFrames(159);
+  EXPECT_EQ(count(blade), 20);
+  f.RunFrames(1);
+  EXPECT_EQ(count(blade), 0);
+}
+
 }  // namespace
