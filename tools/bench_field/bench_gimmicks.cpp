@@ -1,0 +1,82 @@
+// BM_FieldGimmicks: the block walk over a full stage of 3,600 gimmick
+// blocks (spikes, blinking, vanishing, crumbling and falling blocks, the
+// damaging block, moving and sinking platforms, ladders, switches, gates,
+// doors, pickups, the chest, the altar, trigger areas, gate seals, barriers
+// and warp swirls in turn on every cell), every picture from one real sheet
+// on the headless software renderer, with the camera away from the stage
+// and over a typical view in its middle. The player stands far from every
+// block. Only the walk is timed (no flips).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_frame.h"
+#include "core/game_state.h"
+#include "field/scene_field.h"
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+#include "platform/kit_trace.h"
+
+namespace {
+
+constexpr int kStageColumns = 80;
+constexpr int kStageRows = 45;
+constexpr int kSheetSide = 1024;
+
+// Types whose walk makes no effects while the player keeps away.
+constexpr int16_t kTypes[] = {51,  52,  53,  54,  55,  56,  57,  58,  60,  61,  62,  63,  64,  67,
+                              70,  73,  80,  81,  82,  140, 161, 162, 163, 110, 79,  78,  88,  89,
+                              121, 131, 171, 181, 1,   96,  101, 37,  38,  98,  99,  111, 112};
+
+void BM_FieldGimmicks(benchmark::State& state) {
+  kit_harness::HeadlessKit kit;
+  kit_harness::TempDir dir;
+  const std::string path = dir.File("sheet.png");
+  std::vector<uint32_t> sheet(size_t(kSheetSide) * kSheetSide);
+  for (size_t i = 0; i < sheet.size(); ++i) sheet[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+  if (!kit.ok() || !kit_harness::WritePng(path, sheet.data(), kSheetSide, kSheetSide)) {
+    state.SkipWithError("the headless kit or its sheet did not start");
+    return;
+  }
+  const KitHandle handle = KitLoadImage(path.c_str());
+  KitTraceSetEnabled(false);
+  GameState& game = Game();
+  for (KitHandle& h : game.blockSkins) h = handle;
+  for (KitHandle& h : game.effectSheets) h = handle;
+  for (KitHandle& h : game.uiSheets) h = handle;
+  game.tileBrightness = 255;
+  game.nextSceneId = 20;
+  game.stageId = 2;
+  Nemesis frame;
+  SceneField field(&frame, SceneField::Unloaded{});
+  field.player.x = -100000.0f;
+  field.player.y = -100000.0f;
+  for (int row = 0; row < kStageRows; ++row) {
+    for (int column = 0; column < kStageColumns; ++column) {
+      const int16_t type = kTypes[size_t(row * kStageColumns + column) % std::size(kTypes)];
+      field.blocks.Append(std::make_unique<Block>(&field, type, float(column * 40), float(row * 40), 0.0f));
+    }
+  }
+  const bool onStage = state.range(0) != 0;
+  game.cameraX = onStage ? 1100.0f : 100000.0f;
+  game.cameraY = onStage ? -500.0f : 0.0f;
+  KitTraceClear();
+  KitTraceSetEnabled(true);
+  field.blocks.Walk([&](Block& block) { block.Update(&field); });
+  int drawn = 0;
+  for (const KitTraceEvent& event : KitTraceEvents()) drawn += event.op.rfind("KitDraw", 0) == 0;
+  KitTraceSetEnabled(false);
+  KitTraceClear();
+  for (auto _ : state) field.blocks.Walk([&](Block& block) { block.Update(&field); });
+  state.counters["blocks"] = double(field.blocks.size());
+  state.counters["draws"] = double(drawn);
+  state.counters["effects"] = double(field.explosions.size());
+}
+// 0: the camera away from the stage; 1: a view in the middle of it.
+BENCHMARK(BM_FieldGimmicks)->ArgName("view")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
