@@ -80,7 +80,9 @@ TEST_F(ExplosionDebris, EachPieceCutsItsQuarterOfTheBlockSkinAndFadesFromItsCorn
 }
 
 TEST_F(ExplosionDebris, APieceInsideASolidBlockBouncesOnceOnItsFirstRunningFrameAndThenFallsThrough) {
-  Block* block = field().blocks.Append(std::make_unique<Block>(&field(), 1, 280.0f, 280.0f, 0.0f));
+  // A code without a branch of its own: a solid block that draws nothing
+  // and takes no random draws in the block walk.
+  Block* block = field().blocks.Append(std::make_unique<Block>(&field(), 200, 280.0f, 280.0f, 0.0f));
   ASSERT_NE(block, nullptr);
   block->hitRect = {0, 0, 200, 200};
   block->solid = 1;
@@ -113,7 +115,7 @@ TEST_F(ExplosionDebris, APieceInsideASolidBlockBouncesOnceOnItsFirstRunningFrame
 }
 
 TEST_F(ExplosionDebris, TheRockFallsDividedByItsScriptedCountAndNeverBounces) {
-  Block* block = field().blocks.Append(std::make_unique<Block>(&field(), 1, 0.0f, 0.0f, 0.0f));
+  Block* block = field().blocks.Append(std::make_unique<Block>(&field(), 200, 0.0f, 0.0f, 0.0f));
   block->hitRect = {0, 0, 2000, 2000};
   block->solid = 1;
   for (int count : {0, 1, 2}) {
