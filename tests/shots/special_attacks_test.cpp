@@ -342,3 +342,30 @@ TEST(ThrownBlade, MovesByTheDirectionTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DarkSphere, AnOverriddenLevelAboveTwoActsAsTwo) {
+  // The debug override may hold any level; the sphere and the pillar read
+  // their tables at level 2 at most.
+  FieldFixture f;
+  SceneField& field = EmptyShotField(f);
+  f.game().upgradeLevelOverride = 9;
+  field.SpawnEnemy(1, 2, 740, 300, 0, EnemySpawnBytes{});
+  Enemy& far = *field.enemies.back();
+  far.hp = 500;
+  far.invulnerable = 0;
+  Bullet& sphere = Spawn(field, 233, 500, 300);
+  Bullet& pillar = Spawn(field, 244, 100, 400);
+  for (int i = 0; i < 240; ++i) Tick(pillar, field);
+  EXPECT_EQ(pillar.dead, 1);
+  Tick(sphere, field, 30);
+  EXPECT_EQ(far.hp, 440);  // level 2: 60 within 250
+  Tick(sphere, field, 330);
+  EXPECT_EQ(sphere.dead, 0);
+  Tick(sphere, field);
+  EXPECT_EQ(sphere.dead, 1);
+  EXPECT_EQ(field.explosions.back()->param, 5);
+}
+
+}  // namespace
