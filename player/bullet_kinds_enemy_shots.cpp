@@ -8,20 +8,28 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
+#include "field/block.h"
 #include "field/entity.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/bullet_kinds_enemy.h"
 #include "player/player.h"
-#include "player/shot_kind_support.h"
+#include "player/bullet_kind_support.h"
 
-using shot_kind::Explode;
-using shot_kind::ScreenXOf;
-using shot_kind::ScreenYOf;
-using shot_kind::Sound;
-using shot_kind::TouchesSolidBlock;
+using shot_kinds::Explode;
+using shot_kinds::PlaySound;
+using shot_kinds::ScreenXOf;
+using shot_kinds::ScreenYOf;
 
 namespace {
+
+// Whether the shot's hit rectangle touches a solid block.
+bool TouchesSolidBlock(const Bullet& b, SceneField* scene) {
+  const EntityRect r = b.GetHitRect();
+  for (const Block* block : scene->blocks)
+    if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) return true;
+  return false;
+}
 
 constexpr int kWaveSheet = 37;
 constexpr int kFireballSheet = 38;
@@ -85,7 +93,7 @@ void Fireball(Bullet& b, SceneField* scene) {
                          speed, b.side, b.speedFactor, b.param, 0.0f, 0.0f);
     }
     b.dead = 1;
-    Sound(33);
+    PlaySound(33);
     return;
   }
   b.AccelerateAndMove(false);
@@ -122,7 +130,7 @@ void BlockBreaker(Bullet& b, SceneField* scene) {
 void BombBlast(Bullet& b, SceneField* scene) {
   if (!IsFieldRunning(scene)) return;
   Explode(scene, 39, b.x, b.y);
-  Sound(26);
+  PlaySound(26);
   b.HitBlocks(scene);
   b.dead = 1;
 }
@@ -188,7 +196,7 @@ void FairyOrb(Bullet& b, SceneField* scene) {
                        0.0f);
   }
   Explode(scene, 40, b.x, b.y);
-  Sound(5);
+  PlaySound(5);
   b.dead = 1;
 }
 
@@ -215,7 +223,7 @@ void OrbShard(Bullet& b, SceneField* scene) {
   if (b.dead == 0 && TouchesSolidBlock(b, scene)) {
     b.dead = 1;
     Explode(scene, 26, b.x, b.y);
-    Sound(KitRandom(1) == 0 ? 6 : 7);
+    PlaySound(KitRandom(1) == 0 ? 6 : 7);
   }
   b.KillIfOffscreen();
 }

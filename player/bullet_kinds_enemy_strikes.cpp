@@ -10,12 +10,12 @@
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/bullet_kinds_enemy.h"
-#include "player/shot_kind_support.h"
+#include "player/bullet_kind_support.h"
 
-using shot_kind::Explode;
-using shot_kind::ScreenXOf;
-using shot_kind::ScreenYOf;
-using shot_kind::Sound;
+using shot_kinds::Explode;
+using shot_kinds::PlaySound;
+using shot_kinds::ScreenXOf;
+using shot_kinds::ScreenYOf;
 
 namespace {
 
@@ -104,7 +104,7 @@ void Wisp(Bullet& b, SceneField* scene) {
   const float vx = Random(1) - 0.5f;
   const float vy = Random(1) - 0.5f;
   Explode(scene, 0, ex, ey, vx, vy);
-  Sound(33);
+  PlaySound(33);
   b.dead = 1;
 }
 
@@ -129,8 +129,8 @@ void DollSpear(Bullet& b, SceneField* scene) {
   if (!IsFieldRunning(scene)) return;
 
   if (b.step == 0) {
-    if (b.timer == 1) Sound(6);
-    if (b.timer == 3) Sound(7);
+    if (b.timer == 1) PlaySound(6);
+    if (b.timer == 3) PlaySound(7);
     if (b.timer < 5) ++b.timer;
     b.counterB = static_cast<int16_t>((b.counterB + 30) % 360);
     b.angle = ShotRadians(static_cast<float>(b.counterB));
@@ -154,8 +154,8 @@ void DollSpear(Bullet& b, SceneField* scene) {
   if (b.step != 1) return;
   if (b.frame == 0) {
     b.angle = AngleToPlayer(b);
-    Sound(13);
-    Sound(7);
+    PlaySound(13);
+    PlaySound(7);
   }
   b.x += std::cos(b.angle) * b.speed;
   b.y += std::sin(b.angle) * b.speed;
@@ -178,7 +178,7 @@ void DashStrike(Bullet& b, SceneField* scene) {
 
 // The player's fire spell at its strongest, flying straight at its angle.
 void EnemyFireSpell(Bullet& b, SceneField* scene) {
-  if (b.frame == 0) Sound(78);
+  if (b.frame == 0) PlaySound(78);
   ++b.frame;
   const GameState& game = Game();
   const float sx = static_cast<float>(b.ScreenX() - 78);
@@ -245,8 +245,8 @@ void EnemyAmulet(Bullet& b, SceneField* scene) {
       b.step = 2;
       b.counterA = 0;
       b.speed = 2.0f;
-      Sound(15);
-      Sound(76);
+      PlaySound(15);
+      PlaySound(76);
     }
     return;
   }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/content_tables.h"
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
@@ -18,6 +17,7 @@
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/bullet.h"
+#include "player/bullet_kind_support.h"
 #include "player/shot_passes.h"
 
 namespace {
@@ -46,13 +46,6 @@ void DarkPassBlend() {
     SetAddBlend(64);
   else
     SetAlphaBlend(128);
-}
-
-// The whole degree of an angle in radians, wrapped into the tables' 0..359:
-// stage data may throw a blade at any angle.
-int TableDegree(float radians) {
-  const int d = TruncToInt(radians * 180.0f / kShotPi) % 360;
-  return d < 0 ? d + 360 : d;
 }
 
 void SweepWave(Bullet& b, SceneField* scene) {
@@ -191,9 +184,8 @@ void ThrownBlade(Bullet& b, SceneField* scene) {
   KitDrawImageRectRotated(b.ScreenX(), b.ScreenY(), 0, 0, 64, 64, 1.0, -b.angle, Game().effectSheets[kBladeSheet],
                           1, 0);
   if (!IsFieldRunning(scene)) return;
-  const int d = TableDegree(b.angle);
-  b.x += static_cast<float>(20 * SineTable[d] / 1000);
-  b.y += static_cast<float>(20 * CosineTable[d] / 1000);
+  // The degree wraps into the tables: stage data may throw it at any angle.
+  shot_kinds::MoveByTables(b);
   b.frame = b.frame == 1 ? 0 : 1;
   if (b.frame == 0) scene->SpawnEffect(30, b.x, b.y, 0.0f, 0.0f, 0, 0);
   b.KillIfOffscreen();
