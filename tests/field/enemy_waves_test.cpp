@@ -158,9 +158,9 @@ TEST(EnemyWaves, ATypeNineteenRecordBecomesADarknessArea) {
   EXPECT_EQ(area->type, 19);
   EXPECT_EQ(area->x, 400.0f);
   EXPECT_EQ(area->y, 200.0f);
-  EXPECT_EQ(area->width, 3);
-  EXPECT_EQ(area->height, 2);
-  EXPECT_EQ(area->refill, 1);
+  EXPECT_EQ(area->widthCells, 3);
+  EXPECT_EQ(area->heightCells, 2);
+  EXPECT_EQ(area->refillOnLeave, 1);
   EXPECT_EQ(CountExplosions(field, 21), 0);
 }
 
