@@ -1,33 +1,81 @@
-// PLACEHOLDER: a pickup as the spawners create it, until the pickup module
-// lands. It keeps its creation arguments and counts its updates; it is never
-// collected and draws nothing.
+// A pickup lying in the field: hit-point and magic-point orbs, coins, the
+// ghost and flight orbs, crystals and the pictures that rise over a gained
+// item. It drifts, leaves a fading trail, flies to the player once near
+// (or at once when asked to) and is collected when its circle touches the
+// player's. The field creates pickups through SpawnDropItem and DropCoins,
+// collects the touching ones and runs Update on the rest every frame.
+//
+// Nothing moves, ages or expires while an overlay window is open; every
+// pickup still draws.
 #pragma once
 #include <cstdint>
 
 #include "field/entity.h"
 
-class SceneBase;
 class SceneField;
+
+// The kinds code creates are 1, 2, 11, 12, 41, 42 and 43; the others are
+// handled the same way but made by nothing. Several names stand for a range:
+// GhostOrb 46-48, ItemPopup 101-118 and 120-124, LargeItemPopup 131-134.
+// Any other kind draws nothing and never moves; it is collected by touch
+// when it is 100 or less.
+enum class DropItemKind : int16_t {
+  HpOrb1 = 1,
+  HpOrb2 = 2,
+  HpOrb3 = 3,
+  MpOrb2 = 11,
+  MpOrb4 = 12,
+  MpOrb6 = 13,
+  Coin1 = 41,
+  Coin10 = 42,
+  Coin100 = 43,
+  Coin1000 = 44,
+  GhostOrb = 46,
+  FlightOrb = 51,
+  Crystal = 80,
+  ItemPopup = 101,
+  LargeItemPopup = 131,
+  ItemIcon = 200,  // param: the item's icon number
+};
+
+constexpr int16_t ToInt(DropItemKind kind) { return static_cast<int16_t>(kind); }
 
 class DropItem : public Entity {
  public:
-  DropItem(SceneBase* scene, int16_t kind, float x_, float y_, int32_t param_, int32_t attractDelay_,
-           int16_t persistent_)
-      : owner(scene), param(param_), attractDelay(attractDelay_), persistent(persistent_) {
-    type = kind;
-    x = x_;
-    y = y_;
-    Init();
-  }
-  void Init() override {}
-  void Update(SceneField* scene) { (void)scene, ++updates; }
-  void Collect(SceneField* scene) { (void)scene, ++collects; }
+  static constexpr int kTrailLength = 12;
+  static constexpr int32_t kLife = 800;
 
-  SceneBase* owner = nullptr;
-  int32_t param = 0;         // a coin's wobble frequency factor, 2..6
+  // param: the wobble's frequency factor (2..6 from the spawners, 1 for a
+  // shot turned coin), or the icon of an ItemIcon. attractDelay: 0 none,
+  // 1 fly to the player now, more: frames (counted down) until it does.
+  // persistent: a coin placed by the stage map (never expires, sparkles).
+  DropItem(SceneField* scene, int16_t kind, float x, float y, int32_t param, int32_t attractDelay,
+           int16_t persistent);
+  void Init() override;
+
+  // One frame: movement (while no window is open), then drawing.
+  void Update(SceneField* scene);
+  // The pickup's effect on the player and the purse; the item dies at once.
+  void Collect(SceneField* scene);
+  // atan2 from the item to the owner's player, radians.
+  float AngleToPlayer() const;
+  // One step of the slow random drift: about a pixel along the item's own
+  // looping path.
+  void Wobble();
+
+  // ---- Own members, in order ----
+  SceneField* owner = nullptr;
+  int16_t age = 0;            // frames run (rising pictures: their fade clock)
+  int32_t param = 0;
   int32_t attractDelay = 0;
   int16_t persistent = 0;
-  uint8_t autoCollect = 0;   // collected on touch by the field's walk
-  int updates = 0;
-  int collects = 0;
+  int32_t wobblePhase = 0;    // degrees, 0..1439: four turns
+  float pullSpeed = 0.0f;
+  uint8_t state = 0;          // 0 drifting, 1 homing; the burst orb: 0 burst, 1 pause, 2 homing
+  int32_t life = 0;
+  float trailX[kTrailLength] = {};  // newest first
+  float trailY[kTrailLength] = {};
+  float velocityX = 0.0f;     // the burst orb and the rising pictures
+  float velocityY = 0.0f;
+  uint8_t autoCollect = 0;    // 1: collected on touch
 };

@@ -196,7 +196,7 @@ TEST(PlayerDamage, TheSpillsCoinValuesAndOrbsByTheDraw) {
     for (std::size_t k = 0; k < c.coins.size(); ++k) {
       draws.push_back(static_cast<int>(10 * k));  // x
       draws.push_back(0);                         // y
-      draws.insert(draws.end(), items(c.coins[k]), 0);  // each coin's wobble
+      draws.insert(draws.end(), 2 * items(c.coins[k]), 0);  // each coin's wobble factor and phase
     }
     for (int d : draws) KitTestQueueRandom({d});
     p.DropOnHit(&rig.scene());
