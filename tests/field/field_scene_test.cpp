@@ -52,28 +52,33 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   });
   EXPECT_EQ(seen, 2);
   EXPECT_EQ(field.blocks.front()->frame, 2);
-  EXPECT_EQ(field.frontEffects.front()->updates, 2);
+  EXPECT_EQ(field.frontEffects.front()->frame, 2);  // the weather emitter counts running frames
   // Each of the shot's two runs pushed its position into the history.
   EXPECT_EQ(std::vector<float>(field.bullets.front()->historyX, field.bullets.front()->historyX + 3),
             std::vector<float>({7, 7, 0}));
-  EXPECT_EQ(field.dropItems.front()->updates, 2);
-  EXPECT_EQ(field.darkSpaces.front()->updates, 2);
+  EXPECT_EQ(field.dropItems.front()->age, 2);
+  EXPECT_EQ(field.dropItems.front()->trailX[2], 0.0f);  // two shifts of the trail
   // Two updates: two entries of the enemy's position history are filled.
   const Enemy* enemy = field.enemies.front();
   EXPECT_EQ(enemy->historyX[1], 7.0f);
   EXPECT_EQ(enemy->historyY[1], 9.0f);
   EXPECT_EQ(enemy->historyX[2], 0.0f);
-  int chipDraws = 0, layerDraws = 0, blackBoxes = 0;
+  int chipDraws = 0, layerDraws = 0, blackBoxes = 0, darkBoxes = 0;
   for (const KitTraceEvent& e : kit_harness::Trace()) {
     if (e.op == "KitDrawImage") {
       chipDraws += e.args[2] == 0x61001 && e.args[0] == 120 && e.args[1] == 160;
       layerDraws += e.args[2] == 0x62001;
     }
     blackBoxes += e.op == "KitDrawRectangle" && e.args[0] == 200 && e.args[1] == 240;
+    // The one-cell darkness area draws its box once a frame (the black
+    // chip's is the one at (200, 240)).
+    darkBoxes += e.op == "KitDrawRectangle" && e.args[2] - e.args[0] == 40 && e.args[3] - e.args[1] == 40 &&
+                 !(e.args[0] == 200 && e.args[1] == 240);
   }
   EXPECT_EQ(chipDraws, 2);
   EXPECT_EQ(layerDraws, 2);
   EXPECT_EQ(blackBoxes, 2);
+  EXPECT_EQ(darkBoxes, 2);
   // The per-frame contact flags are cleared before the blocks run.
   EXPECT_EQ(field.player.triggerArea, 0);
   EXPECT_EQ(field.player.inWater, 0);
@@ -117,7 +122,8 @@ TEST(FieldScene, SceneRequestsAreRecordedAndTheFieldRunsOn) {
 
 TEST(FieldScene, QueuedRandomResultsComeBeforeTheSeededStream) {
   FieldFixture f;
-  KitTestQueueRandom({4, 0, 2});
+  // Each coin takes its wobble factor, then its wobble phase (the 0s).
+  KitTestQueueRandom({4, 0, 0, 0, 2, 0});
   f.WriteStage(SmallStage());
   SceneField& field = f.StartField();
   field.DropCoins(3, 0, 0, 0, 0);
