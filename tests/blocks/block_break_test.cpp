@@ -126,12 +126,12 @@ TEST_F(BlockBreak, JarCoinsAndOrbsByTheirDraws) {
     SCOPED_TRACE("draws " + std::to_string(c.coinDraw) + ", " + std::to_string(c.orbDraw));
     ClearObjects(field());
     Block& b = Add(41, 400, 400);
-    // Four shard drifts, the coin draw, each coin's wobble, the orb draw,
-    // the orb's wobble.
+    // Four shard drifts, the coin draw, each coin's wobble factor and
+    // phase, the orb draw, the orb's wobble factor and phase.
     const int coins = c.coinDraw < 3 ? 2 : 0;
     KitTestQueueRandom({0, 1, 2, 3, c.coinDraw});
-    for (int i = 0; i < coins; ++i) KitTestQueueRandom({1});
-    KitTestQueueRandom({c.orbDraw, 1});
+    for (int i = 0; i < coins; ++i) KitTestQueueRandom({1, 0});
+    KitTestQueueRandom({c.orbDraw, 1, 0});
     b.Break(&field(), 1, 1);
     EXPECT_EQ(DropKinds(field()), c.kinds);
     const std::vector<const Explosion*> shards = EffectsOf(field(), ExplosionType::BlockShardB);

@@ -149,6 +149,11 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/etc/charge_1.png", 744, 372, 186, 186},
     {"data/gsx/etc/spark_1.png", 450, 180, 90, 90},
     {"data/gsx/etc/spark_2.png", 225, 45, 45, 45},
+    // The pickups are drawn whole, centred: small, medium and large orbs
+    // and coins at 10, 20 and 30 pixels.
+    {"data/gsx/etc/power_*_1.png", 10, 10, 0, 0},
+    {"data/gsx/etc/power_*_2.png", 20, 20, 0, 0},
+    {"data/gsx/etc/power_*_3.png", 30, 30, 0, 0},
     {"data/gsx/etc/power_*.png", 32, 32, 0, 0},
     {"data/gsx/etc/hit_1.png", 240, 180, 60, 60},
     {"data/gsx/etc/charge_shot_1.png", 200, 420, 200, 140},
@@ -193,6 +198,10 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/etc/spell_dark_03.png", 256, 256, 64, 64},
     {"res/gsx/etc/s_katana_1.png", 64, 64, 0, 0},
     {"res/gsx/etc/ghost_4_1.png", 20, 20, 0, 0},
+    {"res/gsx/etc/ghost_4_2.png", 40, 40, 0, 0},
+    {"res/gsx/etc/ghost_4_3.png", 60, 60, 0, 0},
+    // Weather: four 32-pixel frames.
+    {"res/gsx/sakura*.png", 64, 64, 32, 32},
     {"res/gsx/etc/chiaki_half.png", 120, 60, 60, 60},
     {"res/gsx/etc/skill_hi.png", 240, 210, 120, 70},
     {"res/gsx/etc/skill_tou.png", 360, 210, 120, 70},
