@@ -154,7 +154,6 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/etc/power_*_1.png", 10, 10, 0, 0},
     {"data/gsx/etc/power_*_2.png", 20, 20, 0, 0},
     {"data/gsx/etc/power_*_3.png", 30, 30, 0, 0},
-    {"data/gsx/etc/power_*.png", 32, 32, 0, 0},
     {"data/gsx/etc/hit_1.png", 240, 180, 60, 60},
     {"data/gsx/etc/charge_shot_1.png", 200, 420, 200, 140},
     {"data/gsx/etc/h_jump_ef_1.png", 250, 350, 125, 70},
