@@ -1,12 +1,14 @@
 // The demo stages the generator writes load as playable rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "common/field_fixture.h"
 #include "core/content_tables.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
+#include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stages.h"
 
 namespace {
@@ -108,6 +110,34 @@ TEST(DemoStages, TheFirstStageHoldsTheGroundToMoveOn) {
   int floor = 0;
   for (Block* b : other.blocks) floor += b->type == 10 && b->y == 42 * 40.0f ? 1 : 0;
   EXPECT_EQ(floor, kStageColumns);
+}
+
+TEST(DemoStages, ThePickupRoomHoldsStageCoinsTwoDarknessAreasAndWeather) {
+  FieldFixture f;
+  f.game().stageId = 6;
+  ASSERT_TRUE(IsDemoPickupStage(1, 6));
+  f.WriteStageBytes(DemoStageBytes(1, 6));
+  SceneField& field = f.StartField();
+  std::vector<int> kinds;
+  for (const DropItem* d : field.dropItems) {
+    kinds.push_back(d->type);
+    EXPECT_EQ(d->persistent, 1);
+  }
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<int>{41, 41, 41, 42, 42, 42, 43, 43, 43}));
+  bool weather = false;
+  for (const FrontEffect* e : field.frontEffects) weather |= e->type == 15;
+  EXPECT_TRUE(weather);
+  field.SpawnEnemyWaves();
+  ASSERT_EQ(field.darkSpaces.size(), 2u);
+  const DarkSpace* refilling = field.darkSpaces.front();
+  const DarkSpace* staying = field.darkSpaces.back();
+  EXPECT_EQ(std::vector<int>({int(refilling->x), int(refilling->widthCells), int(refilling->heightCells),
+                              refilling->refillOnLeave}),
+            std::vector<int>({44 * 40, 6, 4, 1}));
+  EXPECT_EQ(std::vector<int>({int(staying->x), int(staying->widthCells), int(staying->heightCells),
+                              staying->refillOnLeave}),
+            std::vector<int>({66 * 40, 6, 4, 0}));
 }
 
 }  // namespace
