@@ -1,0 +1,78 @@
+// BM_FieldPickups: the pickup and darkness walks over 500 drifting orbs and
+// coins (each drawing its six trail copies and itself) and 30 darkness
+// areas, every picture from one real sheet on the headless software
+// renderer, the camera over them and the player out of reach. Only the
+// walks are timed (no flips).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_frame.h"
+#include "core/game_state.h"
+#include "field/scene_field.h"
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+#include "platform/kit_trace.h"
+
+namespace {
+
+constexpr int kSheetSide = 64;
+constexpr int kItems = 500;
+constexpr int kAreas = 30;
+constexpr int16_t kKinds[] = {1, 2, 3, 11, 12, 13, 41, 42, 43, 46};
+
+void BM_FieldPickups(benchmark::State& state) {
+  kit_harness::HeadlessKit kit;
+  kit_harness::TempDir dir;
+  const std::string path = dir.File("sheet.png");
+  std::vector<uint32_t> sheet(size_t(kSheetSide) * kSheetSide);
+  for (size_t i = 0; i < sheet.size(); ++i) sheet[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+  if (!kit.ok() || !kit_harness::WritePng(path, sheet.data(), kSheetSide, kSheetSide)) {
+    state.SkipWithError("the headless kit or its sheet did not start");
+    return;
+  }
+  const KitHandle handle = KitLoadImage(path.c_str());
+  KitTraceSetEnabled(false);
+  GameState& game = Game();
+  for (KitHandle& h : game.effectSheets) h = handle;
+  game.nextSceneId = 20;
+  Nemesis frame;
+  SceneField field(&frame, SceneField::Unloaded{});
+  field.player.x = -100000.0f;
+  field.player.y = -100000.0f;
+  game.cameraX = 0.0f;
+  game.cameraY = 0.0f;
+  for (int i = 0; i < kItems; ++i) {
+    field.SpawnDropItem(kKinds[size_t(i) % std::size(kKinds)], float(40 + (i * 37) % 940), float(40 + (i * 53) % 690),
+                        2 + i % 5, 0, 0);
+  }
+  for (int i = 0; i < kAreas; ++i) {
+    field.darkSpaces.Append(std::make_unique<DarkSpace>(&field, 19, float((i % 6) * 160), float((i / 6) * 150), 3,
+                                                        3, uint8_t(i % 2)));
+  }
+  const auto walk = [&] {
+    field.dropItems.Walk([&](DropItem& item) {
+      item.life = DropItem::kLife;  // they never expire here
+      item.Update(&field);
+    });
+    field.darkSpaces.Walk([&](DarkSpace& area) { area.Update(&field); });
+  };
+  KitTraceClear();
+  KitTraceSetEnabled(true);
+  walk();
+  int drawn = 0;
+  for (const KitTraceEvent& event : KitTraceEvents()) drawn += event.op.rfind("KitDraw", 0) == 0;
+  KitTraceSetEnabled(false);
+  KitTraceClear();
+  for (auto _ : state) walk();
+  state.counters["items"] = double(field.dropItems.size());
+  state.counters["areas"] = double(field.darkSpaces.size());
+  state.counters["draws"] = double(drawn);
+}
+BENCHMARK(BM_FieldPickups)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
