@@ -142,6 +142,11 @@ TEST_F(ArchiveKitTest, ADemoStageShowsItsTilesAndScenery) {
   LoadBlockSkin();
   game.cameraX = 1000;
   game.cameraY = -780;
+  game.fieldFadeLevel = 255;  // past the fade-in, which would black the first frames out
+  // Without the far layers, the backdrop and the mist, so that a cell
+  // without a tile stays black.
+  field.backgrounds.Clear();
+  game.graphicsLevel = 2;
   KitClearScreen();
   field.Update();
   std::vector<uint32_t> pixels;

@@ -42,7 +42,9 @@ TEST(StoryDemo, ANewGamePlaysThePrologueAndReachesTheField) {
   const ReplayResult result = RunReplay(options);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Field));
-  EXPECT_EQ(Game().pendingEventId, 1);
+  // The prologue (event 1, whose lines are checked below) is over; the
+  // field's player control clears each frame's event request.
+  EXPECT_EQ(Game().pendingEventId, 0);
 
   std::vector<std::string> loaded;
   for (const KitTraceEvent& e : kit_harness::TraceOf("KitLoadImage")) loaded.push_back(e.text);

@@ -42,6 +42,8 @@ struct BossRoom {
     field->eventScript.reset();
     field->whiteOut = 0;
     game.pendingEventId = 0;
+    // No banner showing (area 11's Load unlocks one), so an unlock is not queued.
+    game.popupBusy = 0;
   }
   void Defeat(int16_t bossType) {
     Enemy& boss = Spawn(*field, bossType);

@@ -103,6 +103,9 @@ class EffectTest : public ::testing::Test {
     field_ = &fixture_->StartField();
     // The stage's own objects (weather and the like) play no part here.
     field_->frontEffects.Clear();
+    // The player stays where a test puts it: on this floorless stage it
+    // would fall, and a fall out of the stage stops the field.
+    field_->player.locked = 1;
     Game().cameraX = 0.0f;
     Game().cameraY = 0.0f;
     FakeSheets(Game());
@@ -120,8 +123,11 @@ class EffectTest : public ::testing::Test {
   std::vector<EffectDraw> Frame() {
     kit_harness::ClearTrace();
     fixture_->RunFrames(1);
-    return EffectDraws(fixture_->ObjectTrace());
+    lastTrace_ = fixture_->ObjectTrace();
+    return EffectDraws(lastTrace_);
   }
+  // What the objects and the frame's effect list drew in the last Frame.
+  const std::vector<KitTraceEvent>& LastTrace() const { return lastTrace_; }
 
   // One walk of a list run without a scene, as the menu scenes and the
   // frame run theirs.
@@ -133,6 +139,7 @@ class EffectTest : public ::testing::Test {
 
   std::unique_ptr<FieldFixture> fixture_;
   SceneField* field_ = nullptr;
+  std::vector<KitTraceEvent> lastTrace_;
 };
 
 // Runs running frames until the effect is dead, gathering their draws into

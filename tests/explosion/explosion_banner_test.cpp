@@ -32,17 +32,17 @@ struct TextDraw {
   int blendParam;
 };
 
-std::vector<TextDraw> TextDraws() {
+std::vector<TextDraw> TextDraws(const std::vector<KitTraceEvent>& events = kit_harness::Trace()) {
   std::vector<TextDraw> texts;
-  for (const KitTraceEvent& e : kit_harness::Trace())
+  for (const KitTraceEvent& e : events)
     if (e.op == "KitDrawFormattedText")
       texts.push_back({int(e.args[0]), int(e.args[1]), KitColor(e.args[2]), e.text, e.blendParam});
   return texts;
 }
 
-int CountOps(const char* op) {
+int CountOps(const char* op, const std::vector<KitTraceEvent>& events = kit_harness::Trace()) {
   int n = 0;
-  for (const KitTraceEvent& e : kit_harness::Trace()) n += e.op == op ? 1 : 0;
+  for (const KitTraceEvent& e : events) n += e.op == op ? 1 : 0;
   return n;
 }
 
@@ -72,8 +72,8 @@ TEST_F(BannerTest, TheBannerWaitsFiftyCallsShowsItsIconThenThePanelAndFreesTheSl
   const auto& effects = fixture_->frame().effects;
   for (int call = 1; call <= 50; ++call) {
     Frame();
-    EXPECT_TRUE(EffectDraws().empty()) << "call " << call;
-    EXPECT_EQ(CountOps("KitDrawFormattedText"), 0);
+    EXPECT_TRUE(EffectDraws(LastTrace()).empty()) << "call " << call;
+    EXPECT_EQ(CountOps("KitDrawFormattedText", LastTrace()), 0);
   }
   // The icon stage, with the sparkles thrown on its even frames below 16.
   for (int frame = 0; frame < 50; ++frame) {
@@ -113,9 +113,8 @@ TEST_F(BannerTest, ThePanelDrawsTheCaptionAndTheTitleLineTwiceAtTheFixedColumn) 
   Explosion& banner = StartBanner(4);
   for (int call = 0; call < 100; ++call) Frame();  // the delay and the icon
   ASSERT_EQ(banner.frame, 50);
-  kit_harness::ClearTrace();
-  fixture_->RunFrames(1);
-  const auto texts = TextDraws();
+  Frame();
+  const auto texts = TextDraws(LastTrace());
   ASSERT_EQ(texts.size(), 3u);
   const int w = TextWidthAt12(kCaption);
   char line[128];
@@ -136,7 +135,7 @@ TEST_F(BannerTest, ThePanelDrawsTheCaptionAndTheTitleLineTwiceAtTheFixedColumn) 
   EXPECT_EQ(texts[2].colour, KitMakeColor(96, 196, 255));
   for (const TextDraw& t : texts) EXPECT_EQ(t.blendParam, 255);
   // Panel alpha, panel flash, the blue wash at 168.
-  const auto& trace = kit_harness::Trace();
+  const auto& trace = LastTrace();
   bool wash = false;
   for (const KitTraceEvent& e : trace) {
     if (e.op != "KitDrawRectangle") continue;
@@ -149,7 +148,7 @@ TEST_F(BannerTest, ThePanelDrawsTheCaptionAndTheTitleLineTwiceAtTheFixedColumn) 
     EXPECT_EQ(e.blendParam, 168);
   }
   EXPECT_TRUE(wash);
-  const auto draws = EffectDraws();
+  const auto draws = EffectDraws(LastTrace());
   ASSERT_GE(draws.size(), 2u);
   EXPECT_EQ(draws[0].srcY, 360);
   EXPECT_EQ(draws[0].width, 385);

@@ -54,8 +54,7 @@ class CompanionSpirit : public EffectTest {
   std::vector<const Bullet*> FrameAt(int timer) {
     field().player.companionTimer = static_cast<int16_t>(timer);
     const size_t before = field().bullets.size();
-    kit_harness::ClearTrace();
-    fixture_->RunFrames(1);
+    Frame();
     std::vector<const Bullet*> shots;
     size_t i = 0;
     for (const Bullet* b : field().bullets)
@@ -114,7 +113,7 @@ TEST_F(CompanionSpirit, ItsRangeGrowsWithUpgradeLevelBAndItHoldsFireWhenBlockedO
 TEST_F(CompanionSpirit, ItShowsItsActiveCellWhileTheTimerRunsAndFollowsThePlayerWhenFarAway) {
   const auto idle = [&] {
     FrameAt(0);
-    return EffectDraws();
+    return EffectDraws(LastTrace());
   }();
   ASSERT_EQ(idle.size(), 6u) << "five afterimages and the spirit";
   EXPECT_EQ(idle.back().srcX, 0);
@@ -122,7 +121,7 @@ TEST_F(CompanionSpirit, ItShowsItsActiveCellWhileTheTimerRunsAndFollowsThePlayer
   EXPECT_EQ(idle[4].blendParam, 196);
   FrameAt(5);
   int active = 0;
-  for (const EffectDraw& d : EffectDraws()) {
+  for (const EffectDraw& d : EffectDraws(LastTrace())) {
     if (d.image != kEffectSheetBase + 112) continue;
     EXPECT_EQ(d.srcX, 60);
     ++active;

@@ -39,9 +39,9 @@ struct RectDraw {
   int blendMode, blendParam;
 };
 
-std::vector<RectDraw> ScreenRects() {
+std::vector<RectDraw> ScreenRects(const std::vector<KitTraceEvent>& events) {
   std::vector<RectDraw> rects;
-  for (const KitTraceEvent& e : kit_harness::Trace())
+  for (const KitTraceEvent& e : events)
     if (e.op == "KitDrawRectangle" && e.args[0] == 0 && e.args[1] == 0 && e.args[2] == 1024 && e.args[3] == 768)
       rects.push_back({KitColor(e.args[4]), e.blendMode, e.blendParam});
   return rects;
@@ -51,7 +51,7 @@ TEST_F(ExplosionFlashes, TheRedFlashFadesThroughItsSeventeenFramesOnceAlphaAndTw
   Explosion& flash = Spawn(82, 0.0f, 0.0f);
   for (int call = 0; call < 17; ++call) {
     Frame();
-    const auto rects = ScreenRects();
+    const auto rects = ScreenRects(LastTrace());
     ASSERT_EQ(rects.size(), 3u);
     const int frame = 15 * call;
     for (const RectDraw& r : rects) EXPECT_EQ(r.colour, KitMakeColor(255, 96, 96));
@@ -71,7 +71,7 @@ TEST_F(ExplosionFlashes, TheBlueFlashHoldsUnderAWindowButTheSceneFreeOnesFadeReg
   Explosion& free5 = Spawn(205, 0.0f, 0.0f);
   for (int call = 1; call <= 17; ++call) {
     Frame();
-    const auto rects = ScreenRects();
+    const auto rects = ScreenRects(LastTrace());
     ASSERT_GE(rects.size(), 3u);
     EXPECT_EQ(rects[0].colour, KitMakeColor(96, 96, 255));
     EXPECT_EQ(rects[0].blendParam, 255) << "the held flash stays at full strength";

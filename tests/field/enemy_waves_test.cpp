@@ -210,7 +210,7 @@ TEST(EnemyWaves, APhaseZeroClearWithABossRewardsTheRing) {
     EXPECT_EQ(CountExplosions(field, 42), 2);
     std::vector<int> banners;
     for (FrontEffect* fe : field.frontEffects) banners.push_back(fe->type);
-    EXPECT_EQ(banners, (std::vector<int>{18, 19}));
+    EXPECT_EQ(banners, (std::vector<int>{9, 18, 19})) << "after the stage name of Load";
 
     ASSERT_EQ(field.dropItems.size(), 54u);
     std::vector<DropItem*> coins(field.dropItems.begin(), field.dropItems.end());

@@ -27,14 +27,18 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   ASSERT_EQ(field.blocks.size(), 1u);
   ASSERT_EQ(field.bgChips.size(), 1u);
   ASSERT_EQ(field.blackChips.size(), 1u);
-  ASSERT_EQ(field.frontEffects.size(), 1u);  // the weather of background set 1
+  // The weather of background set 1, then the stage name.
+  ASSERT_EQ(field.frontEffects.size(), 2u);
+  EXPECT_EQ(field.frontEffects.front()->type, 15);
+  EXPECT_EQ(field.frontEffects.back()->type, 9);
   EXPECT_EQ(field.currentWave, 1);
   EXPECT_EQ(field.bossGaugeValue, -1);
 
-  field.backgrounds.Append(std::make_unique<BG>(&field, 2));
+  ASSERT_EQ(field.backgrounds.size(), 2u);  // set 1's far layers, 2 then 1
   field.SpawnExplosion(5, 0, 0, 0, 0, 0, 0, 0, 0);
   field.SpawnBullet(2, 0, 0, 0, 0, 0, 1, 0, 0, 0);  // a kind without behaviour
   field.bullets.front()->x = 7;
+  field.bullets.front()->y = 600;  // clear of the enemy and the player: it lives on
   field.SpawnDropItem(41, 0, 0, 2, 0, 0);
   field.darkSpaces.Append(std::make_unique<DarkSpace>(&field, 19, 0.0f, 0.0f, 1, 1, 0));
   field.SpawnEnemy(1, 25, 7, 9, 0, EnemySpawnBytes{});  // the common frame only, no boss
@@ -44,6 +48,9 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   // Handles of their own, so the trace tells the scenery's draws apart.
   f.game().bgChipPictures[1] = 0x61001;
   f.game().farBackgrounds[1] = 0x62001;
+  // The start placement moved the camera; the draws below are at camera 0.
+  f.game().cameraX = 0.0f;
+  f.game().cameraY = 0.0f;
   kit_harness::ClearTrace();
   int seen = 0;
   f.RunFrames(2, [&](int, SceneField& s) {

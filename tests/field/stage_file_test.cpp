@@ -209,10 +209,12 @@ TEST(StageFile, TheHeaderAndTheWeatherFollowTheFileLength) {
     EXPECT_EQ(field.stageHeader.backgroundSet, c.backgroundSet);
     EXPECT_EQ(field.stageHeader.backdropMovie1, c.length >= 4149 ? 4 : 0);
     EXPECT_EQ(field.stageHeader.foregroundMovie, c.length >= 4149 ? 5 : 0);
+    // Load adds the stage name after the weather.
     if (c.weatherParam < 0) {
-      EXPECT_TRUE(field.frontEffects.empty());
-    } else {
       ASSERT_EQ(field.frontEffects.size(), 1u);
+      EXPECT_EQ(field.frontEffects.front()->type, 9);
+    } else {
+      ASSERT_EQ(field.frontEffects.size(), 2u);
       const FrontEffect* w = field.frontEffects.front();
       EXPECT_EQ(w->type, 15);
       EXPECT_EQ(w->x, 0.0f);

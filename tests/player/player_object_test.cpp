@@ -20,6 +20,7 @@ TEST(PlayerObject, StartsFromTheSavedProgress) {
   game.mp = 2;
   game.maxMp = 5;
   game.selectedSpell = 101;
+  game.skillStates[1][1] = 2;  // spell 101 learned, so Load keeps it
   f.WriteStage(StageSpec{});
   const Player& p = f.StartField().player;
   EXPECT_EQ(p.hp, 3);

@@ -18,6 +18,8 @@ struct PlayerRig {
     f.game().maxMp = 10;
     f.WriteStage(StageSpec{});
     field = &f.StartField();
+    // What Load made (the stage name, the arrival glow) plays no part here.
+    field->frontEffects.Clear();
     field->blocks.Clear();
     field->explosions.Clear();
     field->bullets.Clear();
