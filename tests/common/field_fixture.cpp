@@ -104,7 +104,7 @@ std::vector<KitTraceEvent> FieldFixture::ObjectTrace() const {
     if (step != FieldFrameStep::Clear && step != FieldFrameStep::Backdrop &&
         step != FieldFrameStep::Mist && step != FieldFrameStep::Hud &&
         step != FieldFrameStep::FadeIn && step != FieldFrameStep::ForegroundMovie &&
-        step != FieldFrameStep::PlayerDrawAndPhysics)
+        step != FieldFrameStep::PlayerDrawAndPhysics && step != FieldFrameStep::OverlayWindow)
       continue;
     const std::size_t end = i + 1 < marks_.size() ? marks_[i + 1].traceIndex : updateEnd_;
     for (std::size_t k = marks_[i].traceIndex; k < end && k < trace.size(); ++k) dressing[k] = true;

@@ -72,8 +72,9 @@ class FieldFixture {
   // The steps the last frame ran, in order (see FieldFrameStep).
   std::vector<FieldFrameStep> LastFrameSteps() const;
   // The kit trace without what the last frame drew around the objects: the
-  // screen clear and backdrop movies, the backdrop, the mist, the HUD and
-  // the fade-in, and the player. For tests of what the objects themselves draw.
+  // screen clear and backdrop movies, the backdrop, the mist, the HUD, the
+  // overlay window and the fade-in, and the player. For tests of what the
+  // objects themselves draw.
   std::vector<KitTraceEvent> ObjectTrace() const;
 
  private:

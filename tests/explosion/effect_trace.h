@@ -103,9 +103,11 @@ class EffectTest : public ::testing::Test {
     field_ = &fixture_->StartField();
     // The stage's own objects (weather and the like) play no part here.
     field_->frontEffects.Clear();
-    // The player stays where a test puts it: on this floorless stage it
-    // would fall, and a fall out of the stage stops the field.
+    // The player stays where a test puts it and out of harm's way: on this
+    // floorless stage it would fall, and a fall out of the stage or a death
+    // from the effects' shots stops the field.
     field_->player.locked = 1;
+    field_->player.intangible = 1;
     Game().cameraX = 0.0f;
     Game().cameraY = 0.0f;
     FakeSheets(Game());
