@@ -1,0 +1,65 @@
+// The player on the demo set with the prepared slots: the whole program
+// from start-up loads the first character's slot, walks, strikes with a
+// charged slash and casts spell 101, and a capture shows the cast pose.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "demo_data/demo_fixture.h"
+#include "tools/demo_data/demo_saves.h"
+
+namespace {
+
+constexpr int kRight = 0x4;
+constexpr int kAttack = 0x10;  // button 1: decide, the sword
+constexpr int kSpell = 0x40;   // button 3: the spell
+constexpr int kCastCapture = 530;
+
+bool DrewSheet(const std::string& path) {
+  for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawImageRect"))
+    if (e.text == path) return true;
+  return false;
+}
+
+TEST(PlayerDemo, TheFirstCharactersSlotWalksStrikesAndCasts) {
+  const DemoFolder& demo = PackedDemo();
+  ASSERT_TRUE(demo.result().ok) << demo.result().error;
+  namespace fs = std::filesystem;
+  const fs::path root = demo.path();
+  // As run.sh --demo-saves does it: the prepared slots into the empty save/.
+  for (const DemoSave& save : DemoSaves())
+    fs::copy_file(root / kDemoSavesFolder / save.name, root / "save" / save.name,
+                  fs::copy_options::overwrite_existing);
+  const fs::path captures = root / "captures";
+  fs::create_directories(captures);
+  InFolder in(demo.path());
+  ASSERT_TRUE(in.ok());
+
+  // Decide through the logo, the title, the first slot, its load and the
+  // area select; then in the field: walk right for a second, hold the
+  // sword until the charge is ready and let go, and cast.
+  ReplayOptions options;
+  options.frameLimit = 620;
+  options.input.Set(0, 3, {.padMask = kAttack, .keys = {}});
+  for (int frame = 40; frame <= 280; frame += 40)
+    options.input.Set(frame, frame, {.padMask = kAttack, .keys = {}});
+  options.input.Set(340, 399, {.padMask = kRight, .keys = {}});
+  options.input.Set(420, 480, {.padMask = kAttack, .keys = {}});
+  options.input.Set(520, 520, {.padMask = kSpell, .keys = {}});
+  options.input.Set(600, kit_harness::InputScript::kToEnd, {.keys = {1}});  // Esc
+  options.captureFrames = {kCastCapture};
+  options.captureDir = captures.string();
+  const ReplayResult result = RunReplay(options);
+
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.capturesFailed, 0);
+  EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Field));
+  EXPECT_EQ(Game().character, 1);
+  EXPECT_TRUE(DrewSheet("res/gsx/player/sorane_run_r.png")) << "walking";
+  EXPECT_TRUE(DrewSheet("res/gsx/player/sorane_th_n.png")) << "the cast pose";
+  EXPECT_TRUE(fs::exists(captures / "frame_00530.png"));
+  kit_harness::ClearTrace();
+}
+
+}  // namespace
