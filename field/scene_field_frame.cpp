@@ -154,11 +154,15 @@ int SceneField::Update() {
   });
 
   if (!dropItems.empty()) Trace(FieldFrameStep::DropItems);
-  dropItems.Walk([&](DropItem& item) {
+  // A collected pickup is unlinked at once and neither moves nor draws again.
+  dropItems.Visit([&](DropItem& item) {
+    if (item.dead != 0) return true;
     if (item.autoCollect != 0 && player.CircleHits(item.x, item.y, item.radius, 0.0f, 0.0f)) {
       item.Collect(this);
+      return true;
     }
     item.Update(this);
+    return false;
   });
 
   if (!darkSpaces.empty()) Trace(FieldFrameStep::DarkSpaces);

@@ -424,3 +424,24 @@ TEST_F(DropItemTest, RisingPictureCellsByKindAndIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DropItemTest, TheFrameCollectsATouchingPickupAndDropsItAtOnce) {
+  DropItem* orb = nullptr;
+  DropItem* rising = nullptr;
+  fixture().RunFrames(1, [&](int, SceneField& s) {
+    orb = &Spawn(2, s.player.x, s.player.y);
+    rising = &Spawn(101, s.player.x, s.player.y);  // never collected
+    kit_harness::ClearTrace();
+  });
+  EXPECT_EQ(orb->dead, 1);
+  ASSERT_EQ(field().dropItems.size(), 1u);
+  EXPECT_EQ(field().dropItems.front(), rising);
+  for (const TracedDraw& d : TracedDraws(fixture().ObjectTrace())) {
+    EXPECT_NE(d.image, kEffectSheetBase + 25) << "a collected orb draws no more";
+  }
+  EXPECT_EQ(orb->age, 0);
+}
+
+}  // namespace
