@@ -168,6 +168,7 @@ TEST(ThunderStrike, ItsRectangleHitsWithoutInsetAndItEndsAfterFrameHundred) {
 TEST(FallingFireball, SinksThroughFloorsUnlessBlockReactionsAreOn) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
+  const size_t loadedEffects = field.frontEffects.size();  // Load's stage name
   field.SpawnBlock(10, 5, 10);  // a floor tile at (200, 400)
   Bullet& ball = SpawnWith(field, 211, 220, 380, 0, 2, 1, 0, 0);
   for (int i = 0; i < 20; ++i) ball.Update(&field);
@@ -196,7 +197,7 @@ TEST(FallingFireball, SinksThroughFloorsUnlessBlockReactionsAreOn) {
   EXPECT_EQ(offsets, std::vector<float>({0, -100, -200, -300, -400, 100, 200, 300, 400}));
   EXPECT_EQ(variants, std::vector<float>({0, 1, 2, 3, 0, 1, 2, 3, 0}));
   EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({static_cast<int>(SoundEffect::BigFire1)}));
-  EXPECT_EQ(field.frontEffects.size(), 1u);
+  EXPECT_EQ(field.frontEffects.size(), loadedEffects + 1);
 }
 
 TEST(DarkPillar, RestartsItsCountThrowsFireWhileYoungAndFadesOutLate) {
