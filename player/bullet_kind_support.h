@@ -9,6 +9,7 @@
 #include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "field/block.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -25,6 +26,14 @@ inline int ScreenXOf(float worldX) {
 inline int ScreenYOf(float worldY) {
   return static_cast<int>(
       static_cast<int64_t>(TruncToInt(worldY)) + TruncToInt(Game().cameraY));
+}
+
+// Whether the shot's hit rectangle touches a solid block.
+inline bool TouchesSolidBlock(const Bullet& b, SceneField* scene) {
+  const EntityRect r = b.GetHitRect();
+  for (const Block* block : scene->blocks)
+    if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) return true;
+  return false;
 }
 
 inline KitHandle BulletSheet(int index) { return Game().bulletSheets[index]; }

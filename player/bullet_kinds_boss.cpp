@@ -220,11 +220,7 @@ void UpdateThunderStrike(Bullet& shot, SceneField* scene) {
 // Never set in play, so the block reaction below stays unreached there; it
 // is built as the attack would have it.
 void FallingFireballMeetsBlock(Bullet& shot, SceneField* scene) {
-  const EntityRect own = shot.GetHitRect();
-  bool touches = false;
-  for (Block* block : scene->blocks)
-    if (block->HitsSolidRect(own.left, own.top, own.right, own.bottom, 0)) touches = true;
-  if (!touches) return;
+  if (!TouchesSolidBlock(shot, scene)) return;
   shot.dead = 1;
   struct Pillar {
     float dx;
@@ -299,11 +295,7 @@ void UpdateDarkPillar(Bullet& shot, SceneField* scene) {
 // ---- Kind 215: the flickering dark shape ----
 
 void DarkVolleyMeetsBlock(Bullet& shot, SceneField* scene) {
-  const EntityRect own = shot.GetHitRect();
-  bool touches = false;
-  for (Block* block : scene->blocks)
-    if (block->HitsSolidRect(own.left, own.top, own.right, own.bottom, 0)) touches = true;
-  if (!touches) return;
+  if (!TouchesSolidBlock(shot, scene)) return;
   shot.dead = 1;
   if (shot.counterA % 2 != 0) return;
   shot.angle = AngleToPlayer(shot);

@@ -18,18 +18,11 @@
 
 using shot_kinds::Explode;
 using shot_kinds::PlaySound;
+using shot_kinds::TouchesSolidBlock;
 using shot_kinds::ScreenXOf;
 using shot_kinds::ScreenYOf;
 
 namespace {
-
-// Whether the shot's hit rectangle touches a solid block.
-bool TouchesSolidBlock(const Bullet& b, SceneField* scene) {
-  const EntityRect r = b.GetHitRect();
-  for (const Block* block : scene->blocks)
-    if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) return true;
-  return false;
-}
 
 constexpr int kWaveSheet = 37;
 constexpr int kFireballSheet = 38;

@@ -20,6 +20,7 @@
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 #include "platform/kit_trace.h"
+#include "tools/bench_field/bench_sheet.h"
 
 namespace {
 
@@ -35,14 +36,11 @@ constexpr int16_t kTypes[] = {51,  52,  53,  54,  55,  56,  57,  58,  60,  61,  
 void BM_FieldGimmicks(benchmark::State& state) {
   kit_harness::HeadlessKit kit;
   kit_harness::TempDir dir;
-  const std::string path = dir.File("sheet.png");
-  std::vector<uint32_t> sheet(size_t(kSheetSide) * kSheetSide);
-  for (size_t i = 0; i < sheet.size(); ++i) sheet[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
-  if (!kit.ok() || !kit_harness::WritePng(path, sheet.data(), kSheetSide, kSheetSide)) {
+  const KitHandle handle = LoadNoiseSheet(kit, dir, kSheetSide);
+  if (handle < 0) {
     state.SkipWithError("the headless kit or its sheet did not start");
     return;
   }
-  const KitHandle handle = KitLoadImage(path.c_str());
   KitTraceSetEnabled(false);
   GameState& game = Game();
   for (KitHandle& h : game.blockSkins) h = handle;
@@ -64,13 +62,7 @@ void BM_FieldGimmicks(benchmark::State& state) {
   const bool onStage = state.range(0) != 0;
   game.cameraX = onStage ? 1100.0f : 100000.0f;
   game.cameraY = onStage ? -500.0f : 0.0f;
-  KitTraceClear();
-  KitTraceSetEnabled(true);
-  field.blocks.Walk([&](Block& block) { block.Update(&field); });
-  int drawn = 0;
-  for (const KitTraceEvent& event : KitTraceEvents()) drawn += event.op.rfind("KitDraw", 0) == 0;
-  KitTraceSetEnabled(false);
-  KitTraceClear();
+  const int drawn = CountWalkDraws([&] { field.blocks.Walk([&](Block& block) { block.Update(&field); }); });
   for (auto _ : state) field.blocks.Walk([&](Block& block) { block.Update(&field); });
   state.counters["blocks"] = double(field.blocks.size());
   state.counters["draws"] = double(drawn);

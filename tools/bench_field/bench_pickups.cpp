@@ -17,6 +17,7 @@
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 #include "platform/kit_trace.h"
+#include "tools/bench_field/bench_sheet.h"
 
 namespace {
 
@@ -28,14 +29,11 @@ constexpr int16_t kKinds[] = {1, 2, 3, 11, 12, 13, 41, 42, 43, 46};
 void BM_FieldPickups(benchmark::State& state) {
   kit_harness::HeadlessKit kit;
   kit_harness::TempDir dir;
-  const std::string path = dir.File("sheet.png");
-  std::vector<uint32_t> sheet(size_t(kSheetSide) * kSheetSide);
-  for (size_t i = 0; i < sheet.size(); ++i) sheet[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
-  if (!kit.ok() || !kit_harness::WritePng(path, sheet.data(), kSheetSide, kSheetSide)) {
+  const KitHandle handle = LoadNoiseSheet(kit, dir, kSheetSide);
+  if (handle < 0) {
     state.SkipWithError("the headless kit or its sheet did not start");
     return;
   }
-  const KitHandle handle = KitLoadImage(path.c_str());
   KitTraceSetEnabled(false);
   GameState& game = Game();
   for (KitHandle& h : game.effectSheets) h = handle;
@@ -61,13 +59,7 @@ void BM_FieldPickups(benchmark::State& state) {
     });
     field.darkSpaces.Walk([&](DarkSpace& area) { area.Update(&field); });
   };
-  KitTraceClear();
-  KitTraceSetEnabled(true);
-  walk();
-  int drawn = 0;
-  for (const KitTraceEvent& event : KitTraceEvents()) drawn += event.op.rfind("KitDraw", 0) == 0;
-  KitTraceSetEnabled(false);
-  KitTraceClear();
+  const int drawn = CountWalkDraws(walk);
   for (auto _ : state) walk();
   state.counters["items"] = double(field.dropItems.size());
   state.counters["areas"] = double(field.darkSpaces.size());
