@@ -113,14 +113,8 @@ TEST(DarkBursts, TheRingEmitterThrowsItsRingsAndTheTowerSetAndTheCallerItsThunde
     f.game().towerMode = tower;
     SceneField& field = EmptyShotField(f);
     Bullet& burst = SpawnWith(field, 210, 500, 300, 0, 4, 1.02f, 0, 0);
-    std::vector<int> frames;
     int updates = 0;
-    while (burst.dead == 0 && updates < 100) {
-      const size_t before = field.bullets.size();
-      burst.Update(&field);
-      ++updates;
-      if (field.bullets.size() != before) frames.push_back(burst.frame);
-    }
+    const std::vector<int> frames = ThrowingUpdates(burst, field, 100, &updates, ThrowMark::byFrame);
     EXPECT_EQ(updates, 35);
     EXPECT_EQ(frames, std::vector<int>({1, 7, 14}));
     std::vector<int16_t> kinds = BulletKinds(field);

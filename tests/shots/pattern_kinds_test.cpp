@@ -121,14 +121,8 @@ TEST(Streams, FiveShotsAtFramesFifteenToSeventyFiveThenTheEmitterEnds) {
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
     Bullet& stream = SpawnWith(field, kind, 500, 300, 0.5f, 4, 0.98f, 7, 1, 0.02f, 2);
-    std::vector<int> shotFrames;
     int updates = 0;
-    while (stream.dead == 0 && updates < 200) {
-      const size_t before = field.bullets.size();
-      stream.Update(&field);
-      ++updates;
-      if (field.bullets.size() != before) shotFrames.push_back(updates);
-    }
+    const std::vector<int> shotFrames = ThrowingUpdates(stream, field, 200, &updates, ThrowMark::byUpdate);
     EXPECT_EQ(updates, 81);
     EXPECT_EQ(shotFrames, std::vector<int>({15, 30, 45, 60, 75}));
     const Bullet& shot = *field.bullets.back();
@@ -219,14 +213,8 @@ TEST(OrbitEmitter, ThrowsWaitingPelletsAtItsCentreEveryFifthFrameOfTheFirstHalfO
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
   Bullet& emitter = SpawnWith(field, 229, 600, 300, 0, 100, 500, 3, 300, 100);
-  std::vector<int> frames;
   int updates = 0;
-  while (emitter.dead == 0 && updates < 400) {
-    const size_t before = field.bullets.size();
-    emitter.Update(&field);
-    ++updates;
-    if (field.bullets.size() != before) frames.push_back(emitter.frame);
-  }
+  const std::vector<int> frames = ThrowingUpdates(emitter, field, 400, &updates, ThrowMark::byFrame);
   EXPECT_EQ(updates, 201);
   EXPECT_EQ(frames, std::vector<int>({5, 10, 15, 20, 25, 30, 35, 40, 45, 0, 5, 10, 15, 20, 25, 30, 35, 40, 45}));
   const std::vector<int16_t> explosions = ExplosionTypes(field);

@@ -39,6 +39,23 @@ inline std::vector<int16_t> ExplosionTypes(SceneField& field) {
   return types;
 }
 
+// Updates the shot until it dies or `limit` updates have run (the count in
+// *updates) and lists, for each update that threw shots, the update's number
+// (byUpdate) or the shot's own frame after it.
+enum class ThrowMark { byUpdate, byFrame };
+inline std::vector<int> ThrowingUpdates(Bullet& shot, SceneField& field, int limit, int* updates,
+                                        ThrowMark mark) {
+  std::vector<int> marks;
+  *updates = 0;
+  while (shot.dead == 0 && *updates < limit) {
+    const size_t before = field.bullets.size();
+    shot.Update(&field);
+    ++*updates;
+    if (field.bullets.size() != before) marks.push_back(mark == ThrowMark::byUpdate ? *updates : shot.frame);
+  }
+  return marks;
+}
+
 inline std::vector<int16_t> BulletKinds(SceneField& field) {
   std::vector<int16_t> kinds;
   for (Bullet* b : field.bullets) kinds.push_back(b->type);

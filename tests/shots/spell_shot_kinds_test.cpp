@@ -227,14 +227,8 @@ TEST(ShardCaster, ThrowsThreeBoltsAtFramesElevenAndTwentyOneThenEnds) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
   Bullet& caster = SpawnWith(field, 103, 500, 300, 0, 0, 0, 0);
-  std::vector<int> throwFrames;
   int updates = 0;
-  while (caster.dead == 0 && updates < 50) {
-    const size_t before = field.bullets.size();
-    caster.Update(&field);
-    ++updates;
-    if (field.bullets.size() != before) throwFrames.push_back(updates);
-  }
+  const std::vector<int> throwFrames = ThrowingUpdates(caster, field, 50, &updates, ThrowMark::byUpdate);
   EXPECT_EQ(updates, 21);
   EXPECT_EQ(throwFrames, std::vector<int>({11, 21}));
   std::vector<float> angles;
