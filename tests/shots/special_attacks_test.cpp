@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/content_tables.h"
@@ -37,7 +38,8 @@ TEST(SweepWave, SweepsAsItMovesAndEndsAfterElevenRunningFrames) {
   const Case cases[] = {
       {1, false, kShotLeft, 30, -5},
       {1, true, 0.0f, 45, 5},
-      {2, false, 3.1415925f, 55, 5},  // not the exact constant: right
+      // A hair above the left-facing angle still counts as right.
+      {2, false, std::nextafter(kShotLeft, 4.0f), 55, 5},
   };
   for (const Case& c : cases) {
     FieldFixture f;
