@@ -2,6 +2,8 @@
 // input, either as the second character's thrown blade or as one of the
 // characters' item effects with the recovery sound.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "core/game_state.h"
 #include "core/input_action.h"
@@ -83,49 +85,86 @@ void Player::UseSelectedItem(SceneField* scene) {
     ++game.itemUseCount;
 }
 
-void Player::ApplyItemFirst(SceneField* scene) {
-  GameState& game = Game();
-  ShowUse(scene, x, y);
-  switch (game.selectedQuickItem) {
-    case 0: hp = Raised(hp, 2, maxHp); break;
-    case 1: hp = Raised(hp, 4, maxHp); break;
-    case 2: mp = Raised(mp, 4, maxMp); break;
-    case 3: mp = Raised(mp, 8, maxMp); break;
-    case 4:
-      hp = Raised(hp, 20, maxHp);
-      mp = Raised(mp, 30, maxMp);
-      break;
-    case 5:
-      game.ailmentActive = 0;
-      game.ailmentTimer = 0;
-      break;
-    case 6:
-      // One short of the ghost state: the item never turns the heroine.
-      game.ghostMeter = static_cast<int16_t>(std::min(game.ghostMeter * 2, 3999));
-      break;
-    case 7:
-      if (game.ghostMeter > 1) game.ghostMeter = static_cast<int16_t>(game.ghostMeter / 2);
-      break;
-    default: break;
+namespace {
+
+// What one quick item does for a character: up to two raises, applied in
+// order (each capped at its maximum), then at most one special effect.
+enum class Gauge : uint8_t { None, Hp, Mp };
+enum class ItemSpecial : uint8_t { None, EndAilment, DoubleGhost, HalveGhost };
+
+struct ItemRaise {
+  Gauge gauge = Gauge::None;
+  int16_t amount = 0;
+};
+
+struct ItemEffect {
+  ItemRaise first;
+  ItemRaise second;
+  ItemSpecial special = ItemSpecial::None;
+};
+
+constexpr int kEffectItems = 8;
+using ItemTable = std::array<ItemEffect, kEffectItems>;
+
+constexpr ItemTable kFirstCharacterItems = {{
+    {{Gauge::Hp, 2}, {}, ItemSpecial::None},
+    {{Gauge::Hp, 4}, {}, ItemSpecial::None},
+    {{Gauge::Mp, 4}, {}, ItemSpecial::None},
+    {{Gauge::Mp, 8}, {}, ItemSpecial::None},
+    {{Gauge::Hp, 20}, {Gauge::Mp, 30}, ItemSpecial::None},
+    {{}, {}, ItemSpecial::EndAilment},
+    {{}, {}, ItemSpecial::DoubleGhost},
+    {{}, {}, ItemSpecial::HalveGhost},
+}};
+
+// Item 6 of the second character is the thrown blade, which never gets here.
+constexpr ItemTable kOtherCharacterItems = {{
+    {{Gauge::Hp, 2}, {}, ItemSpecial::None},
+    {{Gauge::Hp, 4}, {}, ItemSpecial::None},
+    {{Gauge::Hp, 8}, {}, ItemSpecial::None},
+    {{Gauge::Mp, 4}, {}, ItemSpecial::None},
+    {{Gauge::Mp, 20}, {Gauge::Mp, 30}, ItemSpecial::None},
+    {{}, {}, ItemSpecial::EndAilment},
+    {{}, {}, ItemSpecial::None},
+    {{}, {}, ItemSpecial::None},
+}};
+
+void Raise(Player& player, ItemRaise raise) {
+  switch (raise.gauge) {
+    case Gauge::Hp: player.hp = Raised(player.hp, raise.amount, player.maxHp); break;
+    case Gauge::Mp: player.mp = Raised(player.mp, raise.amount, player.maxMp); break;
+    case Gauge::None: break;
   }
 }
 
-void Player::ApplyItemOther(SceneField* scene) {
+// The use's flash first, then the selected item's entry of the table; an
+// item past the table does nothing more.
+void ApplyItem(Player& player, SceneField* scene, const ItemTable& table) {
   GameState& game = Game();
-  ShowUse(scene, x, y);
-  switch (game.selectedQuickItem) {
-    case 0: hp = Raised(hp, 2, maxHp); break;
-    case 1: hp = Raised(hp, 4, maxHp); break;
-    case 2: hp = Raised(hp, 8, maxHp); break;
-    case 3: mp = Raised(mp, 4, maxMp); break;
-    case 4:
-      mp = Raised(mp, 20, maxMp);
-      mp = Raised(mp, 30, maxMp);
-      break;
-    case 5:
+  ShowUse(scene, player.x, player.y);
+  const int item = game.selectedQuickItem;
+  if (item < 0 || item >= kEffectItems) return;
+  const ItemEffect& effect = table[static_cast<std::size_t>(item)];
+  Raise(player, effect.first);
+  Raise(player, effect.second);
+  switch (effect.special) {
+    case ItemSpecial::EndAilment:
       game.ailmentActive = 0;
       game.ailmentTimer = 0;
       break;
-    default: break;
+    case ItemSpecial::DoubleGhost:
+      // One short of the ghost state: the item never turns the heroine.
+      game.ghostMeter = static_cast<int16_t>(std::min(game.ghostMeter * 2, 3999));
+      break;
+    case ItemSpecial::HalveGhost:
+      if (game.ghostMeter > 1) game.ghostMeter = static_cast<int16_t>(game.ghostMeter / 2);
+      break;
+    case ItemSpecial::None: break;
   }
 }
+
+}  // namespace
+
+void Player::ApplyItemFirst(SceneField* scene) { ApplyItem(*this, scene, kFirstCharacterItems); }
+
+void Player::ApplyItemOther(SceneField* scene) { ApplyItem(*this, scene, kOtherCharacterItems); }
