@@ -94,37 +94,34 @@ void Player::UpdateControl(SceneField* scene) {
 void Player::ControlMovement(SceneField* scene, bool up, bool down, bool left, bool right) {
   if (hurt != 0 || locked || busyTimer != 0) return;
   float horizontal = 0.0f;
+  // A sideways step; the player turns toward it once the frame's move is set.
+  auto sideways = [&](float amount) {
+    horizontal = amount;
+    MoveHorizontal(amount);
+  };
+  // A diagonal flight step meets the blocks on the side it heads to.
+  auto diagonal = [&](float dx, float dy) {
+    sideways(dx);
+    MoveVertical(dy);
+    CollideBlocks(scene, dx > 0.0f ? 0 : 1);
+  };
   if (flying) {
     if (up && right) {
-      horizontal = 4;
-      MoveHorizontal(4);
-      MoveVertical(-4);
-      CollideBlocks(scene, 0);
+      diagonal(4, -4);
     } else if (down && right) {
-      horizontal = 4;
-      MoveHorizontal(4);
-      MoveVertical(4);
-      CollideBlocks(scene, 0);
+      diagonal(4, 4);
     } else if (up && left) {
-      horizontal = -4;
-      MoveHorizontal(-4);
-      MoveVertical(-4);
-      CollideBlocks(scene, 1);
+      diagonal(-4, -4);
     } else if (down && left) {
-      horizontal = -4;
-      MoveHorizontal(-4);
-      MoveVertical(4);
-      CollideBlocks(scene, 1);
+      diagonal(-4, 4);
     } else if (up) {
       MoveVertical(-5);
     } else if (down) {
       MoveVertical(5);
     } else if (right) {
-      horizontal = 5;
-      MoveHorizontal(5);
+      sideways(5);
     } else if (left) {
-      horizontal = -5;
-      MoveHorizontal(-5);
+      sideways(-5);
     }
   } else if (climbing) {
     if (up) {
@@ -150,11 +147,9 @@ void Player::ControlMovement(SceneField* scene, bool up, bool down, bool left, b
       }
     }
   } else if (right) {
-    horizontal = 5;
-    MoveHorizontal(5);
+    sideways(5);
   } else if (left) {
-    horizontal = -5;
-    MoveHorizontal(-5);
+    sideways(-5);
   }
   if (horizontal > 0.0f) facing = 0;
   if (horizontal < 0.0f) facing = 1;
