@@ -29,7 +29,6 @@ constexpr int kRight = 1 << 2;
 constexpr int kUp = 1 << 3;
 
 constexpr int16_t kLureKind = 47;
-constexpr int16_t kSkillCaption = 3;
 
 bool Action(const GameState& game, InputAction action) {
   return game.actionFlags[ActionIndex(action)] != 0;
