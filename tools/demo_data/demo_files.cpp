@@ -10,6 +10,7 @@
 #include "core/sound.h"
 #include "platform/kit_trace.h"
 #include "tools/demo_data/demo_events.h"
+#include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_overlay_windows.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/demo_stages.h"
@@ -103,5 +104,6 @@ std::vector<std::string> CollectDemoFiles() {
   for (const std::string& path : DemoEventPaths()) list.Add(path.c_str());
   for (const std::string& path : DemoEventPictures()) list.Add(path.c_str());
   for (const char* path : DemoOverlayWindowFiles()) list.Add(path);
+  for (const std::string& path : DemoFieldSceneFiles()) list.Add(path.c_str());
   return list.Take();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/content_tables.h"
+#include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stage_extras.h"
@@ -128,6 +129,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);
   spec.SetHeader(StageHeaderByte::Music, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::BackgroundSet, area % 2 == 1 ? 1 : 0);
+  AddDemoFieldSceneHeader(spec, area);
   if (IsDemoPickupStage(area, stage)) AddDemoPickupStage(spec, record + 1);
   spec.length = kStageFileLength;
   return StageFileBytes(spec);

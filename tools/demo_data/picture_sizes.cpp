@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "tools/demo_data/demo_field_scene.h"
+
 namespace {
 
 using S = PictureStyle;
@@ -53,8 +55,6 @@ constexpr PictureSize kSizes[] = {
     // Start-up and menu screens.
     {"patch1/gsx/patch*.bmp", 32, 32, 0, 0, S::Screen},
     {"data/gsx/system/logo.png", 1024, 768, 128, 128, S::Screen},
-    {"res/gsx/bg/common/bg_1.png", 1024, 768, 256, 256, S::Faint},
-    {"res/gsx/bg/common/bg_3.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/num.png", 90, 71, 9, 0, S::Digits},
     {"data/gsx/system/loading.png", 300, 230, 100, 115},
     {"patch2/gsx/system/loading_*.png", 300, 230, 100, 115},
@@ -315,6 +315,8 @@ bool Match(const char* p, const char* s) {
 bool MatchesPattern(const char* pattern, const std::string& path) { return Match(pattern, path.c_str()); }
 
 const PictureSize& PictureSizeFor(const std::string& path) {
+  for (const PictureSize& size : DemoFieldScenePictureSizes())
+    if (MatchesPattern(size.pattern, path)) return size;
   for (const PictureSize& size : kSizes)
     if (MatchesPattern(size.pattern, path)) return size;
   return kDefaultPictureSize;

@@ -11,6 +11,7 @@ enum class PictureStyle {
   Screen,  // a full opaque screen: flat colour, grid and name
   Faint,   // dark and translucent: drawn additively over whole screens
   Digits,  // the digit sheet: real digit glyphs in the exact cells
+  Mist,    // transparent but for large white name labels (demo_field_scene.h)
 };
 
 // One cell of a sheet whose cells are not a grid.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/tiny_font.h"
 
 extern "C" {
@@ -189,6 +190,8 @@ Canvas DrawDemoPicture(const std::string& path, const PictureSize& size) {
   Canvas canvas(size.width, size.height);
   if (size.style == PictureStyle::Digits)
     DrawDigits(canvas);
+  else if (size.style == PictureStyle::Mist)
+    DrawDemoMist(canvas, path);
   else
     DrawCells(canvas, path, size);
   return canvas;
