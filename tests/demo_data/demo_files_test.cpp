@@ -13,6 +13,7 @@
 #include "core/picture_tables.h"
 #include "core/run_game.h"
 #include "core/sound.h"
+#include "demo_data/archive_kit_fixture.h"
 #include "demo_data/demo_fixture.h"
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"
@@ -38,42 +39,6 @@ std::vector<uint8_t> ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
-
-// The headless kit reading through the archive layer as the game does, in
-// the packed demo set.
-class ArchiveKitTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(PackedDemo().result().ok) << PackedDemo().result().error;
-    DemoFileList();
-    ResetGame();
-    in_ = std::make_unique<InFolder>(PackedDemo().path());
-    ASSERT_TRUE(in_->ok());
-    KitSetFileLayer(GetArchiveFileLayer());
-    kit_ = std::make_unique<kit_harness::HeadlessKit>();
-    ASSERT_TRUE(kit_->ok());
-    SetArchiveRouting(1);
-    SetArchiveExtension("qrv");
-    char key[64];
-    BuildArchiveKeyString(key);
-    SetArchiveKeyString(key);
-    KitAudioTestSetManualMix(true);
-  }
-  void TearDown() override {
-    kit_.reset();
-    KitSetFileLayer(nullptr);
-    in_.reset();
-    ResetGame();
-  }
-  static bool Live(KitHandle h) {
-    int w, hh;
-    return h > 0 && KitGetImageSize(h, &w, &hh) == 0;
-  }
-
- private:
-  std::unique_ptr<InFolder> in_;
-  std::unique_ptr<kit_harness::HeadlessKit> kit_;
-};
 
 TEST_F(ArchiveKitTest, EveryPictureLoaderFindsAllItsFiles) {
   GameState& game = Game();
