@@ -4,6 +4,7 @@
 
 #include "platform/kit_internal.h"
 #include "platform/kit_system.h"
+#include "platform/kit_trace.h"
 #include "platform/system/kit_state.h"
 
 namespace {
@@ -32,6 +33,9 @@ KitResource* KitFindHandle(KitHandle handle) {
 }
 
 int KitDeleteHandle(KitHandle handle) {
+  // Traced with the stale and empty ones too, so a test sees a handle
+  // deleted twice.
+  if (KitTraceEnabled()) KitTrace("KitDeleteHandle", {static_cast<double>(handle)});
   auto& handles = Kit().handles;
   auto it = handles.find(handle);
   if (it == handles.end()) return -1;

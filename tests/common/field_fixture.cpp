@@ -69,6 +69,17 @@ SceneField& FieldFixture::StartField() {
   return *field_;
 }
 
+SceneField& FieldFixture::StartStage(const StagePlace& place, const StageSpec& stage) {
+  GameState& game = Game();
+  game.character = place.character;
+  game.areaId = place.area;
+  game.stageId = place.stage;
+  WriteStage(stage);
+  return StartField();
+}
+
+void FieldFixture::EndField() { field_.reset(); }
+
 int FieldFixture::RunFrames(int n, const FrameCallback& each) {
   GameState& game = Game();
   int done = 0;

@@ -33,6 +33,14 @@
 #include "platform/harness/harness.h"
 #include "tools/stage_writer/stage_writer.h"
 
+// Where a stage is: the character whose stage files it is among, the area
+// and the stage number.
+struct StagePlace {
+  uint8_t character = 1;
+  uint8_t area = 1;
+  uint8_t stage = 1;
+};
+
 class FieldFixture {
  public:
   // options.seed seeds KitRandom; its input script feeds the pad.
@@ -54,6 +62,11 @@ class FieldFixture {
   // Builds the field with its frame, as the factory does (the constructor
   // loads the stage). The previous field, if any, is destroyed first.
   SceneField& StartField();
+  // Moves the game state to the place, writes the stage there and starts
+  // the field.
+  SceneField& StartStage(const StagePlace& place, const StageSpec& stage = {});
+  // Destroys the field as a scene switch does (the kit keeps running).
+  void EndField();
   SceneField& field() { return *field_; }
   Nemesis& frame() { return frame_; }
 
