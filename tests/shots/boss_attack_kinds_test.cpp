@@ -19,26 +19,6 @@ Bullet& SpawnWith(SceneField& field, int16_t kind, float x, float y, float angle
   return *field.bullets.back();
 }
 
-std::vector<Bullet*> ShotsOfKind(SceneField& field, int16_t kind) {
-  std::vector<Bullet*> shots;
-  for (Bullet* b : field.bullets)
-    if (b->type == kind) shots.push_back(b);
-  return shots;
-}
-
-int CountOf(const std::vector<int16_t>& values, int16_t value) {
-  return static_cast<int>(std::count(values.begin(), values.end(), value));
-}
-
-// Updates until dead; the number of updates, or -1 past the limit.
-int UpdatesUntilDead(Bullet& shot, SceneField& field, int limit = 2000) {
-  for (int n = 1; n <= limit; ++n) {
-    shot.Update(&field);
-    if (shot.dead != 0) return n;
-  }
-  return -1;
-}
-
 TEST(BeamTurret, FliesToItsArenaPointSlowingThenFiresTheBeamAndFades) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
@@ -84,11 +64,7 @@ TEST(GreatBeam, HurtsAndEndsTheComboEachFrameOfItsThirtyOneUnlessOnlyItsEdgeTouc
     SCOPED_TRACE(c.beamYOffset);
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
-    Player& p = field.player;
-    p.x = 500;
-    p.y = 300;
-    p.hp = 50;
-    p.maxHp = 50;
+    Player& p = PlacePlayerWithHp(field, 500, 300, 50);
     const EntityRect rect = p.GetHitRect();
     // Offset -8: the beam's 8 rows end 10 pixels inside the top, within the inset.
     Bullet& beam = SpawnWith(field, 206, 100, static_cast<float>(rect.top) + 10 + c.beamYOffset, 0, 0, 1, 0, 0, 10);
@@ -144,11 +120,7 @@ TEST(DarkBursts, TheRingEmitterThrowsItsRingsAndTheTowerSetAndTheCallerItsThunde
 TEST(ThunderStrike, ItsRectangleHitsWithoutInsetAndItEndsAfterFrameHundred) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  Player& p = field.player;
-  p.x = 500;
-  p.y = 300;
-  p.hp = 50;
-  p.maxHp = 50;
+  Player& p = PlacePlayerWithHp(field, 500, 300, 50);
   const EntityRect rect = p.GetHitRect();
   // Its top edge 1 pixel above the player's bottom: a hit without an inset.
   Bullet& strike = SpawnWith(field, 214, 500, static_cast<float>(rect.bottom) + 10 - 1, 0, 0, 1, 0, 0);
@@ -296,8 +268,7 @@ TEST(DollBomb, FliesItsTurnRateThenExplodesOrShoots) {
 TEST(DollBlade, SpinsToItsPointWaitsThenDivesUnlessThePointIsOutOfReach) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.x = 500;
-  field.player.y = 600;
+  PlacePlayer(field, 500, 600);
   Bullet& blade = SpawnWith(field, 248, 500, 300, 0, 0, 1, 560, 300);
   blade.Update(&field);
   EXPECT_FLOAT_EQ(blade.x, 503);
@@ -322,11 +293,7 @@ TEST(DollBlade, SpinsToItsPointWaitsThenDivesUnlessThePointIsOutOfReach) {
 TEST(DollLaser, FacesByItsVariantAndHurtsOnlyWhileItsStepIsBelowTwoHundred) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  Player& p = field.player;
-  p.x = 400;
-  p.y = 300;
-  p.hp = 50;
-  p.maxHp = 50;
+  Player& p = PlacePlayerWithHp(field, 400, 300, 50);
   Bullet& laser = SpawnWith(field, 249, 1000, 310, 0, 0, 1, 1, 0);
   laser.Update(&field);
   EXPECT_EQ(laser.facing, 1);

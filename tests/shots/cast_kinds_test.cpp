@@ -61,12 +61,6 @@ Bullet& SpawnCast(SceneField& field, BulletKind kind, float x, float y, float an
   return *field.bullets.back();
 }
 
-std::vector<float> Degrees(const std::vector<Bullet*>& shots) {
-  std::vector<float> d;
-  for (const Bullet* b : shots) d.push_back(std::round(ShotDegrees(b->angle)));
-  return d;
-}
-
 TEST(TimedCasts, SpearVolleyFansFiveOrbsAndReleasesThePlayer) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
@@ -156,8 +150,7 @@ TEST(TimedCasts, FanVolleyAlternatesElevenAndTwelveBoltFansBySide) {
 TEST(TimedCasts, SpellBarrageFiresAtThePlayerTowardTheirFacing) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.x = 410;
-  field.player.y = 320;
+  PlacePlayer(field, 410, 320);
   field.player.facing = 1;
   field.player.locked = 1;
   Bullet& cast = SpawnCast(field, BulletKind::SpellBarrage, 100, 100);
@@ -291,8 +284,7 @@ TEST(TimedCasts, StarWheelWithThirtyDegreeStepsReturnsToItsStart) {
 TEST(TimedCasts, GuardCastPutsAnAuraOnThePlayerAndTheAuraFollowsThemEvenPaused) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.x = 400;
-  field.player.y = 300;
+  PlacePlayer(field, 400, 300);
   field.player.locked = 1;
   Bullet& cast = SpawnCast(field, BulletKind::GuardCast, 100, 100);
   const CastRun run = RunCast(field, cast, 300);
@@ -452,8 +444,7 @@ TEST(TimedCasts, LanceLineCastPlacesLancesOnTheSideTheyFlyToAndDrifts) {
 TEST(TimedCasts, WallBurstRingWaveCastAndStarBurstCastSchedules) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.x = 420;
-  field.player.y = 310;
+  PlacePlayer(field, 420, 310);
 
   Bullet& ring = SpawnCast(field, BulletKind::WallBurstRing, 300, 200);
   const CastRun rings = RunCast(field, ring, 300);

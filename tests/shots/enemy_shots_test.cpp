@@ -11,28 +11,6 @@
 
 namespace {
 
-void Tick(Bullet& b, SceneField& field, int frames = 1) {
-  for (int i = 0; i < frames; ++i) b.Update(&field);
-}
-
-std::vector<Bullet*> ShotsOf(SceneField& field, int16_t kind) {
-  std::vector<Bullet*> found;
-  for (Bullet* b : field.bullets)
-    if (b->type == kind) found.push_back(b);
-  return found;
-}
-
-int CountExplosions(SceneField& field, int16_t type) {
-  int n = 0;
-  for (const Explosion* e : field.explosions) n += e->type == type ? 1 : 0;
-  return n;
-}
-
-void PlacePlayer(SceneField& field, float x, float y) {
-  field.player.x = x;
-  field.player.y = y;
-}
-
 TEST(EnemyWave, ExactlyOneHundredEightyDegreesGoesLeftMirrored) {
   struct Case {
     float angle;
@@ -70,17 +48,17 @@ TEST(Fireballs, TheBurstingKindsSplitInTheirFortiethRunningFrame) {
     ball.speed = 6;
     Tick(ball, field, 39);
     EXPECT_EQ(ball.dead, 0) << c.kind;
-    EXPECT_TRUE(ShotsOf(field, 45).empty());
+    EXPECT_TRUE(ShotsOfKind(field, 45).empty());
     const float x = ball.x;
     const float y = ball.y;
     PlacePlayer(field, x, y + 300);
     Tick(ball, field);
-    const std::vector<Bullet*> shards = ShotsOf(field, 45);
+    const std::vector<Bullet*> shards = ShotsOfKind(field, 45);
     if (!c.bursts) {
       EXPECT_EQ(ball.dead, 0);
       EXPECT_TRUE(shards.empty());
       Tick(ball, field, 200);
-      EXPECT_TRUE(ShotsOf(field, 45).empty());
+      EXPECT_TRUE(ShotsOfKind(field, 45).empty());
       continue;
     }
     EXPECT_EQ(ball.dead, 1) << c.kind;
@@ -132,7 +110,7 @@ TEST(FairyOrb, HarmlessAtFirstThenFallsAndShattersByVariant) {
     for (int i = 0; i < 60 && orb.dead == 0; ++i) Tick(orb, field);
     ASSERT_EQ(orb.dead, 1) << c.variant;
     EXPECT_EQ(orb.fallSpeed, 10.0f);
-    const std::vector<Bullet*> shards = ShotsOf(field, 53);
+    const std::vector<Bullet*> shards = ShotsOfKind(field, 53);
     ASSERT_EQ(shards.size(), c.shards.size()) << c.variant;
     for (size_t i = 0; i < shards.size(); ++i) {
       EXPECT_EQ(shards[i]->angle, ShotRadians(c.shards[i].first)) << i;
@@ -305,7 +283,7 @@ TEST(Wisp, BurstsIntoFourFlamesAtStepThreeHundredAndOne) {
   PlacePlayer(field, wisp.x + 100, wisp.y);
   Tick(wisp, field);
   EXPECT_EQ(wisp.dead, 1);
-  const std::vector<Bullet*> flames = ShotsOf(field, 45);
+  const std::vector<Bullet*> flames = ShotsOfKind(field, 45);
   ASSERT_EQ(flames.size(), 4u);
   const float aim = std::atan2(field.player.y - wisp.y, field.player.x - wisp.x);
   const float offsets[] = {0, 90, 180, -90};
@@ -540,7 +518,7 @@ TEST(EnemyFireSpell, FliesTwentyAFrameAndBurstsOnABlock) {
   EXPECT_EQ(CountExplosions(field, 140), 2);
   EXPECT_EQ(CountExplosions(field, 141) + CountExplosions(field, 142), 20);
   EXPECT_EQ(CountExplosions(field, 0), 21);  // one at the point and twenty scattered
-  const std::vector<Bullet*> blasts = ShotsOf(field, 238);
+  const std::vector<Bullet*> blasts = ShotsOfKind(field, 238);
   ASSERT_EQ(blasts.size(), 1u);
   EXPECT_EQ(blasts[0]->side, 1);
   EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({78, 1}));  // the block's own break sound

@@ -30,14 +30,6 @@ Enemy& EnemyAt(SceneField& field, float x, float y, int16_t type = 2) {
   return e;
 }
 
-int Count(const std::vector<int16_t>& values, int16_t value) {
-  return static_cast<int>(std::count(values.begin(), values.end(), value));
-}
-
-int Count(const std::vector<int>& values, int value) {
-  return static_cast<int>(std::count(values.begin(), values.end(), value));
-}
-
 TEST(ShotCollisions, TheHitCircleSitsAtTheEnemysCentreOffset) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
@@ -214,8 +206,8 @@ TEST(ShotCollisions, ASwordCriticalSlashesTwiceAsHardWithItsRewards) {
   const std::vector<int16_t> types = ExplosionTypes(field);
   // The impact's sword spark, the critical slash, ten bursts, the hit flash.
   EXPECT_EQ(types.front(), 127);
-  EXPECT_EQ(Count(types, 68), 1);
-  EXPECT_EQ(Count(types, 23), 10);
+  EXPECT_EQ(CountOf(types, 68), 1);
+  EXPECT_EQ(CountOf(types, 23), 10);
   EXPECT_EQ(types.back(), 28);
   // The combo through the field's own count: three steps, the best raised.
   EXPECT_EQ(f.game().comboCount, 3);
@@ -377,7 +369,7 @@ TEST(ShotCollisions, BladeDollKilledWithAFullMarkSealsIt) {
   field.HandleEnemyDeath(doll);
   EXPECT_EQ(game.humanGhostGauge, 200);
   EXPECT_EQ(game.ghostMeter, 0);  // a full-mark kill gains no meter
-  EXPECT_EQ(Count(ExplosionTypes(field), 43), 40);
+  EXPECT_EQ(CountOf(ExplosionTypes(field), 43), 40);
 
   // Without a full mark: the gauge falls by 4, the meter gains, the heart beats.
   game.humanGhostGauge = 2;
@@ -386,7 +378,7 @@ TEST(ShotCollisions, BladeDollKilledWithAFullMarkSealsIt) {
   EXPECT_EQ(game.humanGhostGauge, 0);
   EXPECT_EQ(game.ghostMeter, 50);
   EXPECT_EQ(game.shakeFrames, 10);
-  EXPECT_EQ(Count(f.PlayedSoundEffects(), static_cast<int>(SoundEffect::Kodou1)), 1);
+  EXPECT_EQ(CountOf(f.PlayedSoundEffects(), static_cast<int>(SoundEffect::Kodou1)), 1);
 }
 
 TEST(ShotCollisions, ShotsAgainstThePlayer) {
@@ -414,11 +406,7 @@ TEST(ShotCollisions, ShotsAgainstThePlayer) {
     game.debugMode = c.debug;
     game.ghostActive = c.ghost;
     game.comboCount = 12;
-    Player& p = field.player;
-    p.x = 200;
-    p.y = 200;
-    p.hp = 10;
-    p.maxHp = 10;
+    Player& p = PlacePlayerWithHp(field, 200, 200, 10);
     Bullet& b = Spawn(field, c.kind, 205, 200, c.side);
     b.damage = 5;
     field.TestShotAgainstPlayer(b);
@@ -432,9 +420,7 @@ TEST(ShotCollisions, ShotsAgainstThePlayer) {
 TEST(ShotCollisions, ScytheOnThePlayerRingsAndIntangibleOrNoCollisionPass) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  Player& p = field.player;
-  p.x = 200;
-  p.y = 200;
+  Player& p = PlacePlayer(field, 200, 200);
   Bullet& scythe = Spawn(field, 54, 200, 200, 1);
   field.TestShotAgainstPlayer(scythe);
   EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({static_cast<int>(SoundEffect::Kama2)}));

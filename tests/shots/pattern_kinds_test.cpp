@@ -19,13 +19,6 @@ Bullet& SpawnWith(SceneField& field, int16_t kind, float x, float y, float angle
   return *field.bullets.back();
 }
 
-std::vector<Bullet*> ShotsOfKind(SceneField& field, int16_t kind) {
-  std::vector<Bullet*> shots;
-  for (Bullet* b : field.bullets)
-    if (b->type == kind) shots.push_back(b);
-  return shots;
-}
-
 TEST(SplittingStar, SplitsTowardThePlayerAtFrameHundredByItsVariant) {
   struct Case {
     float variant;
@@ -35,8 +28,7 @@ TEST(SplittingStar, SplitsTowardThePlayerAtFrameHundredByItsVariant) {
     SCOPED_TRACE(c.variant);
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
-    field.player.x = 500;
-    field.player.y = 700;
+    PlacePlayer(field, 500, 700);
     Bullet& star = SpawnWith(field, 204, 500, 100, 0, 0.001f, 0.75f, 0, c.variant, 0);
     for (int i = 0; i < 99; ++i) star.Update(&field);
     ASSERT_EQ(star.dead, 0);

@@ -116,8 +116,7 @@ TEST(Emitters, AimedPatternsAimFirstThenAddTheirOffsetsInOrder) {
 TEST(Emitters, AimedRing8LeavesA65AndA25DegreeGapAround222) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.x = 1000;
-  field.player.y = 300;
+  PlacePlayer(field, 1000, 300);
   Bullet& ring = SpawnFull(field, 33, 400, 300, 0, 3, 1, 1, 0, 0, 0);
   ring.Update(&field);
   const std::vector<float> rel = AnglesAfter(field, 1, 0);
@@ -159,8 +158,7 @@ TEST(AimedBarrage, FiresTwelveStepsEveryThirdFrameAndKeepsAGivenTurnRatesAngle) 
 TEST(AimedBarrage, AimsInItsFirstRunningFrameWithoutATurnRateAndFreezesUnderAWindow) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.x = 400;
-  field.player.y = 0;
+  PlacePlayer(field, 400, 0);
   Bullet& barrage = SpawnFull(field, 37, 400, 300, 0.25f, 2, 1, 1, 0, 0, 0);
   field.overlayMode = 2;
   for (int i = 0; i < 10; ++i) barrage.Update(&field);
@@ -176,8 +174,7 @@ TEST(AimedBarrage, AimsInItsFirstRunningFrameWithoutATurnRateAndFreezesUnderAWin
 TEST(DelayedShot, TurnsIntoItsParamKindAimedAtThePlayerAfterVariantFrames) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.x = 600;
-  field.player.y = 300;
+  PlacePlayer(field, 600, 300);
   struct Case {
     float variant;
     int frames;

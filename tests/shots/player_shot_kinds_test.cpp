@@ -15,19 +15,6 @@ namespace {
 
 constexpr int kWallSound = static_cast<int>(SoundEffect::WallHit1);
 
-int CountOf(const std::vector<int16_t>& values, int16_t value) {
-  return static_cast<int>(std::count(values.begin(), values.end(), value));
-}
-
-// Updates until the shot is dead; the number of updates, or -1 past the limit.
-int UpdatesUntilDead(Bullet& shot, SceneField& field, int limit = 200) {
-  for (int n = 1; n <= limit; ++n) {
-    shot.Update(&field);
-    if (shot.dead != 0) return n;
-  }
-  return -1;
-}
-
 TEST(StraightShot, MovesSixteenOrWithAccessoryTwoTwentyFivePixelsAlongItsAxis) {
   struct Case {
     int16_t accessory;

@@ -1,7 +1,10 @@
 // What the shot tests share: an empty loaded field, the game state's skill
 // switches behind the upgrade levels, and the lists read back by kind.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "common/field_fixture.h"
@@ -54,6 +57,58 @@ inline std::vector<int> ThrowingUpdates(Bullet& shot, SceneField& field, int lim
     if (field.bullets.size() != before) marks.push_back(mark == ThrowMark::byUpdate ? *updates : shot.frame);
   }
   return marks;
+}
+
+inline std::vector<Bullet*> ShotsOfKind(SceneField& field, int16_t kind) {
+  std::vector<Bullet*> shots;
+  for (Bullet* b : field.bullets)
+    if (b->type == kind) shots.push_back(b);
+  return shots;
+}
+
+inline int CountExplosions(SceneField& field, int16_t type) {
+  int n = 0;
+  for (const Explosion* e : field.explosions) n += e->type == type ? 1 : 0;
+  return n;
+}
+
+template <typename T>
+int CountOf(const std::vector<T>& values, std::type_identity_t<T> value) {
+  return static_cast<int>(std::count(values.begin(), values.end(), value));
+}
+
+// The shots' angles in whole degrees.
+inline std::vector<float> Degrees(const std::vector<Bullet*>& shots) {
+  std::vector<float> d;
+  for (const Bullet* b : shots) d.push_back(std::round(ShotDegrees(b->angle)));
+  return d;
+}
+
+inline void Tick(Bullet& b, SceneField& field, int frames = 1) {
+  for (int i = 0; i < frames; ++i) b.Update(&field);
+}
+
+// Updates until the shot is dead; the number of updates, or -1 past the limit.
+inline int UpdatesUntilDead(Bullet& shot, SceneField& field, int limit = 2000) {
+  for (int n = 1; n <= limit; ++n) {
+    shot.Update(&field);
+    if (shot.dead != 0) return n;
+  }
+  return -1;
+}
+
+inline Player& PlacePlayer(SceneField& field, float x, float y) {
+  field.player.x = x;
+  field.player.y = y;
+  return field.player;
+}
+
+// The player at (x, y) with `hp` of `hp` points, the target of a hurting shot.
+inline Player& PlacePlayerWithHp(SceneField& field, float x, float y, int16_t hp) {
+  Player& p = PlacePlayer(field, x, y);
+  p.hp = hp;
+  p.maxHp = hp;
+  return p;
 }
 
 inline std::vector<int16_t> BulletKinds(SceneField& field) {

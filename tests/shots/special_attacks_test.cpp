@@ -15,16 +15,6 @@ namespace {
 
 constexpr int kWallSound = 28;
 
-void Tick(Bullet& b, SceneField& field, int frames = 1) {
-  for (int i = 0; i < frames; ++i) b.Update(&field);
-}
-
-int Count(const std::vector<int>& values, int value) {
-  int n = 0;
-  for (int v : values) n += v == value ? 1 : 0;
-  return n;
-}
-
 Bullet& EnemyPellet(SceneField& field, float x, float y) { return Spawn(field, 0, x, y, 1); }
 
 TEST(SweepWave, SweepsAsItMovesAndEndsAfterElevenRunningFrames) {
@@ -89,16 +79,16 @@ TEST(SlashWave, BreaksEveryBlockOfARowAndFliesOn) {
     std::vector<int> contactFrames;
     std::vector<int> wallSounds;
     for (int i = 1; i <= 11; ++i) {
-      const int before = Count(f.PlayedSoundEffects(), kWallSound);
+      const int before = CountOf(f.PlayedSoundEffects(), kWallSound);
       Tick(wave, field);
       EXPECT_EQ(wave.x, 100 + c.step * i) << c.kind;
-      if (Count(f.PlayedSoundEffects(), kWallSound) > before) contactFrames.push_back(i);
+      if (CountOf(f.PlayedSoundEffects(), kWallSound) > before) contactFrames.push_back(i);
       EXPECT_EQ(wave.dead, i == 11 ? 1 : 0) << c.kind << " frame " << i;
     }
     for (const Block* block : field.blocks) EXPECT_EQ(block->dead, 1) << c.kind;
     EXPECT_FALSE(contactFrames.empty());
     // One wall sound in each contact frame.
-    EXPECT_EQ(Count(f.PlayedSoundEffects(), kWallSound), static_cast<int>(contactFrames.size()));
+    EXPECT_EQ(CountOf(f.PlayedSoundEffects(), kWallSound), static_cast<int>(contactFrames.size()));
 
     // To the left only at the exact constant.
     Bullet& left = Spawn(field, c.kind, 100, 600, 0, kShotLeft);
@@ -131,11 +121,11 @@ TEST(ShockWave, TwoRunningFramesWithItsSoundInTheFirst) {
   const std::vector<int> sounds = f.PlayedSoundEffects();
   ASSERT_FALSE(sounds.empty());
   EXPECT_EQ(sounds.front(), 72);
-  EXPECT_EQ(Count(sounds, kWallSound), 1);
+  EXPECT_EQ(CountOf(sounds, kWallSound), 1);
   EXPECT_EQ(field.blocks.back()->dead, 1);
   Tick(wave, field);
   EXPECT_EQ(wave.dead, 1);
-  EXPECT_EQ(Count(f.PlayedSoundEffects(), 72), 1);
+  EXPECT_EQ(CountOf(f.PlayedSoundEffects(), 72), 1);
 }
 
 TEST(SpellPillar, SweepsFlashesAndLivesByLevel) {
@@ -158,7 +148,7 @@ TEST(SpellPillar, SweepsFlashesAndLivesByLevel) {
     std::vector<Bullet*> targets;
     for (float dy : {40.0f, -5.0f, -50.0f, -90.0f, -130.0f, -170.0f}) targets.push_back(&EnemyPellet(field, 400, 400 + dy));
     Tick(pillar, field);
-    EXPECT_EQ(Count(f.PlayedSoundEffects(), 82), 1);
+    EXPECT_EQ(CountOf(f.PlayedSoundEffects(), 82), 1);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(targets[i]->dead, i < c.sweeps ? 1 : 0) << c.level << " circle " << i;
 
     std::vector<int> glyphFrames;
@@ -193,7 +183,7 @@ TEST(SpellPillar, SweepsFlashesAndLivesByLevel) {
     std::vector<float> heights = {0, 45, 90, 90};
     heights.resize(c.flashFrames.size());
     EXPECT_EQ(glyphHeights, heights);
-    EXPECT_EQ(Count(f.PlayedSoundEffects(), 82), 1);
+    EXPECT_EQ(CountOf(f.PlayedSoundEffects(), 82), 1);
   }
 }
 

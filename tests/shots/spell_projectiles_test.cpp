@@ -55,18 +55,6 @@ Bullet& SpawnWith(SceneField& field, BulletKind kind, float x, float y, float an
   return *field.bullets.back();
 }
 
-std::vector<float> Degrees(const std::vector<Bullet*>& shots) {
-  std::vector<float> d;
-  for (const Bullet* b : shots) d.push_back(std::round(ShotDegrees(b->angle)));
-  return d;
-}
-
-int CountExplosions(SceneField& field, int16_t type) {
-  int n = 0;
-  for (Explosion* e : field.explosions) n += e->type == type;
-  return n;
-}
-
 // A solid block that never breaks (kWall) or a breakable one (type 35) at
 // a cell.
 constexpr int16_t kWall = 10;

@@ -15,10 +15,6 @@
 
 namespace {
 
-int CountOf(const std::vector<int16_t>& values, int16_t value) {
-  return static_cast<int>(std::count(values.begin(), values.end(), value));
-}
-
 Enemy& SpawnEnemyAt(SceneField& field, int16_t type, float x, float y) {
   field.SpawnEnemy(1, type, x, y, 0, EnemySpawnBytes{});
   return *field.enemies.back();
@@ -281,8 +277,7 @@ TEST(IceShard, WithNoEnemyNearItFliesStraightAheadAfterSpreadingAndCharging) {
     SCOPED_TRACE(int(facing));
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
-    field.player.x = 500;
-    field.player.y = 300;
+    PlacePlayer(field, 500, 300);
     field.player.facing = facing;
     SpawnEnemyAt(field, 2, 1001, 300);  // 501 from the player
     Bullet& shard = SpawnWith(field, 106, 500, 300, 0, 20, 0, 1, 0.5f);
@@ -308,8 +303,7 @@ TEST(IceShard, WithNoEnemyNearItFliesStraightAheadAfterSpreadingAndCharging) {
 TEST(IceShard, TargetsTheEnemyNearestThePlayerWithinFiveHundred) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.x = 500;
-  field.player.y = 300;
+  PlacePlayer(field, 500, 300);
   SpawnEnemyAt(field, 2, 900, 300);
   Enemy& nearest = SpawnEnemyAt(field, 2, 500, 600);
   SpawnEnemyAt(field, 13, 500, 310);  // a prop: never a target
