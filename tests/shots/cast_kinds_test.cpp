@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "core/sound.h"
@@ -18,55 +17,29 @@
 
 namespace {
 
-struct Spawned {
-  int frame;  // the cast's running frame (1 = its first)
-  Bullet* shot;
-};
-
-// Runs the cast's update up to `frames` times or until it dies, collecting
-// every shot it appends. finishedAt is the running frame it died in (0: it
-// lived on).
-struct CastRun {
-  std::vector<Spawned> spawned;
-  int finishedAt = 0;
-  std::vector<Bullet*> Of(int16_t kind) const {
-    std::vector<Bullet*> shots;
-    for (const Spawned& s : spawned)
-      if (s.shot->type == kind) shots.push_back(s.shot);
-    return shots;
-  }
-  std::vector<int> FramesOf(int16_t kind) const {
-    std::vector<int> frames;
-    for (const Spawned& s : spawned)
-      if (s.shot->type == kind && (frames.empty() || frames.back() != s.frame)) frames.push_back(s.frame);
-    return frames;
-  }
-};
-
-CastRun RunCast(SceneField& field, Bullet& cast, int frames) {
-  CastRun run;
-  std::set<Bullet*> seen(field.bullets.begin(), field.bullets.end());
-  for (int i = 1; i <= frames && cast.dead == 0; ++i) {
-    cast.Update(&field);
-    for (Bullet* b : field.bullets)
-      if (seen.insert(b).second) run.spawned.push_back({i, b});
-    if (cast.dead != 0) run.finishedAt = i;
-  }
-  return run;
-}
-
 Bullet& SpawnCast(SceneField& field, BulletKind kind, float x, float y, float angle = 0, float variant = 0,
                   float turnRate = 0) {
   field.SpawnBullet(ToInt(kind), x, y, angle, 0, 0, 1, 0, variant, turnRate);
   return *field.bullets.back();
 }
 
+// The cast spawned with the player locked, as casting a spell leaves them.
+Bullet& SpawnLockedCast(SceneField& field, BulletKind kind, float x, float y, float angle = 0) {
+  field.player.locked = 1;
+  return SpawnCast(field, kind, x, y, angle);
+}
+
+// The cast ended in that running frame and let the player go.
+void ExpectReleasedAt(const ShotRun& run, const SceneField& field, int frame) {
+  EXPECT_EQ(run.finishedAt, frame);
+  EXPECT_EQ(field.player.locked, 0);
+}
+
 TEST(TimedCasts, SpearVolleyFansFiveOrbsAndReleasesThePlayer) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.locked = 1;
-  Bullet& cast = SpawnCast(field, BulletKind::SpearVolley, 300, 200, ShotRadians(30));
-  const CastRun run = RunCast(field, cast, 300);
+  Bullet& cast = SpawnLockedCast(field, BulletKind::SpearVolley, 300, 200, ShotRadians(30));
+  const ShotRun run = RunShot(field, cast, 300);
   const int16_t orb = ToInt(BulletKind::BurstingOrb);
   EXPECT_EQ(run.FramesOf(orb), std::vector<int>({80, 90, 100, 110, 120}));
   EXPECT_EQ(Degrees(run.Of(orb)), std::vector<float>({30, 40, 20, 50, 10}));
@@ -74,16 +47,14 @@ TEST(TimedCasts, SpearVolleyFansFiveOrbsAndReleasesThePlayer) {
     EXPECT_EQ(std::vector<float>({b->x, b->y, b->speed, float(b->side), b->speedFactor}),
               std::vector<float>({300, 200, 20, 0, 1}));
   }
-  EXPECT_EQ(run.finishedAt, 131);
-  EXPECT_EQ(field.player.locked, 0);
+  ExpectReleasedAt(run, field, 131);
 }
 
 TEST(TimedCasts, SpearRainDropsTenStreaksAroundTheCast) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.locked = 1;
-  Bullet& cast = SpawnCast(field, BulletKind::SpearRain, 300, 200, kShotLeft);
-  const CastRun run = RunCast(field, cast, 300);
+  Bullet& cast = SpawnLockedCast(field, BulletKind::SpearRain, 300, 200, kShotLeft);
+  const ShotRun run = RunShot(field, cast, 300);
   const int16_t trail = ToInt(BulletKind::SpearTrailShort);
   EXPECT_EQ(run.FramesOf(trail), std::vector<int>({105, 110, 115, 120, 125, 130, 135, 140, 145, 150}));
   for (const Bullet* b : run.Of(trail)) {
@@ -92,16 +63,14 @@ TEST(TimedCasts, SpearRainDropsTenStreaksAroundTheCast) {
     EXPECT_LE(b->y, 250);
     EXPECT_EQ(b->angle, kShotLeft);
   }
-  EXPECT_EQ(run.finishedAt, 151);
-  EXPECT_EQ(field.player.locked, 0);
+  ExpectReleasedAt(run, field, 151);
 }
 
 TEST(TimedCasts, PinwheelSetsOutTwentyEightBladesInItsEightyFirstFrame) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.locked = 1;
-  Bullet& cast = SpawnCast(field, BulletKind::Pinwheel, 300, 200);
-  const CastRun run = RunCast(field, cast, 300);
+  Bullet& cast = SpawnLockedCast(field, BulletKind::Pinwheel, 300, 200);
+  const ShotRun run = RunShot(field, cast, 300);
   ASSERT_EQ(run.spawned.size(), 28u);
   for (const Spawned& s : run.spawned) EXPECT_EQ(s.frame, 81);
   EXPECT_EQ(run.Of(ToInt(BulletKind::PinwheelBlade)).size(), 20u);
@@ -118,16 +87,15 @@ TEST(TimedCasts, PinwheelSetsOutTwentyEightBladesInItsEightyFirstFrame) {
     EXPECT_NEAR(b.x, 300 + 30 * ring * std::cos(ShotRadians(arm)), 1e-3);
     EXPECT_NEAR(b.y, 200 + 30 * ring * std::sin(ShotRadians(arm)), 1e-3);
   }
-  EXPECT_EQ(run.finishedAt, 121);
+  ExpectReleasedAt(run, field, 121);
   EXPECT_EQ(cast.noCollision, 1);  // 121 is odd
-  EXPECT_EQ(field.player.locked, 0);
 }
 
 TEST(TimedCasts, FanVolleyAlternatesElevenAndTwelveBoltFansBySide) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
   Bullet& right = SpawnCast(field, BulletKind::FanVolley, 300, 200, 0.0f);
-  const CastRun r = RunCast(field, right, 300);
+  const ShotRun r = RunShot(field, right, 300);
   const int16_t bolt = ToInt(BulletKind::SplitBolt);
   // Its frame values 80, 85 ... 110 are seen in running frames 81 ... 111.
   EXPECT_EQ(r.FramesOf(bolt), std::vector<int>({81, 86, 91, 96, 101, 106, 111}));
@@ -141,7 +109,7 @@ TEST(TimedCasts, FanVolleyAlternatesElevenAndTwelveBoltFansBySide) {
 
   // Any other angle, even a tiny one, takes the irregular left-hand fans.
   Bullet& left = SpawnCast(field, BulletKind::FanVolley, 300, 200, 1e-6f);
-  const std::vector<float> leftDegrees = Degrees(RunCast(field, left, 300).Of(bolt));
+  const std::vector<float> leftDegrees = Degrees(RunShot(field, left, 300).Of(bolt));
   EXPECT_EQ(std::vector<float>(leftDegrees.begin(), leftDegrees.begin() + 23),
             std::vector<float>({255, 240, 225, 210, 195, 180, 165, 140, 125, 110, 95, 262, 247, 232, 217, 202,
                                 187, 173, 158, 143, 128, 113, 98}));
@@ -152,16 +120,14 @@ TEST(TimedCasts, SpellBarrageFiresAtThePlayerTowardTheirFacing) {
   SceneField& field = EmptyShotField(f);
   PlacePlayer(field, 410, 320);
   field.player.facing = 1;
-  field.player.locked = 1;
-  Bullet& cast = SpawnCast(field, BulletKind::SpellBarrage, 100, 100);
-  const CastRun run = RunCast(field, cast, 300);
+  Bullet& cast = SpawnLockedCast(field, BulletKind::SpellBarrage, 100, 100);
+  const ShotRun run = RunShot(field, cast, 300);
   ASSERT_EQ(run.spawned.size(), 1u);
   const Bullet& b = *run.spawned[0].shot;
   EXPECT_EQ(run.spawned[0].frame, 80);
   EXPECT_EQ(b.type, ToInt(BulletKind::BarrageShot));
   EXPECT_EQ(std::vector<float>({b.x, b.y, b.angle, b.speed}), std::vector<float>({410, 320, 3.141592f, 20}));
-  EXPECT_EQ(run.finishedAt, 100);
-  EXPECT_EQ(field.player.locked, 0);
+  ExpectReleasedAt(run, field, 100);
 }
 
 TEST(TimedCasts, SpellLanceFacingLeftPlacesLancesAndFlashesToTheLeft) {
@@ -169,7 +135,7 @@ TEST(TimedCasts, SpellLanceFacingLeftPlacesLancesAndFlashesToTheLeft) {
   SceneField& field = EmptyShotField(f);
   field.player.facing = 1;
   Bullet& cast = SpawnCast(field, BulletKind::SpellLance, 300, 200);
-  const CastRun run = RunCast(field, cast, 400);
+  const ShotRun run = RunShot(field, cast, 400);
   const int16_t lance = ToInt(BulletKind::LanceShot);
   std::vector<int> expected;
   for (int n = 90; n <= 280; n += 10) expected.push_back(n);
@@ -195,23 +161,18 @@ TEST(TimedCasts, SpellScatterSlidesThenFiresThreeWaysAndDrawsFivePassesBeforeNin
   Bullet& cast = SpawnCast(field, BulletKind::SpellScatter, 300, 200, kShotLeft);
   std::vector<int> passesPerFrame;
   std::vector<float> xs;
-  CastRun run;
-  std::set<Bullet*> seen(field.bullets.begin(), field.bullets.end());
-  for (int i = 1; i <= 300 && cast.dead == 0; ++i) {
-    kit_harness::ClearTrace();
-    cast.Update(&field);
-    const auto draws = kit_harness::TraceOf("KitDrawImageRect");
-    passesPerFrame.push_back(static_cast<int>(draws.size()));
-    for (const KitTraceEvent& d : draws) {
-      EXPECT_EQ(d.blendMode, static_cast<int>(KitBlendMode::Add));
-      EXPECT_EQ(d.blendParam, 128);
-      EXPECT_EQ(d.args[8], 1);  // mirrored: it points left
-    }
-    xs.push_back(cast.x);
-    for (Bullet* b : field.bullets)
-      if (seen.insert(b).second) run.spawned.push_back({i, b});
-    if (cast.dead != 0) run.finishedAt = i;
-  }
+  const ShotRun run = RunShot(
+      field, cast, 300, [](int) { kit_harness::ClearTrace(); },
+      [&](int) {
+        const auto draws = kit_harness::TraceOf("KitDrawImageRect");
+        passesPerFrame.push_back(static_cast<int>(draws.size()));
+        for (const KitTraceEvent& d : draws) {
+          EXPECT_EQ(d.blendMode, static_cast<int>(KitBlendMode::Add));
+          EXPECT_EQ(d.blendParam, 128);
+          EXPECT_EQ(d.args[8], 1);  // mirrored: it points left
+        }
+        xs.push_back(cast.x);
+      });
   // Drawn in the updates that start below frame 90.
   for (int i = 0; i < 90; ++i) EXPECT_EQ(passesPerFrame[i], 5) << i;
   for (size_t i = 90; i < passesPerFrame.size(); ++i) EXPECT_EQ(passesPerFrame[i], 0) << i;
@@ -253,7 +214,7 @@ TEST(TimedCasts, StarWheelPeriodsStepsAndItsClosedWalk) {
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
     Bullet& cast = SpawnCast(field, BulletKind::StarWheelCast, 300, 200, 0, c.variant);
-    const CastRun run = RunCast(field, cast, 400);
+    const ShotRun run = RunShot(field, cast, 400);
     const int16_t star = ToInt(BulletKind::DriftingStar);
     std::vector<int> expectedFrames;
     for (int n = 0; n <= 200; n += c.period) expectedFrames.push_back(n + 1);
@@ -273,7 +234,7 @@ TEST(TimedCasts, StarWheelWithThirtyDegreeStepsReturnsToItsStart) {
   SceneField& field = EmptyShotField(f);
   Bullet& cast = SpawnCast(field, BulletKind::StarWheelCast, 300, 200, 0, 2.9f);
   for (int wheel = 0; wheel < 8; ++wheel) {
-    RunCast(field, cast, 25);
+    RunShot(field, cast, 25);
     EXPECT_NEAR(cast.x, 300, 0.01);
     EXPECT_NEAR(cast.y, 200, 0.01);
   }
@@ -285,13 +246,11 @@ TEST(TimedCasts, GuardCastPutsAnAuraOnThePlayerAndTheAuraFollowsThemEvenPaused) 
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
   PlacePlayer(field, 400, 300);
-  field.player.locked = 1;
-  Bullet& cast = SpawnCast(field, BulletKind::GuardCast, 100, 100);
-  const CastRun run = RunCast(field, cast, 300);
+  Bullet& cast = SpawnLockedCast(field, BulletKind::GuardCast, 100, 100);
+  const ShotRun run = RunShot(field, cast, 300);
   ASSERT_EQ(run.spawned.size(), 1u);
   EXPECT_EQ(run.spawned[0].frame, 80);
-  EXPECT_EQ(run.finishedAt, 80);
-  EXPECT_EQ(field.player.locked, 0);
+  ExpectReleasedAt(run, field, 80);
   EXPECT_EQ(f.PlayedSoundEffects().back(), 61);
   Bullet& aura = *run.spawned[0].shot;
   ASSERT_EQ(aura.type, ToInt(BulletKind::GuardAura));
@@ -318,8 +277,7 @@ TEST(TimedCasts, GuardCastPutsAnAuraOnThePlayerAndTheAuraFollowsThemEvenPaused) 
 TEST(ShotBarriers, RedCircleTimelineAndStrikes) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.locked = 1;
-  Bullet& barrier = SpawnCast(field, BulletKind::RedCircleBarrier, 300, 200);
+  Bullet& barrier = SpawnLockedCast(field, BulletKind::RedCircleBarrier, 300, 200);
   Bullet& pellet = Spawn(field, 0, 500, 200, 1);
   Bullet& piercing = Spawn(field, 214, 350, 250, 1);
   auto count = [&](int16_t type) {
@@ -425,7 +383,7 @@ TEST(TimedCasts, LanceLineCastPlacesLancesOnTheSideTheyFlyToAndDrifts) {
     SceneField& field = EmptyShotField(f);
     Bullet& cast = SpawnCast(field, BulletKind::LanceLineCast, 300, 200, c.angle, 1.0f, c.turnRate);
     cast.side = 3;
-    const CastRun run = RunCast(field, cast, 300);
+    const ShotRun run = RunShot(field, cast, 300);
     const int16_t lance = ToInt(BulletKind::LanceLineShot);
     std::vector<int> expected;
     for (int n = 10; n <= 150; n += 10) expected.push_back(n);
@@ -447,7 +405,7 @@ TEST(TimedCasts, WallBurstRingWaveCastAndStarBurstCastSchedules) {
   PlacePlayer(field, 420, 310);
 
   Bullet& ring = SpawnCast(field, BulletKind::WallBurstRing, 300, 200);
-  const CastRun rings = RunCast(field, ring, 300);
+  const ShotRun rings = RunShot(field, ring, 300);
   const int16_t trail = ToInt(BulletKind::TrailShot);
   EXPECT_EQ(rings.FramesOf(trail), std::vector<int>({96, 98, 100, 102, 104, 106, 108, 110}));
   EXPECT_EQ(rings.Of(trail).size(), 8u * 36u);
@@ -458,7 +416,7 @@ TEST(TimedCasts, WallBurstRingWaveCastAndStarBurstCastSchedules) {
 
   field.SpawnBullet(ToInt(BulletKind::WaveCast), 300, 200, 0.25f, 0, 0, 1.5f, 7, 1.0f, 0.125f);
   Bullet& wave = *field.bullets.back();
-  const CastRun waves = RunCast(field, wave, 300);
+  const ShotRun waves = RunShot(field, wave, 300);
   const int16_t carrier = ToInt(BulletKind::WaveCarrier);
   ASSERT_EQ(waves.FramesOf(carrier).size(), 15u);  // 80, 85 ... 150
   EXPECT_EQ(waves.FramesOf(carrier).back(), 150);
@@ -469,7 +427,7 @@ TEST(TimedCasts, WallBurstRingWaveCastAndStarBurstCastSchedules) {
 
   field.player.facing = 0;
   Bullet& star = SpawnCast(field, BulletKind::StarBurstCast, 300, 200, 2.0f);
-  const CastRun stars = RunCast(field, star, 300);
+  const ShotRun stars = RunShot(field, star, 300);
   ASSERT_EQ(stars.spawned.size(), 1u);
   const Bullet& orb = *stars.spawned[0].shot;
   EXPECT_EQ(std::vector<float>({float(orb.type), orb.x, orb.y, orb.angle, float(stars.spawned[0].frame)}),
@@ -480,10 +438,9 @@ TEST(TimedCasts, WallBurstRingWaveCastAndStarBurstCastSchedules) {
 TEST(TimedCasts, NothingAdvancesUnderAnOverlayWindow) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.locked = 1;
-  Bullet& cast = SpawnCast(field, BulletKind::SpellBarrage, 300, 200);
+  Bullet& cast = SpawnLockedCast(field, BulletKind::SpellBarrage, 300, 200);
   field.overlayMode = 1;
-  const CastRun paused = RunCast(field, cast, 200);
+  const ShotRun paused = RunShot(field, cast, 200);
   EXPECT_TRUE(paused.spawned.empty());
   EXPECT_EQ(cast.frame, 0);
   EXPECT_EQ(cast.dead, 0);
@@ -493,8 +450,7 @@ TEST(TimedCasts, NothingAdvancesUnderAnOverlayWindow) {
 TEST(TimedCasts, ThroughTheFieldFrameThePinwheelsBladesOrbitAndDraw) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.player.locked = 1;
-  SpawnCast(field, BulletKind::Pinwheel, 300, 200);
+  SpawnLockedCast(field, BulletKind::Pinwheel, 300, 200);
   const int16_t blade = ToInt(BulletKind::PinwheelBlade);
   auto count = [&](int16_t kind) {
     int n = 0;

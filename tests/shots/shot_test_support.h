@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -115,4 +116,55 @@ inline std::vector<int16_t> BulletKinds(SceneField& field) {
   std::vector<int16_t> kinds;
   for (Bullet* b : field.bullets) kinds.push_back(b->type);
   return kinds;
+}
+
+// A shot another put out while it ran: the running frame it appeared in
+// (1 = the runner's first update) and the shot.
+struct Spawned {
+  int frame;
+  Bullet* shot;
+};
+
+// What a run of one shot's updates put out, in order; finishedAt is the
+// running frame it died in (0: it lived on).
+struct ShotRun {
+  std::vector<Spawned> spawned;
+  int finishedAt = 0;
+  std::vector<Bullet*> Of(int16_t kind) const {
+    std::vector<Bullet*> shots;
+    for (const Spawned& s : spawned)
+      if (s.shot->type == kind) shots.push_back(s.shot);
+    return shots;
+  }
+  // The running frames that put out shots of the kind, each once.
+  std::vector<int> FramesOf(int16_t kind) const {
+    std::vector<int> frames;
+    for (const Spawned& s : spawned)
+      if (s.shot->type == kind && (frames.empty() || frames.back() != s.frame)) frames.push_back(s.frame);
+    return frames;
+  }
+};
+
+// Up to `frames` updates of the shot, or until it dies; `before` runs ahead
+// of each update and `after` behind it, both given the running frame.
+template <class Before, class After>
+ShotRun RunShot(SceneField& field, Bullet& shot, int frames, Before&& before, After&& after) {
+  ShotRun run;
+  std::set<Bullet*> seen(field.bullets.begin(), field.bullets.end());
+  for (int i = 1; i <= frames && shot.dead == 0; ++i) {
+    before(i);
+    shot.Update(&field);
+    after(i);
+    for (Bullet* b : field.bullets)
+      if (seen.insert(b).second) run.spawned.push_back({i, b});
+    if (shot.dead != 0) run.finishedAt = i;
+  }
+  return run;
+}
+template <class Before>
+ShotRun RunShot(SceneField& field, Bullet& shot, int frames, Before&& before) {
+  return RunShot(field, shot, frames, before, [](int) {});
+}
+inline ShotRun RunShot(SceneField& field, Bullet& shot, int frames) {
+  return RunShot(field, shot, frames, [](int) {});
 }

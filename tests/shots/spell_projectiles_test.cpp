@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "core/sound.h"
@@ -17,36 +16,6 @@
 #include "shots/shot_test_support.h"
 
 namespace {
-
-struct ShotRun {
-  std::vector<std::pair<int, Bullet*>> spawned;  // (running frame from 1, shot)
-  int diedAt = 0;
-  std::vector<Bullet*> Of(int16_t kind) const {
-    std::vector<Bullet*> shots;
-    for (const auto& s : spawned)
-      if (s.second->type == kind) shots.push_back(s.second);
-    return shots;
-  }
-};
-
-// Up to `frames` updates of the shot, or until it dies; each callback runs
-// before an update.
-template <class Before>
-ShotRun RunShot(SceneField& field, Bullet& shot, int frames, Before&& before) {
-  ShotRun run;
-  std::set<Bullet*> seen(field.bullets.begin(), field.bullets.end());
-  for (int i = 1; i <= frames && shot.dead == 0; ++i) {
-    before(i);
-    shot.Update(&field);
-    for (Bullet* b : field.bullets)
-      if (seen.insert(b).second) run.spawned.push_back({i, b});
-    if (shot.dead != 0) run.diedAt = i;
-  }
-  return run;
-}
-ShotRun RunShot(SceneField& field, Bullet& shot, int frames) {
-  return RunShot(field, shot, frames, [](int) {});
-}
 
 Bullet& SpawnWith(SceneField& field, BulletKind kind, float x, float y, float angle, float speed = 0, int side = 0,
                   float speedFactor = 1, int param = 0, float variant = 0, float turnRate = 0) {
@@ -78,13 +47,13 @@ TEST(SpearStreaks, EmittersDropShrinkingSegmentsEverySecondFrame) {
     const ShotRun run = RunShot(field, emitter, 100);
     ASSERT_EQ(static_cast<int>(run.spawned.size()), c.segments);
     for (int i = 0; i < c.segments; ++i) {
-      const Bullet& s = *run.spawned[i].second;
-      EXPECT_EQ(run.spawned[i].first, 2 * (i + 1));
+      const Bullet& s = *run.spawned[i].shot;
+      EXPECT_EQ(run.spawned[i].frame, 2 * (i + 1));
       EXPECT_EQ(s.type, ToInt(c.segment));
       EXPECT_NEAR(s.variant, 1.0f - 0.2f * float(i), 1e-5);  // 1.0, 0.8 ... 0 ... -0.4
       EXPECT_EQ(std::vector<float>({s.x, s.y, s.angle, s.speed}), std::vector<float>({300, 200, kShotLeft, 20}));
     }
-    EXPECT_EQ(run.diedAt, c.segments == 6 ? 13 : 16);
+    EXPECT_EQ(run.finishedAt, c.segments == 6 ? 13 : 16);
     EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({13}));
   }
 }
@@ -108,7 +77,7 @@ TEST(SpearStreaks, SegmentsJumpAlongTheirAxisForFortyEightFrames) {
         EXPECT_EQ(s.y, 300 + c.dy);
       }
     });
-    EXPECT_EQ(run.diedAt, 49);  // frame 245 > 240
+    EXPECT_EQ(run.finishedAt, 49);  // frame 245 > 240
     EXPECT_EQ(s.frame, 245);
   }
 }
@@ -161,7 +130,7 @@ TEST(SplitBolts, AWallSplitsTheBoltBackByItsExactAngle) {
     const float startX = c.angle == kShotLeft ? 480 : 360;
     Bullet& bolt = SpawnWith(field, BulletKind::SplitBolt, startX, 220, c.angle, 20);
     const ShotRun run = RunShot(field, bolt, 20);
-    ASSERT_GT(run.diedAt, 0);
+    ASSERT_GT(run.finishedAt, 0);
     EXPECT_EQ(Degrees(run.Of(ToInt(BulletKind::BounceBolt))), c.degrees);
     for (const Bullet* b : run.Of(ToInt(BulletKind::BounceBolt)))
       EXPECT_EQ(std::vector<float>({b->x, b->y, b->speed}), std::vector<float>({bolt.x, bolt.y, 0}));
@@ -176,7 +145,7 @@ TEST(SplitBolts, BounceBoltTurnsAQuarterInEachContactFrameAndDiesAtTheSeventh) {
   Bullet& bolt = SpawnWith(field, BulletKind::BounceBolt, 340, 260, 0, 3);
   std::vector<float> angles;
   const ShotRun run = RunShot(field, bolt, 50, [&](int) { angles.push_back(bolt.angle); });
-  EXPECT_EQ(run.diedAt, 7);
+  EXPECT_EQ(run.finishedAt, 7);
   EXPECT_EQ(bolt.timer, 7);
   EXPECT_NEAR(angles[1] - angles[0], 1.570796f, 1e-6);
   // 15 pixels whatever its speed.
@@ -192,12 +161,12 @@ TEST(SpinningOrbs, BurstingOrbBurstsIntoTwentyFourShards) {
   SceneField& field = EmptyShotField(f);
   Bullet& orb = SpawnWith(field, BulletKind::BurstingOrb, 300, 300, 0, 20);
   const ShotRun run = RunShot(field, orb, 100);
-  EXPECT_EQ(run.diedAt, 19);  // its frame goes 1, then 2 ... 20
+  EXPECT_EQ(run.finishedAt, 19);  // its frame goes 1, then 2 ... 20
   std::vector<float> expected;
   for (int a = 0; a < 360; a += 15) expected.push_back(float(a));
   EXPECT_EQ(Degrees(run.Of(ToInt(BulletKind::SpearShard))), expected);
   EXPECT_EQ(run.spawned.size(), 24u);
-  for (const auto& s : run.spawned) EXPECT_EQ(s.second->speed, 10);
+  for (const Spawned& s : run.spawned) EXPECT_EQ(s.shot->speed, 10);
   EXPECT_FLOAT_EQ(orb.x, 300 + 19 * 12);  // 12 pixels a frame whatever its speed
 }
 
@@ -208,14 +177,14 @@ TEST(SpinningOrbs, SpinningOrbNeverBurstsAndEndsOnlyOffTheViewOrAtABlock) {
   const ShotRun flown = RunShot(field, free, 500);
   EXPECT_TRUE(flown.spawned.empty());
   // Dead in the first frame past screen x 1200.
-  EXPECT_EQ(flown.diedAt, 76);
+  EXPECT_EQ(flown.finishedAt, 76);
   EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({65}));
 
   BlockAt(field, kWall, 12, 7);
   Bullet& walled = SpawnWith(field, BulletKind::SpinningOrb, 300, 300, 0);
   const ShotRun blocked = RunShot(field, walled, 500);
   EXPECT_TRUE(blocked.spawned.empty());
-  EXPECT_GT(blocked.diedAt, 0);
+  EXPECT_GT(blocked.finishedAt, 0);
   EXPECT_LT(walled.x, 480);
 }
 
@@ -244,7 +213,7 @@ TEST(MagicCircleBomb, SlowsForThirtyFramesThenSpeedsAwayAndBombsAWall) {
   Block& wall = BlockAt(field, kWall, 7, 15);
   Bullet& down = SpawnWith(field, BulletKind::MagicCircleBomb, 300, 500, 0);
   const ShotRun run = RunShot(field, down, 200);
-  ASSERT_GT(run.diedAt, 30);
+  ASSERT_GT(run.finishedAt, 30);
   EXPECT_EQ(wall.dead, 0);
   const std::vector<Bullet*> bombs = run.Of(ToInt(BulletKind::Bomb));
   ASSERT_EQ(bombs.size(), 1u);
@@ -256,11 +225,11 @@ TEST(SparkleBursts, OrbsBurstIntoRingsOfSparkles) {
   SceneField& field = EmptyShotField(f);
   Bullet& small = SpawnWith(field, BulletKind::StarBurstOrb, 300, 300, 0);
   const ShotRun a = RunShot(field, small, 100);
-  EXPECT_EQ(a.diedAt, 20);  // its frame reaches 21
+  EXPECT_EQ(a.finishedAt, 20);  // its frame reaches 21
   EXPECT_EQ(a.Of(ToInt(BulletKind::Sparkle)).size(), 24u);
-  const Bullet& second = *a.spawned[1].second;  // i = 0, the inner one
+  const Bullet& second = *a.spawned[1].shot;  // i = 0, the inner one
   EXPECT_EQ(std::vector<float>({second.x, second.y}), std::vector<float>({small.x + 15, small.y}));
-  EXPECT_NEAR(a.spawned[2].second->angle, ShotRadians(450), 1e-5);
+  EXPECT_NEAR(a.spawned[2].shot->angle, ShotRadians(450), 1e-5);
 
   Bullet& large = SpawnWith(field, BulletKind::StarBurstOrbLarge, 300, 300, 0);
   const ShotRun b = RunShot(field, large, 100);
@@ -277,7 +246,7 @@ TEST(SparkleBursts, OrbsBurstIntoRingsOfSparkles) {
   BlockAt(field, kWall, 9, 7);
   Bullet& walled = SpawnWith(field, BulletKind::StarBurstOrb, 300, 300, 0);
   const ShotRun c = RunShot(field, walled, 100);
-  EXPECT_LT(c.diedAt, 20);
+  EXPECT_LT(c.finishedAt, 20);
   EXPECT_EQ(c.spawned.size(), 24u);
 }
 
@@ -402,10 +371,10 @@ TEST(WaveCarriers, CarrierDropsThreeAcceleratingBoltsEveryFifteenthFrame) {
     Bullet& wave = SpawnWith(field, BulletKind::WaveCarrier, 300, 300, kShotUp, 20, 0, 1, 0, c.variant);
     const ShotRun run = RunShot(field, wave, 31);
     ASSERT_EQ(run.spawned.size(), 6u);
-    EXPECT_EQ(run.spawned[0].first, 15);
-    EXPECT_EQ(run.spawned[3].first, 30);
+    EXPECT_EQ(run.spawned[0].frame, 15);
+    EXPECT_EQ(run.spawned[3].frame, 30);
     for (int i = 0; i < 3; ++i) {
-      const Bullet& b = *run.spawned[i].second;
+      const Bullet& b = *run.spawned[i].shot;
       EXPECT_EQ(std::vector<float>({b.angle, b.speed, b.speedFactor}),
                 std::vector<float>({c.boltAngle, 7.0f - float(i), 1.01f}));
     }
