@@ -15,6 +15,7 @@
 #include "platform/kit_files.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_trace.h"
+#include "platform/movie/movie_module.h"
 #include "platform/movie/movie_picture.h"
 #include "platform/system/ordered_jobs.h"
 
@@ -69,6 +70,14 @@ KitHandle KitLoadImage(const char* path) {
 }
 
 void KitLoadImages(std::span<const KitImageLoad> loads) {
+  // The movie module's libraries load while the pictures before the first
+  // movie decode.
+  for (const KitImageLoad& load : loads) {
+    if (KitGraphicsReady() && load.path != nullptr && KitIsMoviePath(load.path)) {
+      KitStartLoadingMovieModule();
+      break;
+    }
+  }
   std::vector<PictureLoad> work(loads.size());
   KitOrderedJobs jobs(loads.size(), [&work](size_t i) { DecodePicture(&work[i]); });
   for (size_t i = 0; i < loads.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "platform/kit_internal.h"
 #include "platform/kit_system.h"
 #include "platform/kit_test_control.h"
+#include "platform/movie/movie_module.h"
 #include "platform/system/kit_state.h"
 
 namespace kit_harness {
@@ -88,6 +89,8 @@ std::vector<KitTraceEvent> TraceOf(const std::string& op) {
 }
 
 int LiveHandleCount() { return static_cast<int>(Kit().handles.size()); }
+
+void UseMovieModuleAt(const std::string& path) { KitUseMovieModuleAt(path); }
 
 int CountTrace(const std::string& op) {
   int count = 0;

@@ -127,6 +127,12 @@ int CountTrace(const std::string& op);
 // compares it before and after to find a handle nobody released.
 int LiveHandleCount();
 
+// Where movies look for the video-decoder module: at `path` only, or (with
+// an empty path) in the usual places. The module found so far is
+// forgotten, so the next movie looks anew; a test that points it at a
+// missing file puts it back with UseMovieModuleAt("") when done.
+void UseMovieModuleAt(const std::string& path);
+
 // A fresh folder under $TMPDIR or /tmp, removed with all its contents when
 // the object goes away.
 class TempDir {
