@@ -44,17 +44,20 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       f.WriteStageBytes(DemoStageBytes(area, stage));
       SceneField& field = f.StartField();
       const GameState& game = f.game();
-      int doors91 = 0, doors92 = 0, doors94 = 0;
+      int doors91 = 0, doors92 = 0, doors93 = 0, otherDoors = 0;
       for (Block* b : field.blocks) {
         doors91 += b->type == 91;
         doors92 += b->type == 92;
-        doors94 += b->type == 94;
+        doors93 += b->type == 93;
+        otherDoors += b->type == 94 || b->type == 95;
       }
-      // The gimmick rooms after the start stage lead on by door 92.
-      const bool gimmickRoom = IsDemoGimmickStage(area, stage);
+      // Each room leads on to the next by door 92, the area's last back to
+      // its first by door 93.
+      const bool last = stage == StagesPerArea[area - 1];
       EXPECT_EQ(doors91, 1);
-      EXPECT_EQ(doors94, gimmickRoom ? 0 : 1);
-      EXPECT_EQ(doors92, gimmickRoom ? 1 : 0);
+      EXPECT_EQ(doors92, last ? 0 : 1);
+      EXPECT_EQ(doors93, last ? 1 : 0);
+      EXPECT_EQ(otherDoors, 0);
       EXPECT_EQ(game.startColumn, 2);
       EXPECT_EQ(game.startRow, 39);
       int placeable = 0;
@@ -86,6 +89,35 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
   }
 }
 
+// Taking each room's exit door from the area's first stage walks through
+// every stage of the area in order and back to the first, each entered by
+// its door 1 (the start stage's door 94 once led nowhere).
+TEST(DemoStages, TheExitDoorsLeadThroughEveryStageOfTheAreaInOrder) {
+  FieldFixture f;
+  for (int area = 1; area <= kDemoStageAreas; ++area) {
+    SCOPED_TRACE("area " + std::to_string(area));
+    std::vector<int> visited;
+    int stage = 1;
+    for (int step = 0; step <= StagesPerArea[area - 1]; ++step) {
+      visited.push_back(stage);
+      f.game().areaId = static_cast<uint8_t>(area);
+      f.game().stageId = static_cast<uint8_t>(stage);
+      f.WriteStageBytes(DemoStageBytes(area, stage));
+      SceneField& field = f.StartField();
+      const ExitLink* link = nullptr;
+      for (Block* b : field.blocks)
+        if (b->type >= 92 && b->type <= 95) link = FindExitLink(area, stage, b->type - 90);
+      ASSERT_NE(link, nullptr) << "stage " << stage << " has no exit that leads anywhere";
+      EXPECT_EQ(link->door, 1);
+      stage = link->stage;
+    }
+    std::vector<int> expected;
+    for (int s = 1; s <= StagesPerArea[area - 1]; ++s) expected.push_back(s);
+    expected.push_back(1);
+    EXPECT_EQ(visited, expected);
+  }
+}
+
 TEST(DemoStages, TheFirstStageHoldsTheGroundToMoveOn) {
   FieldFixture f;
   f.WriteStageBytes(DemoStageBytes(1, 1));
@@ -100,7 +132,7 @@ TEST(DemoStages, TheFirstStageHoldsTheGroundToMoveOn) {
   } cells[] = {
       {9, 41, 10},  {10, 41, 10}, {18, 39, 10}, {21, 39, 10}, {24, 42, 0},  {27, 43, 0},
       {24, 44, 10}, {25, 40, 22}, {31, 38, 140}, {64, 42, 0}, {66, 44, 0},  {63, 44, 10},
-      {67, 42, 10}, {73, 35, 80}, {73, 36, 81}, {73, 41, 81}, {75, 39, 94},
+      {67, 42, 10}, {73, 35, 80}, {73, 36, 81}, {73, 41, 81}, {75, 39, 92},
   };
   for (const auto& c : cells) EXPECT_EQ(typeAt(c.column, c.row), c.type) << c.column << "," << c.row;
   // The other stages keep their unbroken floor.

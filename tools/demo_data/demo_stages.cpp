@@ -16,7 +16,10 @@ constexpr uint8_t kWall = 10;
 constexpr uint8_t kShortPlatform = 16;  // 80 by 40
 constexpr uint8_t kLongPlatform = 22;   // 120 by 40
 constexpr uint8_t kEntryDoor = 91;
-constexpr uint8_t kExitDoor = 94;
+// Door 92 leads on to the next stage's door 1, door 93 back to the area's
+// first stage; the other exit doors have no link and cannot be taken.
+constexpr uint8_t kNextStageDoor = 92;
+constexpr uint8_t kFirstStageDoor = 93;
 constexpr uint8_t kSmallFairy = 2;
 constexpr uint8_t kMediumFairy = 3;
 
@@ -109,7 +112,9 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   const std::vector<Platform> platforms = Platforms(area, stage);
   for (const Platform& p : platforms) spec.SetCell(p.column, p.row, p.code);
   spec.SetCell(2, 39, kEntryDoor);
-  spec.SetCell(75, 39, kExitDoor);
+  // Every room leads on to the next, so the area is walked through in
+  // order; its last room leads back to the first.
+  spec.SetCell(75, 39, stage < StagesPerArea[area - 1] ? kNextStageDoor : kFirstStageDoor);
   AddScenery(spec);
 
   // Two to four small fairies over the platforms, a column apart where two

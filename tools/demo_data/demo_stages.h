@@ -1,8 +1,9 @@
 // The demo stages: a small playable room for every stage of areas 1 to 10,
 // the same bytes for both characters' folders. Each is a floor with walls,
 // a few platforms placed by a fixed rule from the area and stage, the entry
-// door on the left, an exit door on the right, and a wave of small fairies
-// with a medium fairy after them, standing over the platforms.
+// door on the left, an exit door on the right to the next stage (from the
+// area's last stage back to its first), and a wave of small fairies with a
+// medium fairy after them, standing over the platforms.
 #pragma once
 #include <cstdint>
 #include <string>
