@@ -7,6 +7,8 @@
 
 #include "common/field_fixture.h"
 #include "core/content_tables.h"
+#include "core/input_mapping.h"
+#include "core/scene_id.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stages.h"
@@ -142,6 +144,90 @@ TEST(DemoStages, TheFirstStageHoldsTheGroundToMoveOn) {
   int floor = 0;
   for (Block* b : other.blocks) floor += b->type == 10 && b->y == 42 * 40.0f ? 1 : 0;
   EXPECT_EQ(floor, kStageColumns);
+}
+
+// Walking into stage 1-1's one-block step stops the heroine (nothing lifts
+// her over it; a jump does, below); pushing against it she keeps her run
+// pose (and its footsteps), as every frame's move request marks her moving.
+TEST(DemoStages, TheFirstStagesStepStopsAWalkInTheRunPose) {
+  FieldFixture f;
+  f.game().hp = f.game().maxHp = 4;
+  f.WriteStageBytes(DemoStageBytes(1, 1));
+  SceneField& field = f.StartField();
+  auto holdRight = [](int, SceneField&) {
+    Game().inputMask = 0x4;
+    MapButtonsToActions(0x4);
+  };
+  f.RunFrames(120, holdRight);
+  EXPECT_EQ(field.player.x, 9 * 40.0f - 15.0f);  // against the step's left side
+  EXPECT_EQ(field.player.standing, 1);
+  // The run pose's footsteps (a step every 20 frames) go on against it.
+  const size_t before = f.PlayedSoundEffects().size();
+  f.RunFrames(40, holdRight);
+  std::vector<int> played = f.PlayedSoundEffects();
+  played.erase(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(before));
+  EXPECT_EQ(played, std::vector<int>(2, static_cast<int>(SoundEffect::Foot1)));
+  EXPECT_EQ(field.player.x, 9 * 40.0f - 15.0f);
+}
+
+// A player walks stage 1-1 from its start to its exit: right held, a jump
+// held for a while at the step, the gap and the pit (wherever the floor
+// ahead is missing or a block stands in the way), and up at the exit door,
+// which leads to stage 2.
+TEST(DemoStages, TheFirstStageIsWalkedFromItsStartToItsExitIntoStageTwo) {
+  FieldFixture f;
+  f.game().hp = f.game().maxHp = 4;  // a new game's
+  f.WriteStageBytes(DemoStageBytes(1, 1));
+  SceneField& field = f.StartField();
+  const Block* exitDoor = nullptr;
+  for (Block* b : field.blocks)
+    if (b->type == 92) exitDoor = b;
+  ASSERT_NE(exitDoor, nullptr);
+  // Something to stand on under the point, or in the way at it.
+  auto solidAt = [&](int px, int py) {
+    for (Block* b : field.blocks) {
+      if (!b->solid && !b->platform) continue;
+      const EntityRect r = b->GetHitRect();
+      if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return true;
+    }
+    return false;
+  };
+  const int kRight = 0x4, kUp = 0x8, kJump = 0x20;
+  int jumpFrames = 0, upFrames = 0, stuckFrames = 0;
+  float lastX = 0.0f, furthest = 0.0f;
+  auto playerInput = [&](int, SceneField& s) {
+    GameState& game = f.game();
+    const Player& p = s.player;
+    int mask = kRight;
+    const EntityRect body = p.GetHitRect();
+    const EntityRect door = exitDoor->GetHitRect();
+    const bool atDoor = body.right > door.left && body.left < door.right;
+    if (atDoor && p.standing) {
+      // Let go of right and press up, once and again.
+      mask = ++upFrames % 20 < 2 ? kUp : 0;
+    } else if (jumpFrames > 0) {
+      --jumpFrames;
+      mask |= kJump;
+    } else if (p.standing) {
+      const int ahead = static_cast<int>(p.x) + 40;
+      const int feet = body.bottom;
+      const bool wall = solidAt(ahead, feet - 5);
+      const bool hole = !solidAt(ahead, feet + 5);
+      if (wall || hole) jumpFrames = 16;
+    }
+    stuckFrames = p.x == lastX && !atDoor ? stuckFrames + 1 : 0;
+    lastX = p.x;
+    furthest = std::max(furthest, p.x);
+    game.inputMask = mask;
+    MapButtonsToActions(mask);
+  };
+  // Thirty seconds at most, until the field asks for the next scene.
+  for (int frame = 0; frame < 1800 && f.sceneRequests.empty(); ++frame) f.RunFrames(1, playerInput);
+  EXPECT_LT(stuckFrames, 60) << "stuck at x " << lastX;
+  EXPECT_GE(furthest + 15.0f, exitDoor->GetHitRect().left) << "never reached the exit door";
+  EXPECT_EQ(f.game().stageId, 2);
+  EXPECT_EQ(f.game().entryDoor, 1);
+  EXPECT_EQ(f.sceneRequests, std::vector<int>{ToInt(SceneId::Restart)});
 }
 
 TEST(DemoStages, ThePickupRoomHoldsStageCoinsTwoDarknessAreasAndWeather) {
