@@ -109,10 +109,11 @@ std::vector<std::string> DemoFieldSceneFiles() {
 std::span<const PictureSize> DemoFieldScenePictureSizes() { return kSizes; }
 
 void DrawDemoMist(Canvas& canvas, const std::string& path) {
-  // bg_1 takes rows 130 and 530, bg_3 rows 330 and 690: they drift in
-  // opposite directions, and rows apart they never cover each other.
+  // bg_1 takes rows 140 and 460, bg_3 rows 300 and 600: they drift in
+  // opposite directions, and rows apart they never cover each other; all
+  // clear of the field's HUD at the bottom of the screen.
   const bool first = path.find("bg_1") != std::string::npos;
-  const int rows[2] = {first ? 130 : 330, first ? 530 : 690};
+  const int rows[2] = {first ? 140 : 300, first ? 460 : 600};
   const std::string name = ShortName(path);
   const int labelWidth = TextWidth(name) * kMistLabelScale;
   for (int row : rows) {
