@@ -14,6 +14,7 @@
 #include "common/field_fixture.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_types.h"
+#include "tools/demo_data/picture_writer.h"
 
 namespace {
 
@@ -111,6 +112,13 @@ struct BackdropRig {
     spec.SetHeader(StageHeaderByte::SkinSet, skinSet);
     f.WriteStage(spec);
     for (const std::string& path : AllBackdropPaths()) f.folder().WritePicture(path);
+    // The far sky is the one JPEG among them.
+    Canvas sky(16, 8);
+    sky.FillRect(0, 0, 16, 8, Rgba(40, 60, 120, 255));
+    std::vector<uint8_t> jpeg;
+    std::string error;
+    EXPECT_TRUE(EncodeJpeg(sky, &jpeg, &error)) << error;
+    f.folder().Write(kSet6[0], jpeg);
     field = &f.StartField();
     f.game().fieldFadeLevel = 255;
   }
