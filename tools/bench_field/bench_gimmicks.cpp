@@ -34,14 +34,9 @@ constexpr int16_t kTypes[] = {51,  52,  53,  54,  55,  56,  57,  58,  60,  61,  
                               121, 131, 171, 181, 1,   96,  101, 37,  38,  98,  99,  111, 112};
 
 void BM_FieldGimmicks(benchmark::State& state) {
-  kit_harness::HeadlessKit kit;
-  kit_harness::TempDir dir;
-  const KitHandle handle = LoadNoiseSheet(kit, dir, kSheetSide);
-  if (handle < 0) {
-    state.SkipWithError("the headless kit or its sheet did not start");
-    return;
-  }
-  KitTraceSetEnabled(false);
+  NoiseSheetKit kit;
+  if (!kit.Start(state, kSheetSide)) return;
+  const KitHandle handle = kit.sheet;
   GameState& game = Game();
   for (KitHandle& h : game.blockSkins) h = handle;
   for (KitHandle& h : game.effectSheets) h = handle;

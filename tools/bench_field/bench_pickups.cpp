@@ -27,14 +27,9 @@ constexpr int kAreas = 30;
 constexpr int16_t kKinds[] = {1, 2, 3, 11, 12, 13, 41, 42, 43, 46};
 
 void BM_FieldPickups(benchmark::State& state) {
-  kit_harness::HeadlessKit kit;
-  kit_harness::TempDir dir;
-  const KitHandle handle = LoadNoiseSheet(kit, dir, kSheetSide);
-  if (handle < 0) {
-    state.SkipWithError("the headless kit or its sheet did not start");
-    return;
-  }
-  KitTraceSetEnabled(false);
+  NoiseSheetKit kit;
+  if (!kit.Start(state, kSheetSide)) return;
+  const KitHandle handle = kit.sheet;
   GameState& game = Game();
   for (KitHandle& h : game.effectSheets) h = handle;
   game.nextSceneId = 20;

@@ -15,6 +15,16 @@ KitHandle LoadNoiseSheet(const kit_harness::HeadlessKit& kit, kit_harness::TempD
   return KitLoadImage(path.c_str());
 }
 
+bool NoiseSheetKit::Start(benchmark::State& state, int side) {
+  sheet = LoadNoiseSheet(kit, dir, side);
+  if (sheet < 0) {
+    state.SkipWithError("the headless kit or its sheet did not start");
+    return false;
+  }
+  KitTraceSetEnabled(false);
+  return true;
+}
+
 int CountWalkDraws(const std::function<void()>& walk) {
   KitTraceClear();
   KitTraceSetEnabled(true);
