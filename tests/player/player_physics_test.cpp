@@ -10,6 +10,17 @@
 
 namespace {
 
+// The player drops from a spent jump at (x, y) until it stands on the
+// block, for at most 30 frames.
+void DropOnto(PlayerRig& rig, const Block& block, float x, float y) {
+  Player& p = rig.player();
+  p.x = x;
+  p.y = y;
+  p.jumping = 1;
+  p.jumpSpent = 1;
+  for (int frames = 0; !block.stoodOn && frames < 30; ++frames) rig.Step();
+}
+
 TEST(PlayerPhysics, FallingDropsByTheFallSpeedCappedAtTen) {
   PlayerRig rig;
   Player& p = rig.player();
@@ -46,15 +57,7 @@ TEST(PlayerPhysics, LandingOnAPlatformThenStandingLandsEveryOtherFrame) {
   PlayerRig rig;
   Player& p = rig.player();
   Block& ledge = rig.AddBlock(80, 400, 400);  // ladder top: a 40 x 10 platform
-  p.x = 420;
-  p.y = 360;
-  p.jumping = 1;
-  p.jumpSpent = 1;
-  int frames = 0;
-  while (!ledge.stoodOn && frames < 30) {
-    rig.Step();
-    ++frames;
-  }
+  DropOnto(rig, ledge, 420, 360);
   ASSERT_EQ(ledge.stoodOn, 1);
   EXPECT_EQ(p.y, 370.0f);
   EXPECT_EQ(p.standing, 1);
@@ -76,15 +79,7 @@ TEST(PlayerPhysics, LandingOnASwitchPressesItOnceWhileStanding) {
   Player& p = rig.player();
   rig.field->switchTotal = 2;
   Block& first = rig.AddBlock(161, 400, 400);
-  p.x = 420;
-  p.y = 360;
-  p.jumping = 1;
-  p.jumpSpent = 1;
-  int frames = 0;
-  while (!first.stoodOn && frames < 30) {
-    rig.Step();
-    ++frames;
-  }
+  DropOnto(rig, first, 420, 360);
   ASSERT_EQ(first.stoodOn, 1);
   rig.Step(6);
   EXPECT_EQ(p.standing, 1);
