@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kGameOverSheet = 1;  // GameState::uiSheets
 constexpr int kFullDarkness = 128;
-constexpr int kBlinkPeriod = 100;
 constexpr int kGameOverChoices = 3;
 enum GameOverChoice : int16_t { kRetry, kTitle, kQuit };
 
@@ -27,8 +26,7 @@ constexpr int kTrialDarkFrames = 100;
 
 void FieldOverlayWindow::UpdateGameOver() {
   GameState& game = Game();
-  blinkCounter = static_cast<int16_t>(blinkCounter + 1);
-  if (blinkCounter >= kBlinkPeriod) blinkCounter = 0;
+  blinkCounter = overlay::NextBlink(blinkCounter);
   overlay::FullScreenBox(gameOverDarkness);
   if (gameOverDarkness < kFullDarkness) ++gameOverDarkness;
 
@@ -42,7 +40,7 @@ void FieldOverlayWindow::UpdateGameOver() {
     static constexpr int kOptionCellY[kGameOverChoices] = {253, 301, 350};
     static constexpr int kOptionY[kGameOverChoices] = {320, 350, 380};
     if (gameOverCursor >= 0 && gameOverCursor < kGameOverChoices) {
-      const int times = blinkCounter % 7 == 0 ? 2 : 1;
+      const int times = overlay::CursorBarDraws(blinkCounter);
       for (int i = 0; i < times; ++i) {
         overlay::DrawCell(sheet, 379, kOptionCellY[gameOverCursor], 141, 39, 442,
                           kOptionY[gameOverCursor]);

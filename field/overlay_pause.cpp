@@ -21,7 +21,6 @@ constexpr int kPanelX = 724;
 constexpr int kSlideClosed = 1024;
 constexpr int kSlideStep = 20;
 constexpr int kAlphaStep = 20;
-constexpr int kBlinkPeriod = 100;
 // The bar's rows; the table has one row more than the menu has choices.
 constexpr int kCursorBarY[5] = {88, 119, 151, 183, 215};
 
@@ -49,8 +48,7 @@ void overlay::RetryFromCheckpoint(GameState& game) {
 
 void FieldOverlayWindow::UpdatePause() {
   GameState& game = Game();
-  blinkCounter = static_cast<int16_t>(blinkCounter + 1);
-  if (blinkCounter >= kBlinkPeriod) blinkCounter = 0;
+  blinkCounter = overlay::NextBlink(blinkCounter);
   overlay::FullScreenBox(168);
 
   if (panelState == 0) {
@@ -79,7 +77,7 @@ void FieldOverlayWindow::UpdatePause() {
     overlay::DrawCell(sheet, 30, 344, 130, 160, slideX + 110, panelY + 103);
     if (subWindow == 0) {
       const int row = pauseCursor;
-      const int times = blinkCounter % 7 == 0 ? 2 : 1;
+      const int times = overlay::CursorBarDraws(blinkCounter);
       for (int i = 0; i < times; ++i) {
         overlay::DrawCell(sheet, 337, 14 + 60 * row, 160, 63, slideX + 96, panelY + kCursorBarY[row]);
       }

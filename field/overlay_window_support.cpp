@@ -91,4 +91,12 @@ void ShopBox(int alpha) {
   DrawColoredBox(1, 0, 0, 800, 600, MakeColor(0, 0, 0));
 }
 
+int16_t NextBlink(int16_t counter) {
+  constexpr int kBlinkPeriod = 100;
+  const auto next = static_cast<int16_t>(counter + 1);
+  return next >= kBlinkPeriod ? int16_t{0} : next;
+}
+
+int CursorBarDraws(int16_t counter) { return counter % 7 == 0 ? 2 : 1; }
+
 }  // namespace overlay

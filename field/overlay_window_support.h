@@ -45,4 +45,9 @@ void FullScreenBox(int alpha, int red = 0, int green = 0, int blue = 0);
 // The box from (0, 0) to (800, 600) the shop and the music box dim with.
 void ShopBox(int alpha);
 
+// The menus' blink: the counter runs 0..99 and round again, and the cursor
+// bar is drawn twice over, brighter, on every seventh count.
+int16_t NextBlink(int16_t counter);
+int CursorBarDraws(int16_t counter);
+
 }  // namespace overlay
