@@ -32,6 +32,7 @@ void KitGraphicsStop() {
   KitGraphicsModule& gfx = KitGfx();
   if (!gfx.started) return;
   KitTextStop();
+  KitReleaseKeptPixels();
   gfx.started = false;
   gfx.draw = KitDrawState{};
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/kit_types.h"
 
@@ -16,6 +17,8 @@ struct KitDrawState {
   int fontThickness = 9;
 };
 
+class KitPicture;
+
 struct KitGraphicsModule {
   bool started = false;
   // Bumped by every start, so resources made under an earlier renderer know
@@ -23,6 +26,9 @@ struct KitGraphicsModule {
   uint32_t generation = 0;
   KitDrawState draw;
   bool drawingOff = false;  // a test control: every draw invisible
+  // Pictures first uploaded in this frame, which keep their decoded pixels
+  // until the flip (KitPicture::ReleaseKeptPixels).
+  std::vector<KitPicture*> keptPixels;
 };
 
 KitGraphicsModule& KitGfx();
@@ -42,6 +48,10 @@ void KitApplyPrimitiveState(KitColor colour);
 // True when the blend state makes every draw invisible (alpha or add at 0),
 // or a test has turned drawing off.
 bool KitDrawStateInvisible();
+
+// At the flip: the pictures first uploaded in the frame let go of their
+// decoded pixels.
+void KitReleaseKeptPixels();
 
 // Font and glyph-cache start and stop (text module).
 void KitTextStart();

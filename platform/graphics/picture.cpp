@@ -57,15 +57,36 @@ SDL_Texture* KitPicture::Uploaded() {
   SDL_Texture*& texture = variants_[0][0];
   if (texture == nullptr && !pending_.empty()) {
     texture = UploadTexture(pending_.data(), width_, height_);
-    // A failed upload is not retried every frame: the picture draws nothing.
-    KitBuffer<uint32_t>().swap(pending_);
+    if (texture != nullptr) {
+      uploadedThisFrame_ = true;
+      KitGfx().keptPixels.push_back(this);
+    } else {
+      // A failed upload is not retried every frame: the picture draws nothing.
+      KitBuffer<uint32_t>().swap(pending_);
+    }
   }
   return texture;
+}
+
+void KitPicture::ReleaseKeptPixels() {
+  if (!uploadedThisFrame_) return;
+  uploadedThisFrame_ = false;
+  KitBuffer<uint32_t>().swap(pending_);
+}
+
+void KitReleaseKeptPixels() {
+  std::vector<KitPicture*>& kept = KitGfx().keptPixels;
+  for (KitPicture* picture : kept) picture->ReleaseKeptPixels();
+  kept.clear();
 }
 
 bool KitPicture::Alive() const { return KitGraphicsReady() && generation_ == KitGfx().generation; }
 
 KitPicture::~KitPicture() {
+  if (uploadedThisFrame_) {
+    std::vector<KitPicture*>& kept = KitGfx().keptPixels;
+    kept.erase(std::find(kept.begin(), kept.end(), this));
+  }
   // Textures die with their renderer: after the kit has ended there is
   // nothing left to free.
   if (!Alive()) return;
@@ -82,7 +103,8 @@ SDL_Texture* KitPicture::Texture(bool useAlpha, bool mirrored) {
   SDL_Texture*& variant = variants_[opaque][mirrored];
   if (variant != nullptr) return variant;
   if (!opaque && !mirrored) return Uploaded();
-  // Pixels not uploaded yet are still at hand: no read-back needed.
+  // Pixels not uploaded yet, or first uploaded in this frame, are still at
+  // hand: no read-back needed.
   std::vector<uint32_t> argb(pending_.begin(), pending_.end());
   if (Uploaded() == nullptr || (argb.empty() && !ReadBack(&argb))) return nullptr;
   if (opaque) {

@@ -35,6 +35,9 @@ class KitPicture : public KitResource {
   // mirror image (cell x becomes width - x - cell width). nullptr when the
   // variant cannot be made. The first call uploads the picture.
   SDL_Texture* Texture(bool useAlpha, bool mirrored);
+  // The decoded pixels, kept past the first upload until the end of that
+  // frame, are let go.
+  void ReleaseKeptPixels();
 
  private:
   KitPicture() = default;
@@ -50,8 +53,12 @@ class KitPicture : public KitResource {
   int height_ = 0;
   uint32_t generation_ = 0;
   std::string path_;
-  // Until the first upload (released then, whether it worked or not).
+  // Until the first upload (released then when it failed, else at the end
+  // of that frame: a picture drawn plain and mirrored in one frame, as the
+  // menus' scrolling backdrops are, makes its mirror image from them instead
+  // of reading the texture back through the renderer).
   KitBuffer<uint32_t> pending_;
+  bool uploadedThisFrame_ = false;
 };
 
 // True when some pixel's alpha is below 255.

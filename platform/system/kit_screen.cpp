@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/graphics/graphics_state.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_system.h"
 #include "platform/kit_trace.h"
@@ -76,6 +77,7 @@ int KitFlipScreen() {
   if (!s.running) return -1;
   KitTrace("KitFlipScreen", {double(s.flipCount)});
   const int result = Present(s);
+  KitReleaseKeptPixels();
   Pace(s);
   const int frame = s.flipCount++;
   if (s.testActive && s.test.afterFlip) s.test.afterFlip(frame);

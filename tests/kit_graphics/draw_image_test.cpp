@@ -23,6 +23,34 @@ TEST_F(DrawImage, MirroredCellSwapsItsPixelsAndKeepsItsTopLeft) {
   EXPECT_TRUE(NearRgb(PixelAt(12, 12), {0, 0, 0}));
 }
 
+// A picture's opaque and mirrored copies are made from its decoded pixels
+// in the frame it is first drawn, and read back from its texture after
+// that frame has been presented: both ways give the same pixels.
+TEST_F(DrawImage, CopiesMadeInTheFirstFrameOrLaterShowTheSamePixels) {
+  for (const bool flipFirst : {false, true}) {
+    // Transparent blue, opaque green, half-transparent red.
+    const KitHandle picture = Picture({Argb(0, 0, 0, 255), kGreen, Argb(128, 255, 0, 0)}, 3, 1);
+    KitDrawImage(100, 100, picture, 1);  // the first draw uploads it
+    if (flipFirst) KitFlipScreen();
+    Fill(0, 0, 0);
+    KitDrawImageRect(10, 10, 0, 0, 3, 1, picture, 1, 1);  // mirrored, with alpha
+    KitDrawImageRect(10, 11, 0, 0, 3, 1, picture, 0, 0);  // opaque
+    KitDrawImageRect(10, 12, 0, 0, 3, 1, picture, 0, 1);  // opaque, mirrored
+    const struct {
+      int x, y;
+      Rgb want;
+    } pixels[] = {
+        {10, 10, {128, 0, 0}}, {11, 10, {0, 255, 0}}, {12, 10, {0, 0, 0}},
+        {10, 11, {0, 0, 255}}, {11, 11, {0, 255, 0}}, {12, 11, {255, 0, 0}},
+        {10, 12, {255, 0, 0}}, {11, 12, {0, 255, 0}}, {12, 12, {0, 0, 255}},
+    };
+    for (const auto& p : pixels)
+      EXPECT_TRUE(NearRgb(PixelAt(p.x, p.y), p.want)) << "flip first " << flipFirst << " at " << p.x << "," << p.y;
+    KitFlipScreen();
+    KitDeleteHandle(picture);
+  }
+}
+
 TEST_F(DrawImage, RectDrawCopiesTheCellOneToOne) {
   const KitHandle row = Picture({kRed, kGreen, kBlue, kWhite}, 4, 1);
   KitDrawImageRect(50, 50, 1, 0, 2, 1, row, 1, 0);
