@@ -2,11 +2,16 @@
 // reaches the field: the whole program, from start-up, through the replay
 // session.
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "demo_data/demo_fixture.h"
+#include "platform/graphics/pixels.h"
 #include "tools/demo_data/demo_events.h"
+#include "tools/demo_data/picture_writer.h"
 
 namespace {
 
@@ -71,6 +76,70 @@ TEST(StoryDemo, ANewGamePlaysThePrologueAndReachesTheField) {
   EXPECT_FALSE(drawnAt(talk[2], 550)) << "the other heroine's line";
   EXPECT_TRUE(drawnAt(talk[3], 550));
   kit_harness::ClearTrace();
+}
+
+bool DecodePngFile(const std::string& path, KitPixels* out) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return !bytes.empty() && KitDecodePng(bytes.data(), bytes.size(), out);
+}
+
+// The prologue's telop: its strip (row 1 of the telop picture) over the
+// black screen, once it has faded in, shows the strip's title letters,
+// every white pixel of them where the picture has it.
+TEST(StoryDemo, TheProloguesTelopShowsItsTitleOverBlack) {
+  const DemoFolder& demo = PackedDemo();
+  ASSERT_TRUE(demo.result().ok) << demo.result().error;
+  InFolder in(demo.path());
+  ASSERT_TRUE(in.ok());
+  kit_harness::TempDir captures;
+  ReplayOptions options;
+  options.frameLimit = 1400;
+  options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
+  for (int frame = 40; frame < options.frameLimit; frame += 40) options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
+  // Captures spread over the prologue: the trace tells which of them fell
+  // in the telop's full-opacity part.
+  for (int frame = 200; frame < options.frameLimit; frame += 20) options.captureFrames.push_back(frame);
+  options.captureDir = captures.path();
+  const ReplayResult result = RunReplay(options);
+  ASSERT_EQ(result.capturesFailed, 0);
+
+  int frame = 0, opaqueFrame = -1;
+  for (const KitTraceEvent& e : kit_harness::Trace()) {
+    if (e.op == "KitFlipScreen") ++frame;
+    const bool strip = e.op == "KitDrawImageRect" && e.text == "data/evx/telop.png";
+    if (strip && e.blendMode == 0 && frame >= 200 && frame % 20 == 0) {
+      EXPECT_EQ(std::vector<double>(e.args.begin(), e.args.begin() + 6), (std::vector<double>{0, 270, 0, 0, 800, 42}));
+      opaqueFrame = frame;
+      break;
+    }
+  }
+  kit_harness::ClearTrace();
+  ASSERT_GE(opaqueFrame, 0) << "no captured frame shows the telop at full opacity";
+
+  char name[32];
+  std::snprintf(name, sizeof name, "frame_%05d.png", opaqueFrame);
+  KitPixels screen;
+  ASSERT_TRUE(DecodePngFile(captures.File(name), &screen)) << name;
+  std::vector<uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(WriteDemoPicture("data/evx/telop.png", &bytes, &error)) << error;
+  KitPixels telop;
+  ASSERT_TRUE(KitDecodePng(bytes.data(), bytes.size(), &telop)) << telop.error;
+  // The title's letters, clear of the cell's number and name on the left.
+  int letters = 0, shown = 0;
+  for (int y = 2; y < 40; ++y) {
+    for (int x = 100; x < 780; ++x) {
+      if (telop.argb[size_t(y) * size_t(telop.width) + size_t(x)] != 0xFFFFFFFFu) continue;
+      ++letters;
+      shown += (screen.argb[size_t(270 + y) * size_t(screen.width) + size_t(x)] & 0xFFFFFF) == 0xFFFFFF;
+    }
+  }
+  EXPECT_GE(letters, 200) << "the strip carries no title";
+  EXPECT_EQ(shown, letters);
+  // Black around the band.
+  EXPECT_EQ(screen.argb[size_t(100) * size_t(screen.width) + 500] & 0xFFFFFF, 0u);
+  EXPECT_EQ(screen.argb[size_t(400) * size_t(screen.width) + 900] & 0xFFFFFF, 0u);
 }
 
 TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {

@@ -51,6 +51,11 @@ constexpr PictureCell kShopStringCells[] = {
 
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
+// The telop's title strips, by row: the story events' "telop_set" rows
+// (demo_events.cpp): 1 the first heroine's prologue, 2 the second's, 3 the
+// final chapter.
+constexpr const char* kTelopTitles[] = {"PROLOGUE - THE MIST", "PROLOGUE - THE MANSION", "FINAL CHAPTER"};
+
 constexpr PictureSize kSizes[] = {
     // Start-up and menu screens.
     {"patch1/gsx/patch*.bmp", 32, 32, 0, 0, S::Screen},
@@ -95,7 +100,7 @@ constexpr PictureSize kSizes[] = {
     // the telop's rows of 800 x 42 and the portraits.
     {"res/evx/talk_window*.png", 874, 260, 0, 0},
     {"data/evx/etc2*.png", 180, 52, 0, 0},
-    {"data/evx/telop.png", 800, 168, 800, 42},
+    {"data/evx/telop.png", 800, 168, 800, 42, S::Sheet, {}, false, kTelopTitles},
     {"data/evx/*.png", 624, 768, 0, 0},
     // Interface sheets.
     {"patch1/gsx/hp_bar.png", 256, 320, 32, 26},

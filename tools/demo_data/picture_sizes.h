@@ -33,6 +33,9 @@ struct PictureSize {
   // Each cell also shows its pixel origin ("x,y") under its number and
   // name, so a capture tells which cell a sprite was cut from.
   bool originLabels = false;
+  // When set, cell i also carries title i in large letters across its
+  // middle: the text a picture of text (the telop's strips) shows.
+  std::span<const char* const> titles = {};
 };
 
 // The default for a file no pattern names.

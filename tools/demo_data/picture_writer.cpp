@@ -43,6 +43,16 @@ void DrawLabel(Canvas& c, int x, int y, const std::string& text, int scale) {
   c.DrawText(x, y, text, scale, scale, kWhite);
 }
 
+// A title centred in its cell at the largest scale (up to 3) that fits.
+void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title) {
+  for (int scale = 3; scale >= 1; --scale) {
+    const int tw = TextWidth(title) * scale, th = kGlyphHeight * scale;
+    if (tw + 4 > w || th + 4 > h) continue;
+    DrawLabel(c, x + (w - tw) / 2, y + (h - th) / 2, title, scale);
+    return;
+  }
+}
+
 void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
   int r, g, b;
   BaseColour(path, &r, &g, &b);
@@ -69,6 +79,7 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
     if (TextWidth(number) + 4 <= w && h >= 11) DrawLabel(c, x + 2, y + 2, number, 1);
     if (nameInCells) DrawLabel(c, x + 2, y + 12, name, 1);
     if (size.originLabels) DrawLabel(c, x + 2, y + kOriginLabelY, OriginLabel(x, y), 1);
+    if (index >= 0 && static_cast<size_t>(index) < size.titles.size()) DrawTitle(c, x, y, w, h, size.titles[index]);
   };
   if (!size.cells.empty()) {
     int index = 0;
