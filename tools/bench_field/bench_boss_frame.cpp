@@ -247,3 +247,21 @@ int CheckBossFrame(int frames) {
               kBlockColumns * kBlockRows);
   return 0;
 }
+
+int ProfileBossFrame(int frames) {
+  kit_harness::HeadlessKit kit;
+  kit_harness::TempDir dir;
+  if (!kit.ok() || !LoadSheets(dir)) {
+    std::fprintf(stderr, "boss frame: the headless kit or its sheet did not start\n");
+    return 1;
+  }
+  KitTraceSetEnabled(false);
+  KitTestSetDrawing(false);
+  BossFrame boss;
+  std::vector<double> logic;
+  for (int i = 0; i < frames; ++i) logic.push_back(boss.Run());
+  KitTestSetDrawing(true);
+  std::printf("boss frame, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms\n", frames,
+              Percentile(logic, 0.5), Percentile(logic, 0.95));
+  return 0;
+}

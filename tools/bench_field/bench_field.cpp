@@ -216,12 +216,15 @@ BENCHMARK(BM_DebrisSlashesAndOrbs)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(be
 }  // namespace
 
 // --check-frames=N runs the boss frame N frames untimed and checks its
-// counts (the ctest); anything else goes to Google Benchmark.
+// counts (the ctest); --logic-frames=N runs it N frames with drawing off and
+// prints the game's work per frame; anything else goes to Google Benchmark.
 int main(int argc, char** argv) {
   const std::string check = "--check-frames=";
+  const std::string logic = "--logic-frames=";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind(check, 0) == 0) return CheckBossFrame(std::atoi(arg.c_str() + check.size()));
+    if (arg.rfind(logic, 0) == 0) return ProfileBossFrame(std::atoi(arg.c_str() + logic.size()));
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
