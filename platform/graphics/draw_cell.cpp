@@ -20,10 +20,17 @@ bool KitPictureSize(KitHandle image, int* width, int* height) {
 
 int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int height,
                        const KitCellPlacement& placement, bool transparent) {
-  // A movie picture draws its current frame through the same path.
+  // A movie picture draws its current frame through the same path. The
+  // handle is looked up once: the game makes thousands of these draws a
+  // frame.
   KitPicture* picture = KitFindPicture(image);
   int pictureWidth = 0, pictureHeight = 0;
-  if (!KitPictureSize(image, &pictureWidth, &pictureHeight)) return -1;
+  if (picture != nullptr) {
+    pictureWidth = picture->width();
+    pictureHeight = picture->height();
+  } else if (!KitMoviePictureSize(image, &pictureWidth, &pictureHeight)) {
+    return -1;
+  }
   if (width <= 0 || height <= 0 || KitDrawStateInvisible()) return 0;
   // Clip the cell to the picture in 64 bits: callers compute cells from
   // counters that can run far outside the sheet.
