@@ -1,0 +1,74 @@
+// A new game on the demo set, through the whole program: after the
+// prologue a player walks stage 1-1 from its start to its exit door (right
+// held, a jump at the step, after the invisible area seal's knock-back, at
+// the floor's gap and platforms and at the pit; up at the door) and comes
+// out in stage 2.
+#include <string>
+#include <vector>
+
+#include "demo_data/demo_fixture.h"
+
+namespace {
+
+constexpr int kRight = kPadRight;
+constexpr int kUp = kPadUp;
+constexpr int kDecide = kPadButton1;
+constexpr int kJump = kPadButton2;
+
+// The walk, in frames from the field's first frame: each jump held for 16
+// frames, then up pressed at the door with right let go.
+constexpr int kJumpStarts[] = {2, 51, 90, 200, 236, 320, 520};
+constexpr int kJumpHeld = 16;
+constexpr int kAtDoor = 617;
+constexpr int kAfterExit = 200;  // the leave-room fade, the restart scene, stage 2's start
+
+// Decide through the logo and the title's new game, and every 40 frames
+// for the prologue's talk, until the given frame.
+void PlayThePrologue(ReplayOptions& options, int until) {
+  options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
+  for (int frame = 40; frame < until; frame += 40) options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
+}
+
+// The first frame that draws the player: the field's first.
+int FirstPlayerFrame() {
+  int frame = 0;
+  for (const KitTraceEvent& e : kit_harness::Trace()) {
+    if (e.op == "KitFlipScreen") ++frame;
+    if (e.op == "KitDrawImageRect" && e.text.rfind("res/gsx/player/", 0) == 0) return frame;
+  }
+  return -1;
+}
+
+TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
+  const DemoFolder& demo = PackedDemo();
+  ASSERT_TRUE(demo.result().ok) << demo.result().error;
+  InFolder in(demo.path());
+  ASSERT_TRUE(in.ok());
+
+  // Where the field starts after the prologue.
+  ReplayOptions prologue;
+  prologue.frameLimit = 2000;
+  PlayThePrologue(prologue, prologue.frameLimit);
+  RunReplay(prologue);
+  const int start = FirstPlayerFrame();
+  kit_harness::ClearTrace();
+  ASSERT_GT(start, 0) << "the prologue never reached the field";
+  ASSERT_EQ(Game().stageId, 1);
+
+  ReplayOptions walk;
+  walk.frameLimit = start + kAtDoor + kAfterExit;
+  PlayThePrologue(walk, start);
+  walk.input.Set(start, start + kAtDoor - 1, {.padMask = kRight, .keys = {}});
+  for (int jump : kJumpStarts)
+    walk.input.Set(start + jump, start + jump + kJumpHeld - 1, {.padMask = kRight | kJump, .keys = {}});
+  walk.input.Set(start + kAtDoor, start + kAtDoor + 1, {.padMask = kUp, .keys = {}});
+  const ReplayResult result = RunReplay(walk);
+  kit_harness::ClearTrace();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Field));
+  EXPECT_EQ(Game().areaId, 1);
+  EXPECT_EQ(Game().stageId, 2) << "the walk did not leave stage 1-1 by its exit";
+  EXPECT_EQ(Game().entryDoor, 1);
+}
+
+}  // namespace
