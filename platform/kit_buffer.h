@@ -3,13 +3,18 @@
 // completely right after sizing them (pictures, sound samples): the zeroes
 // would only be overwritten, and writing them touches every fresh page
 // twice. Everything else about it is an ordinary vector; value-initialising
-// calls (assign(n, 0), resize(n, 0)) still write their value.
+// calls (assign(n, 0), resize(n, 0)) still write their value. Its memory
+// comes from KitAllocateLarge (platform/system/large_blocks.h).
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/system/large_blocks.h"
 
 template <class T>
 class KitDefaultInitAllocator : public std::allocator<T> {
@@ -21,6 +26,12 @@ class KitDefaultInitAllocator : public std::allocator<T> {
   KitDefaultInitAllocator() noexcept = default;
   template <class U>
   KitDefaultInitAllocator(const KitDefaultInitAllocator<U>&) noexcept {}
+
+  T* allocate(size_t n) {
+    if (n > std::numeric_limits<size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(KitAllocateLarge(n * sizeof(T)));
+  }
+  void deallocate(T* p, size_t n) noexcept { KitFreeLarge(p, n * sizeof(T)); }
 
   template <class U>
   void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {

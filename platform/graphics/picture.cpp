@@ -105,7 +105,7 @@ SDL_Texture* KitPicture::Texture(bool useAlpha, bool mirrored) {
   if (!opaque && !mirrored) return Uploaded();
   // Pixels not uploaded yet, or first uploaded in this frame, are still at
   // hand: no read-back needed.
-  std::vector<uint32_t> argb(pending_.begin(), pending_.end());
+  KitBuffer<uint32_t> argb(pending_.begin(), pending_.end());
   if (Uploaded() == nullptr || (argb.empty() && !ReadBack(&argb))) return nullptr;
   if (opaque) {
     for (uint32_t& p : argb) p |= 0xFF000000u;
@@ -122,7 +122,7 @@ SDL_Texture* KitPicture::Texture(bool useAlpha, bool mirrored) {
 
 // Copies the uploaded picture through a scratch target (textures cannot be
 // read back directly).
-bool KitPicture::ReadBack(std::vector<uint32_t>* argb) {
+bool KitPicture::ReadBack(KitBuffer<uint32_t>* argb) {
   SDL_Renderer* renderer = KitRenderer();
   SDL_Texture* texture = variants_[0][0];
   SDL_Texture* scratch =
@@ -132,7 +132,7 @@ bool KitPicture::ReadBack(std::vector<uint32_t>* argb) {
     return false;
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  argb->assign(size_t(width_) * height_, 0);
+  argb->resize(size_t(width_) * height_);
   const bool ok =
       SDL_SetRenderTarget(renderer, scratch) == 0 && SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE) == 0 &&
       SDL_SetTextureAlphaMod(texture, 255) == 0 && SDL_SetTextureColorMod(texture, 255, 255, 255) == 0 &&

@@ -42,7 +42,7 @@ class KitPicture : public KitResource {
  private:
   KitPicture() = default;
   bool Alive() const;
-  bool ReadBack(std::vector<uint32_t>* argb);
+  bool ReadBack(KitBuffer<uint32_t>* argb);
   SDL_Texture* Uploaded();
 
   // [opaque][mirrored]; [0][0] is the uploaded picture. An opaque picture's
