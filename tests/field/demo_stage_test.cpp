@@ -170,19 +170,30 @@ TEST(DemoStages, TheFirstStagesStepStopsAWalkInTheRunPose) {
   EXPECT_EQ(field.player.x, 9 * 40.0f - 15.0f);
 }
 
-// A player walks stage 1-1 from its start to its exit: right held, a jump
-// held for a while at the step, the gap and the pit (wherever the floor
-// ahead is missing or a block stands in the way), and up at the exit door,
-// which leads to stage 2.
-TEST(DemoStages, TheFirstStageIsWalkedFromItsStartToItsExitIntoStageTwo) {
+// A player who holds right, holds a jump for a while wherever the floor
+// ahead is missing or a block stands in the way, and presses up at the
+// exit door (door 92), in an area-1 stage with a new game's hit points.
+struct Walk {
+  float furthest = 0.0f;   // the player's largest x
+  float doorLeft = 0.0f;   // the left of the exit door's hit rectangle
+  int stuckFrames = 0;     // frames without moving at the end, away from the door
+  std::vector<int> sceneRequests;
+};
+
+Walk WalkToTheExit(int stage) {
   FieldFixture f;
-  f.game().hp = f.game().maxHp = 4;  // a new game's
-  f.WriteStageBytes(DemoStageBytes(1, 1));
+  f.game().hp = f.game().maxHp = 4;
+  f.game().stageId = static_cast<uint8_t>(stage);
+  f.WriteStageBytes(DemoStageBytes(1, stage));
   SceneField& field = f.StartField();
+  Walk walk;
   const Block* exitDoor = nullptr;
   for (Block* b : field.blocks)
     if (b->type == 92) exitDoor = b;
-  ASSERT_NE(exitDoor, nullptr);
+  EXPECT_NE(exitDoor, nullptr);
+  if (exitDoor == nullptr) return walk;
+  const EntityRect door = exitDoor->GetHitRect();
+  walk.doorLeft = static_cast<float>(door.left);
   // Something to stand on under the point, or in the way at it.
   auto solidAt = [&](int px, int py) {
     for (Block* b : field.blocks) {
@@ -193,14 +204,12 @@ TEST(DemoStages, TheFirstStageIsWalkedFromItsStartToItsExitIntoStageTwo) {
     return false;
   };
   const int kRight = 0x4, kUp = 0x8, kJump = 0x20;
-  int jumpFrames = 0, upFrames = 0, stuckFrames = 0;
-  float lastX = 0.0f, furthest = 0.0f;
+  int jumpFrames = 0, upFrames = 0;
+  float lastX = 0.0f;
   auto playerInput = [&](int, SceneField& s) {
-    GameState& game = f.game();
     const Player& p = s.player;
     int mask = kRight;
     const EntityRect body = p.GetHitRect();
-    const EntityRect door = exitDoor->GetHitRect();
     const bool atDoor = body.right > door.left && body.left < door.right;
     if (atDoor && p.standing) {
       // Let go of right and press up, once and again.
@@ -210,24 +219,38 @@ TEST(DemoStages, TheFirstStageIsWalkedFromItsStartToItsExitIntoStageTwo) {
       mask |= kJump;
     } else if (p.standing) {
       const int ahead = static_cast<int>(p.x) + 40;
-      const int feet = body.bottom;
-      const bool wall = solidAt(ahead, feet - 5);
-      const bool hole = !solidAt(ahead, feet + 5);
+      const bool wall = solidAt(ahead, body.bottom - 5);
+      const bool hole = !solidAt(ahead, body.bottom + 5);
       if (wall || hole) jumpFrames = 16;
     }
-    stuckFrames = p.x == lastX && !atDoor ? stuckFrames + 1 : 0;
+    walk.stuckFrames = p.x == lastX && !atDoor ? walk.stuckFrames + 1 : 0;
     lastX = p.x;
-    furthest = std::max(furthest, p.x);
-    game.inputMask = mask;
+    walk.furthest = std::max(walk.furthest, p.x);
+    Game().inputMask = mask;
     MapButtonsToActions(mask);
   };
   // Thirty seconds at most, until the field asks for the next scene.
   for (int frame = 0; frame < 1800 && f.sceneRequests.empty(); ++frame) f.RunFrames(1, playerInput);
-  EXPECT_LT(stuckFrames, 60) << "stuck at x " << lastX;
-  EXPECT_GE(furthest + 15.0f, exitDoor->GetHitRect().left) << "never reached the exit door";
-  EXPECT_EQ(f.game().stageId, 2);
-  EXPECT_EQ(f.game().entryDoor, 1);
-  EXPECT_EQ(f.sceneRequests, std::vector<int>{ToInt(SceneId::Restart)});
+  walk.sceneRequests = f.sceneRequests;
+  if (!f.sceneRequests.empty()) {
+    EXPECT_EQ(f.game().stageId, stage + 1);
+    EXPECT_EQ(f.game().entryDoor, 1);
+  }
+  return walk;
+}
+
+// Stage 1-1 is walked from its start to its exit, jumping the step, the
+// gap and the pit, into stage 2; so are the rooms after it but the hazard
+// course of stage 3 (a player has to dodge its spikes and blinkers, which
+// take all four hit points of one who only runs and jumps).
+TEST(DemoStages, AStagesExitIsReachedFromItsStartAndLeadsToTheNext) {
+  for (int stage : {1, 2, 4, 5, 6}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const Walk walk = WalkToTheExit(stage);
+    EXPECT_LT(walk.stuckFrames, 60) << "stuck";
+    EXPECT_GE(walk.furthest + 15.0f, walk.doorLeft) << "never reached the exit door";
+    EXPECT_EQ(walk.sceneRequests, std::vector<int>{ToInt(SceneId::Restart)});
+  }
 }
 
 TEST(DemoStages, ThePickupRoomHoldsStageCoinsTwoDarknessAreasAndWeather) {
