@@ -83,21 +83,23 @@ void BarrageShot(Bullet& shot, SceneField* scene) {
 
 // ---- Lances 152 and 201 ----
 
-void LanceShot(Bullet& lance, SceneField* scene) {
+// A lance's frame of flight: the tip of its kind ahead on its axis, its
+// glow, then its move.
+void FlyLance(Bullet& lance, SceneField* scene, int16_t tipRequest) {
   float ax = 0, ay = 0;
   AheadOnAxis(lance, &ax, &ay);
-  Request(scene, kLanceTipRequest, ax, ay);
+  Request(scene, tipRequest, ax, ay);
   Request(scene, kLanceGlowRequest, lance.x, lance.y);
   lance.MoveAlongAxis(30, 30);
+}
+
+void LanceShot(Bullet& lance, SceneField* scene) {
+  FlyLance(lance, scene, kLanceTipRequest);
   lance.KillIfOffscreen();
 }
 
 void LanceLineShot(Bullet& lance, SceneField* scene) {
-  float ax = 0, ay = 0;
-  AheadOnAxis(lance, &ax, &ay);
-  Request(scene, kLanceLineTipRequest, ax, ay);
-  Request(scene, kLanceGlowRequest, lance.x, lance.y);
-  lance.MoveAlongAxis(30, 30);
+  FlyLance(lance, scene, kLanceLineTipRequest);
   // Removes every shot of another side in its circle; meeting a lance ends
   // it as well.
   if (scene->KillBulletsInCircle(lance.x, lance.y, lance.radius, lance.side) != 0) {
