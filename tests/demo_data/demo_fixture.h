@@ -95,6 +95,15 @@ class InFolder {
   bool ok_ = false;
 };
 
+// The presses from start-up into a loaded slot's field: Decide (button 1)
+// held for the first four frames, then pressed every 40 frames up to
+// `lastPress`, through the logo, the title, the slot, its load and area
+// select.
+inline void DecideThroughTheMenus(kit_harness::InputScript& input, int lastPress) {
+  input.Set(0, 3, {.padMask = kPadButton1, .keys = {}});
+  for (int frame = 40; frame <= lastPress; frame += 40) input.Set(frame, frame, {.padMask = kPadButton1, .keys = {}});
+}
+
 // Runs the whole game in the folder until Esc on frame `escFrame`.
 inline ReplayResult RunGameIn(const std::string& folder, int escFrame, std::vector<int> captures = {},
                               const std::string& captureDir = ".") {

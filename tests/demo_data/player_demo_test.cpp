@@ -41,9 +41,7 @@ TEST(PlayerDemo, TheFirstCharactersSlotWalksStrikesAndCasts) {
   // sword until the charge is ready and let go, and cast.
   ReplayOptions options;
   options.frameLimit = 620;
-  options.input.Set(0, 3, {.padMask = kAttack, .keys = {}});
-  for (int frame = 40; frame <= 280; frame += 40)
-    options.input.Set(frame, frame, {.padMask = kAttack, .keys = {}});
+  DecideThroughTheMenus(options.input, 280);
   options.input.Set(340, 399, {.padMask = kRight, .keys = {}});
   options.input.Set(420, 480, {.padMask = kAttack, .keys = {}});
   options.input.Set(520, 520, {.padMask = kSpell, .keys = {}});

@@ -55,10 +55,7 @@ TEST(RetryDemo, PauseRetryPassesThroughTheRestartSceneToANewField) {
 
   ReplayOptions options;
   options.frameLimit = kFieldAgain + 1;
-  options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
-  for (int frame = 40; frame <= kLastMenuPress; frame += 40) {
-    options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
-  }
+  DecideThroughTheMenus(options.input, kLastMenuPress);
   options.input.Set(kPausePress, kPausePress, {.padMask = kPause, .keys = {}});
   options.input.Set(kDownPress, kDownPress, {.padMask = kPadDown, .keys = {}});
   options.input.Set(kRetryPress, kRetryPress, {.padMask = kDecide, .keys = {}});
