@@ -103,24 +103,30 @@ inline std::vector<EffectDraw> EffectDraws(
   return draws;
 }
 
+// A loaded field on an empty stage, its own front effects (weather and the
+// like) removed, the camera at the origin and the fake picture handles.
+inline SceneField& StartFakeSheetField(FieldFixture& fixture) {
+  fixture.WriteStage(StageSpec{});
+  SceneField& field = fixture.StartField();
+  field.frontEffects.Clear();
+  Game().cameraX = 0.0f;
+  Game().cameraY = 0.0f;
+  FakeSheets(Game());
+  return field;
+}
+
 // A loaded field on an empty stage with the fake picture handles; each
 // Frame runs one frame of the fixture and returns that frame's effect draws.
 class EffectTest : public ::testing::Test {
  public:
   void SetUp() override {
     fixture_ = std::make_unique<FieldFixture>();
-    fixture_->WriteStage(StageSpec{});
-    field_ = &fixture_->StartField();
-    // The stage's own objects (weather and the like) play no part here.
-    field_->frontEffects.Clear();
+    field_ = &StartFakeSheetField(*fixture_);
     // The player stays where a test puts it and out of harm's way: on this
     // floorless stage it would fall, and a fall out of the stage or a death
     // from the effects' shots stops the field.
     field_->player.locked = 1;
     field_->player.intangible = 1;
-    Game().cameraX = 0.0f;
-    Game().cameraY = 0.0f;
-    FakeSheets(Game());
   }
   void TearDown() override { fixture_.reset(); }
 

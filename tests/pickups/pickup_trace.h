@@ -43,12 +43,7 @@ class FieldObjectTest : public ::testing::Test {
  public:
   void SetUp() override {
     fixture_ = std::make_unique<FieldFixture>();
-    fixture_->WriteStage(StageSpec{});
-    field_ = &fixture_->StartField();
-    field_->frontEffects.Clear();
-    Game().cameraX = 0.0f;
-    Game().cameraY = 0.0f;
-    FakeSheets(Game());
+    field_ = &StartFakeSheetField(*fixture_);
     field_->player.x = 1000.0f;
     field_->player.y = 500.0f;
   }
