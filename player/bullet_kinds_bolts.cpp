@@ -150,18 +150,6 @@ void WaveCarrier(Bullet& wave, SceneField* scene) {
   wave.EndShot(scene);
 }
 
-void DrawAcceleratingBolt(const Bullet& bolt) {
-  const KitHandle sheet = BulletSheet(kBoltSheet);
-  const int row = 50 * KitRandom(2);
-  const int mirror = bolt.AxisMirrored() ? 1 : 0;
-  for (int pass = 0; pass < 5; ++pass) {
-    SetAddBlend(128);
-    DrawImageRectShaken(static_cast<float>(bolt.ScreenX() - 35), static_cast<float>(bolt.ScreenY() - 25), sheet, 0,
-                        row, 70, 50, 1, mirror, 1);
-    Bullet::EndDrawStep();
-  }
-}
-
 void AcceleratingBolt(Bullet& bolt, SceneField* scene) {
   ++bolt.frame;
   if (bolt.frame % 5 == 0) Request(scene, kGlintRequest, bolt.x, bolt.y);
@@ -171,6 +159,18 @@ void AcceleratingBolt(Bullet& bolt, SceneField* scene) {
 }
 
 }  // namespace
+
+void spell_projectiles::DrawBoltPasses(const Bullet& shot) {
+  const KitHandle sheet = BulletSheet(kBoltSheet);
+  const int row = 50 * KitRandom(2);
+  const int mirror = shot.AxisMirrored() ? 1 : 0;
+  for (int pass = 0; pass < 5; ++pass) {
+    SetAddBlend(128);
+    DrawImageRectShaken(static_cast<float>(shot.ScreenX() - 35), static_cast<float>(shot.ScreenY() - 25), sheet, 0,
+                        row, 70, 50, 1, mirror, 1);
+    Bullet::EndDrawStep();
+  }
+}
 
 void UpdateBoltKind(Bullet& shot, SceneField* scene) {
   const bool running = IsFieldRunning(scene);
@@ -204,7 +204,7 @@ void UpdateBoltKind(Bullet& shot, SceneField* scene) {
       if (running) WaveCarrier(shot, scene);
       break;
     case BulletKind::AcceleratingBolt:
-      DrawAcceleratingBolt(shot);
+      spell_projectiles::DrawBoltPasses(shot);
       if (running) AcceleratingBolt(shot, scene);
       break;
     default: break;

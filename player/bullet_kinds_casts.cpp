@@ -20,6 +20,7 @@
 #include "platform/kit_system.h"
 #include "player/bullet.h"
 #include "player/player.h"
+#include "player/spell_projectile_support.h"
 #include "player/player_support.h"
 #include "player/shot_passes.h"
 
@@ -31,7 +32,6 @@ using player_support::PlaySound;
 constexpr int16_t kPinwheelRequest = 57;  // effect requests: nothing shows in the field
 constexpr int16_t kRingRequest = 64;
 constexpr int16_t kAuraRequest = 65;
-constexpr int kBoltSheet = 6;  // bullet_04
 constexpr int kBarrierSheet = 50;  // magic_circle_2
 
 int16_t Kind(BulletKind kind) { return ToInt(kind); }
@@ -152,15 +152,7 @@ void SpellLance(Bullet& cast, SceneField* scene) {
 
 void SpellScatterDraw(const Bullet& cast) {
   if (cast.frame >= 90) return;
-  const KitHandle sheet = Game().bulletSheets[kBoltSheet];
-  const int row = 50 * KitRandom(2);
-  const int mirror = cast.AxisMirrored() ? 1 : 0;
-  for (int pass = 0; pass < 5; ++pass) {
-    SetAddBlend(128);
-    DrawImageRectShaken(static_cast<float>(cast.ScreenX() - 35), static_cast<float>(cast.ScreenY() - 25), sheet, 0,
-                        row, 70, 50, 1, mirror, 1);
-    Bullet::EndDrawStep();
-  }
+  spell_projectiles::DrawBoltPasses(cast);
 }
 
 void SpellScatter(Bullet& cast, SceneField* scene) {

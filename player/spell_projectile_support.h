@@ -55,6 +55,11 @@ inline void DrawCell(KitHandle sheet, int x, int y, int sx, int sy, int w, int h
 inline KitHandle BulletSheet(int entry) { return Game().bulletSheets[entry]; }
 inline KitHandle EffectSheet(int entry) { return Game().effectSheets[entry]; }
 
+// The glowing bolt of the accelerating bolt and the scatter cast: five added
+// passes at half strength of a row picked at random, mirrored when it flies
+// left.
+void DrawBoltPasses(const Bullet& shot);
+
 }  // namespace spell_projectiles
 
 // The families, each in its own file.
