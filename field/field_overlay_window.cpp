@@ -59,15 +59,15 @@ void FieldOverlayWindow::Reset() {
 
   DeletePictures();
   if (owner == nullptr) return;
+  // A window's own pictures go into the slots from 1 on.
+  const auto load = [this](const auto& paths) {
+    for (std::size_t i = 0; i < std::size(paths); ++i) pictures[i + 1] = KitLoadImage(paths[i]);
+  };
   const uint8_t mode = owner->GetOverlayMode();
   if (mode == ToByte(OverlayMode::StoneShop)) {
-    for (std::size_t i = 0; i < std::size(kShopPictures); ++i) {
-      pictures[i + 1] = KitLoadImage(kShopPictures[i]);
-    }
+    load(kShopPictures);
   } else if (mode == ToByte(OverlayMode::MusicBox)) {
-    for (std::size_t i = 0; i < std::size(kMusicBoxPictures); ++i) {
-      pictures[i + 1] = KitLoadImage(kMusicBoxPictures[i]);
-    }
+    load(kMusicBoxPictures);
   }
 }
 
