@@ -1,6 +1,8 @@
 // The kit's handle table (internal to platform/).
 #pragma once
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/kit_types.h"
 
@@ -18,7 +20,15 @@ KitHandle KitAddHandle(std::unique_ptr<KitResource> resource);
 KitResource* KitFindHandle(KitHandle handle);
 template <class T>
 T* KitFindHandleAs(KitHandle handle) {
-  return dynamic_cast<T*>(KitFindHandle(handle));
+  KitResource* resource = KitFindHandle(handle);
+  if constexpr (std::is_final_v<T>) {
+    // A final class has no subclasses, so the exact type answers what the
+    // full cast would, at a fraction of its cost: the draws look up their
+    // picture thousands of times a frame.
+    return resource != nullptr && typeid(*resource) == typeid(T) ? static_cast<T*>(resource) : nullptr;
+  } else {
+    return dynamic_cast<T*>(resource);
+  }
 }
 // Destroys every live resource (KitEnd).
 void KitDestroyAllHandles();

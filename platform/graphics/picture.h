@@ -15,7 +15,7 @@
 #include "platform/graphics/pixels.h"
 #include "platform/kit_handles.h"
 
-class KitPicture : public KitResource {
+class KitPicture final : public KitResource {
  public:
   // Takes the pixels over. nullptr (with the reason on stderr) when the
   // renderer cannot hold a texture that size. hasAlpha: whether any pixel is
