@@ -20,6 +20,7 @@
 #include "field/scene_field.h"
 #include "field/stage_file.h"
 #include "tools/demo_data/demo_events.h"
+#include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_files.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/picture_sizes.h"
@@ -89,9 +90,11 @@ TEST_F(ArchiveKitTest, ADemoStageShowsItsTilesAndScenery) {
   game.stageId = 1;
   Nemesis frame;
   SceneField field(&frame);
+  // Besides the walls, the platforms, the entry door and the exit door (92,
+  // to the next stage):
   std::vector<int> codes;
   for (Block* b : field.blocks)
-    if (b->type != 10 && b->type != 16 && b->type != 22 && b->type != 91 && b->type != 94) codes.push_back(b->type);
+    if (b->type != 10 && b->type != 16 && b->type != 22 && b->type != 91 && b->type != 92) codes.push_back(b->type);
   std::sort(codes.begin(), codes.end());
   codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
   // The breakables, the ladder beside the exit door (80, 81) and the sinking
@@ -231,13 +234,15 @@ TEST(DemoFiles, EffectsSoundDifferentPitches) {
 
 TEST(DemoFiles, EverySizePatternNamesAFileItGoverns) {
   const std::vector<std::string>& files = DemoFileList();
-  for (const PictureSize& size : PictureSizeTable()) {
-    SCOPED_TRACE(size.pattern);
-    const bool governs = std::any_of(files.begin(), files.end(), [&size](const std::string& f) {
-      return &PictureSizeFor(f) == &size;
-    });
-    EXPECT_TRUE(governs);
-  }
+  // The field scene's table is looked up before the general one.
+  for (std::span<const PictureSize> table : {DemoFieldScenePictureSizes(), PictureSizeTable()})
+    for (const PictureSize& size : table) {
+      SCOPED_TRACE(size.pattern);
+      const bool governs = std::any_of(files.begin(), files.end(), [&size](const std::string& f) {
+        return &PictureSizeFor(f) == &size;
+      });
+      EXPECT_TRUE(governs);
+    }
 }
 
 TEST(DemoFiles, PatternsMatchWholeNamesWithoutRegardToCase) {
