@@ -70,9 +70,7 @@ FieldRun RunIntoTheField(const std::string& folder, int graphicsLevel, const std
   InFolder in(folder);
   EXPECT_TRUE(in.ok());
   ReplayOptions options;
-  options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
-  for (int frame = 40; frame <= kLastMenuPress; frame += 40)
-    options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
+  DecideThroughTheMenus(options.input, kLastMenuPress);
   options.input.Set(kToTheFirstArea, kToTheFirstArea, {.padMask = kPadLeft, .keys = {}});
   options.input.Set(kChooseTheFirstArea, kChooseTheFirstArea, {.padMask = kDecide, .keys = {}});
   options.input.Set(kEsc, kit_harness::InputScript::kToEnd, {.keys = {1}});
