@@ -104,8 +104,11 @@ int RunGame() {
 
   // Destroyed on return, after KitEnd: its scene's releases are then no-ops.
   Nemesis frame;
+  // The sounds decode while the pictures load; they are loaded after them,
+  // in their order, as ever.
+  StartUpSounds sounds;
   frame.Init();
-  LoadSounds();
+  sounds.Finish();
   RunMainLoop(frame);
   KitEnd();
   return 0;

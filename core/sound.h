@@ -2,6 +2,7 @@
 // their loaders and the small helpers that play them.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "core/game_state.h"
 #include "platform/kit_types.h"
@@ -113,6 +114,21 @@ enum class VoiceTableKind : int {
 // Loads every sound effect and the three characters' voices into their
 // tables (3 play buffers each) and sets the sound volume on every entry.
 void LoadSounds();
+// LoadSounds in two steps, for the start-up, which loads its pictures in
+// between: the constructor reads every file and starts decoding them,
+// Finish makes the loads and sets the volumes just as LoadSounds does.
+class StartUpSounds {
+ public:
+  StartUpSounds();
+  ~StartUpSounds();
+  StartUpSounds(const StartUpSounds&) = delete;
+  StartUpSounds& operator=(const StartUpSounds&) = delete;
+  void Finish();
+
+ private:
+  struct Batches;
+  std::unique_ptr<Batches> batches_;
+};
 // Loads the voice set of enemy type 87 or 95 into the empty entries of
 // GameState::bossVoices, then sets the volume of all 50 entries (also for
 // the other types, which load nothing).

@@ -1,5 +1,6 @@
 // The sound-effect and voice files and their loaders.
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -185,23 +186,26 @@ KitHandle LoadVoice(const char* folder, int number, int variant) {
 }
 
 // Sound loads gathered to run as one batch (decoded side by side, loaded in
-// the order added); it keeps the paths until then.
+// the order added); it keeps the paths until then. Start reads the files and
+// begins decoding them, Finish makes the loads.
 class SoundBatch {
  public:
   void Add(std::string path, KitHandle* handle) {
     paths_.push_back(std::move(path));
     handles_.push_back(handle);
   }
-  void Run() {
+  void Start() {
     std::vector<KitSoundLoad> loads;
     for (size_t i = 0; i < paths_.size(); ++i)
       loads.push_back({paths_[i].c_str(), kPlayBuffers, kKitNoHandle, handles_[i]});
-    KitLoadSounds(loads);
+    batch_ = std::make_unique<KitSoundBatch>(loads);
   }
+  void Finish() { batch_->Finish(); }
 
  private:
   std::vector<std::string> paths_;
   std::vector<KitHandle*> handles_;
+  std::unique_ptr<KitSoundBatch> batch_;
 };
 
 void AddVoiceFiles(SoundBatch& batch, std::span<KitHandle> table, std::span<const VoiceFile> files) {
@@ -226,15 +230,16 @@ void SetVolumes(std::span<const KitHandle> table, int volume) {
 
 int SoundHandleVolume(const GameState& game) { return static_cast<int>(game.soundVolume * 2.5); }
 
-void LoadSounds() {
-  GameState& game = Game();
+struct StartUpSounds::Batches {
   SoundBatch effects;
-  for (const EffectFile& f : kEffectFiles) effects.Add(f.path, &game.soundEffects[static_cast<int>(f.id)]);
-  effects.Run();
-  int volume = SoundHandleVolume(game);
-  SetVolumes(game.soundEffects, volume);
-
   SoundBatch voices;
+};
+
+StartUpSounds::StartUpSounds() : batches_(std::make_unique<Batches>()) {
+  GameState& game = Game();
+  SoundBatch& effects = batches_->effects;
+  for (const EffectFile& f : kEffectFiles) effects.Add(f.path, &game.soundEffects[static_cast<int>(f.id)]);
+  SoundBatch& voices = batches_->voices;
   int entry = 0;
   for (int number : kHeroinePairNumbers) {
     voices.Add(VoicePath(kNormal, number, 0), &game.heroineVoices[entry++]);
@@ -243,11 +248,24 @@ void LoadSounds() {
   AddVoiceFiles(voices, game.heroineVoices, kHeroineSingles);
   AddVoiceFiles(voices, game.secondVoices, kSecondVoices);
   AddVoiceFiles(voices, game.thirdVoices, kThirdVoices);
-  voices.Run();
+  effects.Start();
+  voices.Start();
+}
+
+StartUpSounds::~StartUpSounds() = default;
+
+void StartUpSounds::Finish() {
+  GameState& game = Game();
+  batches_->effects.Finish();
+  const int volume = SoundHandleVolume(game);
+  SetVolumes(game.soundEffects, volume);
+  batches_->voices.Finish();
   SetVolumes(game.heroineVoices, volume);
   SetVolumes(game.secondVoices, volume);
   SetVolumes(game.thirdVoices, volume);
 }
+
+void LoadSounds() { StartUpSounds().Finish(); }
 
 void LoadBossVoices(int16_t enemyType) {
   GameState& game = Game();

@@ -2,6 +2,7 @@
 // Volumes are 0..255 (clamped), mapped linearly onto the mixing gain;
 // every volume change, stop and restart glides over a few milliseconds.
 #pragma once
+#include <memory>
 #include <span>
 
 #include "platform/kit_types.h"
@@ -22,6 +23,23 @@ struct KitSoundLoad {
   KitHandle* handle;
 };
 void KitLoadSounds(std::span<const KitSoundLoad> loads);
+// KitLoadSounds in two steps, for a caller with other work meanwhile: the
+// constructor reads the files and starts decoding them (the kit must be
+// running by then), Finish makes the loads as KitLoadSounds would (nothing
+// before it: no handle is made or written, nothing is traced). The paths must stay valid until Finish. Going away unfinished
+// drops the decoded sounds.
+class KitSoundBatch {
+ public:
+  explicit KitSoundBatch(std::span<const KitSoundLoad> loads);
+  ~KitSoundBatch();
+  KitSoundBatch(const KitSoundBatch&) = delete;
+  KitSoundBatch& operator=(const KitSoundBatch&) = delete;
+  void Finish();
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
 // fromStart 0 leaves a sound that is already sounding as it is. -1 for a
 // handle that is not a sound.
 int KitPlaySound(KitHandle sound, KitPlayType type, int fromStart = 1);

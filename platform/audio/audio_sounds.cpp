@@ -83,23 +83,47 @@ KitHandle KitLoadSound(const char* path, int playBuffers, KitHandle unionHandle)
   return FinishSound(path, playBuffers, &load);
 }
 
-void KitLoadSounds(std::span<const KitSoundLoad> loads) {
-  const bool running = AudioRunning();
-  if (running) kit_audio::PrepareConcurrentDecoding();
-  std::vector<SoundLoad> work(loads.size());
-  KitOrderedJobs jobs(loads.size(), [&work](size_t i) { DecodeSound(&work[i]); });
-  for (size_t i = 0; i < loads.size(); ++i) {
-    if (running && loads[i].path != nullptr) ReadSound(loads[i].path, &work[i]);
-    jobs.Submit(i);
-  }
-  for (size_t i = 0; i < loads.size(); ++i) {
-    jobs.Wait(i);
-    const KitSoundLoad& load = loads[i];
-    TraceLoad(load.path, load.playBuffers, load.unionHandle);
-    *load.handle = running && load.path != nullptr ? FinishSound(load.path, load.playBuffers, &work[i])
-                                                   : kKitNoHandle;
+struct KitSoundBatch::Work {
+  explicit Work(std::span<const KitSoundLoad> list)
+      : loads(list.begin(), list.end()),
+        running(AudioRunning()),
+        sounds(list.size()),
+        // All of them may decode before Finish: the caller has other work.
+        jobs(list.size(), [this](size_t i) { DecodeSound(&sounds[i]); }, list.size()) {}
+
+  std::vector<KitSoundLoad> loads;
+  bool running;
+  bool finished = false;
+  std::vector<SoundLoad> sounds;
+  KitOrderedJobs jobs;  // last: its workers stop before the rest goes
+};
+
+KitSoundBatch::KitSoundBatch(std::span<const KitSoundLoad> loads) {
+  if (AudioRunning()) kit_audio::PrepareConcurrentDecoding();
+  work_ = std::make_unique<Work>(loads);
+  for (size_t i = 0; i < work_->loads.size(); ++i) {
+    if (work_->running && work_->loads[i].path != nullptr) ReadSound(work_->loads[i].path, &work_->sounds[i]);
+    work_->jobs.Submit(i);
   }
 }
+
+KitSoundBatch::~KitSoundBatch() = default;
+
+void KitSoundBatch::Finish() {
+  if (work_->finished) return;
+  work_->finished = true;
+  for (size_t i = 0; i < work_->loads.size(); ++i) {
+    work_->jobs.Wait(i);
+    const KitSoundLoad& load = work_->loads[i];
+    TraceLoad(load.path, load.playBuffers, load.unionHandle);
+    // Whether the kit runs is asked again: it is what a load made now finds.
+    *load.handle = work_->running && AudioRunning() && load.path != nullptr
+                       ? FinishSound(load.path, load.playBuffers, &work_->sounds[i])
+                       : kKitNoHandle;
+  }
+}
+
+void KitLoadSounds(std::span<const KitSoundLoad> loads) { KitSoundBatch(loads).Finish(); }
 
 int KitPlaySound(KitHandle sound, KitPlayType type, int fromStart) {
   if (KitTraceEnabled())

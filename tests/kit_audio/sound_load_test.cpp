@@ -97,6 +97,47 @@ TEST_F(SoundLoadTest, LoadIsTracedWithItsPath) {
   EXPECT_EQ(events[0].args, (std::vector<double>{3, -1}));
 }
 
+// A batch begun early: nothing is made, written or traced until Finish,
+// other loads made meanwhile come first, and Finish then gives every handle
+// (good, damaged, missing) what KitLoadSound gives it, in the batch's order.
+// One dropped unfinished writes nothing.
+TEST_F(SoundLoadTest, ABatchBegunEarlyLoadsAtFinishAsSingleLoadsWould) {
+  const std::string good = ConstantWav("good.wav", 0.1f, 4800);
+  const std::string damaged = Write("damaged.ogg", test_sound::OggBytes(Sine(480, 0.5, 0.5f)).substr(0, 60));
+  const std::string missing = dir_.File("missing.wav");
+  const std::string other = ConstantWav("other.wav", 0.2f, 960);
+  const char* paths[] = {good.c_str(), damaged.c_str(), missing.c_str(), good.c_str()};
+  KitHandle handles[4] = {7, 7, 7, 7};
+  std::vector<KitSoundLoad> loads;
+  for (int i = 0; i < 4; ++i) loads.push_back({paths[i], 2, -1, &handles[i]});
+  kit_harness::ClearTrace();
+  KitSoundBatch batch(loads);
+  const KitHandle meanwhile = KitLoadSound(other.c_str());
+  EXPECT_GT(meanwhile, 0);
+  for (KitHandle h : handles) EXPECT_EQ(h, 7);
+  EXPECT_EQ(kit_harness::CountTrace("KitLoadSound"), 1);
+  batch.Finish();
+  EXPECT_GT(handles[0], meanwhile);
+  EXPECT_EQ(handles[1], -1);
+  EXPECT_EQ(handles[2], -1);
+  EXPECT_GT(handles[3], handles[0]);
+  EXPECT_EQ(KitAudioTestSoundFrames(handles[0]), 4800);
+  EXPECT_EQ(KitAudioTestSoundFrames(handles[3]), 4800);
+  const auto events = kit_harness::TraceOf("KitLoadSound");
+  ASSERT_EQ(events.size(), 5u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(events[size_t(i) + 1].text, paths[i]);
+    EXPECT_EQ(events[size_t(i) + 1].args, (std::vector<double>{2, -1}));
+  }
+
+  const int live = kit_harness::LiveHandleCount();
+  KitHandle untouched = 7;
+  const KitSoundLoad dropped[] = {{good.c_str(), 3, -1, &untouched}};
+  { KitSoundBatch unfinished(dropped); }
+  EXPECT_EQ(untouched, 7);
+  EXPECT_EQ(kit_harness::LiveHandleCount(), live);
+}
+
 TEST_F(SoundLoadTest, CallsAfterKitEndAreHarmless) {
   const KitHandle h = LoadConstant(0.25f, 4800);
   ASSERT_EQ(KitPlaySound(h, KitPlayType::Loop), 0);
