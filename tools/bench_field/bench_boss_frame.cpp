@@ -115,6 +115,12 @@ struct BossFrame {
     game.character = 1;
     game.cameraX = 0;
     game.cameraY = 0;
+    // The player is alive, held still and takes no hits, as in a cut-in: a
+    // hit on the unloaded field's player (no hit points) would end the run
+    // in the first frame, and the game-over window would freeze every shot
+    // for the rest of it.
+    field.player.hp = field.player.maxHp = 5;
+    field.player.locked = 1;
     for (int row = 0; row < kBlockRows; ++row)
       for (int column = 0; column < kBlockColumns; ++column)
         field.SpawnBlock(static_cast<int16_t>(10 + (row * kBlockColumns + column) % 25),
@@ -239,6 +245,12 @@ int CheckBossFrame(int frames) {
     // Emitters' pellets may lift the count above the held number.
     if (shots < kLiveShots || enemies < kEnemies || blocks != size_t(kBlockColumns) * kBlockRows) {
       std::fprintf(stderr, "boss frame %d: %d live shots, %zu enemies, %zu blocks\n", i, shots, enemies, blocks);
+      return 1;
+    }
+    // A window (the game over) would freeze the shots: the frame would no
+    // longer be the one measured.
+    if (boss.field.GetOverlayMode() != 0) {
+      std::fprintf(stderr, "boss frame %d: overlay window %d open\n", i, boss.field.GetOverlayMode());
       return 1;
     }
   }
