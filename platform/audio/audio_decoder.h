@@ -31,6 +31,9 @@ class PcmDecoder {
   virtual int Read(uint8_t* out, int maxBytes) = 0;
   // Back to the first sample; false when that fails.
   virtual bool Rewind() = 0;
+  // The length in frames the file gives, -1 when it gives none. Only a hint
+  // for sizing buffers: a damaged file may claim anything.
+  virtual int64_t LengthHint() const { return -1; }
 
  protected:
   PcmDecoder() = default;

@@ -81,6 +81,10 @@ class OggDecoder final : public PcmDecoder {
   }
 
   bool Rewind() override { return ov_pcm_seek(&file_, 0) == 0; }
+  int64_t LengthHint() const override {
+    const ogg_int64_t frames = ov_pcm_total(const_cast<OggVorbis_File*>(&file_), -1);
+    return frames >= 0 ? int64_t(frames) : -1;
+  }
 
  private:
   MemoryCursor cursor_;

@@ -29,6 +29,7 @@ class WavDecoder final : public PcmDecoder {
     pos_ = 0;
     return true;
   }
+  int64_t LengthHint() const override { return length_ / static_cast<Uint32>(frameBytes()); }
 
  private:
   Uint8* buffer_;

@@ -25,6 +25,22 @@ bool Drain(PcmConverter& converter, KitBuffer<int16_t>* pcm, std::string* error)
   }
 }
 
+// Room for the whole sound at the mix rate from the start saves growing the
+// buffer (copying it each time, and touching fresh memory for every larger
+// copy) as it fills. Only for a length the file's bytes could hold: no codec
+// here packs more frames than this into a byte, so a damaged header cannot
+// ask for a huge buffer.
+constexpr int64_t kMostFramesPerByte = 64;
+// The resampler may give a few frames more than the exact ratio.
+constexpr int64_t kSpareFrames = 256;
+
+void ReserveForLength(const PcmDecoder& decoder, size_t inputBytes, KitBuffer<int16_t>* pcm) {
+  const int64_t frames = decoder.LengthHint();
+  if (frames <= 0 || decoder.rate() <= 0 || frames > kMostFramesPerByte * static_cast<int64_t>(inputBytes)) return;
+  const int64_t out = frames * kMixRate / decoder.rate() + kSpareFrames;
+  pcm->reserve(static_cast<size_t>(out) * kMixChannels);
+}
+
 }  // namespace
 
 void PrepareConcurrentDecoding() {
@@ -43,6 +59,7 @@ bool DecodeWholeSound(const std::string& bytes, KitBuffer<int16_t>* pcm, std::st
   PcmConverter converter;
   if (!converter.Open(decoder->format(), decoder->channels(), decoder->rate(), AUDIO_S16SYS, error))
     return false;
+  ReserveForLength(*decoder, bytes.size(), pcm);
   std::vector<uint8_t> chunk(static_cast<size_t>(decoder->frameBytes()) * 4096);
   for (;;) {
     int got = decoder->Read(chunk.data(), static_cast<int>(chunk.size()));
