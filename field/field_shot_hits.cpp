@@ -100,6 +100,9 @@ void SceneField::HandleEnemyDeath(Enemy& enemy) {
 }
 
 void SceneField::TestShotAgainstEnemies(Bullet& shot) {
+  // An enemy shot, or one that hits no enemy, passes every enemy below: the
+  // walk would only measure distances.
+  if (shot.side == 1 || shot.noCollision != 0 || shot.sparesEnemies != 0) return;
   for (Enemy* enemy : enemies) {
     const float reach = shot.radius + enemy->radius;
     const float dx = shot.x - enemy->x - enemy->hitCentreX;
