@@ -24,9 +24,7 @@ TEST(ShotFrame, AShotThatDiedIsTestedInTheFrameItIsUnlinked) {
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
     GameState& game = f.game();
-    Player& p = field.player;
-    p.x = 600.0f;
-    p.y = 300.0f;
+    Player& p = PlacePlayer(field, 600.0f, 300.0f);
     p.hp = 5;
     p.invincibleTimer = 0;
     field.SpawnEnemy(1, 25, 300.0f, 300.0f, 0, EnemySpawnBytes{});
