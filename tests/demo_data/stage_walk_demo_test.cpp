@@ -45,9 +45,9 @@ TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());
 
-  // Where the field starts after the prologue.
+  // Where the field starts after the prologue (about frame 1150).
   ReplayOptions prologue;
-  prologue.frameLimit = 2000;
+  prologue.frameLimit = 1500;
   PlayThePrologue(prologue, prologue.frameLimit);
   RunReplay(prologue);
   const int start = FirstPlayerFrame();
@@ -57,6 +57,7 @@ TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
 
   ReplayOptions walk;
   walk.frameLimit = start + kAtDoor + kAfterExit;
+  walk.trace = false;
   PlayThePrologue(walk, start);
   walk.input.Set(start, start + kAtDoor - 1, {.padMask = kRight, .keys = {}});
   for (int jump : kJumpStarts)
