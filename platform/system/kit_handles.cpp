@@ -17,6 +17,12 @@ KitHandle NextHandleValue() {
   }
 }
 
+void ForgetLastFound() {
+  KitState& s = Kit();
+  s.lastFoundHandle = 0;
+  s.lastFound = nullptr;
+}
+
 }  // namespace
 
 KitHandle KitAddHandle(std::unique_ptr<KitResource> resource) {
@@ -27,9 +33,13 @@ KitHandle KitAddHandle(std::unique_ptr<KitResource> resource) {
 }
 
 KitResource* KitFindHandle(KitHandle handle) {
-  auto& handles = Kit().handles;
-  auto it = handles.find(handle);
-  return it == handles.end() ? nullptr : it->second.get();
+  KitState& s = Kit();
+  if (s.lastFound != nullptr && handle == s.lastFoundHandle) return s.lastFound;
+  auto it = s.handles.find(handle);
+  if (it == s.handles.end()) return nullptr;
+  s.lastFoundHandle = handle;
+  s.lastFound = it->second.get();
+  return s.lastFound;
 }
 
 int KitDeleteHandle(KitHandle handle) {
@@ -39,6 +49,7 @@ int KitDeleteHandle(KitHandle handle) {
   auto& handles = Kit().handles;
   auto it = handles.find(handle);
   if (it == handles.end()) return -1;
+  ForgetLastFound();
   // Out of the table before it is destroyed, so its destructor may call the
   // kit (even delete other handles) safely.
   std::unique_ptr<KitResource> doomed = std::move(it->second);
@@ -48,10 +59,12 @@ int KitDeleteHandle(KitHandle handle) {
 }
 
 void KitDestroyAllHandles() {
-  // Repeats in case a destructor adds a resource of its own.
+  // Repeats in case a destructor adds a resource of its own (and finds it).
   while (!Kit().handles.empty()) {
+    ForgetLastFound();
     auto doomed = std::move(Kit().handles);
     Kit().handles.clear();
     doomed.clear();
   }
+  ForgetLastFound();
 }

@@ -45,6 +45,10 @@ struct KitState {
   // Handles: values are never reused within the process.
   std::unordered_map<KitHandle, std::unique_ptr<KitResource>> handles;
   uint32_t nextHandle = 1;
+  // The last handle found and its resource: draws look the same sheet up
+  // many times in a row. Cleared whenever a resource leaves the table.
+  KitHandle lastFoundHandle = 0;
+  KitResource* lastFound = nullptr;
 
   // Trace.
   bool traceEnabled = false;

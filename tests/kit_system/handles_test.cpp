@@ -23,6 +23,21 @@ struct DeletesOther : KitResource {
   KitHandle other;
 };
 
+// A resource class without subclasses, found by its exact type.
+struct Sealed final : KitResource {};
+
+// Adds a resource and looks it up from its destructor, so a lookup happens
+// while KitEnd empties the table.
+struct AddsAndFindsAnother : KitResource {
+  explicit AddsAndFindsAnother(KitHandle* added) : added(added) {}
+  ~AddsAndFindsAnother() override {
+    *added = KitAddHandle(std::make_unique<Sealed>());
+    found = KitFindHandle(*added) != nullptr;
+  }
+  KitHandle* added;
+  bool found = false;
+};
+
 }  // namespace
 
 TEST(KitHandles, NeverZeroOrMinusOneAndNeverReused) {
@@ -93,4 +108,32 @@ TEST(KitHandles, ValuesKeepCountingAcrossRuns) {
   }
   EXPECT_NE(first, second);
   EXPECT_EQ(alive, 0);
+}
+
+TEST(KitHandles, LookupsNeverReturnAResourceThatLeftTheTable) {
+  KitHandle sealed = -1;
+  KitHandle addedAtEnd = -1;
+  {
+    kit_harness::HeadlessKit kit;
+    ASSERT_TRUE(kit.ok());
+    int alive = 0;
+    const KitHandle counted = KitAddHandle(std::make_unique<Counted>(&alive));
+    sealed = KitAddHandle(std::make_unique<Sealed>());
+    // The same handle twice in a row, then deleted: the next lookup misses.
+    ASSERT_NE(KitFindHandle(counted), nullptr);
+    ASSERT_NE(KitFindHandle(counted), nullptr);
+    EXPECT_EQ(KitDeleteHandle(counted), 0);
+    EXPECT_EQ(KitFindHandle(counted), nullptr);
+    // A final class is matched by its exact type.
+    EXPECT_NE(KitFindHandleAs<Sealed>(sealed), nullptr);
+    EXPECT_EQ(KitFindHandleAs<Counted>(sealed), nullptr);
+    const KitHandle other = KitAddHandle(std::make_unique<Counted>(&alive));
+    EXPECT_EQ(KitFindHandleAs<Sealed>(other), nullptr);
+    KitAddHandle(std::make_unique<AddsAndFindsAnother>(&addedAtEnd));
+  }
+  // The last lookups (one made by a destructor during KitEnd) are gone with
+  // the table.
+  EXPECT_NE(addedAtEnd, -1);
+  EXPECT_EQ(KitFindHandle(sealed), nullptr);
+  EXPECT_EQ(KitFindHandle(addedAtEnd), nullptr);
 }
