@@ -10,6 +10,17 @@
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"
 
+// Under a started kit: read through the set's archives with the game's key,
+// and mix sound only when a test asks.
+inline void UsePackedDemoSet() {
+  SetArchiveRouting(1);
+  SetArchiveExtension("qrv");
+  char key[64];
+  BuildArchiveKeyString(key);
+  SetArchiveKeyString(key);
+  KitAudioTestSetManualMix(true);
+}
+
 class ArchiveKitTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,12 +32,7 @@ class ArchiveKitTest : public ::testing::Test {
     KitSetFileLayer(GetArchiveFileLayer());
     kit_ = std::make_unique<kit_harness::HeadlessKit>();
     ASSERT_TRUE(kit_->ok());
-    SetArchiveRouting(1);
-    SetArchiveExtension("qrv");
-    char key[64];
-    BuildArchiveKeyString(key);
-    SetArchiveKeyString(key);
-    KitAudioTestSetManualMix(true);
+    UsePackedDemoSet();
   }
   void TearDown() override {
     kit_.reset();

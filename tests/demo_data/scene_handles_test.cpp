@@ -7,6 +7,7 @@
 #include "core/game_frame.h"
 #include "core/run_game.h"
 #include "core/scene_id.h"
+#include "demo_data/archive_kit_fixture.h"
 #include "demo_data/demo_fixture.h"
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"
@@ -46,12 +47,7 @@ TEST(SceneHandles, EachSceneReleasesEverythingItLoadedWhenItEnds) {
   {
     kit_harness::HeadlessKit kit;
     ASSERT_TRUE(kit.ok());
-    SetArchiveRouting(1);
-    SetArchiveExtension("qrv");
-    char key[64];
-    BuildArchiveKeyString(key);
-    SetArchiveKeyString(key);
-    KitAudioTestSetManualMix(true);
+    UsePackedDemoSet();
 
     Nemesis frame;
     int scenesThatLoaded = 0;

@@ -225,16 +225,23 @@ void BM_BossFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BossFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The command-line modes' start: the headless kit up, the sheets loaded and
+// the trace off; false (said on stderr) when either failed.
+bool StartedWithSheets(const kit_harness::HeadlessKit& kit, const kit_harness::TempDir& dir) {
+  if (!kit.ok() || !LoadSheets(dir)) {
+    std::fprintf(stderr, "boss frame: the headless kit or its sheet did not start\n");
+    return false;
+  }
+  KitTraceSetEnabled(false);
+  return true;
+}
+
 }  // namespace
 
 int CheckBossFrame(int frames) {
   kit_harness::HeadlessKit kit;
   kit_harness::TempDir dir;
-  if (!kit.ok() || !LoadSheets(dir)) {
-    std::fprintf(stderr, "boss frame: the headless kit or its sheet did not start\n");
-    return 1;
-  }
-  KitTraceSetEnabled(false);
+  if (!StartedWithSheets(kit, dir)) return 1;
   BossFrame boss;
   for (int i = 0; i < frames; ++i) {
     KitTestSetDrawing(i % 2 == 0);
@@ -263,11 +270,7 @@ int CheckBossFrame(int frames) {
 int ProfileBossFrame(int frames) {
   kit_harness::HeadlessKit kit;
   kit_harness::TempDir dir;
-  if (!kit.ok() || !LoadSheets(dir)) {
-    std::fprintf(stderr, "boss frame: the headless kit or its sheet did not start\n");
-    return 1;
-  }
-  KitTraceSetEnabled(false);
+  if (!StartedWithSheets(kit, dir)) return 1;
   KitTestSetDrawing(false);
   BossFrame boss;
   std::vector<double> logic;
