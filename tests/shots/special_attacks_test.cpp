@@ -90,7 +90,7 @@ TEST(SlashWave, BreaksEveryBlockOfARowAndFliesOn) {
     // One wall sound in each contact frame.
     EXPECT_EQ(CountOf(f.PlayedSoundEffects(), kWallSound), static_cast<int>(contactFrames.size()));
 
-    // To the left only at the exact constant.
+    // Only the left-facing angle itself sends it left.
     Bullet& left = Spawn(field, c.kind, 100, 600, 0, kShotLeft);
     Tick(left, field);
     EXPECT_EQ(left.x, 100 - c.step);
@@ -242,7 +242,7 @@ TEST(DarkSphere, HurtsQualifyingEnemiesOnEveryThirtiethStep) {
   const Target targets[] = {
       {2, 149, 500, 460},  // inside the reach of 150
       {2, 150, 500, 500},  // at it: out
-      {13, 10, 500, 500},  // area types take nothing
+      {13, 10, 500, 500},  // types 13 and 40 are never hurt by it
       {40, 10, 500, 500},
       {2, 10, 0, 0},       // no hit points left
   };
@@ -295,7 +295,7 @@ TEST(DarkSphere, TheLevelIsReadEachFrame) {
   EXPECT_EQ(field.explosions.back()->param, 5);
 }
 
-TEST(ThrownBlade, MovesByTheDirectionTables) {
+TEST(ThrownBlade, MovesByTheSineAndCosineOfItsWholeDegree) {
   struct Case {
     float angle;
     int degree;
@@ -333,13 +333,10 @@ TEST(ThrownBlade, MovesByTheDirectionTables) {
   EXPECT_EQ(blocked.dead, 1);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(DarkSphere, AnOverriddenLevelAboveTwoActsAsTwo) {
-  // The debug override may hold any level; the sphere and the pillar read
-  // their tables at level 2 at most.
+  // The debug override may hold any level; the sphere's reach and damage
+  // and the pillar's lifetime stop at level 2's.
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
   f.game().upgradeLevelOverride = 9;
