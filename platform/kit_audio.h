@@ -26,8 +26,9 @@ void KitLoadSounds(std::span<const KitSoundLoad> loads);
 // KitLoadSounds in two steps, for a caller with other work meanwhile: the
 // constructor reads the files and starts decoding them (the kit must be
 // running by then), Finish makes the loads as KitLoadSounds would (nothing
-// before it: no handle is made or written, nothing is traced). The paths must stay valid until Finish. Going away unfinished
-// drops the decoded sounds.
+// before it: no handle is made or written, nothing is traced). The paths
+// must stay valid until Finish. Going away unfinished drops the decoded
+// sounds.
 class KitSoundBatch {
  public:
   explicit KitSoundBatch(std::span<const KitSoundLoad> loads);
