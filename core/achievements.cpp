@@ -2,9 +2,9 @@
 
 void UnlockAchievement(GameState& game, AchievementId id) {
   const int n = static_cast<int>(id);
-  // Mended: ids come from event scripts; one outside 1..32 used to set a
-  // flag past the achievements and start a banner with no title. It does
-  // nothing now (id 0, which counts as unlocked, did nothing before too).
+  // Ids come from event scripts: one outside 1..32 does nothing, rather than
+  // set a flag past the achievements and start a banner with no title (id 0
+  // counts as unlocked).
   if (n < 1 || n > kAchievementCount) return;
   uint8_t& flag = game.gameFlags[n - 1];
   if (flag != 0) return;

@@ -37,9 +37,9 @@ void WriteBestTimes() {
     image[at] = Value(game, k);
     image[at + kBestTimesCheckDistance] = static_cast<uint8_t>(Value(game, k) * kBestTimesCheckFactors[k]);
   }
-  // Mended: the file is replaced atomically, so an interrupted write never
-  // leaves a short or empty record file; a failed write keeps the old file
-  // and, as before, reports nothing.
+  // The file is replaced atomically, so an interrupted write never leaves a
+  // short or empty record file; a failed write keeps the old file and
+  // reports nothing.
   KitWriteGameFileAtomic(kBestTimesPath, image, kBestTimesFileSize);
   KitWaitMs(kWriteWaitMs);
 }

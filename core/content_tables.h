@@ -72,9 +72,10 @@ uint8_t SkillCost(int character, int group, int index);
 
 extern const int16_t ShotParameters[88];  // shot damage and range by kind and level
 // Skill prices by character (1, 2), page (1..5) and slot (0..9) at index
-// 4 + 50 x (character - 1) + 10 x (page - 1) + slot; 0 = no skill there. The last page of the second character runs three entries
-// past the 101 of the original table; they are held here (10000, 0, 0) so
-// that every page reads ten slots inside the table.
+// 4 + 50 x (character - 1) + 10 x (page - 1) + slot; 0 = no skill there.
+// The last page of the second character runs three entries past the
+// table's 101 prices; the table holds them (10000, 0, 0) so that every page
+// reads ten slots inside it.
 constexpr int kPriceTableSize = 104;
 extern const int32_t PriceTable[kPriceTableSize];
 // Small byte and int16 tables of the skill screen and the enemies, 58 bytes.

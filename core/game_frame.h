@@ -1,6 +1,6 @@
 // The frame object: runs one frame of the game per call (clear, input, scene
 // switch, the scene's update, achievement banners, frame effects, debug help,
-// present). Nemesis, its subclass, holds the scene factory.
+// present). Nemesis, its subclass (app/nemesis.h), holds the scene factory.
 #pragma once
 #include <cstdint>
 #include <list>
@@ -46,13 +46,4 @@ class GameFrame {
   void ToggleHitBoxes();
   void StartBanner();
   void RetryQueuedAchievement();
-};
-
-class Nemesis : public GameFrame {
- public:
-  // Makes its banner and sparkles as the field's effects.
-  Nemesis();
-  // The scene factory: builds the scene of the number, sets its frame and
-  // runs its load work.
-  std::unique_ptr<SceneBase> CreateScene(int sceneId) override;
 };

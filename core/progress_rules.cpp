@@ -67,9 +67,9 @@ void SetStats(ProgressValues& p, uint8_t hp, uint8_t mp) {
 }  // namespace
 
 bool HasRequiredItems(uint8_t character) {
-  // Mended: only characters 1 and 2 have a column of marks; any other
-  // character used to read the next row's mark (or past the last row). It
-  // has nothing required now.
+  // Only characters 1 and 2 have a column of marks: any other character has
+  // nothing required, rather than reading the next row's mark (or past the
+  // last row).
   if (character < 1 || character > 2) return true;
   const GameState& game = Game();
   for (const RequiredItemTable& table : RequiredItemTables) {

@@ -135,10 +135,10 @@ void WriteSaveSlot(GameState& game, int slot) {
   PackSaveSlot(game.snapshot, KitGetLocalDateTime(), game.slotFileImage);
   char path[32];
   FormatSlotPath(path, slot);
-  // Mended: the folder used to be required, and every save was lost without
-  // it; it is created when missing. The file is replaced atomically, so an
-  // interrupted write never leaves a short or empty slot. A write that fails
-  // leaves the old file and reports nothing, as before.
+  // The folder is created when missing, so a save is never lost for the
+  // want of it. The file is replaced atomically, so an interrupted write
+  // never leaves a short or empty slot. A write that fails leaves the old
+  // file and reports nothing.
   if (KitMakeGameDirectory("save") == 0) {
     KitWriteGameFileAtomic(path, game.slotFileImage, kSaveSlotFileSize);
   }

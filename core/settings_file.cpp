@@ -39,7 +39,7 @@ bool WriteSettings(GameState& game, int wait) {
   PackSettings(game);
   // Written whole through a temporary file renamed over the old one, and the
   // result checked: a failed or interrupted write must never leave a short or
-  // empty "pre.dat" behind (the original wrote in place without checking).
+  // empty "pre.dat" behind, which would lose every setting at the next start.
   const bool written =
       KitWriteGameFileAtomic(kSettingsFileName, game.settingsImage, kSettingsImageSize) == 0;
   if (wait != 0) KitWaitMs(500);

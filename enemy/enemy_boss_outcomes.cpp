@@ -9,7 +9,7 @@
 #include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
-#include "field/explosion_type.h"
+#include "field/effects/explosion_type.h"
 #include "field/scene_field.h"
 
 namespace {

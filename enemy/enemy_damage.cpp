@@ -4,9 +4,9 @@
 #include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
-#include "field/explosion_type.h"
+#include "field/effects/explosion_type.h"
 #include "platform/kit_system.h"
-#include "player/bullet_kind.h"
+#include "player/shots/bullet_kind.h"
 
 namespace {
 

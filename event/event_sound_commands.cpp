@@ -32,8 +32,8 @@ void SetSe(EventScript& e, SceneBase*) {
   PlayStreamedSound(e.Argument(1));
   e.NextLine();
 }
-// Mended: a number outside the sound-effect table used to read past it; it
-// plays nothing now.
+// A number outside the sound-effect table plays nothing: the script's
+// number is never trusted to index the table.
 void SetSeMem(EventScript& e, SceneBase*) {
   const int32_t n = e.NumberArgument(1);
   if (n >= 0 && n < kSoundEffectCount) PlaySoundHandle(Game().soundEffects[n]);
@@ -47,8 +47,9 @@ void VoiceRelease(EventScript& e, SceneBase*) {
   PlayReleaseVoice(e.Argument(1));
   e.NextLine();
 }
-// Mended: a slot outside 0..2 used to reach past the three slots; it loads
-// and plays nothing now. A load releases the sound it replaces.
+// A slot outside 0..2 loads and plays nothing: there are three slots and
+// the script's number is never trusted to index them. A load releases the
+// sound it replaces.
 void LoadSeEvent(EventScript& e, SceneBase*) {
   const int32_t n = e.NumberArgument(1);
   if (IsEventSoundSlot(n)) {

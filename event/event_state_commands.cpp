@@ -3,8 +3,9 @@
 // or change the scene. In a field event the scene is the field; the story
 // scene passes none, and there the rewards change only the game state, the
 // banners and the field's scene request are left out and "end" just holds.
-// Mended: a flag, key, consumable or accessory number outside its array
-// used to write past it; it writes nothing now and shows no banner.
+// A flag, key, consumable or accessory number outside its array writes
+// nothing and shows no banner: the numbers come from scripts and never
+// index past an array.
 #include <cstring>
 #include <iterator>
 

@@ -105,8 +105,8 @@ void Face(EventScript& e, SceneBase*) {
   e.NextLine();
 }
 
-// Mended: a slot number outside 1..4 used to write past the focus table;
-// it changes nothing now.
+// A slot number outside 1..4 changes nothing: the focus table has four
+// slots and a script's number is never trusted to index it.
 bool IsSlot(int32_t n) { return n >= 1 && n <= kPortraitSlots; }
 
 void FocusOn(EventScript& e, SceneBase*) {
@@ -158,8 +158,8 @@ void WindowOff(EventScript& e, SceneBase*) {
 // ---- Name and text ----
 void Name(EventScript& e, SceneBase*) {
   e.nameShown = 1;
-  // Mended: a longer name used to run past the 20-byte field. It keeps the
-  // whole characters of its first 19 bytes.
+  // The name field holds 20 bytes: a longer name keeps the whole
+  // characters of its first 19 bytes and its end mark.
   const char* name = e.Argument(1);
   const size_t length = WholeCharacterPrefix(name, std::strlen(name), kSpeakerNameSize - 1);
   std::memcpy(e.speakerName, name, length);

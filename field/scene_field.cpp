@@ -10,7 +10,7 @@
 #include "core/progress.h"
 #include "core/sound.h"
 #include "event/event_script.h"
-#include "field/field_overlay_window.h"
+#include "field/overlays/field_overlay_window.h"
 #include "platform/kit_audio.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

@@ -9,18 +9,18 @@
 
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
-#include "field/bg.h"
-#include "field/bg_chip.h"
-#include "field/black_chip.h"
-#include "field/block.h"
-#include "field/dark_space.h"
-#include "field/drop_item.h"
+#include "field/blocks/bg.h"
+#include "field/blocks/bg_chip.h"
+#include "field/blocks/black_chip.h"
+#include "field/blocks/block.h"
+#include "field/effects/dark_space.h"
+#include "field/pickups/drop_item.h"
 #include "field/entity.h"
-#include "field/explosion.h"
-#include "field/front_effect.h"
+#include "field/effects/explosion.h"
+#include "field/effects/front_effect.h"
 #include "field/graveyard.h"
 #include "field/object_list.h"
-#include "player/bullet.h"
+#include "player/shots/bullet.h"
 #include "player/player.h"
 #include "platform/kit_types.h"
 
@@ -151,7 +151,7 @@ class SceneField : public SceneBase {
   // Starts the stage-end white-out (the stage-end handling runs it on).
   void StartWhiteOut() { whiteOut = 1; }
 
-  // ---- HUD and message banner (field/field_hud*.cpp, field/message_banner.cpp):
+  // ---- HUD and message banner (field/field_hud*.cpp, field/hud/message_banner.cpp):
   // draw only, once a frame after the object lists. ----
   // Hit and magic points, spells, portrait, ghost meter, stage progress,
   // ailment and air bars, quick-use item, human/ghost balance.

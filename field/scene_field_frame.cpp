@@ -9,7 +9,7 @@
 #include "core/progress_rules.h"
 #include "core/sound.h"
 #include "event/event_script.h"
-#include "field/field_overlay_window.h"
+#include "field/overlays/field_overlay_window.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

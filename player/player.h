@@ -57,7 +57,7 @@ class Player : public Entity, public States {
   // Block collision after moving: 0 right, 1 left, 2 up, 3 down.
   void CollideBlocks(SceneField* scene, int mode);
   void UpdatePhysics(SceneField* scene);
-  // Parts of the physics step.
+  // Steps.
   void LandFallAttack(SceneField* scene);
   void UpdateWarpFlight(SceneField* scene);
   void Integrate(SceneField* scene);
@@ -68,7 +68,7 @@ class Player : public Entity, public States {
 
   // ---- Control ----
   void UpdateControl(SceneField* scene);
-  // Parts of one frame of control.
+  // Steps of one frame of control.
   void ControlMovement(SceneField* scene, bool up, bool down, bool left, bool right);
   void ControlAttack(SceneField* scene, bool up, bool down);
   void Stroke(SceneField* scene, bool up, bool down);

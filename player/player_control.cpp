@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "player/player_support.h"
 
+using player_support::Action;
 using player_support::Effect;
 using player_support::PlaySound;
 
@@ -29,10 +30,6 @@ constexpr int kRight = 1 << 2;
 constexpr int kUp = 1 << 3;
 
 constexpr int16_t kLureKind = 47;
-
-bool Action(const GameState& game, InputAction action) {
-  return game.actionFlags[ActionIndex(action)] != 0;
-}
 
 VoiceTableKind StrokeVoices(const GameState& game) {
   return game.character == 1 ? VoiceTableKind::Heroine : VoiceTableKind::Second;

@@ -9,7 +9,7 @@
 #include "core/input_action.h"
 #include "core/sound.h"
 #include "platform/kit_system.h"
-#include "player/bullet_kind.h"
+#include "player/shots/bullet_kind.h"
 #include "player/player.h"
 #include "player/player_support.h"
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/input_action.h"
 #include "core/sound.h"
-#include "field/explosion_type.h"
+#include "field/effects/explosion_type.h"
 #include "field/scene_field.h"
 
 namespace player_support {
@@ -20,5 +21,13 @@ inline void Effect(SceneField* scene, ExplosionType type, float x, float y, floa
                    int32_t param3 = 0) {
   scene->SpawnExplosion(static_cast<int16_t>(type), x, y, vx, vy, param, variant, param2, param3);
 }
+
+// Whether the action's input is down this frame.
+inline bool Action(const GameState& game, InputAction action) {
+  return game.actionFlags[ActionIndex(action)] != 0;
+}
+
+// The second character's spell selections, 100 to 115.
+inline bool IsSpell(uint8_t spell) { return spell >= 100 && spell <= 115; }
 
 }  // namespace player_support

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "field/block.h"
+#include "field/blocks/block.h"
 
 namespace {
 

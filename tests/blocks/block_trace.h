@@ -11,7 +11,7 @@
 
 #include "common/field_fixture.h"
 #include "core/game_state.h"
-#include "field/block.h"
+#include "field/blocks/block.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_types.h"
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "common/game_folder.h"
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/scene_field.h"

@@ -8,10 +8,10 @@
 
 #include "common/game_folder.h"
 #include "core/achievements.h"
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
-#include "field/explosion.h"
+#include "field/effects/explosion.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

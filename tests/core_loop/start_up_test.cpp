@@ -7,7 +7,7 @@
 #include "common/captured_pixels.h"
 #include "common/game_folder.h"
 #include "core/game_state.h"
-#include "core/run_game.h"
+#include "app/run_game.h"
 #include "core/scene_id.h"
 #include "default_settings.h"
 #include "platform/harness/harness.h"

@@ -5,7 +5,7 @@
 
 #include "archive/stream_table.h"
 #include "core/game_state.h"
-#include "core/run_game.h"
+#include "app/run_game.h"
 #include "demo_data/demo_fixture.h"
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"

@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "archive/stream_table.h"
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/picture_tables.h"
-#include "core/run_game.h"
+#include "app/run_game.h"
 #include "core/sound.h"
 #include "demo_data/archive_kit_fixture.h"
 #include "demo_data/demo_fixture.h"

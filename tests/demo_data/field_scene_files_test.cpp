@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "demo_data/archive_kit_fixture.h"
 #include "field/scene_field.h"
 #include "field/stage_file.h"

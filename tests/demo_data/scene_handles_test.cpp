@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "archive/stream_table.h"
-#include "core/game_frame.h"
-#include "core/run_game.h"
+#include "app/nemesis.h"
+#include "app/run_game.h"
 #include "core/scene_id.h"
 #include "demo_data/archive_kit_fixture.h"
 #include "demo_data/demo_fixture.h"

@@ -13,8 +13,8 @@
 #include "common/field_fixture.h"
 #include "core/effect_list.h"
 #include "core/game_state.h"
-#include "field/explosion.h"
-#include "field/explosion_sheets.h"
+#include "field/effects/explosion.h"
+#include "field/effects/explosion_sheets.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_types.h"
 

@@ -10,7 +10,7 @@
 #include "common/game_folder.h"
 #include "core/achievements.h"
 #include "core/content_tables.h"
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/settings_file.h"
 #include "effect_trace.h"
 #include "platform/kit_graphics.h"

@@ -6,7 +6,7 @@
 #include <list>
 #include <memory>
 
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/scene_id.h"
 #include "effect_trace.h"
 #include "platform/kit_test_control.h"

@@ -8,7 +8,7 @@
 
 #include "common/field_fixture.h"
 #include "core/sound.h"
-#include "field/field_overlay_window.h"
+#include "field/overlays/field_overlay_window.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "core/input_action.h"
 #include "core/sound.h"
-#include "field/field_overlay_window.h"
+#include "field/overlays/field_overlay_window.h"
 #include "hud/hud_trace.h"
 
 namespace overlay_test {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "platform/harness/harness.h"
-#include "scenes/scene_restart.h"
+#include "field/scene_restart.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/achievements.h"
 #include "core/banner_kind.h"
 #include "core/sound.h"
-#include "field/drop_item.h"
-#include "field/explosion_type.h"
+#include "field/pickups/drop_item.h"
+#include "field/effects/explosion_type.h"
 #include "pickups/pickup_trace.h"
 #include "platform/kit_test_control.h"
 

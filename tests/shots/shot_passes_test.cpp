@@ -7,7 +7,7 @@
 
 #include "platform/harness/harness.h"
 #include "platform/kit_test_control.h"
-#include "player/shot_passes.h"
+#include "player/shots/shot_passes.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "common/game_folder.h"
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/game_state.h"
 #include "core/input_action.h"
 #include "core/scene_id.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
-#include "scenes/scene_event.h"
+#include "event/scene_event.h"
 
 namespace {
 

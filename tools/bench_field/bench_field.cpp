@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "bench_boss_frame.h"
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/game_state.h"
-#include "field/explosion.h"
-#include "field/explosion_sheets.h"
+#include "field/effects/explosion.h"
+#include "field/effects/explosion_sheets.h"
 #include "field/scene_field.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"

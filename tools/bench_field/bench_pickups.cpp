@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_frame.h"
+#include "app/nemesis.h"
 #include "core/game_state.h"
 #include "field/scene_field.h"
 #include "platform/harness/harness.h"

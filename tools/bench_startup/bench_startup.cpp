@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/run_game.h"
+#include "app/run_game.h"
 #include "platform/kit_test_control.h"
 
 namespace {

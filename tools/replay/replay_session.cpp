@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/game_state.h"
-#include "core/run_game.h"
+#include "app/run_game.h"
 #include "platform/kit_files.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"

@@ -1,0 +1,94 @@
+// The scene factory: which class each scene number builds and how its load
+// work runs before the scene's first update.
+#include <memory>
+
+#include "app/nemesis.h"
+#include "core/game_state.h"
+#include "core/scene_id.h"
+#include "field/effects/explosion.h"
+#include "field/scene_field.h"
+#include "scenes/placeholder_scenes.h"
+#include "scenes/scene_area_select.h"
+#include "scenes/scene_data_load.h"
+#include "scenes/scene_error.h"
+#include "event/scene_event.h"
+#include "scenes/scene_execute.h"
+#include "scenes/scene_logo.h"
+#include "field/scene_restart.h"
+#include "scenes/scene_title.h"
+
+namespace {
+
+using Builder = std::unique_ptr<SceneBase> (*)(Nemesis* frame);
+
+// The constructor takes the frame and does the scene's load work itself.
+template <class Scene>
+std::unique_ptr<SceneBase> BuildLoadedByConstructor(Nemesis* frame) {
+  return std::make_unique<Scene>(frame);
+}
+
+// Built here, then loaded.
+template <class Scene>
+std::unique_ptr<SceneBase> BuildThenLoad(Nemesis* frame) {
+  auto scene = std::make_unique<Scene>();
+  scene->frame = frame;
+  scene->Load();
+  return scene;
+}
+
+std::unique_ptr<SceneBase> BuildRestart(Nemesis* frame) {
+  auto scene = std::make_unique<SceneRestart>();
+  scene->frame = frame;
+  scene->frameCounter = 0;
+  return scene;
+}
+
+std::unique_ptr<SceneBase> BuildError(Nemesis* frame) {
+  auto scene = std::make_unique<SceneError>();
+  scene->frame = frame;
+  Game().sceneFirstFrameDone = 0;
+  scene->counters[0] = 0;
+  scene->counters[1] = 0;
+  return scene;
+}
+
+struct FactoryEntry {
+  SceneId id;
+  Builder build;
+};
+
+constexpr FactoryEntry kFactory[] = {
+    {SceneId::LogoAlt, BuildLoadedByConstructor<SceneLogo>},
+    {SceneId::Logo, BuildLoadedByConstructor<SceneLogo>},
+    {SceneId::Title, BuildThenLoad<SceneTitle>},
+    {SceneId::DataLoad, BuildLoadedByConstructor<SceneDataLoad>},
+    {SceneId::Map, BuildLoadedByConstructor<placeholder::SceneMap>},
+    {SceneId::Field, BuildLoadedByConstructor<SceneField>},
+    {SceneId::Restart, BuildRestart},
+    {SceneId::TrialSelect, BuildThenLoad<placeholder::SceneTrialSelect>},
+    {SceneId::TrialResult, BuildThenLoad<placeholder::SceneTrialResult>},
+    {SceneId::TrialInfo, BuildLoadedByConstructor<placeholder::SceneTrialInfo>},
+    {SceneId::TrialEnding, BuildLoadedByConstructor<placeholder::SceneTrialEnding>},
+    {SceneId::StageSelect, BuildLoadedByConstructor<placeholder::SceneStageSelect>},
+    {SceneId::AreaSelect, BuildLoadedByConstructor<SceneAreaSelect>},
+    {SceneId::Customize, BuildLoadedByConstructor<placeholder::SceneCustomize>},
+    {SceneId::Option, BuildLoadedByConstructor<placeholder::SceneOption>},
+    {SceneId::KeyConfig, BuildLoadedByConstructor<placeholder::SceneKeyConfig>},
+    {SceneId::Error, BuildError},
+    {SceneId::EndRoll, BuildLoadedByConstructor<placeholder::SceneEndRoll>},
+    {SceneId::Execute, BuildLoadedByConstructor<SceneExecute>},
+    {SceneId::SpecialModeMenu, BuildThenLoad<placeholder::SceneSpecialModeMenu>},
+    {SceneId::Event, BuildLoadedByConstructor<SceneEvent>},
+    {SceneId::TrialEnd, BuildLoadedByConstructor<placeholder::SceneTrialEnd>},
+};
+
+}  // namespace
+
+Nemesis::Nemesis() { effectMaker = MakeFrameExplosion; }
+
+std::unique_ptr<SceneBase> Nemesis::CreateScene(int sceneId) {
+  for (const FactoryEntry& entry : kFactory) {
+    if (ToInt(entry.id) == sceneId) return entry.build(this);
+  }
+  return nullptr;  // an unknown number builds no scene
+}

@@ -1,3 +1,0 @@
-#include "core/run_game.h"
-
-int main() { return RunGame(); }

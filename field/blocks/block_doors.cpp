@@ -1,0 +1,65 @@
+// Blocks that leave a request for someone else: the stage doors (for the
+// player's control), the altar, the invisible trigger areas of the enemy
+// waves and the event spots scripts create.
+#include "core/draw_helpers.h"
+#include "field/blocks/block.h"
+#include "field/blocks/block_draw.h"
+#include "field/blocks/block_support.h"
+#include "field/scene_field.h"
+#include "platform/kit_system.h"
+
+using namespace block_draw;
+using namespace block_support;
+
+void Block::UpdateDoor(SceneField* scene) {
+  GameState& game = Game();
+  const ScreenPos s = ScreenOf(*this);
+  // The first stage's entry door is part of its scenery.
+  if (!(type == 91 && game.stageId == 1)) {
+    TintTiles();
+    DrawCell(game.blockSkins[50], s.x, s.y, 0, 0, 120, 120);
+  }
+  if (type == 91 || !IsFieldRunning(scene)) return;
+  if (!scene->towerStage) {
+    if (++frame > 100) frame = 0;
+    if (KitRandom(100) < 15) {
+      const float vx = Drift3();
+      Effect(scene, ExplosionType::PlasmaFleck, x - 5.0f + float(KitRandom(120)), y + 120.0f, vx);
+    }
+    if (KitRandom(100) < 8) {
+      const float vx = Drift3();
+      Effect(scene, ExplosionType::SpearSpark, x - 5.0f + float(KitRandom(120)), y + 120.0f, vx);
+    }
+    if (frame == 0) Effect(scene, ExplosionType::RingRise, x + 5.0f, y + 100.0f, Drift3());
+  }
+  if (!scene->player.standing || !PlayerTouches(*this, scene)) return;
+  DrawPrompt(s.x - 8, s.y - 40);
+  game.pendingBlockAction = static_cast<uint8_t>(type - 90);
+}
+
+void Block::UpdateAltar(SceneField* scene) {
+  // The altar's checks run under an open window too.
+  const ScreenPos s = ScreenOf(*this);
+  DrawCell(Game().blockSkins[96], s.x - 20, s.y, 0, 0, 80, 120);
+  if (scene->altarState == 2) return;
+  DrawChestGlow(s.x - 5, s.y + 25);
+  if (!scene->player.standing || !PlayerTouches(*this, scene)) return;
+  scene->altarState = 1;
+  DrawPrompt(s.x - 48, s.y - 40);
+}
+
+void Block::UpdateTriggerArea(SceneField* scene) {
+  if (!IsFieldRunning(scene) || !PlayerTouches(*this, scene)) return;
+  const int area = type - 100;
+  if (scene->waveStates[area] == 0) scene->waveStates[area] = 1;
+  scene->player.triggerArea = static_cast<uint8_t>(area);
+}
+
+void Block::UpdateEventSpot(SceneField* scene) {
+  // Event spots answer under an open window too.
+  const ScreenPos s = ScreenOf(*this);
+  DrawColoredBox(1, s.x, s.y, s.x + 40, s.y + 40, MakeColor(196, 196, 255));
+  if (!PlayerTouches(*this, scene)) return;
+  DrawColoredBox(1, s.x, s.y - 60, s.x + 40, s.y - 20, MakeColor(196, 196, 196));
+  Game().pendingEventId = static_cast<uint8_t>(type - 90);
+}

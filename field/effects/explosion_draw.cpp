@@ -1,0 +1,34 @@
+#include "field/effects/explosion_draw.h"
+
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "platform/kit_graphics.h"
+
+namespace {
+
+int Trunc(float value) { return static_cast<int>(value); }
+
+}  // namespace
+
+int EffectScreenX(const Explosion& effect) { return Trunc(effect.x) - Trunc(Game().cameraX); }
+int EffectScreenY(const Explosion& effect) { return Trunc(effect.y) + Trunc(Game().cameraY); }
+int EffectViewX(const Explosion& effect) { return Trunc(effect.x - Game().cameraX); }
+int EffectViewY(const Explosion& effect) { return Trunc(effect.y + Game().cameraY); }
+
+void DrawEffectCell(const CellGrid& grid, const CellRect& cell, float left, float top, bool shake, bool mirror) {
+  DrawImageRectShaken(left, top, SheetPicture(grid), cell.x, cell.y, cell.width, cell.height, 1, mirror ? 1 : 0,
+                      shake ? 1 : 0);
+}
+
+void DrawEffectCellCentred(const CellGrid& grid, const CellRect& cell, int cx, int cy, double scale, double angle,
+                           bool mirror) {
+  KitDrawImageRectRotated(cx, cy, cell.x, cell.y, cell.width, cell.height, scale, angle, SheetPicture(grid), 1,
+                          mirror ? 1 : 0);
+}
+
+void DrawEffectPictureStretched(const CellGrid& grid, int x1, int y1, int x2, int y2) {
+  KitDrawImageStretched(x1, y1, x2, y2, SheetPicture(grid), 1);
+}
+
+void TintEffect(int red, int green, int blue) { KitSetDrawBrightness(red, green, blue); }
+void ResetEffectTint() { KitSetDrawBrightness(255, 255, 255); }
