@@ -2,7 +2,7 @@
 // traps, invisible trigger areas, non-player characters and bosses. One class
 // serves them all; Entity::type (the EnemyType) selects the behaviour.
 //
-// Enemies are made only by SceneField::SpawnEnemy and live in the field's
+// Enemies are made only by FieldWorld::SpawnEnemy and live in the field's
 // enemy list. The field runs Update once per frame for each live enemy; an
 // enemy ends by setting Entity::dead, and the field's next walk unlinks it.
 #pragma once
@@ -14,7 +14,7 @@
 
 class Player;
 class SceneBase;
-class SceneField;
+class FieldWorld;
 
 // The eleven record bytes an enemy is spawned with, p0..p10 in spawn order.
 using EnemySpawnBytes = std::array<uint8_t, 11>;

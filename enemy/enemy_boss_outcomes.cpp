@@ -10,7 +10,7 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr uint8_t kFinalArea = 11;
 // achievements without reaching into members the scene does not have.
 class Outcome {
  public:
-  explicit Outcome(SceneBase* scene) : field_(dynamic_cast<SceneField*>(scene)) {}
+  explicit Outcome(SceneBase* scene) : field_(dynamic_cast<FieldWorld*>(scene)) {}
 
   void StartEvent(uint8_t eventId) {
     Game().pendingEventId = eventId;
@@ -57,7 +57,7 @@ class Outcome {
   }
 
  private:
-  SceneField* field_;
+  FieldWorld* field_;
 };
 
 bool BossBeaten(const GameState& game) {

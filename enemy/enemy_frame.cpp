@@ -6,7 +6,8 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "core/scene_base.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 
@@ -18,7 +19,7 @@ constexpr int16_t kEvadeInvincibleFrames = 60;
 
 // The player shrugs a touch off: an erase flash where it stands, the erase
 // sound and a moment of invincibility.
-void Evade(SceneField& field, Player& player) {
+void Evade(FieldWorld& field, Player& player) {
   field.SpawnExplosion(static_cast<int16_t>(ExplosionType::Erase), player.x, player.y, 0.0f, 0.0f,
                        0, 0, 0, 0);
   PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Erace1)]);
@@ -33,7 +34,7 @@ void Enemy::Update(SceneBase* scene) {
   }
 
   // Contact. Only the field has a player; anywhere else nothing touches.
-  SceneField* field = dynamic_cast<SceneField*>(scene);
+  FieldWorld* field = dynamic_cast<FieldWorld*>(scene);
   Player* player = field != nullptr ? field->GetPlayer() : nullptr;
   if (player != nullptr && player->CircleHits(x, y, radius, hitCentreX, hitCentreY) &&
       state != EnemyState::Dying && state != EnemyState::Pause && !invulnerable &&

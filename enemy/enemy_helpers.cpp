@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
@@ -46,7 +46,7 @@ bool SegmentsCross(Point a1, Point a2, Point b1, Point b2) {
 
 // Whether a side of a solid block's hit rectangle crosses the line.
 bool SightBlocked(SceneBase* scene, Point from, Point to) {
-  SceneField* field = dynamic_cast<SceneField*>(scene);
+  FieldWorld* field = dynamic_cast<FieldWorld*>(scene);
   if (field == nullptr) return false;
   for (Block* block : field->blocks) {
     if (!block->solid) continue;

@@ -33,16 +33,22 @@ void SceneField::AddCombo() {
 
 void ResetCombo() { Game().comboCount = 0; }
 
-void StartFieldEvent(SceneField* scene, float x, float y) {
-  if (scene->overlayWindow) scene->overlayWindow->Reset();
-  scene->SetOverlayMode(kOverlayTalk);
-  if (scene->eventScript) {
-    scene->eventScript->Release();
-    scene->eventScript.reset();
+void StartFieldEvent(FieldWorld* world, float x, float y) { world->StartEvent(x, y); }
+
+void SceneField::StartEvent(float x, float y) {
+  ResetOverlayWindow();
+  SetOverlayMode(kOverlayTalk);
+  if (eventScript) {
+    eventScript->Release();
+    eventScript.reset();
   }
-  scene->eventScript = std::make_unique<EventScript>(Game().pendingEventId, scene);
-  scene->eventScript->originX = x;
-  scene->eventScript->originY = y;
+  eventScript = std::make_unique<EventScript>(Game().pendingEventId, this);
+  eventScript->originX = x;
+  eventScript->originY = y;
+}
+
+void SceneField::ResetOverlayWindow() {
+  if (overlayWindow) overlayWindow->Reset();
 }
 
 void StartScreenShake(uint8_t strength, int16_t frames) {

@@ -1,5 +1,5 @@
 // The character the user controls: one per field scene, a member of
-// SceneField that lives as long as the scene. The scene's frame calls its
+// FieldWorld that lives as long as the scene. The scene's frame calls its
 // operations one by one in a fixed order (drawing, physics, regeneration,
 // the air and ailment ticks, control); the player never calls its own
 // per-frame operations. Control, blocks and enemies only post requests
@@ -11,7 +11,7 @@
 
 #include "field/entity.h"
 
-class SceneField;
+class FieldWorld;
 
 class Player : public Entity, public States {
  public:
@@ -51,58 +51,58 @@ class Player : public Entity, public States {
   void SetWindDown(float amount);
   void SetWindRight(float amount);
   void SetWindLeft(float amount);
-  void Jump(SceneField* scene, float power);
+  void Jump(FieldWorld* scene, float power);
 
   // ---- Physics ----
   // Block collision after moving: 0 right, 1 left, 2 up, 3 down.
-  void CollideBlocks(SceneField* scene, int mode);
-  void UpdatePhysics(SceneField* scene);
+  void CollideBlocks(FieldWorld* scene, int mode);
+  void UpdatePhysics(FieldWorld* scene);
   // Steps.
-  void LandFallAttack(SceneField* scene);
-  void UpdateWarpFlight(SceneField* scene);
-  void Integrate(SceneField* scene);
+  void LandFallAttack(FieldWorld* scene);
+  void UpdateWarpFlight(FieldWorld* scene);
+  void Integrate(FieldWorld* scene);
 
   // ---- Drawing ----
-  void Draw(SceneField* scene);
+  void Draw(FieldWorld* scene);
   void DrawCastAura();
 
   // ---- Control ----
-  void UpdateControl(SceneField* scene);
+  void UpdateControl(FieldWorld* scene);
   // Steps of one frame of control.
-  void ControlMovement(SceneField* scene, bool up, bool down, bool left, bool right);
-  void ControlAttack(SceneField* scene, bool up, bool down);
-  void Stroke(SceneField* scene, bool up, bool down);
-  void AttackChain(SceneField* scene, bool up, bool down);
-  void WaveShot(SceneField* scene, bool up, bool down);
-  void ControlChargeRelease(SceneField* scene);
-  void ControlJump(SceneField* scene, bool up, bool down);
+  void ControlMovement(FieldWorld* scene, bool up, bool down, bool left, bool right);
+  void ControlAttack(FieldWorld* scene, bool up, bool down);
+  void Stroke(FieldWorld* scene, bool up, bool down);
+  void AttackChain(FieldWorld* scene, bool up, bool down);
+  void WaveShot(FieldWorld* scene, bool up, bool down);
+  void ControlChargeRelease(FieldWorld* scene);
+  void ControlJump(FieldWorld* scene, bool up, bool down);
   // False when the spell input took this frame (the other inputs wait).
-  bool ControlSpell(SceneField* scene, bool up, bool down);
-  void CastSpell(SceneField* scene, bool up, bool down);
-  void StarFan(SceneField* scene);
-  void UseSkill(SceneField* scene);
-  void ControlInteractions(SceneField* scene, bool up, bool down);
+  bool ControlSpell(FieldWorld* scene, bool up, bool down);
+  void CastSpell(FieldWorld* scene, bool up, bool down);
+  void StarFan(FieldWorld* scene);
+  void UseSkill(FieldWorld* scene);
+  void ControlInteractions(FieldWorld* scene, bool up, bool down);
   // A side-0 shot with the arguments control varies.
-  void Shot(SceneField* scene, int16_t kind, float sx, float sy, float angle, float speed,
+  void Shot(FieldWorld* scene, int16_t kind, float sx, float sy, float angle, float speed,
             float speedFactor = 1.0f, float variant = 0.0f, float turnRate = 0.0f);
 
   // ---- Damage, death, revival, recovery ----
-  void TakeHit(SceneField* scene, int16_t amount);
-  void PoisonTick(SceneField* scene);
-  void DrownTick(SceneField* scene);
-  void Revive(SceneField* scene);
-  void DropOnHit(SceneField* scene);
-  void RegenerateHp(SceneField* scene);
-  void RegenerateMp(SceneField* scene);
+  void TakeHit(FieldWorld* scene, int16_t amount);
+  void PoisonTick(FieldWorld* scene);
+  void DrownTick(FieldWorld* scene);
+  void Revive(FieldWorld* scene);
+  void DropOnHit(FieldWorld* scene);
+  void RegenerateHp(FieldWorld* scene);
+  void RegenerateMp(FieldWorld* scene);
   // True when the amount was paid (always for 0 or less).
-  bool SpendMp(int16_t amount, SceneField* scene);
+  bool SpendMp(int16_t amount, FieldWorld* scene);
   // The MP cost of the selected spell for the current character.
   int SpellCost() const;
 
   // ---- Items, accessories, flight gauge ----
-  void UseSelectedItem(SceneField* scene);
-  void ApplyItemFirst(SceneField* scene);
-  void ApplyItemOther(SceneField* scene);
+  void UseSelectedItem(FieldWorld* scene);
+  void ApplyItemFirst(FieldWorld* scene);
+  void ApplyItemOther(FieldWorld* scene);
   void ApplyAccessoryStats();
   void AddFlightGauge(int16_t amount);
   void DrainFlightGauge(int16_t amount);

@@ -12,7 +12,7 @@ bool IsSinkingPlatform(int16_t type) { return type >= 140 && type <= 142; }
 
 }  // namespace
 
-void Player::CollideBlocks(SceneField* scene, int mode) {
+void Player::CollideBlocks(FieldWorld* scene, int mode) {
   if (intangible) return;
   auto landOn = [&](Block& block) {
     y = block.y - static_cast<float>(hitRect.bottom);
@@ -67,7 +67,7 @@ void Player::CollideBlocks(SceneField* scene, int mode) {
   }
 }
 
-void Player::Jump(SceneField* scene, float power) {
+void Player::Jump(FieldWorld* scene, float power) {
   if (jumping) {
     const float limit = highJumpArmed ? 20.0f : 17.0f;
     if (jumpPower < limit) jumpPower += 1.0f;

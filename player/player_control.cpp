@@ -41,12 +41,12 @@ void StrokeVoice(GameState& game) {
 
 }  // namespace
 
-void Player::Shot(SceneField* scene, int16_t kind, float sx, float sy, float angle, float speed,
+void Player::Shot(FieldWorld* scene, int16_t kind, float sx, float sy, float angle, float speed,
                   float speedFactor, float variant, float turnRate) {
   scene->SpawnBullet(kind, sx, sy, angle, speed, 0, speedFactor, 0, variant, turnRate);
 }
 
-void Player::UpdateControl(SceneField* scene) {
+void Player::UpdateControl(FieldWorld* scene) {
   GameState& game = Game();
   const int mask = game.inputMask;
   const bool up = (mask & kUp) != 0;
@@ -87,7 +87,7 @@ void Player::UpdateControl(SceneField* scene) {
   if (scene->altarState != 2) scene->altarState = 0;
 }
 
-void Player::ControlMovement(SceneField* scene, bool up, bool down, bool left, bool right) {
+void Player::ControlMovement(FieldWorld* scene, bool up, bool down, bool left, bool right) {
   if (hurt != 0 || locked || busyTimer != 0) return;
   float horizontal = 0.0f;
   // A sideways step; the player turns toward it once the frame's move is set.
@@ -151,7 +151,7 @@ void Player::ControlMovement(SceneField* scene, bool up, bool down, bool left, b
   if (horizontal < 0.0f) facing = 1;
 }
 
-void Player::ControlAttack(SceneField* scene, bool up, bool down) {
+void Player::ControlAttack(FieldWorld* scene, bool up, bool down) {
   GameState& game = Game();
   if (!Action(game, InputAction::Decide) || hurt != 0 || locked || climbing ||
       Action(game, InputAction::QuickItem)) {
@@ -181,7 +181,7 @@ void Player::ControlAttack(SceneField* scene, bool up, bool down) {
   Stroke(scene, up, down);
 }
 
-void Player::Stroke(SceneField* scene, bool up, bool down) {
+void Player::Stroke(FieldWorld* scene, bool up, bool down) {
   GameState& game = Game();
   const int character = game.character;
   const float d = facing == 0 ? 1.0f : -1.0f;
@@ -254,7 +254,7 @@ void Player::Stroke(SceneField* scene, bool up, bool down) {
   Shot(scene, kLureKind, x, y, 0.0f, 0);
 }
 
-void Player::AttackChain(SceneField* scene, bool up, bool down) {
+void Player::AttackChain(FieldWorld* scene, bool up, bool down) {
   GameState& game = Game();
   const float ahead = facing == 0 ? 0.0f : PiTimes(1);
   StrokeVoice(game);
@@ -298,7 +298,7 @@ void Player::AttackChain(SceneField* scene, bool up, bool down) {
   counter2 = 30;
 }
 
-void Player::WaveShot(SceneField* scene, bool up, bool down) {
+void Player::WaveShot(FieldWorld* scene, bool up, bool down) {
   PlaySound(SoundEffect::SpellTou1);
   float angle;
   if (facing == 0) {
@@ -311,7 +311,7 @@ void Player::WaveShot(SceneField* scene, bool up, bool down) {
   waveCharge = 0;
 }
 
-void Player::ControlChargeRelease(SceneField* scene) {
+void Player::ControlChargeRelease(FieldWorld* scene) {
   GameState& game = Game();
   const bool slashSkill = IsSkillLearned(1, 0);
   if (!(slashSkill || IsSkillLearned(1, 1)) || Action(game, InputAction::Decide)) return;
@@ -377,7 +377,7 @@ void Player::ControlChargeRelease(SceneField* scene) {
   chargeCounter = 0;
 }
 
-void Player::ControlJump(SceneField* scene, bool up, bool down) {
+void Player::ControlJump(FieldWorld* scene, bool up, bool down) {
   GameState& game = Game();
   if (!Action(game, InputAction::Cancel) || hurt != 0 || locked || busyTimer != 0) return;
   if (climbing) {

@@ -28,7 +28,7 @@ void SpellVoice(int voice, int percent) {
 
 }  // namespace
 
-bool Player::ControlSpell(SceneField* scene, bool up, bool down) {
+bool Player::ControlSpell(FieldWorld* scene, bool up, bool down) {
   GameState& game = Game();
   if (!Action(game, InputAction::Action3) || hurt != 0) return true;
   bool ready = false;
@@ -51,7 +51,7 @@ bool Player::ControlSpell(SceneField* scene, bool up, bool down) {
   return false;
 }
 
-void Player::CastSpell(SceneField* scene, bool up, bool down) {
+void Player::CastSpell(FieldWorld* scene, bool up, bool down) {
   GameState& game = Game();
   const float d = facing == 0 ? 1.0f : -1.0f;
   const float ahead = facing == 0 ? 0.0f : PiTimes(1);
@@ -136,7 +136,7 @@ void Player::CastSpell(SceneField* scene, bool up, bool down) {
   }
 }
 
-void Player::StarFan(SceneField* scene) {
+void Player::StarFan(FieldWorld* scene) {
   const float o = facing == 0 ? 45.0f : -45.0f;
   auto star = [&](float sx, float sy, float angle, float variant) {
     Shot(scene, 102, sx, sy, angle, 20, 1.0f, variant);
@@ -164,7 +164,7 @@ void Player::StarFan(SceneField* scene) {
   }
 }
 
-void Player::UseSkill(SceneField* scene) {
+void Player::UseSkill(FieldWorld* scene) {
   const float d = facing == 0 ? 1.0f : -1.0f;
   switch (selectedSpell) {
     case 100:

@@ -40,11 +40,11 @@ VoiceTableKind CharacterVoices(const GameState& game) {
 
 float MarkRowOffset(const GameState& game) { return game.character == 2 ? 10.0f : 0.0f; }
 
-void Mark(SceneField* scene, int16_t type, float x, float y, int32_t param) {
+void Mark(FieldWorld* scene, int16_t type, float x, float y, int32_t param) {
   scene->SpawnFrontEffect(type, x, y, 0.0f, 0.0f, param, nullptr);
 }
 
-void Particles(SceneField* scene, float x, float y, int count) {
+void Particles(FieldWorld* scene, float x, float y, int count) {
   for (int i = 0; i < count; ++i) {
     const float px = x - 30.0f + static_cast<float>(KitRandom(60));
     const float py = y + 40.0f - static_cast<float>(KitRandom(25));
@@ -60,7 +60,7 @@ bool CanRevive(const GameState& game) {
   return false;
 }
 
-void Die(Player& p, SceneField* scene, DeathCause cause) {
+void Die(Player& p, FieldWorld* scene, DeathCause cause) {
   GameState& game = Game();
   p.hp = 0;
   if (cause != DeathCause::Hit) p.ResetMotion();
@@ -76,7 +76,7 @@ void Die(Player& p, SceneField* scene, DeathCause cause) {
 
 }  // namespace
 
-void Player::TakeHit(SceneField* scene, int16_t amount) {
+void Player::TakeHit(FieldWorld* scene, int16_t amount) {
   if (intangible || fallAttack == 1) return;
   GameState& game = Game();
   if (hp > 0 && invincibleTimer == 0 && !locked) {
@@ -107,7 +107,7 @@ void Player::TakeHit(SceneField* scene, int16_t amount) {
   if (hp <= 0 && scene->GetOverlayMode() != 2) Die(*this, scene, DeathCause::Hit);
 }
 
-void Player::PoisonTick(SceneField* scene) {
+void Player::PoisonTick(FieldWorld* scene) {
   GameState& game = Game();
   if (hp > 0 && invincibleTimer == 0 && !locked) {
     PlaySound(SoundEffect::Damage1);
@@ -121,7 +121,7 @@ void Player::PoisonTick(SceneField* scene) {
   if (hp <= 0) Die(*this, scene, DeathCause::Poison);
 }
 
-void Player::DrownTick(SceneField* scene) {
+void Player::DrownTick(FieldWorld* scene) {
   GameState& game = Game();
   if (hp > 0 && invincibleTimer == 0 && !locked) {
     PlaySound(SoundEffect::Damage1);
@@ -134,7 +134,7 @@ void Player::DrownTick(SceneField* scene) {
   if (hp <= 0) Die(*this, scene, DeathCause::Drown);
 }
 
-void Player::Revive(SceneField* scene) {
+void Player::Revive(FieldWorld* scene) {
   GameState& game = Game();
   const int16_t item = game.selectedQuickItem;
   if (item >= 0 && item < 16 && game.quickItemStock[item] > 0) --game.quickItemStock[item];
@@ -163,7 +163,7 @@ void Player::Revive(SceneField* scene) {
   }
 }
 
-void Player::DropOnHit(SceneField* scene) {
+void Player::DropOnHit(FieldWorld* scene) {
   const int r = KitRandom(100);
   PlaySound(SoundEffect::Stone1);
   PlaySound(SoundEffect::Ghost3);
@@ -196,7 +196,7 @@ void Player::DropOnHit(SceneField* scene) {
   }
 }
 
-void Player::RegenerateHp(SceneField* scene) {
+void Player::RegenerateHp(FieldWorld* scene) {
   if (++hpRegenCounter < hpRegenInterval) return;
   if (hp < maxHp) {
     ++hp;
@@ -205,7 +205,7 @@ void Player::RegenerateHp(SceneField* scene) {
   hpRegenCounter = 0;
 }
 
-void Player::RegenerateMp(SceneField* scene) {
+void Player::RegenerateMp(FieldWorld* scene) {
   const GameState& game = Game();
   const bool ghost = game.ghostActive != 0;
   // Fixed thresholds: the accessories' MP interval is not read here.
@@ -218,7 +218,7 @@ void Player::RegenerateMp(SceneField* scene) {
   mpRegenCounter = 0;
 }
 
-bool Player::SpendMp(int16_t amount, SceneField* scene) {
+bool Player::SpendMp(int16_t amount, FieldWorld* scene) {
   int n = amount;
   if (IsSkillLearned(4, 8) && n > 1) --n;
   if (mp < n) return false;

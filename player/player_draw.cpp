@@ -94,7 +94,7 @@ void Player::DrawCastAura() {
   if (++auraTimer > 70) auraTimer = 0;
 }
 
-void Player::Draw(SceneField* scene) {
+void Player::Draw(FieldWorld* scene) {
   GameState& game = Game();
   DrawCastAura();
   const uint8_t overlay = scene->GetOverlayMode();

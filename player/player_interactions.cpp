@@ -20,14 +20,9 @@ namespace {
 // The caption that names the selected spell.
 constexpr int16_t kSkillCaption = 3;
 
-// Every window value back to its start before the field opens a window.
-void ResetOverlayWindow(SceneField& scene) {
-  if (scene.overlayWindow) scene.overlayWindow->Reset();
-}
-
 }  // namespace
 
-void Player::ControlInteractions(SceneField* scene, bool up, bool down) {
+void Player::ControlInteractions(FieldWorld* scene, bool up, bool down) {
   GameState& game = Game();
   const bool free = hurt == 0 && !locked && busyTimer == 0;
   if (down && onLadderTop && free) {
@@ -68,7 +63,7 @@ void Player::ControlInteractions(SceneField* scene, bool up, bool down) {
         scene->exitArea = game.areaId;
         scene->exitStage = link->stage;
         scene->exitDoor = link->door;
-        ResetOverlayWindow(*scene);
+        scene->ResetOverlayWindow();
         scene->SetOverlayMode(4);
         game.pendingBlockAction = 99;
         PlaySound(SoundEffect::DoorOpen2);
@@ -111,7 +106,7 @@ void Player::ControlInteractions(SceneField* scene, bool up, bool down) {
   if (Action(game, InputAction::Pause)) {
     if (!game.menuInputLatch) {
       game.menuInputLatch = 1;
-      ResetOverlayWindow(*scene);
+      scene->ResetOverlayWindow();
       scene->SetOverlayMode(1);
     }
     return;

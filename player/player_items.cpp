@@ -41,7 +41,7 @@ float BladeAngle(bool facingLeft, bool up, bool down) {
 }
 
 // The flash and the rising particles every item effect starts with.
-void ShowUse(SceneField* scene, float x, float y) {
+void ShowUse(FieldWorld* scene, float x, float y) {
   Effect(scene, ExplosionType::ScreenFlash, x, y);
   for (int i = 0; i < 18; ++i) {
     const float px = x - 30.0f + static_cast<float>(KitRandom(60));
@@ -52,7 +52,7 @@ void ShowUse(SceneField* scene, float x, float y) {
 
 }  // namespace
 
-void Player::UseSelectedItem(SceneField* scene) {
+void Player::UseSelectedItem(FieldWorld* scene) {
   GameState& game = Game();
   const int16_t item = game.selectedQuickItem;
   // A selection outside the stock counts as none: reading it would run past
@@ -139,7 +139,7 @@ void Raise(Player& player, ItemRaise raise) {
 
 // The use's flash first, then the selected item's entry of the table; an
 // item past the table does nothing more.
-void ApplyItem(Player& player, SceneField* scene, const ItemTable& table) {
+void ApplyItem(Player& player, FieldWorld* scene, const ItemTable& table) {
   GameState& game = Game();
   ShowUse(scene, player.x, player.y);
   const int item = game.selectedQuickItem;
@@ -165,6 +165,6 @@ void ApplyItem(Player& player, SceneField* scene, const ItemTable& table) {
 
 }  // namespace
 
-void Player::ApplyItemFirst(SceneField* scene) { ApplyItem(*this, scene, kFirstCharacterItems); }
+void Player::ApplyItemFirst(FieldWorld* scene) { ApplyItem(*this, scene, kFirstCharacterItems); }
 
-void Player::ApplyItemOther(SceneField* scene) { ApplyItem(*this, scene, kOtherCharacterItems); }
+void Player::ApplyItemOther(FieldWorld* scene) { ApplyItem(*this, scene, kOtherCharacterItems); }

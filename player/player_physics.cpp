@@ -36,7 +36,7 @@ void Decay(float& push) {
 
 }  // namespace
 
-void Player::UpdatePhysics(SceneField* scene) {
+void Player::UpdatePhysics(FieldWorld* scene) {
   const uint8_t overlay = scene->GetOverlayMode();
   if (overlay != 0 && overlay != 2) return;
   GameState& game = Game();
@@ -117,7 +117,7 @@ void Player::UpdatePhysics(SceneField* scene) {
   windUp = windDown = windRight = windLeft = 0.0f;
 }
 
-void Player::LandFallAttack(SceneField* scene) {
+void Player::LandFallAttack(FieldWorld* scene) {
   fallAttack = 2;
   frame = 0;
   PlaySound(SoundEffect::Electric1);
@@ -128,7 +128,7 @@ void Player::LandFallAttack(SceneField* scene) {
   PlaySound(SoundEffect::GigoMini);
 }
 
-void Player::UpdateWarpFlight(SceneField* scene) {
+void Player::UpdateWarpFlight(FieldWorld* scene) {
   fallSpeed = 0.0f;
   jumpPower = 0.0f;
   jumping = 0;
@@ -163,7 +163,7 @@ void Player::UpdateWarpFlight(SceneField* scene) {
   }
 }
 
-void Player::Integrate(SceneField* scene) {
+void Player::Integrate(FieldWorld* scene) {
   GameState& game = Game();
   horizontalVelocity += pushRight - pushLeft + windRight - windLeft;
   verticalVelocity += pushDown + fallSpeed - jumpPower + windDown + windUp;

@@ -7,7 +7,7 @@
 #include "core/input_action.h"
 #include "core/sound.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 
 namespace player_support {
 
@@ -16,7 +16,7 @@ inline void PlaySound(SoundEffect effect) {
 }
 
 // An effect with the arguments in the spawner's order; those not given are 0.
-inline void Effect(SceneField* scene, ExplosionType type, float x, float y, float vx = 0.0f,
+inline void Effect(FieldWorld* scene, ExplosionType type, float x, float y, float vx = 0.0f,
                    float vy = 0.0f, int32_t param = 0, int32_t variant = 0, int32_t param2 = 0,
                    int32_t param3 = 0) {
   scene->SpawnExplosion(static_cast<int16_t>(type), x, y, vx, vy, param, variant, param2, param3);

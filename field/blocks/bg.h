@@ -6,7 +6,7 @@
 
 #include "field/blocks/scenery.h"
 
-class SceneField;
+class FieldWorld;
 
 class BG : public Scenery {
  public:
@@ -15,5 +15,5 @@ class BG : public Scenery {
     Init();
   }
   // Draws only; the scene is not read.
-  void Update(SceneField* scene);
+  void Update(FieldWorld* scene);
 };

@@ -6,7 +6,7 @@
 
 #include "field/blocks/scenery.h"
 
-class SceneField;
+class FieldWorld;
 
 class BGChip : public Scenery {
  public:
@@ -17,5 +17,5 @@ class BGChip : public Scenery {
     Init();
   }
   // Draws only; the scene is not read.
-  void Update(SceneField* scene);
+  void Update(FieldWorld* scene);
 };

@@ -5,7 +5,7 @@
 
 #include "field/blocks/scenery.h"
 
-class SceneField;
+class FieldWorld;
 
 class BlackChip : public Scenery {
  public:
@@ -16,5 +16,5 @@ class BlackChip : public Scenery {
     Init();
   }
   // Draws only; the scene is not read.
-  void Update(SceneField* scene);
+  void Update(FieldWorld* scene);
 };

@@ -13,7 +13,7 @@
 #include "field/entity.h"
 
 class SceneBase;
-class SceneField;
+class FieldWorld;
 
 // Cell codes with a meaning of their own outside the block branches.
 namespace BlockType {
@@ -78,11 +78,11 @@ class Block : public Entity, public States {
   int16_t SolidTypeAt(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
   // The per-frame update and draw, then the draw brightness back to white.
-  void Update(SceneField* scene);
+  void Update(FieldWorld* scene);
   // A shot of the kind (255: an enemy ran into it) hit the block.
-  void Break(SceneField* scene, int16_t kind, uint8_t withSound);
+  void Break(FieldWorld* scene, int16_t kind, uint8_t withSound);
   // The player lands or stands on the block this frame.
-  void PressSwitch(SceneField* scene);
+  void PressSwitch(FieldWorld* scene);
 
   // ---- Members, in order after States ----
   SceneBase* owner = nullptr;
@@ -106,45 +106,45 @@ class Block : public Entity, public States {
 
  private:
   // The tile, breakable, decoration and dark-fill branches.
-  void UpdateTile(SceneField* scene);
-  void UpdateBreakable(SceneField* scene);
-  void UpdateGlowBreakable(SceneField* scene);
+  void UpdateTile(FieldWorld* scene);
+  void UpdateBreakable(FieldWorld* scene);
+  void UpdateGlowBreakable(FieldWorld* scene);
   void UpdateJar();
   void UpdateCrate();
-  void UpdateLargeBreakable(SceneField* scene);
+  void UpdateLargeBreakable(FieldWorld* scene);
   void UpdateLargeDecoration();
   void UpdateGlowPillar();
   void UpdateHaloDecoration();
   void UpdateDarkFill();
   // The gimmick branches.
-  void UpdateChest(SceneField* scene);
-  void UpdateBarrier(SceneField* scene);
-  void UpdateBarrierTrigger(SceneField* scene);
-  void UpdateSpike(SceneField* scene);
-  void UpdateBlinking(SceneField* scene);
-  void UpdateVanishing(SceneField* scene);
-  void UpdateCrumbling(SceneField* scene);
-  void UpdateFallingPlatform(SceneField* scene);
-  void UpdateDamaging(SceneField* scene);
-  void UpdateMovingPlatform(SceneField* scene);
-  void UpdateStageKey(SceneField* scene);
-  void UpdateKeyDoor(SceneField* scene);
-  void UpdateLadder(SceneField* scene);
-  void UpdateRecoveryPickup(SceneField* scene);
-  void UpdateTarget(SceneField* scene);
-  void UpdateDoor(SceneField* scene);
-  void UpdateAltar(SceneField* scene);
-  void UpdateSealPillar(SceneField* scene);
-  void UpdateGateSeal(SceneField* scene);
-  void UpdateTriggerArea(SceneField* scene);
-  void UpdateSwitchGate(SceneField* scene);
-  void UpdateWarp(SceneField* scene);
-  void UpdateSinkingPlatform(SceneField* scene);
-  void UpdateSwitch(SceneField* scene);
+  void UpdateChest(FieldWorld* scene);
+  void UpdateBarrier(FieldWorld* scene);
+  void UpdateBarrierTrigger(FieldWorld* scene);
+  void UpdateSpike(FieldWorld* scene);
+  void UpdateBlinking(FieldWorld* scene);
+  void UpdateVanishing(FieldWorld* scene);
+  void UpdateCrumbling(FieldWorld* scene);
+  void UpdateFallingPlatform(FieldWorld* scene);
+  void UpdateDamaging(FieldWorld* scene);
+  void UpdateMovingPlatform(FieldWorld* scene);
+  void UpdateStageKey(FieldWorld* scene);
+  void UpdateKeyDoor(FieldWorld* scene);
+  void UpdateLadder(FieldWorld* scene);
+  void UpdateRecoveryPickup(FieldWorld* scene);
+  void UpdateTarget(FieldWorld* scene);
+  void UpdateDoor(FieldWorld* scene);
+  void UpdateAltar(FieldWorld* scene);
+  void UpdateSealPillar(FieldWorld* scene);
+  void UpdateGateSeal(FieldWorld* scene);
+  void UpdateTriggerArea(FieldWorld* scene);
+  void UpdateSwitchGate(FieldWorld* scene);
+  void UpdateWarp(FieldWorld* scene);
+  void UpdateSinkingPlatform(FieldWorld* scene);
+  void UpdateSwitch(FieldWorld* scene);
   // False for an equipment pickup already owned: it skips the common tail.
-  bool UpdateEquipmentPickup(SceneField* scene);
-  void UpdateConsumablePickup(SceneField* scene);
-  void UpdateEventSpot(SceneField* scene);
+  bool UpdateEquipmentPickup(FieldWorld* scene);
+  void UpdateConsumablePickup(FieldWorld* scene);
+  void UpdateEventSpot(FieldWorld* scene);
 };
 
 // hp += amount (16-bit), then lowered to maxHp when above it.

@@ -8,7 +8,7 @@
 #include "enemy/enemy_type.h"
 #include "field/blocks/block.h"
 #include "field/blocks/block_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 using namespace block_support;
@@ -23,29 +23,29 @@ bool BreaksGlowBlock(int16_t kind) {
          (kind >= 121 && kind <= 125) || (kind >= 170 && kind <= 175);
 }
 
-void Coins(SceneField* scene, const Block& b, int16_t value) { scene->DropCoins(value, b.x, b.y, 0, 0); }
+void Coins(FieldWorld* scene, const Block& b, int16_t value) { scene->DropCoins(value, b.x, b.y, 0, 0); }
 
-void Drop(SceneField* scene, const Block& b, int16_t kind) {
+void Drop(FieldWorld* scene, const Block& b, int16_t kind) {
   scene->SpawnDropItem(kind, b.x, b.y, KitRandom(4) + 2, 0, 0);
 }
 
 // Pieces fanning out from the block's corner, each with its own drift.
-void Debris(SceneField* scene, const Block& b, ExplosionType type, int count, int variant) {
+void Debris(FieldWorld* scene, const Block& b, ExplosionType type, int count, int variant) {
   for (int i = 0; i < count; ++i) Effect(scene, type, b.x, b.y, Drift3(), 0.0f, i, variant);
 }
 
-void RockShard(SceneField* scene, const Block& b) {
+void RockShard(FieldWorld* scene, const Block& b) {
   const int32_t param = KitRandom(3) + 1;
   const float vx = float(KitRandom(4) - 2);
   Effect(scene, ExplosionType::RockShard, b.x, b.y - 20.0f, vx, 0.0f, param);
 }
 
-void RockShards(SceneField* scene, const Block& b, int count) {
+void RockShards(FieldWorld* scene, const Block& b, int count) {
   for (int i = 0; i < count; ++i) RockShard(scene, b);
 }
 
 // The burst of a large breakable's stage change at its middle.
-void StageBurst(SceneField* scene, float x, float y, int sparks) {
+void StageBurst(FieldWorld* scene, float x, float y, int sparks) {
   PlaySound(SoundEffect::EnBreak1);
   for (int i = 0; i < sparks; ++i) Effect(scene, ExplosionType::SpearBurstSmall, x, y);
   Effect(scene, ExplosionType::Destroy, x, y);
@@ -55,7 +55,7 @@ void HitSound() { PlaySound(KitRandom(1) == 0 ? SoundEffect::EnBreak2 : SoundEff
 
 }  // namespace
 
-void Block::Break(SceneField* scene, int16_t kind, uint8_t withSound) {
+void Block::Break(FieldWorld* scene, int16_t kind, uint8_t withSound) {
   const int16_t t = type;
   if (t == BlockType::Breakable || t == BlockType::GlowBreakable) {
     if (t == BlockType::GlowBreakable && !BreaksGlowBlock(kind)) return;

@@ -5,13 +5,13 @@
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
 #include "field/blocks/block_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 using namespace block_draw;
 using namespace block_support;
 
-void Block::UpdateDoor(SceneField* scene) {
+void Block::UpdateDoor(FieldWorld* scene) {
   GameState& game = Game();
   const ScreenPos s = ScreenOf(*this);
   // The first stage's entry door is part of its scenery.
@@ -37,7 +37,7 @@ void Block::UpdateDoor(SceneField* scene) {
   game.pendingBlockAction = static_cast<uint8_t>(type - 90);
 }
 
-void Block::UpdateAltar(SceneField* scene) {
+void Block::UpdateAltar(FieldWorld* scene) {
   // The altar's checks run under an open window too.
   const ScreenPos s = ScreenOf(*this);
   DrawCell(Game().blockSkins[96], s.x - 20, s.y, 0, 0, 80, 120);
@@ -48,14 +48,14 @@ void Block::UpdateAltar(SceneField* scene) {
   DrawPrompt(s.x - 48, s.y - 40);
 }
 
-void Block::UpdateTriggerArea(SceneField* scene) {
+void Block::UpdateTriggerArea(FieldWorld* scene) {
   if (!IsFieldRunning(scene) || !PlayerTouches(*this, scene)) return;
   const int area = type - 100;
   if (scene->waveStates[area] == 0) scene->waveStates[area] = 1;
   scene->player.triggerArea = static_cast<uint8_t>(area);
 }
 
-void Block::UpdateEventSpot(SceneField* scene) {
+void Block::UpdateEventSpot(FieldWorld* scene) {
   // Event spots answer under an open window too.
   const ScreenPos s = ScreenOf(*this);
   DrawColoredBox(1, s.x, s.y, s.x + 40, s.y + 40, MakeColor(196, 196, 255));

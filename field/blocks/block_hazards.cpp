@@ -6,7 +6,7 @@
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
 #include "field/blocks/block_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -24,7 +24,7 @@ void SetSolid(Block& b, uint8_t on) {
 
 // The rectangle (world pixels) overlaps the player's hit rectangle, strict
 // on all four sides.
-bool PlayerOverlaps(SceneField* scene, float left, float top, float right, float bottom) {
+bool PlayerOverlaps(FieldWorld* scene, float left, float top, float right, float bottom) {
   const EntityRect p = scene->player.GetHitRect();
   return float(p.right) > left && float(p.left) < right && float(p.bottom) > top && float(p.top) < bottom;
 }
@@ -47,7 +47,7 @@ int PulseColumn(int frame) {
 
 }  // namespace
 
-void Block::UpdateSpike(SceneField* scene) {
+void Block::UpdateSpike(FieldWorld* scene) {
   struct SpikeLook {
     int srcX, srcY, w, h, dx, dy;
   };
@@ -71,7 +71,7 @@ void Block::UpdateSpike(SceneField* scene) {
   }
 }
 
-void Block::UpdateBlinking(SceneField* scene) {
+void Block::UpdateBlinking(FieldWorld* scene) {
   constexpr int16_t kPeriods[3] = {150, 120, 80};
   const int k = type - 55;
   if (solid) {
@@ -91,7 +91,7 @@ void Block::UpdateBlinking(SceneField* scene) {
   }
 }
 
-void Block::UpdateVanishing(SceneField* scene) {
+void Block::UpdateVanishing(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   if (solid) {
     const int u = PulseColumn(frame);
@@ -117,7 +117,7 @@ void Block::UpdateVanishing(SceneField* scene) {
   }
 }
 
-void Block::UpdateCrumbling(SceneField* scene) {
+void Block::UpdateCrumbling(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   int u = 0;
   int v = 0;
@@ -152,7 +152,7 @@ void Block::UpdateCrumbling(SceneField* scene) {
   stoodOn = 0;
 }
 
-void Block::UpdateFallingPlatform(SceneField* scene) {
+void Block::UpdateFallingPlatform(FieldWorld* scene) {
   int v = 0;
   if (!solid && state == 0) {
     v = frame < 55 ? 40 : frame < 58 ? 80 : frame < 61 ? 120 : frame < 64 ? 160 : 200;
@@ -177,7 +177,7 @@ void Block::UpdateFallingPlatform(SceneField* scene) {
   }
 }
 
-void Block::UpdateDamaging(SceneField* scene) {
+void Block::UpdateDamaging(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   DrawCell(Skin(21), s.x, s.y, 0, 0, 40, 40);
   const int spark = KitRandom(2);

@@ -3,7 +3,7 @@
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 using namespace block_draw;
@@ -42,7 +42,7 @@ int GlowColumn(int frame) {
 
 }  // namespace
 
-void Block::UpdateTile(SceneField*) {
+void Block::UpdateTile(FieldWorld*) {
   const ScreenPos s = ScreenOf(*this);
   if (type >= 32 && type <= 34) {
     if (Culled(s, 80, 80)) return;
@@ -61,7 +61,7 @@ void Block::UpdateTile(SceneField*) {
   }
 }
 
-void Block::UpdateBreakable(SceneField* scene) {
+void Block::UpdateBreakable(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   if (!Culled(s, 40, 40)) {
     TintTiles();
@@ -70,7 +70,7 @@ void Block::UpdateBreakable(SceneField* scene) {
   if (IsFieldRunning(scene) && ++frame >= 30) frame = 0;
 }
 
-void Block::UpdateGlowBreakable(SceneField* scene) {
+void Block::UpdateGlowBreakable(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   if (!Culled(s, 40, 40)) {
     const int u = GlowColumn(frame);
@@ -95,7 +95,7 @@ void Block::UpdateCrate() {
   DrawCell(Skin(12), s.x - 10, s.y, (type - 43) * 100, 0, 100, 80);
 }
 
-void Block::UpdateLargeBreakable(SceneField* scene) {
+void Block::UpdateLargeBreakable(FieldWorld* scene) {
   constexpr int kStageCells[3][2] = {{0, 0}, {150, 0}, {0, 200}};
   const KitHandle picture = Skin(type == 47 ? 53 : 13);
   const ScreenPos s = ScreenOf(*this);

@@ -6,7 +6,7 @@
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
 #include "field/blocks/block_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -21,7 +21,7 @@ constexpr int16_t kKeyDoorOpen = 40;  // the frame at which the door lets everyt
 KitHandle Skin(int entry) { return Game().blockSkins[entry]; }
 
 // Coins thrown out of an opened chest, each at its own place (y drawn first).
-void ChestCoins(SceneField* scene, const Block& b, int16_t value, int count, int32_t attractDelay) {
+void ChestCoins(FieldWorld* scene, const Block& b, int16_t value, int count, int32_t attractDelay) {
   for (int i = 0; i < count; ++i) {
     const float dy = float(KitRandom(80));
     const float dx = float(KitRandom(80));
@@ -29,7 +29,7 @@ void ChestCoins(SceneField* scene, const Block& b, int16_t value, int count, int
   }
 }
 
-void ChestLoot(SceneField* scene, const Block& b, int r) {
+void ChestLoot(FieldWorld* scene, const Block& b, int r) {
   struct Orb {
     int last;
     int16_t kind;
@@ -83,7 +83,7 @@ int16_t ConsumableLimit(int k) {
 
 }  // namespace
 
-void Block::UpdateChest(SceneField* scene) {
+void Block::UpdateChest(FieldWorld* scene) {
   // The chest's checks run under an open window too.
   const ScreenPos s = ScreenOf(*this);
   DrawCell(Skin(98), s.x - 20, s.y, progress == 0 ? 0 : 80, 0, 80, 120);
@@ -100,7 +100,7 @@ void Block::UpdateChest(SceneField* scene) {
   ChestLoot(scene, *this, r);
 }
 
-void Block::UpdateStageKey(SceneField* scene) {
+void Block::UpdateStageKey(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   DrawPickupGlow(s.x - 42, s.y - 42);
   if (!Culled(s, 40, 40)) {
@@ -113,7 +113,7 @@ void Block::UpdateStageKey(SceneField* scene) {
   scene->stageKeyHeld = 1;
 }
 
-void Block::UpdateKeyDoor(SceneField* scene) {
+void Block::UpdateKeyDoor(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   if (!Culled(s, 40, 40)) {
     TintTiles();
@@ -141,7 +141,7 @@ void Block::UpdateKeyDoor(SceneField* scene) {
   }
 }
 
-void Block::UpdateRecoveryPickup(SceneField* scene) {
+void Block::UpdateRecoveryPickup(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   DrawPickupGlow(s.x - 43, s.y - 40);
   if (type == 125) {
@@ -180,7 +180,7 @@ void Block::UpdateRecoveryPickup(SceneField* scene) {
   RecoveryEffect(scene);
 }
 
-bool Block::UpdateEquipmentPickup(SceneField* scene) {
+bool Block::UpdateEquipmentPickup(FieldWorld* scene) {
   GameState& game = Game();
   const int flag = type - 140;
   if (game.doorKeys[flag] != 0) {
@@ -198,7 +198,7 @@ bool Block::UpdateEquipmentPickup(SceneField* scene) {
   return true;
 }
 
-void Block::UpdateConsumablePickup(SceneField* scene) {
+void Block::UpdateConsumablePickup(FieldWorld* scene) {
   GameState& game = Game();
   const int k = type - 180;
   const ScreenPos s = ScreenOf(*this);

@@ -3,7 +3,7 @@
 // player's control every frame) and sinking platforms.
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 
 using namespace block_draw;
 
@@ -13,7 +13,7 @@ KitHandle Skin(int entry) { return Game().blockSkins[entry]; }
 
 }  // namespace
 
-void Block::UpdateMovingPlatform(SceneField* scene) {
+void Block::UpdateMovingPlatform(FieldWorld* scene) {
   constexpr float kTravel[3] = {120.0f, 280.0f, 480.0f};
   const int k = type - 64;        // 0..11
   const bool vertical = k < 6;
@@ -74,7 +74,7 @@ void Block::UpdateMovingPlatform(SceneField* scene) {
   stoodOn = 0;
 }
 
-void Block::UpdateLadder(SceneField* scene) {
+void Block::UpdateLadder(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   if (!Culled(s, 40, 40)) {
     TintTiles();
@@ -111,7 +111,7 @@ void Block::UpdateLadder(SceneField* scene) {
   }
 }
 
-void Block::UpdateSinkingPlatform(SceneField* scene) {
+void Block::UpdateSinkingPlatform(FieldWorld* scene) {
   if (firstFrame) firstFrame = 0;
   const ScreenPos s = ScreenOf(*this);
   for (int part = 0; part <= type - 140; ++part) DrawCell(Skin(99), s.x + 320 * part, s.y, 0, 0, 320, 40);

@@ -5,7 +5,7 @@
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
 #include "field/blocks/block_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -45,7 +45,7 @@ void DrawWarpSwirl(int cx, int cy, KitHandle sheet) {
 
 }  // namespace
 
-void Block::UpdateWarp(SceneField* scene) {
+void Block::UpdateWarp(FieldWorld* scene) {
   const GameState& game = Game();
   const bool entry = (type - 111) % 2 == 0;
   const int exit = (type - 111) / 2;
@@ -71,7 +71,7 @@ void Block::UpdateWarp(SceneField* scene) {
   p.warpTarget = static_cast<uint8_t>(exit);
 }
 
-void Block::UpdateTarget(SceneField* scene) {
+void Block::UpdateTarget(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   const KitHandle picture = Skin(51);
   const double angle = double((360.0f - param) * kDegreesToRadians);
@@ -95,14 +95,14 @@ void Block::UpdateTarget(SceneField* scene) {
   if (param >= 360.0f) param = 0.0f;
 }
 
-void Block::UpdateSealPillar(SceneField*) {
+void Block::UpdateSealPillar(FieldWorld*) {
   if (!stopsShots) return;
   const int u = 2 * hp >= maxHp ? 0 : 3 * hp >= maxHp ? 80 : 160;
   const ScreenPos s = ScreenOf(*this);
   DrawCell(Skin(97), s.x - 20, s.y, u, 0, 80, 120);
 }
 
-void Block::UpdateGateSeal(SceneField* scene) {
+void Block::UpdateGateSeal(FieldWorld* scene) {
   // The seal's opening runs under an open window too.
   const ScreenPos s = ScreenOf(*this);
   const int dx = s.x - 40;
@@ -125,7 +125,7 @@ void Block::UpdateGateSeal(SceneField* scene) {
   if (subState == 480) scene->SpawnExplosion(static_cast<int16_t>(ExplosionType::ScreenFlash3), 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
-void Block::UpdateBarrier(SceneField*) {
+void Block::UpdateBarrier(FieldWorld*) {
   if (!solid) return;
   const ScreenPos s = ScreenOf(*this);
   if (Culled(s, 40, 40)) return;
@@ -133,7 +133,7 @@ void Block::UpdateBarrier(SceneField*) {
   DrawCell(Skin(9), s.x, s.y, 0, 0, 40, 160);
 }
 
-void Block::UpdateBarrierTrigger(SceneField* scene) {
+void Block::UpdateBarrierTrigger(FieldWorld* scene) {
   // Fires once, under an open window too.
   if (state != 0 || !PlayerTouches(*this, scene)) return;
   state = 1;

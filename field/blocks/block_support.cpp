@@ -14,7 +14,7 @@ constexpr int kGlowEffectSheet = 1;
 
 }  // namespace
 
-bool PlayerTouches(const Block& block, SceneField* scene) {
+bool PlayerTouches(const Block& block, FieldWorld* scene) {
   const EntityRect r = scene->player.GetHitRect();
   return block.HitsSolidRect(r.left, r.top, r.right, r.bottom, 1);
 }
@@ -53,7 +53,7 @@ void DrawChestGlow(int x, int y) {
   KitSetDrawBrightness(255, 255, 128);
 }
 
-void RecoveryEffect(SceneField* scene) {
+void RecoveryEffect(FieldWorld* scene) {
   const Player& p = scene->player;
   Effect(scene, ExplosionType::ScreenFlash, p.x, p.y);
   for (int i = 0; i < 18; ++i) {

@@ -8,7 +8,7 @@
 #include "core/sound.h"
 #include "field/blocks/block.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 
 namespace block_support {
 
@@ -26,13 +26,13 @@ inline void PlaySound(SoundEffect effect) {
 }
 
 // An effect with the arguments in the spawner's order; those not given are 0.
-inline void Effect(SceneField* scene, ExplosionType type, float x, float y, float vx = 0.0f,
+inline void Effect(FieldWorld* scene, ExplosionType type, float x, float y, float vx = 0.0f,
                    float vy = 0.0f, int32_t param = 0, int32_t variant = 0) {
   scene->SpawnExplosion(static_cast<int16_t>(type), x, y, vx, vy, param, variant, 0, 0);
 }
 
 // The player's hit rectangle overlaps the block's, solid or not.
-bool PlayerTouches(const Block& block, SceneField* scene);
+bool PlayerTouches(const Block& block, FieldWorld* scene);
 
 // A random drift of -2 to 1 (rand(3) - 2), the one most debris uses.
 float Drift3();
@@ -48,6 +48,6 @@ void DrawChestGlow(int x, int y);
 
 // The recovery flash, sparkles and sound at the player, after a pickup or
 // chest has done its work.
-void RecoveryEffect(SceneField* scene);
+void RecoveryEffect(FieldWorld* scene);
 
 }  // namespace block_support

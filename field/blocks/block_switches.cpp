@@ -4,7 +4,7 @@
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
 #include "field/blocks/block_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -19,7 +19,7 @@ constexpr int kGateOpen = 80;  // the frame at which the gate lets everything th
 
 }  // namespace
 
-void Block::PressSwitch(SceneField* scene) {
+void Block::PressSwitch(FieldWorld* scene) {
   if (type < BlockType::SwitchFirst || type > BlockType::SwitchLast) return;
   const int16_t k = static_cast<int16_t>(type - BlockType::SwitchFirst);
   const int16_t n = scene->switchNext;
@@ -39,7 +39,7 @@ void Block::PressSwitch(SceneField* scene) {
   }
 }
 
-void Block::UpdateSwitch(SceneField* scene) {
+void Block::UpdateSwitch(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   if (!Culled(s, 40, 40)) {
     const KitHandle picture = Game().blockSkins[kSwitchSkin];
@@ -73,7 +73,7 @@ void Block::UpdateSwitch(SceneField* scene) {
   }
 }
 
-void Block::UpdateSwitchGate(SceneField* scene) {
+void Block::UpdateSwitchGate(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   if (!Culled(s, 40, 40)) {
     const KitHandle picture = Game().blockSkins[kGateSkin];

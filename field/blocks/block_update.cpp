@@ -5,7 +5,7 @@
 
 #include "platform/kit_graphics.h"
 
-void Block::Update(SceneField* scene) {
+void Block::Update(FieldWorld* scene) {
   const int16_t t = type;
   if (t == 1) {
     UpdateChest(scene);

@@ -19,7 +19,7 @@ constexpr int16_t kLastPictureChip = 158;
 
 }  // namespace
 
-void BG::Update(SceneField*) {
+void BG::Update(FieldWorld*) {
   const GameState& game = Game();
   const int cx = int(game.cameraX);
   const int cy = int(game.cameraY);
@@ -39,7 +39,7 @@ void BG::Update(SceneField*) {
                game.farBackgrounds[entry], 1);
 }
 
-void BGChip::Update(SceneField*) {
+void BGChip::Update(FieldWorld*) {
   if (type < kFirstPictureChip || type > kLastPictureChip) return;
   // The picture of the chip's own file. (Taking entry code - 150 left code
   // 150 without a picture, showed each other chip with the previous file's
@@ -47,7 +47,7 @@ void BGChip::Update(SceneField*) {
   DrawImageShaken(Game().bgChipPictures[type - kFirstPictureChip + 1], float(ScreenX(x)), float(ScreenY(y)));
 }
 
-void BlackChip::Update(SceneField*) {
+void BlackChip::Update(FieldWorld*) {
   // Only the grid's codes 241 to 248 are black chips.
   if (type > 248) return;
   DrawDarkFill(type, ScreenX(x), ScreenY(y));

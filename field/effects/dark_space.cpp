@@ -3,9 +3,9 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 
-DarkSpace::DarkSpace(SceneField* scene, int16_t kind, float x_, float y_, uint8_t widthCells_,
+DarkSpace::DarkSpace(FieldWorld* scene, int16_t kind, float x_, float y_, uint8_t widthCells_,
                      uint8_t heightCells_, uint8_t refillOnLeave_)
     : owner(scene), widthCells(widthCells_), heightCells(heightCells_), refillOnLeave(refillOnLeave_) {
   type = kind;
@@ -29,7 +29,7 @@ uint8_t DarkSpace::Overlaps(int32_t left, int32_t top, int32_t right, int32_t bo
              : 0;
 }
 
-void DarkSpace::Update(SceneField* scene) {
+void DarkSpace::Update(FieldWorld* scene) {
   const GameState& game = Game();
   // Screen position without the shake: the box stays put while the view
   // shakes.

@@ -8,7 +8,7 @@
 
 #include "field/entity.h"
 
-class SceneField;
+class FieldWorld;
 
 class DarkSpace : public Entity {
  public:
@@ -17,19 +17,19 @@ class DarkSpace : public Entity {
 
   // (x, y): the box's top-left corner in world pixels; the size in 40-pixel
   // cells. Starts dark, not fading, at alpha 255.
-  DarkSpace(SceneField* scene, int16_t kind, float x, float y, uint8_t widthCells,
+  DarkSpace(FieldWorld* scene, int16_t kind, float x, float y, uint8_t widthCells,
             uint8_t heightCells, uint8_t refillOnLeave);
   void Init() override;
 
   // Draws the box, moves the fade one step, then starts a fade when the
   // player's hit rectangle enters a dark box or has left a refilling one.
-  void Update(SceneField* scene);
+  void Update(FieldWorld* scene);
   // 1 when the rectangle overlaps the box, strict on all four sides, so a
   // rectangle that only touches an edge does not.
   uint8_t Overlaps(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
   // ---- Own members, in order ----
-  SceneField* owner = nullptr;
+  FieldWorld* owner = nullptr;
   uint8_t widthCells = 0;
   uint8_t heightCells = 0;
   uint8_t refillOnLeave = 0;  // 1: darken again after the player has left

@@ -5,7 +5,7 @@
 
 class Explosion;
 class SceneBase;
-class SceneField;
+class FieldWorld;
 
 // Runs the type's case: drawing every call, the step and the end test only
 // while running. scene is the one the effect runs in (none outside the
@@ -20,7 +20,7 @@ bool RunGlowCase(Explosion& effect, bool running);
 bool RunBannerCase(Explosion& effect);
 // The debris pieces, slashes, spear rain and katana crosses; field is none
 // outside the field.
-bool RunDebrisCase(Explosion& effect, bool running, SceneField* field);
+bool RunDebrisCase(Explosion& effect, bool running, FieldWorld* field);
 // The companion spirit, homing orbs, emitters, boss effects and shard
 // spirals.
 bool RunEmitterCase(Explosion& effect, bool running, SceneBase* scene);

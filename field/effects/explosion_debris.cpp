@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace {
@@ -50,7 +50,7 @@ const CellGrid* DebrisCell(const Explosion& e, CellRect* cell) {
 
 // The first bounce: the first solid block the piece's hit rectangle meets
 // sends it up again; after that it falls through everything.
-void Bounce(Explosion& e, SceneField& field) {
+void Bounce(Explosion& e, FieldWorld& field) {
   if (e.landed != 0) return;
   const EntityRect r = e.GetHitRect();
   for (Block* block : field.blocks) {
@@ -63,7 +63,7 @@ void Bounce(Explosion& e, SceneField& field) {
 }
 
 // Types 10 to 15, 17, 37 and 143.
-void Debris(Explosion& e, bool running, SceneField* field) {
+void Debris(Explosion& e, bool running, FieldWorld* field) {
   const bool rock = Is(e, ET::RockShard);
   const bool tile = Is(e, ET::TileShard);
   const bool frog = Is(e, ET::FrogSplash);
@@ -139,7 +139,7 @@ void TargetOrb(Explosion& e, bool running) {
 
 // Sheds sliding spears on both sides while it counts: nine of variant 0,
 // fourteen of variant 1.
-void SpearRain(Explosion& e, bool running, SceneField* field) {
+void SpearRain(Explosion& e, bool running, FieldWorld* field) {
   if (!running || field == nullptr) return;
   AddTo(e.frame, 1);
   const int step = e.param == 0 ? 1 : -1;
@@ -167,7 +167,7 @@ void SpearDrop(Explosion& e, bool running) {
 }
 
 // Five crosses on alternate frames, facing the way the player faces.
-void KatanaCrossEmitter(Explosion& e, bool running, SceneField* field) {
+void KatanaCrossEmitter(Explosion& e, bool running, FieldWorld* field) {
   if (!running || field == nullptr) return;
   const Player* player = field->GetPlayer();
   AddTo(e.frame, 1);
@@ -275,7 +275,7 @@ void SlashRing(Explosion& e, bool running) {
 }
 
 // Lives param frames, shedding a pack burst every fourth.
-void KatanaFlash(Explosion& e, bool running, SceneField* field) {
+void KatanaFlash(Explosion& e, bool running, FieldWorld* field) {
   const CellRect cell = CellAt(kKatanaFlash, KitRandom(1), 0);
   SetAddBlend(255);
   DrawEffectCell(kKatanaFlash, cell, EffectViewX(e) - 30.0f, EffectViewY(e) - 30.0f, false);
@@ -295,7 +295,7 @@ void KatanaFlash(Explosion& e, bool running, SceneField* field) {
 
 }  // namespace
 
-bool RunDebrisCase(Explosion& e, bool running, SceneField* field) {
+bool RunDebrisCase(Explosion& e, bool running, FieldWorld* field) {
   switch (static_cast<ExplosionType>(e.type)) {
     case ET::BlockShardA:
     case ET::BlockShardB:

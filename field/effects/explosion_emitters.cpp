@@ -13,7 +13,7 @@
 #include "core/sound.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -26,13 +26,13 @@ bool Is(const Explosion& e, ExplosionType type) { return e.type == ToInt(type); 
 
 void PlayEffectSound(SoundEffect sound) { PlaySoundHandle(Game().soundEffects[static_cast<int>(sound)]); }
 
-void Spawn(SceneField& field, ExplosionType type, float x, float y, float vx = 0.0f, float vy = 0.0f,
+void Spawn(FieldWorld& field, ExplosionType type, float x, float y, float vx = 0.0f, float vy = 0.0f,
            int32_t param = 0, int32_t variant = 0, int32_t param2 = 0) {
   field.SpawnExplosion(ToInt(type), x, y, vx, vy, param, variant, param2, 0);
 }
 
 // An enemy shot with the trailing arguments 0.
-void Fire(SceneField& field, int16_t kind, float x, float y, float angle, float speed, float factor,
+void Fire(FieldWorld& field, int16_t kind, float x, float y, float angle, float speed, float factor,
           float variant = 0.0f) {
   field.SpawnBullet(kind, x, y, angle, speed, 1, factor, 0, variant, 0.0f);
 }
@@ -74,7 +74,7 @@ int SpiritRange() {
 
 // The live enemy nearest to the player (the earlier of equals), if any lies
 // within the spirit's range.
-const Enemy* SpiritTarget(SceneField& field, const Player& player) {
+const Enemy* SpiritTarget(FieldWorld& field, const Player& player) {
   const Enemy* nearest = nullptr;
   float best = 10000.0f;
   for (const Enemy* enemy : field.enemies) {
@@ -89,7 +89,7 @@ const Enemy* SpiritTarget(SceneField& field, const Player& player) {
   return nearest;
 }
 
-void CompanionSpirit(Explosion& e, bool running, SceneField* field) {
+void CompanionSpirit(Explosion& e, bool running, FieldWorld* field) {
   const Player* player = field != nullptr ? field->GetPlayer() : nullptr;
   const bool active = player != nullptr && player->companionTimer > 0;
   const CellRect cell = CellAt(kSpirit, active ? 1 : 0, 0);
@@ -247,7 +247,7 @@ void AimAtTarget(Explosion& e) {
 
 // Types 50 and 101: fly to the point passed as the velocity, cast there,
 // then fade.
-void CastOrb(Explosion& e, bool running, SceneField* field) {
+void CastOrb(Explosion& e, bool running, FieldWorld* field) {
   DrawCastOrb(e);
   if (!running || field == nullptr) return;
   const bool single = Is(e, ET::SpellOrb2);
@@ -295,7 +295,7 @@ void CastOrb(Explosion& e, bool running, SceneField* field) {
 }
 
 // Shots set out around the orb at the distance, every step degrees.
-void FireRing(SceneField& field, const Explosion& e, int16_t kind, int stepDegrees, float distance, float speed,
+void FireRing(FieldWorld& field, const Explosion& e, int16_t kind, int stepDegrees, float distance, float speed,
               float variant) {
   for (int degrees = 0; degrees < 360; degrees += stepDegrees) {
     const float a = EffectRadians(degrees);
@@ -305,7 +305,7 @@ void FireRing(SceneField& field, const Explosion& e, int16_t kind, int stepDegre
 
 // The boss spell orb: slides out along its angle, bursts, then fires its
 // rings of shots.
-void SpellOrb(Explosion& e, bool running, SceneField* field) {
+void SpellOrb(Explosion& e, bool running, FieldWorld* field) {
   DrawCastOrb(e);
   if (!running || field == nullptr) return;
   TurnOrb(e);
@@ -358,7 +358,7 @@ void DrawRing(const CellRect& cell, int sx, int sy, double scale, double angle, 
   ResetBlend();
 }
 
-void RingEmitter(Explosion& e, bool running, SceneField* field) {
+void RingEmitter(Explosion& e, bool running, FieldWorld* field) {
   const int sx = EffectScreenX(e);
   const int sy = EffectScreenY(e);
   DrawRing(CellOf(kRings, 1), sx, sy, e.scale, 0.0, e.timer);
@@ -500,7 +500,7 @@ void SetState(Explosion& e, int state) {
   e.count = 0;
 }
 
-void AkariSpecial(Explosion& e, bool running, SceneField* field) {
+void AkariSpecial(Explosion& e, bool running, FieldWorld* field) {
   AkariSpecialDraw(e);
   if (!running || field == nullptr) return;
   if (e.TakeFirstStep()) {
@@ -584,7 +584,7 @@ void AkariSpecial(Explosion& e, bool running, SceneField* field) {
 
 // A light column standing upright and shooting up; at 400 px it leaves a
 // spark and a shot burst emitter.
-void RisingColumn(Explosion& e, bool running, SceneField* field) {
+void RisingColumn(Explosion& e, bool running, FieldWorld* field) {
   const CellRect cell = CellOf(kLightColumn, 0);
   const int sx = EffectScreenX(e);
   const int sy = EffectScreenY(e);
@@ -626,7 +626,7 @@ bool FiresOn(int pattern, int frame) {
 }
 
 // Invisible: fires aimed shots on the frames of its pattern (param 0 to 3).
-void BulletBurstEmitter(Explosion& e, bool running, SceneField* field) {
+void BulletBurstEmitter(Explosion& e, bool running, FieldWorld* field) {
   if (!running || field == nullptr) return;
   AddTo(e.frame, 1);
   if (e.param < 0 || e.param > 3) return;
@@ -640,7 +640,7 @@ void BulletBurstEmitter(Explosion& e, bool running, SceneField* field) {
   if (e.frame > p.lifetime) e.dead = 1;
 }
 
-void AkariAppear(Explosion& e, bool running, SceneField* field) {
+void AkariAppear(Explosion& e, bool running, FieldWorld* field) {
   const CellRect cell = CellOf(kAkariFigure, 0);
   const bool mirror = e.facing != 0;
   constexpr int kTrailAlpha[5] = {128, 100, 80, 60, 40};
@@ -721,7 +721,7 @@ void Card(Explosion& e, bool running) {
 }
 
 // Cards on every third phase along one of three fixed lines.
-void CardVolley(Explosion& e, bool running, SceneField* field) {
+void CardVolley(Explosion& e, bool running, FieldWorld* field) {
   if (!running || field == nullptr) return;
   AddTo(e.phase, 1);
   struct Line {
@@ -784,7 +784,7 @@ void FloatingShard(Explosion& e) {
 }  // namespace
 
 bool RunEmitterCase(Explosion& e, bool running, SceneBase* scene) {
-  SceneField* field = dynamic_cast<SceneField*>(scene);
+  FieldWorld* field = dynamic_cast<FieldWorld*>(scene);
   switch (static_cast<ExplosionType>(e.type)) {
     case ET::CompanionSpirit: CompanionSpirit(e, running, field); return true;
     case ET::HomingPower:

@@ -6,7 +6,7 @@
 #include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "field/effects/front_effect_types.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -157,7 +157,7 @@ void GhostOverlay(FrontEffect& e, bool running) {
 
 }  // namespace front_effects
 
-FrontEffect::FrontEffect(SceneField* scene, int16_t type_, float x_, float y_, float a_, float b_,
+FrontEffect::FrontEffect(FieldWorld* scene, int16_t type_, float x_, float y_, float a_, float b_,
                          int32_t param_, void* data_)
     : owner(scene), a(a_), b(b_), param(param_), data(data_) {
   type = type_;
@@ -180,7 +180,7 @@ void FrontEffect::Init() {
   alpha = 255;
 }
 
-void FrontEffect::Update(SceneField* scene) {
+void FrontEffect::Update(FieldWorld* scene) {
   using namespace front_effects;
   const bool running = IsFieldRunning(scene);
   switch (static_cast<FrontEffectType>(type)) {

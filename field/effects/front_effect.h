@@ -1,7 +1,7 @@
 // Short-lived overlays drawn late in the field frame, above the objects and
 // the HUD: HUD icon animations, the skill caption, portrait cut-ins, screen
 // flashes and tints, the stage name, weather and the wave banners. Created
-// only through SceneField::SpawnFrontEffect; most draw at screen
+// only through FieldWorld::SpawnFrontEffect; most draw at screen
 // coordinates.
 //
 // Every type draws on each update; it advances only while the scene's
@@ -11,7 +11,7 @@
 
 #include "field/entity.h"
 
-class SceneField;
+class FieldWorld;
 
 // Types 12, 13, 14, 20 and any number not named here draw nothing and never
 // end.
@@ -40,16 +40,16 @@ constexpr int16_t ToInt(FrontEffectType type) { return static_cast<int16_t>(type
 class FrontEffect : public Entity {
  public:
   // data is kept but read by no type.
-  FrontEffect(SceneField* scene, int16_t type, float x, float y, float a, float b, int32_t param,
+  FrontEffect(FieldWorld* scene, int16_t type, float x, float y, float a, float b, int32_t param,
               void* data);
   ~FrontEffect() override;
   void Init() override;
 
   // Draws, and advances while the scene's overlay mode is 0.
-  void Update(SceneField* scene);
+  void Update(FieldWorld* scene);
 
   // ---- Own members, in order ----
-  SceneField* owner = nullptr;
+  FieldWorld* owner = nullptr;
   int16_t mode = 0;           // 2 after Init; read by nothing
   int16_t fade = 0;           // alpha offset or phase, per type
   int16_t aux1 = 0;           // per-type values

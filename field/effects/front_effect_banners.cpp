@@ -5,7 +5,7 @@
 #include "core/game_state.h"
 #include "field/effects/explosion_type.h"
 #include "field/effects/front_effect_types.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -60,9 +60,9 @@ int StageNameRow(int32_t param) {
   return 100 * (stage - 6);
 }
 
-void StageName(FrontEffect& e, SceneField* scene, bool running) {
+void StageName(FrontEffect& e, FieldWorld* scene, bool running) {
   const GameState& game = Game();
-  const KitHandle picture = scene != nullptr ? scene->stageNamePicture : 0;
+  const KitHandle picture = scene != nullptr ? scene->StageNamePicture() : 0;
   SetAlphaBlend(e.aux1);  // the kit clamps the hold phase's levels above 255
   KitDrawImageRect(TruncToInt(e.x + game.shakeX), TruncToInt(e.y + game.shakeY), 0, StageNameRow(e.param), 400,
                    100, picture, 1, 0);
@@ -84,7 +84,7 @@ void StageName(FrontEffect& e, SceneField* scene, bool running) {
   }
 }
 
-void WeatherEmitter(FrontEffect& e, SceneField* scene, bool running) {
+void WeatherEmitter(FrontEffect& e, FieldWorld* scene, bool running) {
   if (!running) return;
   AddTo(e.frame, 1);
   if (e.frame > 100) e.frame = 0;
@@ -149,7 +149,7 @@ void RisingBanner(FrontEffect& e, bool running) {
   if (e.frame > 100) e.dead = 1;
 }
 
-void WaveBanner(FrontEffect& e, SceneField* scene, bool running) {
+void WaveBanner(FrontEffect& e, FieldWorld* scene, bool running) {
   const bool secondPhaseCleared = scene != nullptr && scene->bossPhase == 3;
   const KitHandle picture = Game().effectSheets[secondPhaseCleared ? 83 : 82];
   const auto drawTiles = [&] {

@@ -23,13 +23,13 @@ void GhostOverlay(FrontEffect& e, bool running);
 
 // The stage name, weather and the stage-clear banners
 // (front_effect_banners.cpp).
-void StageName(FrontEffect& e, SceneField* scene, bool running);
+void StageName(FrontEffect& e, FieldWorld* scene, bool running);
 // The band of the stage-name picture the effect shows, by parameter or, in
 // a tower run, by the stage.
 int StageNameRow(int32_t param);
-void WeatherEmitter(FrontEffect& e, SceneField* scene, bool running);
+void WeatherEmitter(FrontEffect& e, FieldWorld* scene, bool running);
 void WeatherParticle(FrontEffect& e, bool running);
 void RisingBanner(FrontEffect& e, bool running);
-void WaveBanner(FrontEffect& e, SceneField* scene, bool running);
+void WaveBanner(FrontEffect& e, FieldWorld* scene, bool running);
 
 }  // namespace front_effects

@@ -13,7 +13,7 @@
 #include "core/sound.h"
 #include "field/pickups/drop_item_draw.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr int kAttractAge = 30;
 constexpr float kReach = 200.0f;
 constexpr float kLongReach = 400.0f;  // with the first special ability
 
-void Spawn(SceneField* scene, ExplosionType type, float x, float y, float vx, float vy, int32_t param) {
+void Spawn(FieldWorld* scene, ExplosionType type, float x, float y, float vx, float vy, int32_t param) {
   scene->SpawnExplosion(ToInt(type), x, y, vx, vy, param, 0, 0, 0);
 }
 
@@ -49,7 +49,7 @@ float SquaredDistanceToPlayer(const DropItem& item, const Player& player) {
 
 // A stage coin glitters instead of drifting: a small pop flying off in a
 // random direction, bigger coins throwing theirs further.
-void Sparkle(DropItem& item, SceneField* scene) {
+void Sparkle(DropItem& item, FieldWorld* scene) {
   int spread = 1;  // speeds -spread..spread
   bool everyFrame = false;
   switch (static_cast<DropItemKind>(item.type)) {
@@ -80,7 +80,7 @@ void Sparkle(DropItem& item, SceneField* scene) {
 // only the short distance and never count their attract delay down.
 // Returns the whole-pixel homing step taken this frame (0 when not homing);
 // the trail is drawn shifted by it.
-TrailStep MoveOrb(DropItem& item, SceneField* scene, bool ghost) {
+TrailStep MoveOrb(DropItem& item, FieldWorld* scene, bool ghost) {
   ShiftTrail(item);
   item.life -= 1;
   item.age = static_cast<int16_t>(item.age + 1);
@@ -204,7 +204,7 @@ DropItemFamily FamilyOf(int16_t kind) {
   return DropItemFamily::Other;
 }
 
-DropItem::DropItem(SceneField* scene, int16_t kind, float x_, float y_, int32_t param_,
+DropItem::DropItem(FieldWorld* scene, int16_t kind, float x_, float y_, int32_t param_,
                    int32_t attractDelay_, int16_t persistent_)
     : owner(scene), param(param_), attractDelay(attractDelay_), persistent(persistent_) {
   type = kind;
@@ -246,7 +246,7 @@ void DropItem::Wobble() {
   y += std::sin(static_cast<float>(param + 1) * a);
 }
 
-void DropItem::Update(SceneField* scene) {
+void DropItem::Update(FieldWorld* scene) {
   const bool running = IsFieldRunning(scene);
   switch (FamilyOf(type)) {
     case DropItemFamily::Orb:
@@ -273,7 +273,7 @@ void DropItem::Update(SceneField* scene) {
   }
 }
 
-void DropItem::Collect(SceneField* scene) {
+void DropItem::Collect(FieldWorld* scene) {
   GameState& game = Game();
   dead = 1;
   PlayEffect(SoundEffect::EnDrain);

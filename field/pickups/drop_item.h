@@ -12,7 +12,7 @@
 
 #include "field/entity.h"
 
-class SceneField;
+class FieldWorld;
 
 // The kinds code creates are 1, 2, 11, 12, 41, 42 and 43; the others are
 // handled the same way but made by nothing. Several names stand for a range:
@@ -49,14 +49,14 @@ class DropItem : public Entity {
   // shot turned coin), or the icon of an ItemIcon. attractDelay: 0 none,
   // 1 fly to the player now, more: frames (counted down) until it does.
   // persistent: a coin placed by the stage map (never expires, sparkles).
-  DropItem(SceneField* scene, int16_t kind, float x, float y, int32_t param, int32_t attractDelay,
+  DropItem(FieldWorld* scene, int16_t kind, float x, float y, int32_t param, int32_t attractDelay,
            int16_t persistent);
   void Init() override;
 
   // One frame: movement (while no window is open), then drawing.
-  void Update(SceneField* scene);
+  void Update(FieldWorld* scene);
   // The pickup's effect on the player and the purse; the item dies at once.
-  void Collect(SceneField* scene);
+  void Collect(FieldWorld* scene);
   // atan2 from the item to the owner's player, radians.
   float AngleToPlayer() const;
   // One step of the slow random drift: about a pixel along the item's own
@@ -64,7 +64,7 @@ class DropItem : public Entity {
   void Wobble();
 
   // ---- Own members, in order ----
-  SceneField* owner = nullptr;
+  FieldWorld* owner = nullptr;
   int16_t age = 0;            // frames run (rising pictures: their fade clock)
   int32_t param = 0;
   int32_t attractDelay = 0;

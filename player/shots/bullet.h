@@ -14,7 +14,7 @@
 
 class Enemy;
 class SceneBase;
-class SceneField;
+class FieldWorld;
 
 // The direction constants of the axis movers (and the angles spawners give
 // them): compared for exact equality, so a slightly different angle moves
@@ -41,33 +41,33 @@ class Bullet : public Entity, public States {
   void Init() override;
   // One frame: the kind's drawing and (while the field runs) its step, then
   // the common tail.
-  void Update(SceneField* scene);
+  void Update(FieldWorld* scene);
 
   // ---- Hits and helpers ----
   // What the shot leaves when it hits an enemy or the player; every kind
   // but the piercing ones ends.
-  void SpawnImpactEffects(SceneField* scene);
+  void SpawnImpactEffects(FieldWorld* scene);
   // The fire impact's scattered debris around the shot: five, ten and five
   // pieces, ever wider and faster.
-  void ScatterImpactDebris(SceneField* scene) const;
+  void ScatterImpactDebris(FieldWorld* scene) const;
   // The worn accessories' damage bonus, each factor truncated in turn.
   void ApplyAccessoryDamage();
   // Breaks every touched solid or shot-stopping block in list order; 1 when
   // one was touched. Never ends the shot (the caller does); 0 when dead.
-  uint8_t HitBlocks(SceneField* scene);
+  uint8_t HitBlocks(FieldWorld* scene);
   // Dead when 100 (far: 500) pixels outside the view.
   void KillIfOffscreen();
   void KillIfFarOffscreen();
   // 0 when the segment from the shot to (4000, 4000) crosses a-b, else 1.
   uint8_t SegmentsCross(float ax, float ay, float bx, float by) const;
   // Inside the coin spell's diamond the shot turns into coins.
-  void CheckMoneyZone(SceneField* scene);
+  void CheckMoneyZone(FieldWorld* scene);
   static bool IsPiercingKind(int16_t kind);
 
   // ---- Building blocks the kinds share ----
   // A: speed times the factor (at least 0.5), velocity from the angle, the
   // turn, the move, the straight movers' view limits, the money zone.
-  void MoveStraight(SceneField* scene);
+  void MoveStraight(FieldWorld* scene);
   // A's steps 1 to 4 (the turn only when asked).
   void AccelerateAndMove(bool turn);
   // A's step 5: dead beyond 1200 / -400 across or 700 / -100 down.
@@ -77,10 +77,10 @@ class Bullet : public Entity, public States {
   bool AxisMirrored() const { return angle == kShotLeft; }
   // C: one kind-0 shot at this position with this shot's values and the
   // angle plus the offset in degrees. The emitter sets its own dead flag.
-  void EmitPellet(SceneField* scene, float offsetDegrees);
+  void EmitPellet(FieldWorld* scene, float offsetDegrees);
   // D: off-screen removal; a block hit ends the shot with Explosion 27 and
   // sound 28.
-  void EndShot(SceneField* scene);
+  void EndShot(FieldWorld* scene);
 
   // After each drawing step: blending off and the tint back to white.
   static void EndDrawStep();
@@ -117,7 +117,7 @@ class Bullet : public Entity, public States {
   uint8_t uncancellable = 0;
 
  private:
-  void RunKind(SceneField* scene);
+  void RunKind(FieldWorld* scene);
   void CommonTail();
 };
 

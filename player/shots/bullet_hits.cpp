@@ -4,7 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/progress_rules.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet.h"
 
@@ -27,13 +27,13 @@ constexpr int16_t kBurstRequest = 9;
 // position - half + rand(2 half).
 float Scatter(float centre, int half) { return centre - static_cast<float>(half) + static_cast<float>(KitRandom(2 * half)); }
 
-void Explode(SceneField* scene, int16_t type, float x, float y, int32_t param = 0) {
+void Explode(FieldWorld* scene, int16_t type, float x, float y, int32_t param = 0) {
   scene->SpawnExplosion(type, x, y, 0, 0, param, 0, 0, 0);
 }
 
 // count glows of type base + rand(1), scattered within half, with a random
 // param; the random numbers are drawn in the order type, x, y, param.
-void ScatterGlows(SceneField* scene, int count, int16_t base, float x, float y, int half) {
+void ScatterGlows(FieldWorld* scene, int count, int16_t base, float x, float y, int half) {
   for (int i = 0; i < count; ++i) {
     const int16_t type = static_cast<int16_t>(base + KitRandom(1));
     const float ex = Scatter(x, half);
@@ -44,7 +44,7 @@ void ScatterGlows(SceneField* scene, int count, int16_t base, float x, float y, 
 }
 
 // count debris pieces within half, flying at up to `spread` a frame.
-void ScatterDebris(SceneField* scene, int count, float x, float y, int half, int spread,
+void ScatterDebris(FieldWorld* scene, int count, float x, float y, int half, int spread,
                    float spreadOffset) {
   for (int i = 0; i < count; ++i) {
     const float ex = Scatter(x, half);
@@ -55,7 +55,7 @@ void ScatterDebris(SceneField* scene, int count, float x, float y, int half, int
   }
 }
 
-void SpawnShot(SceneField* scene, BulletKind kind, float x, float y, int side, float angle = 0,
+void SpawnShot(FieldWorld* scene, BulletKind kind, float x, float y, int side, float angle = 0,
                float speed = 0) {
   scene->SpawnBullet(ToInt(kind), x, y, angle, speed, static_cast<uint8_t>(side), 1, 0, 0, 0);
 }
@@ -74,7 +74,7 @@ bool Bullet::IsPiercingKind(int16_t kind) {
   return false;
 }
 
-void Bullet::SpawnImpactEffects(SceneField* scene) {
+void Bullet::SpawnImpactEffects(FieldWorld* scene) {
   if (IsAnyOf(type, {62, 63, 64, 184, 234, 235, 236, 250})) Explode(scene, kSwordSpark, x, y);
 
   switch (type) {
@@ -144,13 +144,13 @@ void Bullet::SpawnImpactEffects(SceneField* scene) {
   }
 }
 
-void Bullet::ScatterImpactDebris(SceneField* scene) const {
+void Bullet::ScatterImpactDebris(FieldWorld* scene) const {
   ScatterDebris(scene, 5, x, y, 10, 1, 0.5f);
   ScatterDebris(scene, 10, x, y, 20, 2, 1.0f);
   ScatterDebris(scene, 5, x, y, 50, 4, 2.0f);
 }
 
-uint8_t Bullet::HitBlocks(SceneField* scene) {
+uint8_t Bullet::HitBlocks(FieldWorld* scene) {
   if (dead != 0) return 0;
   const EntityRect own = GetHitRect();
   const uint8_t withSound = type == ToInt(BulletKind::Bomb) ? 0 : 1;
@@ -202,7 +202,7 @@ uint8_t Bullet::SegmentsCross(float ax, float ay, float bx, float by) const {
   return crosses ? 0 : 1;
 }
 
-void Bullet::CheckMoneyZone(SceneField* scene) {
+void Bullet::CheckMoneyZone(FieldWorld* scene) {
   GameState& game = Game();
   if (game.moneyZoneActive == 0) return;
   const float cx = game.moneyZoneX;

@@ -6,7 +6,7 @@
 #include "core/draw_helpers.h"
 #include "core/sound.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet.h"
@@ -43,7 +43,7 @@ void DrawBolt(const Bullet& bolt, double scale) {
   }
 }
 
-void Bolt(Bullet& bolt, SceneField* scene) {
+void Bolt(Bullet& bolt, FieldWorld* scene) {
   MoveAlongAngle(bolt, bolt.speed);
   bolt.frame = bolt.frame == 0 ? 1 : 0;
   // The two trail looks take turns with the flip.
@@ -67,7 +67,7 @@ void DrawShard(const Bullet& shard) {
   }
 }
 
-void Shard(Bullet& shard, SceneField* scene) {
+void Shard(Bullet& shard, FieldWorld* scene) {
   MoveAlongAngle(shard, shard.speed);
   ++shard.frame;
   if (shard.frame % 3 == 0 && DecorationsOn()) Request(scene, kTrailRequest, shard.x, shard.y);
@@ -89,7 +89,7 @@ void DrawSplitBolt(const Bullet& bolt, double scale) {
   });
 }
 
-void SplitBolt(Bullet& bolt, SceneField* scene) {
+void SplitBolt(Bullet& bolt, FieldWorld* scene) {
   MoveAlongAngle(bolt, bolt.speed);
   ++bolt.frame;
   if (bolt.frame % 2 == 0 && DecorationsOn()) Request(scene, kTrailRequest, bolt.x, bolt.y);
@@ -104,7 +104,7 @@ void SplitBolt(Bullet& bolt, SceneField* scene) {
   bolt.KillIfOffscreen();
 }
 
-void BounceBolt(Bullet& bolt, SceneField* scene) {
+void BounceBolt(Bullet& bolt, FieldWorld* scene) {
   MoveAlongAngle(bolt, 15);
   ++bolt.frame;
   if (bolt.frame % 3 == 0 && DecorationsOn()) Request(scene, kTrailRequest, bolt.x, bolt.y);
@@ -136,7 +136,7 @@ void DrawWaveCarrier(const Bullet& wave) {
   KitSetDrawBrightness(255, 255, 255);
 }
 
-void WaveCarrier(Bullet& wave, SceneField* scene) {
+void WaveCarrier(Bullet& wave, FieldWorld* scene) {
   wave.step = static_cast<int16_t>(wave.step + 1);
   if (wave.step > 11) wave.step = 0;
   MoveAlongAngle(wave, 9);
@@ -150,7 +150,7 @@ void WaveCarrier(Bullet& wave, SceneField* scene) {
   wave.EndShot(scene);
 }
 
-void AcceleratingBolt(Bullet& bolt, SceneField* scene) {
+void AcceleratingBolt(Bullet& bolt, FieldWorld* scene) {
   ++bolt.frame;
   if (bolt.frame % 5 == 0) Request(scene, kGlintRequest, bolt.x, bolt.y);
   bolt.x += bolt.AxisMirrored() ? -bolt.speed : bolt.speed;
@@ -172,7 +172,7 @@ void spell_projectiles::DrawBoltPasses(const Bullet& shot) {
   }
 }
 
-void UpdateBoltKind(Bullet& shot, SceneField* scene) {
+void UpdateBoltKind(Bullet& shot, FieldWorld* scene) {
   const bool running = IsFieldRunning(scene);
   switch (static_cast<BulletKind>(shot.type)) {
     case BulletKind::Bolt:

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "field/entity.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind_support.h"
 #include "player/player.h"
@@ -36,7 +36,7 @@ void MoveAlongAngle(Bullet& shot, float speed) {
 
 // The beam, thunder and laser hurt through their own rectangle, strict on
 // every side, in each running frame.
-void HurtPlayerIfOverlapping(Bullet& shot, SceneField* scene, int inset, bool resetCombo) {
+void HurtPlayerIfOverlapping(Bullet& shot, FieldWorld* scene, int inset, bool resetCombo) {
   Player* player = scene->GetPlayer();
   if (player == nullptr) return;
   const EntityRect p = player->GetHitRect();
@@ -53,7 +53,7 @@ void HurtPlayerIfOverlapping(Bullet& shot, SceneField* scene, int inset, bool re
 
 // ---- Kinds 110 and 240: unseen strikes ----
 
-void UpdateHiddenDash(Bullet& shot, SceneField* scene) {
+void UpdateHiddenDash(Bullet& shot, FieldWorld* scene) {
   if (shot.frame == 0) shot.radius = shot.variant;
   if (!IsFieldRunning(scene)) return;
   MoveAlongAngle(shot, shot.speed);
@@ -61,7 +61,7 @@ void UpdateHiddenDash(Bullet& shot, SceneField* scene) {
   if (shot.frame > TruncToInt(shot.turnRate)) shot.dead = 1;
 }
 
-void UpdateRushStrike(Bullet& shot, SceneField* scene) {
+void UpdateRushStrike(Bullet& shot, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   shot.x += shot.angle == kShotLeft ? -15.0f : 15.0f;
   shot.frame = AddTo(shot.frame, 1);
@@ -70,7 +70,7 @@ void UpdateRushStrike(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 205: the turret that flies to its arena point and fires ----
 
-void UpdateBeamTurret(Bullet& shot, SceneField* scene) {
+void UpdateBeamTurret(Bullet& shot, FieldWorld* scene) {
   const double turn = ShotRadians(360.0f - static_cast<float>(shot.timer));
   const int fade = 255 - shot.counterA;
   SetAlphaBlend(fade);
@@ -129,7 +129,7 @@ void UpdateBeamTurret(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 206: the great beam, 1800 pixels to the right ----
 
-void UpdateGreatBeam(Bullet& shot, SceneField* scene) {
+void UpdateGreatBeam(Bullet& shot, FieldWorld* scene) {
   const int fade = 255 - shot.frame;
   const int sx = shot.ScreenX();
   const int sy = shot.ScreenY() - 27;
@@ -159,7 +159,7 @@ void DrawDarkLayer(const Bullet& shot, double scale, int base) {
   });
 }
 
-void UpdateDarkRingEmitter(Bullet& shot, SceneField* scene) {
+void UpdateDarkRingEmitter(Bullet& shot, FieldWorld* scene) {
   Bullet& b = shot;
   DrawDarkLayer(b, 1.0, 355 - b.timer);
   DrawDarkLayer(b, static_cast<double>(b.fallSpeed) + 1.0, 355 - b.fadeCounter());
@@ -180,7 +180,7 @@ void UpdateDarkRingEmitter(Bullet& shot, SceneField* scene) {
   if (b.timer > 349) b.dead = 1;
 }
 
-void UpdateThunderCaller(Bullet& shot, SceneField* scene) {
+void UpdateThunderCaller(Bullet& shot, FieldWorld* scene) {
   DrawDarkLayer(shot, 0.5, 1450 - shot.timer);
   if (scene->GetOverlayMode() != 0) return;
   shot.frame = AddTo(shot.frame, 1);
@@ -194,7 +194,7 @@ void UpdateThunderCaller(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 214: dark lightning hanging 600 pixels down ----
 
-void UpdateThunderStrike(Bullet& shot, SceneField* scene) {
+void UpdateThunderStrike(Bullet& shot, FieldWorld* scene) {
   if (shot.frame == 0) {
     shot.counterA = 180;
     shot.angle = 0.0f;
@@ -219,7 +219,7 @@ void UpdateThunderStrike(Bullet& shot, SceneField* scene) {
 
 // Never set in play, so the block reaction below stays unreached there; it
 // is built as the attack would have it.
-void FallingFireballMeetsBlock(Bullet& shot, SceneField* scene) {
+void FallingFireballMeetsBlock(Bullet& shot, FieldWorld* scene) {
   if (!TouchesSolidBlock(shot, scene)) return;
   shot.dead = 1;
   struct Pillar {
@@ -236,7 +236,7 @@ void FallingFireballMeetsBlock(Bullet& shot, SceneField* scene) {
   PlaySound(kBigFireSound);
 }
 
-void UpdateFallingFireball(Bullet& shot, SceneField* scene) {
+void UpdateFallingFireball(Bullet& shot, FieldWorld* scene) {
   const int sx = shot.ScreenX();
   const int sy = shot.ScreenY();
   SetAddBlend(255);
@@ -257,7 +257,7 @@ void UpdateFallingFireball(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 212: the dark pillar that throws fire ----
 
-void UpdateDarkPillar(Bullet& shot, SceneField* scene) {
+void UpdateDarkPillar(Bullet& shot, FieldWorld* scene) {
   if (shot.step == 0) {
     shot.frame = 0;
     shot.step = 1;
@@ -294,7 +294,7 @@ void UpdateDarkPillar(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 215: the flickering dark shape ----
 
-void DarkVolleyMeetsBlock(Bullet& shot, SceneField* scene) {
+void DarkVolleyMeetsBlock(Bullet& shot, FieldWorld* scene) {
   if (!TouchesSolidBlock(shot, scene)) return;
   shot.dead = 1;
   if (shot.counterA % 2 != 0) return;
@@ -311,7 +311,7 @@ void DarkVolleyMeetsBlock(Bullet& shot, SceneField* scene) {
     throwKind(BulletKind::AimedSpread3, 22);
 }
 
-void UpdateDarkVolleyEmitter(Bullet& shot, SceneField* scene) {
+void UpdateDarkVolleyEmitter(Bullet& shot, FieldWorld* scene) {
   // The look is rolled again in every update, paused too.
   shot.step = static_cast<int16_t>(KitRandom(3));
   shot.turnRate = static_cast<float>(KitRandom(8) + 8) / 10.0f;
@@ -332,7 +332,7 @@ void UpdateDarkVolleyEmitter(Bullet& shot, SceneField* scene) {
 
 // ---- Kinds 239 and 241: slash picture and dark cloud ----
 
-void UpdateSlash(Bullet& shot, SceneField* scene) {
+void UpdateSlash(Bullet& shot, FieldWorld* scene) {
   const int cell = shot.frame >= 24 ? 8 : shot.frame / 3;
   SetAddBlend(255);
   DrawCellCentred(EffectSheet(101), shot.ScreenX(), shot.ScreenY(), 200 * (cell % 3), 200 * (cell / 3), 200, 200,
@@ -343,7 +343,7 @@ void UpdateSlash(Bullet& shot, SceneField* scene) {
   if (shot.frame > 27) shot.dead = 1;
 }
 
-void UpdateDarkSpell(Bullet& shot, SceneField* scene) {
+void UpdateDarkSpell(Bullet& shot, FieldWorld* scene) {
   SetAddBlend(255);
   const int srcX = 64 * KitRandom(3);
   const int srcY = 64 * KitRandom(3);
@@ -357,7 +357,7 @@ void UpdateDarkSpell(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 247: the doll that flies out, then explodes or shoots ----
 
-void UpdateDollBomb(Bullet& shot, SceneField* scene) {
+void UpdateDollBomb(Bullet& shot, FieldWorld* scene) {
   if (shot.step == 0) {
     shot.facing = shot.angle == 0.0f ? 0 : 1;
     shot.step = 1;
@@ -399,7 +399,7 @@ void UpdateDollBomb(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 248: the doll that hovers at its point, then dives ----
 
-void UpdateDollBlade(Bullet& shot, SceneField* scene) {
+void UpdateDollBlade(Bullet& shot, FieldWorld* scene) {
   DrawCellCentred(EnemySprite(136), shot.ScreenX(), shot.ScreenY(), 0, 472, 70, 8, 1.0, shot.angle);
   if (!IsFieldRunning(scene)) return;
   if (shot.step == 0) {
@@ -439,7 +439,7 @@ void UpdateDollBlade(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 249: the doll laser, 1536 pixels long ----
 
-void UpdateDollLaser(Bullet& shot, SceneField* scene) {
+void UpdateDollLaser(Bullet& shot, FieldWorld* scene) {
   if (shot.frame == 0) {
     shot.frame = 1;
     shot.step = 0;
@@ -481,7 +481,7 @@ void UpdateDollLaser(Bullet& shot, SceneField* scene) {
 
 }  // namespace
 
-void UpdateBossAttackKind(Bullet& shot, SceneField* scene) {
+void UpdateBossAttackKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 110: UpdateHiddenDash(shot, scene); break;
     case 205: UpdateBeamTurret(shot, scene); break;

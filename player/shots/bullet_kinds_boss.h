@@ -4,7 +4,7 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // Kinds 110, 205, 206, 210 to 215, 239, 240, 241 and 247 to 249.
-void UpdateBossAttackKind(Bullet& shot, SceneField* scene);
+void UpdateBossAttackKind(Bullet& shot, FieldWorld* scene);

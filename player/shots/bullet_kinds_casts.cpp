@@ -15,7 +15,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet.h"
@@ -36,29 +36,29 @@ constexpr int kBarrierSheet = 50;  // magic_circle_2
 
 int16_t Kind(BulletKind kind) { return ToInt(kind); }
 
-void Spawn(SceneField* scene, BulletKind kind, float x, float y, float angle, float speed, int side,
+void Spawn(FieldWorld* scene, BulletKind kind, float x, float y, float angle, float speed, int side,
            float speedFactor = 1.0f, int param = 0, float variant = 0.0f, float turnRate = 0.0f) {
   scene->SpawnBullet(Kind(kind), x, y, angle, speed, static_cast<uint8_t>(side), speedFactor,
                      static_cast<uint8_t>(param), variant, turnRate);
 }
 
-void Request(SceneField* scene, int16_t type, float x, float y) { scene->SpawnEffect(type, x, y, 0, 0, 0, 0); }
+void Request(FieldWorld* scene, int16_t type, float x, float y) { scene->SpawnEffect(type, x, y, 0, 0, 0, 0); }
 
 // The cast ends and the player may move again.
-void CastFinish(Bullet& cast, SceneField* scene) {
+void CastFinish(Bullet& cast, FieldWorld* scene) {
   cast.dead = 1;
   if (Player* player = scene->GetPlayer()) player->locked = 0;
 }
 
 // 0 when the player faces right, the left constant otherwise.
-float FacingAngle(SceneField* scene) {
+float FacingAngle(FieldWorld* scene) {
   const Player* player = scene->GetPlayer();
   return player != nullptr && player->facing != 0 ? kShotLeft : 0.0f;
 }
 
 // ---- Casts ----
 
-void SpearVolley(Bullet& cast, SceneField* scene) {
+void SpearVolley(Bullet& cast, FieldWorld* scene) {
   static constexpr float kOffsets[] = {0, 10, -10, 20, -20};
   ++cast.frame;
   if (cast.frame >= 80 && cast.frame <= 120 && cast.frame % 10 == 0) {
@@ -68,7 +68,7 @@ void SpearVolley(Bullet& cast, SceneField* scene) {
   if (cast.frame > 130) CastFinish(cast, scene);
 }
 
-void SpearRain(Bullet& cast, SceneField* scene) {
+void SpearRain(Bullet& cast, FieldWorld* scene) {
   ++cast.frame;
   if (cast.frame > 100 && cast.frame % 5 == 0) {
     const float y = cast.y - 50.0f + static_cast<float>(KitRandom(100));
@@ -80,7 +80,7 @@ void SpearRain(Bullet& cast, SceneField* scene) {
 
 // Seven rings of four blades orbiting a point beside the cast; the outer two
 // rings are hidden blades.
-void SetOutPinwheel(Bullet& cast, SceneField* scene) {
+void SetOutPinwheel(Bullet& cast, FieldWorld* scene) {
   static constexpr float kArms[] = {0, 90, 180, 270};
   for (int i = 1; i <= 7; ++i) {
     const BulletKind kind = i <= 5 ? BulletKind::PinwheelBlade : BulletKind::PinwheelBladeHidden;
@@ -96,7 +96,7 @@ void SetOutPinwheel(Bullet& cast, SceneField* scene) {
   Request(scene, kPinwheelRequest, cast.x, cast.y);
 }
 
-void Pinwheel(Bullet& cast, SceneField* scene) {
+void Pinwheel(Bullet& cast, FieldWorld* scene) {
   if (cast.frame == 80) SetOutPinwheel(cast, scene);
   ++cast.frame;
   if (cast.frame > 120) {
@@ -112,11 +112,11 @@ constexpr float kFan12Right[] = {-84, -69, -54, -39, -22, -7, 7, 22, 39, 54, 69,
 constexpr float kFan12Left[] = {262, 247, 232, 217, 202, 187, 173, 158, 143, 128, 113, 98};
 
 template <std::size_t N>
-void FireFan(Bullet& cast, SceneField* scene, const float (&degrees)[N]) {
+void FireFan(Bullet& cast, FieldWorld* scene, const float (&degrees)[N]) {
   for (const float d : degrees) Spawn(scene, BulletKind::SplitBolt, cast.x, cast.y, ShotRadians(d), 20, 0);
 }
 
-void FanVolley(Bullet& cast, SceneField* scene) {
+void FanVolley(Bullet& cast, FieldWorld* scene) {
   if (cast.frame >= 80) {
     const bool right = cast.angle == 0.0f;
     if (cast.frame % 10 == 0)
@@ -129,7 +129,7 @@ void FanVolley(Bullet& cast, SceneField* scene) {
 }
 
 // Kinds 160 and 180: one shot at the player, toward where they face.
-void ShotAtPlayer(Bullet& cast, SceneField* scene, BulletKind kind) {
+void ShotAtPlayer(Bullet& cast, FieldWorld* scene, BulletKind kind) {
   ++cast.frame;
   if (cast.frame == 80) {
     const Player* player = scene->GetPlayer();
@@ -138,7 +138,7 @@ void ShotAtPlayer(Bullet& cast, SceneField* scene, BulletKind kind) {
   if (cast.frame == 100) CastFinish(cast, scene);
 }
 
-void SpellLance(Bullet& cast, SceneField* scene) {
+void SpellLance(Bullet& cast, FieldWorld* scene) {
   ++cast.frame;
   if (cast.frame > 80 && cast.frame % 10 == 0) {
     PlaySound(SoundEffect::Vesper1);
@@ -155,7 +155,7 @@ void SpellScatterDraw(const Bullet& cast) {
   spell_projectiles::DrawBoltPasses(cast);
 }
 
-void SpellScatter(Bullet& cast, SceneField* scene) {
+void SpellScatter(Bullet& cast, FieldWorld* scene) {
   ++cast.frame;
   if (cast.frame >= 80 && cast.frame <= 90) cast.MoveAlongAxis(10, 10);
   if (cast.frame >= 91 && cast.frame % 3 == 0) {
@@ -165,7 +165,7 @@ void SpellScatter(Bullet& cast, SceneField* scene) {
   if (cast.frame == 200) CastFinish(cast, scene);
 }
 
-void WallBurstRing(Bullet& cast, SceneField* scene) {
+void WallBurstRing(Bullet& cast, FieldWorld* scene) {
   ++cast.frame;
   if (cast.frame == 96) PlaySound(SoundEffect::Vesper1);
   if (cast.frame >= 96 && cast.frame % 2 == 0) {
@@ -177,7 +177,7 @@ void WallBurstRing(Bullet& cast, SceneField* scene) {
   if (cast.frame > 110) CastFinish(cast, scene);
 }
 
-void WaveCast(Bullet& cast, SceneField* scene) {
+void WaveCast(Bullet& cast, FieldWorld* scene) {
   ++cast.frame;
   if (cast.frame >= 80 && cast.frame % 5 == 0) {
     const Player* player = scene->GetPlayer();
@@ -187,7 +187,7 @@ void WaveCast(Bullet& cast, SceneField* scene) {
   if (cast.frame == 150) CastFinish(cast, scene);
 }
 
-void GuardCast(Bullet& cast, SceneField* scene) {
+void GuardCast(Bullet& cast, FieldWorld* scene) {
   ++cast.frame;
   if (cast.frame == 80) {
     const Player* player = scene->GetPlayer();
@@ -197,7 +197,7 @@ void GuardCast(Bullet& cast, SceneField* scene) {
   }
 }
 
-void LanceLineCast(Bullet& cast, SceneField* scene) {
+void LanceLineCast(Bullet& cast, FieldWorld* scene) {
   ++cast.frame;
   if (cast.frame % 10 == 0) {
     PlaySound(SoundEffect::Vesper1);
@@ -220,7 +220,7 @@ void LanceLineCast(Bullet& cast, SceneField* scene) {
 
 // Every period the cast walks a small polygon, dropping stars at the
 // corners whose angle is a multiple of 30 degrees.
-void StarWheelCast(Bullet& cast, SceneField* scene) {
+void StarWheelCast(Bullet& cast, FieldWorld* scene) {
   struct Wheel {
     int period, step;
   };
@@ -246,7 +246,7 @@ void StarWheelCast(Bullet& cast, SceneField* scene) {
 
 // Every enemy shot touching the circle, in list order, gets its impact
 // effects (which end all but the piercing kinds) and a flash.
-void StrikeEnemyShots(SceneField* scene, float x, float y, float radius) {
+void StrikeEnemyShots(FieldWorld* scene, float x, float y, float radius) {
   for (Bullet* b : scene->bullets) {
     if (b->side != 1 || !b->CircleHits(x, y, radius, 0, 0)) continue;
     b->SpawnImpactEffects(scene);
@@ -266,7 +266,7 @@ void RedCircleBarrierDraw(const Bullet& barrier) {
   KitSetDrawBrightness(255, 255, 255);
 }
 
-void RedCircleBarrier(Bullet& barrier, SceneField* scene) {
+void RedCircleBarrier(Bullet& barrier, FieldWorld* scene) {
   if (barrier.frame == 0) PlaySound(SoundEffect::BSquare2);
   ++barrier.frame;
   if (++barrier.step > 359) barrier.step = 0;
@@ -286,7 +286,7 @@ void ExpandingRingDraw(const Bullet& ring) {
   Bullet::EndDrawStep();
 }
 
-void ExpandingRing(Bullet& ring, SceneField* scene) {
+void ExpandingRing(Bullet& ring, FieldWorld* scene) {
   if (ring.frame == 0) {
     PlaySound(SoundEffect::BSquare1);
     ring.speed = 5;
@@ -298,7 +298,7 @@ void ExpandingRing(Bullet& ring, SceneField* scene) {
   if (ring.frame > 160) ring.dead = 1;
 }
 
-void GuardAura(Bullet& aura, SceneField* scene) {
+void GuardAura(Bullet& aura, FieldWorld* scene) {
   if (aura.frame == 0) {
     aura.counterA = 1;
     aura.speed = 5;
@@ -311,7 +311,7 @@ void GuardAura(Bullet& aura, SceneField* scene) {
 
 }  // namespace
 
-void UpdateCastKind(Bullet& shot, SceneField* scene) {
+void UpdateCastKind(Bullet& shot, FieldWorld* scene) {
   // Drawing comes first, also under an overlay window.
   switch (static_cast<BulletKind>(shot.type)) {
     case BulletKind::SpellScatter: SpellScatterDraw(shot); break;

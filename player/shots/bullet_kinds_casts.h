@@ -4,8 +4,8 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // Casts 131, 133, 135, 138, 160, 161, 162, 180, 183, 185, 188, 200, 202;
 // barriers 156, 176, 189.
-void UpdateCastKind(Bullet& shot, SceneField* scene);
+void UpdateCastKind(Bullet& shot, FieldWorld* scene);

@@ -5,10 +5,10 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // One frame of kinds 42 to 56 and 70 to 73: drawing, then the step while
 // the field runs.
-void UpdateEnemyShotKind(Bullet& shot, SceneField* scene);
+void UpdateEnemyShotKind(Bullet& shot, FieldWorld* scene);
 // One frame of kinds 81 to 90.
-void UpdateEnemyStrikeKind(Bullet& shot, SceneField* scene);
+void UpdateEnemyStrikeKind(Bullet& shot, FieldWorld* scene);

@@ -37,7 +37,7 @@ double Radians(int degrees) { return static_cast<double>(ShotRadians(static_cast
 
 // Kind 42 reads its angle in degrees: exactly 180 is left, anything else
 // right, so the radian constant for left (3.141592) goes right.
-void Wave(Bullet& b, SceneField* scene) {
+void Wave(Bullet& b, FieldWorld* scene) {
   b.facing = b.angle == 180.0f ? 1 : 0;
   const KitHandle sheet = Game().effectSheets[kWaveSheet];
   const float sx = static_cast<float>(b.ScreenX() - 35);
@@ -62,7 +62,7 @@ void DrawFireball(const Bullet& b) {
   ResetBlend();
 }
 
-void Fireball(Bullet& b, SceneField* scene) {
+void Fireball(Bullet& b, FieldWorld* scene) {
   DrawFireball(b);
   if (!IsFieldRunning(scene)) return;
   if (b.frame % 10 == 0) {
@@ -96,7 +96,7 @@ void Fireball(Bullet& b, SceneField* scene) {
 
 // Kind 55 circles (speedFactor, variant) at radius speed; its angle is in
 // degrees and turnRate is ten times its step. It never ends by itself.
-void OrbitingFlame(Bullet& b, SceneField* scene) {
+void OrbitingFlame(Bullet& b, FieldWorld* scene) {
   DrawFireball(b);
   if (!IsFieldRunning(scene)) return;
   const float a = ShotRadians(b.angle);
@@ -112,7 +112,7 @@ void OrbitingFlame(Bullet& b, SceneField* scene) {
 }
 
 // Falls until a solid block stops it; it has no off-screen removal.
-void BlockBreaker(Bullet& b, SceneField* scene) {
+void BlockBreaker(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   b.fallSpeed += 0.3f;
   b.y += b.fallSpeed;
@@ -120,7 +120,7 @@ void BlockBreaker(Bullet& b, SceneField* scene) {
   b.CheckMoneyZone(scene);
 }
 
-void BombBlast(Bullet& b, SceneField* scene) {
+void BombBlast(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   Explode(scene, 39, b.x, b.y);
   PlaySound(26);
@@ -128,12 +128,12 @@ void BombBlast(Bullet& b, SceneField* scene) {
   b.dead = 1;
 }
 
-void StrikeArea(Bullet& b, SceneField* scene, int lifetime) {
+void StrikeArea(Bullet& b, FieldWorld* scene, int lifetime) {
   if (!IsFieldRunning(scene)) return;
   if (++b.frame >= lifetime) b.dead = 1;
 }
 
-void SpearShot(Bullet& b, SceneField* scene) {
+void SpearShot(Bullet& b, FieldWorld* scene) {
   DrawImageRectShaken(static_cast<float>(b.ScreenX() - 7), static_cast<float>(b.ScreenY() - 7),
                       Game().bulletSheets[kSpearShotSheet], 0, 0, 15, 15, 1, 0, 0);
   if (!IsFieldRunning(scene)) return;
@@ -162,7 +162,7 @@ constexpr Shard kOrbShards3[] = {{-15, 4}, {-40, 4},  {-65, 4}, {-90, 4},  {-115
 
 // The fairy's orb: harmless for its first 40 running frames, then falling
 // until it shatters on a block.
-void FairyOrb(Bullet& b, SceneField* scene) {
+void FairyOrb(Bullet& b, FieldWorld* scene) {
   if (b.frame == 0) Explode(scene, 41, b.x, b.y);
   KitDrawImageRotated(b.ScreenX(), b.ScreenY(), 1.0, 0.0, Game().enemySprites[kOrbSprite], 1, 0);
   if (!IsFieldRunning(scene)) return;
@@ -193,7 +193,7 @@ void FairyOrb(Bullet& b, SceneField* scene) {
   b.dead = 1;
 }
 
-void OrbShard(Bullet& b, SceneField* scene) {
+void OrbShard(Bullet& b, FieldWorld* scene) {
   if (b.step == 0) {
     b.velocityX = std::cos(b.angle) * b.speed;
     b.velocityY = std::sin(b.angle) * b.speed;
@@ -221,7 +221,7 @@ void OrbShard(Bullet& b, SceneField* scene) {
   b.KillIfOffscreen();
 }
 
-void WaterDrop(Bullet& b, SceneField* scene) {
+void WaterDrop(Bullet& b, FieldWorld* scene) {
   KitDrawImageRectRotated(b.ScreenX(), b.ScreenY(), 75, 75, 53, 53, 1.0, 0.0, Game().enemySprites[kWaterSprite], 1,
                           0);
   if (!IsFieldRunning(scene)) return;
@@ -233,7 +233,7 @@ void WaterDrop(Bullet& b, SceneField* scene) {
   if (sx > 1200 || sx < -100 || sy > 900 || sy < -1000) b.dead = 1;
 }
 
-void PoisonShot(Bullet& b, SceneField* scene) {
+void PoisonShot(Bullet& b, FieldWorld* scene) {
   const int red = KitRandom(144);
   const int blue = KitRandom(144);
   KitSetDrawBrightness(red, 255, blue);
@@ -258,7 +258,7 @@ void PoisonShot(Bullet& b, SceneField* scene) {
   b.MoveStraight(scene);
 }
 
-void PoisonMist(Bullet& b, SceneField* scene) {
+void PoisonMist(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   GameState& game = Game();
   const Player& player = scene->player;
@@ -270,7 +270,7 @@ void PoisonMist(Bullet& b, SceneField* scene) {
 }
 
 // Harmless while the player is off the ground.
-void GroundStrike(Bullet& b, SceneField* scene) {
+void GroundStrike(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   ++b.step;
   const Player& player = scene->player;
@@ -278,7 +278,7 @@ void GroundStrike(Bullet& b, SceneField* scene) {
   if (b.step >= 11) b.dead = 1;
 }
 
-void DarkOrb(Bullet& b, SceneField* scene) {
+void DarkOrb(Bullet& b, FieldWorld* scene) {
   const KitHandle sheet = Game().effectSheets[kDarkOrbSheet];
   auto draw = [&](float wx, float wy) {
     const int sx = 64 * KitRandom(3);
@@ -315,7 +315,7 @@ void DarkOrb(Bullet& b, SceneField* scene) {
 
 }  // namespace
 
-void UpdateEnemyShotKind(Bullet& shot, SceneField* scene) {
+void UpdateEnemyShotKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 42: Wave(shot, scene); break;
     case 43: case 44: case 45: case 46: Fireball(shot, scene); break;

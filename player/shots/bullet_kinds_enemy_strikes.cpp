@@ -33,7 +33,7 @@ constexpr int16_t kCoin = 41;
 
 float Random(int max) { return static_cast<float>(KitRandom(max)); }
 
-void RisingSlash(Bullet& b, SceneField* scene) {
+void RisingSlash(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   ++b.frame;
   b.y -= 20.0f;
@@ -42,9 +42,9 @@ void RisingSlash(Bullet& b, SceneField* scene) {
 }
 
 // Kinds 83 and 84 ask the overlay mode themselves; the answer is the same.
-bool Paused(SceneField* scene) { return scene->GetOverlayMode() != 0; }
+bool Paused(FieldWorld* scene) { return scene->GetOverlayMode() != 0; }
 
-void KatanaWave(Bullet& b, SceneField* scene) {
+void KatanaWave(Bullet& b, FieldWorld* scene) {
   SetAddBlend(255);
   KitDrawImageRectRotated(b.ScreenX(), b.ScreenY(), 200 * KitRandom(1), 0, 200, 300, b.turnRate, b.variant,
                           Game().effectSheets[kKatanaWaveSheet], 1, 0);
@@ -64,7 +64,7 @@ void KatanaWave(Bullet& b, SceneField* scene) {
 
 // The wisp wobbles about, its core wanders apart, and after 300 steps it
 // bursts into four flames aimed round the player.
-void Wisp(Bullet& b, SceneField* scene) {
+void Wisp(Bullet& b, FieldWorld* scene) {
   if (b.step == 0) {
     b.anchorX = b.x;
     b.anchorY = b.y;
@@ -110,7 +110,7 @@ void Wisp(Bullet& b, SceneField* scene) {
 
 // Hovers spinning toward its point (variant, turnRate), then charges and
 // flies at the player.
-void DollSpear(Bullet& b, SceneField* scene) {
+void DollSpear(Bullet& b, FieldWorld* scene) {
   const GameState& game = Game();
   if (b.step == 1) {
     const KitHandle spear = game.bulletSheets[kSpearSheet];
@@ -165,7 +165,7 @@ void DollSpear(Bullet& b, SceneField* scene) {
   b.KillIfFarOffscreen();
 }
 
-void DashStrike(Bullet& b, SceneField* scene) {
+void DashStrike(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   ++b.step;
   b.anchorX = std::cos(b.variant) * 20.0f;
@@ -177,7 +177,7 @@ void DashStrike(Bullet& b, SceneField* scene) {
 }
 
 // The player's fire spell at its strongest, flying straight at its angle.
-void EnemyFireSpell(Bullet& b, SceneField* scene) {
+void EnemyFireSpell(Bullet& b, FieldWorld* scene) {
   if (b.frame == 0) PlaySound(78);
   ++b.frame;
   const GameState& game = Game();
@@ -228,7 +228,7 @@ void EnemyFireSpell(Bullet& b, SceneField* scene) {
   b.KillIfOffscreen();
 }
 
-void EnemyAmulet(Bullet& b, SceneField* scene) {
+void EnemyAmulet(Bullet& b, FieldWorld* scene) {
   const GameState& game = Game();
   DrawImageRectShaken(static_cast<float>(b.ScreenX() - 7), static_cast<float>(b.ScreenY() - 7),
                       game.bulletSheets[kAmuletSheet], 0, 0, 15, 15, 1, 0, 1);
@@ -266,7 +266,7 @@ bool TurnsIntoCoin(int16_t kind) {
 
 // Grows 20 pixels a frame and turns the enemy shots it touches into coins;
 // it never tests the player.
-void CoinRing(Bullet& b, SceneField* scene) {
+void CoinRing(Bullet& b, FieldWorld* scene) {
   if (b.frame == 0) b.radius = 0.0f;
   SetAlphaBlend(64);
   KitDrawCircle(b.ScreenX(), b.ScreenY(), b.frame, KitMakeColor(255, 255, 255), 0);
@@ -285,7 +285,7 @@ void CoinRing(Bullet& b, SceneField* scene) {
 
 }  // namespace
 
-void UpdateEnemyStrikeKind(Bullet& shot, SceneField* scene) {
+void UpdateEnemyStrikeKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 81: RisingSlash(shot, scene); break;
     case 82: break;  // stays until a circle kill removes it

@@ -6,7 +6,7 @@
 #include "core/draw_helpers.h"
 #include "core/sound.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet.h"
@@ -73,7 +73,7 @@ void DrawBarrageShot(const Bullet& shot) {
   }
 }
 
-void BarrageShot(Bullet& shot, SceneField* scene) {
+void BarrageShot(Bullet& shot, FieldWorld* scene) {
   shot.MoveAlongAxis(15, 25);
   if (DecorationsOn()) Request(scene, kTrailRequest, shot.x, shot.y);
   KillOutside(shot, 1100, -300, 700, -100);
@@ -85,7 +85,7 @@ void BarrageShot(Bullet& shot, SceneField* scene) {
 
 // A lance's frame of flight: the tip of its kind ahead on its axis, its
 // glow, then its move.
-void FlyLance(Bullet& lance, SceneField* scene, int16_t tipRequest) {
+void FlyLance(Bullet& lance, FieldWorld* scene, int16_t tipRequest) {
   float ax = 0, ay = 0;
   AheadOnAxis(lance, &ax, &ay);
   Request(scene, tipRequest, ax, ay);
@@ -93,12 +93,12 @@ void FlyLance(Bullet& lance, SceneField* scene, int16_t tipRequest) {
   lance.MoveAlongAxis(30, 30);
 }
 
-void LanceShot(Bullet& lance, SceneField* scene) {
+void LanceShot(Bullet& lance, FieldWorld* scene) {
   FlyLance(lance, scene, kLanceTipRequest);
   lance.KillIfOffscreen();
 }
 
-void LanceLineShot(Bullet& lance, SceneField* scene) {
+void LanceLineShot(Bullet& lance, FieldWorld* scene) {
   FlyLance(lance, scene, kLanceLineTipRequest);
   // Removes every shot of another side in its circle; meeting a lance ends
   // it as well.
@@ -123,7 +123,7 @@ void DrawBlade(const Bullet& blade) {
   });
 }
 
-void Blade(Bullet& blade, SceneField* scene) {
+void Blade(Bullet& blade, FieldWorld* scene) {
   if (DecorationsOn() && blade.step % 6 == 0) Request(scene, kTrailRequest, blade.x, blade.y);
   const float a = ShotRadians(blade.angle);
   blade.x = blade.speedFactor + blade.speed * std::cos(a);
@@ -148,7 +148,7 @@ void Blade(Bullet& blade, SceneField* scene) {
 
 }  // namespace
 
-void UpdateLanceKind(Bullet& shot, SceneField* scene) {
+void UpdateLanceKind(Bullet& shot, FieldWorld* scene) {
   const bool running = IsFieldRunning(scene);
   switch (static_cast<BulletKind>(shot.type)) {
     case BulletKind::BarrageShot:

@@ -7,7 +7,7 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/sound.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet.h"
@@ -40,7 +40,7 @@ void DrawOrb(const Bullet& orb) {
            ShotRadians(static_cast<float>(orb.step)));
 }
 
-void Orb(Bullet& orb, SceneField* scene) {
+void Orb(Bullet& orb, FieldWorld* scene) {
   SpinStep(orb);
   MoveAlongAngle(orb, 12);
   KillOutside(orb, 1200, -100, 900, -100);
@@ -74,7 +74,7 @@ void DrawMagicCircleBomb(const Bullet& bomb) {
   }
 }
 
-void MagicCircleBomb(Bullet& bomb, SceneField* scene) {
+void MagicCircleBomb(Bullet& bomb, FieldWorld* scene) {
   const bool up = bomb.variant != 0.0f;
   if (bomb.step == 0) {
     // Slowing to a stop.
@@ -105,7 +105,7 @@ void DrawBurstOrb(const Bullet& orb) {
   Bullet::EndDrawStep();
 }
 
-void Burst(Bullet& orb, SceneField* scene) {
+void Burst(Bullet& orb, FieldWorld* scene) {
   const bool large = orb.type == ToInt(BulletKind::StarBurstOrbLarge);
   const int count = large ? 72 : 12;
   const float outer = large ? 200.0f : 30.0f;
@@ -120,7 +120,7 @@ void Burst(Bullet& orb, SceneField* scene) {
   }
 }
 
-void BurstOrb(Bullet& orb, SceneField* scene) {
+void BurstOrb(Bullet& orb, FieldWorld* scene) {
   SpinStep(orb);
   MoveAlongAngle(orb, 12);
   const bool touched = orb.dead == 0 && orb.HitBlocks(scene) != 0;
@@ -155,7 +155,7 @@ void DrawSparkle(const Bullet& sparkle) {
   Bullet::EndDrawStep();
 }
 
-void Sparkle(Bullet& sparkle, SceneField* scene) {
+void Sparkle(Bullet& sparkle, FieldWorld* scene) {
   ++sparkle.frame;
   sparkle.step = static_cast<int16_t>(sparkle.step + (KitRandom(20) + 1) / 10);
   if (sparkle.step > 1439) sparkle.step = 0;
@@ -169,7 +169,7 @@ void Sparkle(Bullet& sparkle, SceneField* scene) {
 
 }  // namespace
 
-void UpdateOrbKind(Bullet& shot, SceneField* scene) {
+void UpdateOrbKind(Bullet& shot, FieldWorld* scene) {
   const bool running = IsFieldRunning(scene);
   switch (static_cast<BulletKind>(shot.type)) {
     case BulletKind::SpinningOrb:

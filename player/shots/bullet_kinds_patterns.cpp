@@ -47,7 +47,7 @@ void MoveAlongAngle(Bullet& shot, float speed) {
 
 // ---- Kind 203: the star wheel's slow drifting star ----
 
-void UpdateDriftingStar(Bullet& shot, SceneField* scene) {
+void UpdateDriftingStar(Bullet& shot, FieldWorld* scene) {
   switch (TruncToInt(shot.variant)) {
     case 10: DrawStar(shot, 0); break;
     case 15: DrawStar(shot, 1); break;
@@ -82,7 +82,7 @@ std::span<const float> SplitOffsets(float variant) {
   return {};
 }
 
-void UpdateSplittingStar(Bullet& shot, SceneField* scene) {
+void UpdateSplittingStar(Bullet& shot, FieldWorld* scene) {
   const int r = KitRandom(15);
   DrawStar(shot, r <= 2 ? 0 : r <= 5 ? 1 : r <= 8 ? 2 : r <= 11 ? 3 : 4);
   if (!IsFieldRunning(scene)) return;
@@ -102,7 +102,7 @@ void UpdateSplittingStar(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 220: two spirals turning against each other ----
 
-void UpdateTwinSpiral(Bullet& shot, SceneField* scene) {
+void UpdateTwinSpiral(Bullet& shot, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   shot.frame = AddTo(shot.frame, 1);
   for (const int increment : {8, 6}) {
@@ -120,7 +120,7 @@ void UpdateTwinSpiral(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 221: the golden orb that slows to a crawl ----
 
-void UpdateGoldenOrb(Bullet& shot, SceneField* scene) {
+void UpdateGoldenOrb(Bullet& shot, FieldWorld* scene) {
   KitSetDrawBrightness(255, 255, 0);
   DrawCell(BulletSheet(2), shot.ScreenX() - 77, shot.ScreenY() - 77, 42, 32, 156, 156);
   Bullet::EndDrawStep();
@@ -134,7 +134,7 @@ void UpdateGoldenOrb(Bullet& shot, SceneField* scene) {
 // ---- Kind 222: the great pinwheel ----
 
 // A blade orbiting (centreX, centreY) at `radius`, its angle in degrees.
-void SpawnBlade(SceneField* scene, BulletKind kind, float x, float y, float angleDegrees, float radius,
+void SpawnBlade(FieldWorld* scene, BulletKind kind, float x, float y, float angleDegrees, float radius,
                 float centreX, float centreY, int param, float turnRate) {
   scene->SpawnBullet(ToInt(kind), x, y, angleDegrees, radius, 1, centreX, static_cast<uint8_t>(param), centreY,
                      turnRate);
@@ -142,7 +142,7 @@ void SpawnBlade(SceneField* scene, BulletKind kind, float x, float y, float angl
 
 bool IsPinwheelKind(int16_t kind) { return kind >= 222 && kind <= 225; }
 
-void SetOutPinwheel(Bullet& shot, SceneField* scene) {
+void SetOutPinwheel(Bullet& shot, FieldWorld* scene) {
   if (shot.turnRate == 0.0f) {
     // Clears an earlier pinwheel's blades; this one still sets out its own.
     for (Bullet* other : scene->bullets) {
@@ -173,7 +173,7 @@ void SetOutPinwheel(Bullet& shot, SceneField* scene) {
   if (shot.turnRate == 0.0f) RequestEffect(scene, 57, shot.x, shot.y);
 }
 
-void UpdateGreatPinwheel(Bullet& shot, SceneField* scene) {
+void UpdateGreatPinwheel(Bullet& shot, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   if (shot.frame == 80) SetOutPinwheel(shot, scene);
   shot.frame = AddTo(shot.frame, 1);
@@ -199,7 +199,7 @@ void StepOrbit(Bullet& shot) {
   shot.step = StepWrapped(shot.step, 2, 359);
 }
 
-void UpdateOrbitBlade(Bullet& shot, SceneField* scene) {
+void UpdateOrbitBlade(Bullet& shot, FieldWorld* scene) {
   // A blade at turn rate 1.0 is a harmless ghost of the pattern.
   const bool ghost = shot.turnRate == 1.0f;
   if (ghost) shot.noCollision = 1;
@@ -230,7 +230,7 @@ void UpdateOrbitBlade(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 226: a star that brakes, reverses and swirls ----
 
-void UpdateSwirlStar(Bullet& shot, SceneField* scene) {
+void UpdateSwirlStar(Bullet& shot, FieldWorld* scene) {
   if (shot.variant == 0.0f) {
     DrawCell(BulletSheet(5), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15, 15);
   } else {
@@ -254,7 +254,7 @@ void UpdateSwirlStar(Bullet& shot, SceneField* scene) {
 
 // ---- Kinds 227 and 228: five shots at frames 15 to 75 ----
 
-void UpdateStream(Bullet& shot, SceneField* scene) {
+void UpdateStream(Bullet& shot, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   shot.frame = AddTo(shot.frame, 1);
   if (shot.frame % 15 == 0) {
@@ -269,7 +269,7 @@ void UpdateStream(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 229: an orbiting emitter of waiting pellets ----
 
-void UpdateOrbitEmitter(Bullet& shot, SceneField* scene) {
+void UpdateOrbitEmitter(Bullet& shot, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   // The cycle is turn rate + 1 frames: the frame wraps here, so the orbit
   // step below does not count it again.
@@ -289,7 +289,7 @@ void UpdateOrbitEmitter(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 230: a pellet that waits `turnRate` frames, then wanders ----
 
-void UpdateWaitingPellet(Bullet& shot, SceneField* scene) {
+void UpdateWaitingPellet(Bullet& shot, FieldWorld* scene) {
   if (shot.frame == 0) shot.step = static_cast<int16_t>(TruncToInt(ShotDegrees(shot.angle)));
   DrawCell(BulletSheet(1), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15, 15);
   if (!IsFieldRunning(scene)) return;
@@ -329,7 +329,7 @@ void UpdateWaitingPellet(Bullet& shot, SceneField* scene) {
 
 }  // namespace
 
-void UpdatePatternKind(Bullet& shot, SceneField* scene) {
+void UpdatePatternKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 203: UpdateDriftingStar(shot, scene); break;
     case 204: UpdateSplittingStar(shot, scene); break;

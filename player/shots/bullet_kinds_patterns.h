@@ -4,7 +4,7 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // Kinds 140, 203, 204, 216 and 220 to 230.
-void UpdatePatternKind(Bullet& shot, SceneField* scene);
+void UpdatePatternKind(Bullet& shot, FieldWorld* scene);

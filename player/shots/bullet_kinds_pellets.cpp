@@ -45,13 +45,13 @@ void DrawPelletBody(const Bullet& shot) {
   }
 }
 
-void UpdatePellet(Bullet& shot, SceneField* scene) {
+void UpdatePellet(Bullet& shot, FieldWorld* scene) {
   if (Game().graphicsLevel < 2) DrawPelletTrail(shot);
   DrawPelletBody(shot);
   if (IsFieldRunning(scene)) shot.MoveStraight(scene);
 }
 
-void UpdateLargePellet(Bullet& shot, SceneField* scene) {
+void UpdateLargePellet(Bullet& shot, FieldWorld* scene) {
   if (shot.variant == 1.0f) KitSetDrawBrightness(255, 255, 0);
   DrawCellCentred(BulletSheet(2), shot.ScreenX(), shot.ScreenY(), 42, 32, 156, 156, 0.5, 0.0);
   Bullet::EndDrawStep();
@@ -94,7 +94,7 @@ constexpr EmitterPattern kEmitters[] = {
 // Also under an open window: an emitter fires on whatever update it first
 // gets. Every pattern throws plain pellets; the emitter's param only rides
 // along on them.
-void UpdateEmitter(Bullet& shot, SceneField* scene, const EmitterPattern& pattern) {
+void UpdateEmitter(Bullet& shot, FieldWorld* scene, const EmitterPattern& pattern) {
   if (pattern.aimed) shot.angle = AngleToPlayer(shot);
   for (const float offset : pattern.offsets) shot.EmitPellet(scene, offset);
   shot.dead = 1;
@@ -103,13 +103,13 @@ void UpdateEmitter(Bullet& shot, SceneField* scene, const EmitterPattern& patter
 // ---- Kind 37: five single pellets, then two pairs, one step every third
 // frame; 36 running frames in all ----
 
-void SpawnBarragePellet(Bullet& shot, SceneField* scene, float offsetDegrees, float speed) {
+void SpawnBarragePellet(Bullet& shot, FieldWorld* scene, float offsetDegrees, float speed) {
   scene->SpawnBullet(ToInt(BulletKind::Pellet), shot.x, shot.y,
                      shot.angle + ShotRadians(offsetDegrees), speed, shot.side, shot.speedFactor, 0,
                      shot.variant, 0);
 }
 
-void UpdateAimedBarrage(Bullet& shot, SceneField* scene) {
+void UpdateAimedBarrage(Bullet& shot, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   // A barrage given a turn rate keeps the angle it was spawned with.
   if (shot.frame == 0 && shot.turnRate == 0.0f) shot.angle = AngleToPlayer(shot);
@@ -135,7 +135,7 @@ void UpdateAimedBarrage(Bullet& shot, SceneField* scene) {
 // ---- Kind 57: a pellet that, after `variant` frames, becomes a shot of
 // kind `param` aimed at the player at speed `turnRate` ----
 
-void UpdateDelayedShot(Bullet& shot, SceneField* scene) {
+void UpdateDelayedShot(Bullet& shot, FieldWorld* scene) {
   SetAlphaBlend(160);
   DrawCell(EffectSheet(shot.speed < 3.0f ? 41 : 21), ScreenXOf(shot.historyX[3]) - 5,
            ScreenYOf(shot.historyY[3]) - 5, 0, 0, 10, 10);
@@ -156,7 +156,7 @@ void UpdateDelayedShot(Bullet& shot, SceneField* scene) {
 
 }  // namespace
 
-void UpdatePelletKind(Bullet& shot, SceneField* scene) {
+void UpdatePelletKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 0: UpdatePellet(shot, scene); return;
     case 5: UpdateLargePellet(shot, scene); return;

@@ -4,8 +4,8 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // Kinds 0, 5, 10 to 12, 15 to 18, 30 to 35, 37 and 57: drawing, and their
 // step while the field runs.
-void UpdatePelletKind(Bullet& shot, SceneField* scene);
+void UpdatePelletKind(Bullet& shot, FieldWorld* scene);

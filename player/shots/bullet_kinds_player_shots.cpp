@@ -27,7 +27,7 @@ constexpr int16_t kJumpGlowEffect = 36;
 constexpr int16_t kFireGlow = 140;
 constexpr int16_t kFireGlowLarge = 141;
 
-bool WindowClosed(SceneField* scene) { return scene->GetOverlayMode() == 0; }
+bool WindowClosed(FieldWorld* scene) { return scene->GetOverlayMode() == 0; }
 
 int16_t AddTo(int16_t value, int step) { return static_cast<int16_t>(value + step); }
 
@@ -88,7 +88,7 @@ void DrawFadingShot(const Bullet& shot) {
   Bullet::EndDrawStep();
 }
 
-void UpdateStraightShot(Bullet& shot, SceneField* scene) {
+void UpdateStraightShot(Bullet& shot, FieldWorld* scene) {
   const GameState& game = Game();
   const uint8_t character = game.character;
   if (character == 1 || character == 2) DrawStraightShotCells(shot, character);
@@ -139,7 +139,7 @@ void DrawLargeShot(const Bullet& shot) {
   Bullet::EndDrawStep();
 }
 
-void UpdateLargeShot(Bullet& shot, SceneField* scene) {
+void UpdateLargeShot(Bullet& shot, FieldWorld* scene) {
   // The variant multiplies the damage once, on the first update.
   if (shot.timer == 0) {
     shot.timer = 1;
@@ -189,7 +189,7 @@ void DrawMeleeStrike(const Bullet& shot) {
   }
 }
 
-void UpdateMeleeStrike(Bullet& shot, SceneField* scene) {
+void UpdateMeleeStrike(Bullet& shot, FieldWorld* scene) {
   const GameState& game = Game();
   if (game.character == 1) DrawMeleeStrike(shot);
   if (!WindowClosed(scene)) return;
@@ -216,13 +216,13 @@ void UpdateMeleeStrike(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 64: the rising strike, unseen ----
 
-void SpawnEmber(Bullet& shot, SceneField* scene) {
+void SpawnEmber(Bullet& shot, FieldWorld* scene) {
   const float vx = static_cast<float>(KitRandom(2) - 1);
   const float vy = static_cast<float>(KitRandom(2) - 1);
   Explode(scene, kEmberEffect, shot.x, shot.y, vx, vy, 5 + KitRandom(15));
 }
 
-void UpdateRisingStrike(Bullet& shot, SceneField* scene) {
+void UpdateRisingStrike(Bullet& shot, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   if (shot.frame == 0) {
     PlaySound(kSwingSound);
@@ -250,7 +250,7 @@ void UpdateRisingStrike(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 67: one pass of the hit test, drawn as an amulet ----
 
-void UpdateFlashStrike(Bullet& shot, SceneField* scene) {
+void UpdateFlashStrike(Bullet& shot, FieldWorld* scene) {
   DrawCell(BulletSheet(1), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15, 15);
   DrawCellCentred(EffectSheet(85), shot.ScreenX(), shot.ScreenY(), 0, 0, 64, 64, 1.0, -shot.angle);
   if (IsFieldRunning(scene)) shot.dead = 1;
@@ -258,7 +258,7 @@ void UpdateFlashStrike(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 68: the companion's shot ----
 
-void UpdateSpiritShot(Bullet& shot, SceneField* scene) {
+void UpdateSpiritShot(Bullet& shot, FieldWorld* scene) {
   SetAddBlend(256);
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 4; i >= -1; --i) {
@@ -285,7 +285,7 @@ void UpdateSpiritShot(Bullet& shot, SceneField* scene) {
 
 // Nothing of it, not even its drawing, runs under an open window, and it
 // has no off-screen end: it flies until it meets a block or the stage ends.
-void UpdateSwordWave(Bullet& shot, SceneField* scene) {
+void UpdateSwordWave(Bullet& shot, FieldWorld* scene) {
   if (!WindowClosed(scene)) return;
   shot.frame = AddTo(shot.frame, 1);
   shot.x += std::cos(shot.angle) * shot.speed;
@@ -314,7 +314,7 @@ void UpdateSwordWave(Bullet& shot, SceneField* scene) {
 
 }  // namespace
 
-void UpdatePlayerShotKind(Bullet& shot, SceneField* scene) {
+void UpdatePlayerShotKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 1: UpdateStraightShot(shot, scene); break;
     case 40:

@@ -4,7 +4,7 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // Kinds 1, 40, 41, 47, 62, 63, 64, 67, 68, 80 and 236.
-void UpdatePlayerShotKind(Bullet& shot, SceneField* scene);
+void UpdatePlayerShotKind(Bullet& shot, FieldWorld* scene);

@@ -8,7 +8,7 @@
 #include "core/draw_helpers.h"
 #include "core/sound.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet.h"
 #include "player/player_support.h"
@@ -27,7 +27,7 @@ constexpr int kLanceSheet = 14;  // bullet_11
 constexpr int16_t kTrailRequest = 29;
 constexpr int16_t kGlintRequest = 63;
 
-void TrailEmitter(Bullet& emitter, SceneField* scene) {
+void TrailEmitter(Bullet& emitter, FieldWorld* scene) {
   if (emitter.frame == 0) PlaySound(SoundEffect::Vesper1);
   ++emitter.frame;
   if (emitter.frame % 2 == 0) {
@@ -60,7 +60,7 @@ void AgeSegment(Bullet& shot) {
   shot.step = static_cast<int16_t>(shot.step + 50);
 }
 
-void Segment(Bullet& shot, SceneField* scene) {
+void Segment(Bullet& shot, FieldWorld* scene) {
   AgeSegment(shot);
   shot.MoveAlongAxis(35, 35);
   switch (static_cast<BulletKind>(shot.type)) {
@@ -82,7 +82,7 @@ void Segment(Bullet& shot, SceneField* scene) {
   }
 }
 
-void TrailShot(Bullet& shot, SceneField* scene) {
+void TrailShot(Bullet& shot, FieldWorld* scene) {
   AgeSegment(shot);
   MoveAlongAngle(shot, 30);
   Effect(scene, KitRandom(1) == 0 ? ExplosionType::NormalBlast : ExplosionType::Shard, shot.x, shot.y);
@@ -100,7 +100,7 @@ void TrailShot(Bullet& shot, SceneField* scene) {
 
 }  // namespace
 
-void UpdateSpearKind(Bullet& shot, SceneField* scene) {
+void UpdateSpearKind(Bullet& shot, FieldWorld* scene) {
   const bool running = IsFieldRunning(scene);
   switch (static_cast<BulletKind>(shot.type)) {
     case BulletKind::SpearTrail:

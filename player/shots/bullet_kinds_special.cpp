@@ -13,7 +13,7 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet.h"
@@ -32,7 +32,7 @@ constexpr int16_t kSphereImmuneB = 40;
 
 void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
-void Explode(SceneField* scene, ExplosionType type, float x, float y, int32_t param = 0,
+void Explode(FieldWorld* scene, ExplosionType type, float x, float y, int32_t param = 0,
              int32_t variant = 0, int32_t param2 = 0, int32_t param3 = 0) {
   scene->SpawnExplosion(static_cast<int16_t>(type), x, y, 0.0f, 0.0f, param, variant, param2, param3);
 }
@@ -48,7 +48,7 @@ void DarkPassBlend() {
     SetAlphaBlend(128);
 }
 
-void SweepWave(Bullet& b, SceneField* scene) {
+void SweepWave(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   scene->SweepBullets(b.x, b.y, b.radius, b.side);
   b.x += AxisStep(b, 5.0f);
@@ -56,7 +56,7 @@ void SweepWave(Bullet& b, SceneField* scene) {
 }
 
 // Blocks are broken and sounded in every contact frame; the wave flies on.
-void SlashWave(Bullet& b, SceneField* scene, float step) {
+void SlashWave(Bullet& b, FieldWorld* scene, float step) {
   if (!IsFieldRunning(scene)) return;
   b.x += AxisStep(b, step);
   ++b.frame;
@@ -65,18 +65,18 @@ void SlashWave(Bullet& b, SceneField* scene, float step) {
 }
 
 // Alive only for the one hit test before its first update.
-void BlastArea(Bullet& b, SceneField* scene) {
+void BlastArea(Bullet& b, FieldWorld* scene) {
   if (IsFieldRunning(scene)) b.dead = 1;
 }
 
-void ShockWave(Bullet& b, SceneField* scene) {
+void ShockWave(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   if (b.frame == 0) PlaySound(SoundEffect::KatanaSwing1);
   if (b.HitBlocks(scene) != 0) PlaySound(SoundEffect::WallHit1);
   if (++b.frame > 1) b.dead = 1;
 }
 
-void SpellPillar(Bullet& b, SceneField* scene) {
+void SpellPillar(Bullet& b, FieldWorld* scene) {
   if (b.frame == 0) {
     PlaySound(SoundEffect::SpellGeard1);
     b.frame = 1;
@@ -106,7 +106,7 @@ void SpellPillar(Bullet& b, SceneField* scene) {
   if (++b.frame > lifetime) b.dead = 1;
 }
 
-void DarkSeed(Bullet& b, SceneField* scene) {
+void DarkSeed(Bullet& b, FieldWorld* scene) {
   const KitHandle sheet = Game().effectSheets[kDarkSeedSheet];
   DrawPasses(5, 5, [&](int) {
     DarkPassBlend();
@@ -127,7 +127,7 @@ void DarkSeed(Bullet& b, SceneField* scene) {
 
 // The level is read anew each frame, so an upgrade during the sphere's life
 // changes its size, reach, damage and end at once.
-void DarkSphere(Bullet& b, SceneField* scene) {
+void DarkSphere(Bullet& b, FieldWorld* scene) {
   const int level = ClampedUpgradeLevelB();
   const int column = KitRandom(7);
   const int row = KitRandom(1);
@@ -180,7 +180,7 @@ void DarkSphere(Bullet& b, SceneField* scene) {
 }
 
 // Its angle is measured from straight down toward the right.
-void ThrownBlade(Bullet& b, SceneField* scene) {
+void ThrownBlade(Bullet& b, FieldWorld* scene) {
   KitDrawImageRectRotated(b.ScreenX(), b.ScreenY(), 0, 0, 64, 64, 1.0, -b.angle, Game().effectSheets[kBladeSheet],
                           1, 0);
   if (!IsFieldRunning(scene)) return;
@@ -194,7 +194,7 @@ void ThrownBlade(Bullet& b, SceneField* scene) {
 
 }  // namespace
 
-void UpdateSpecialAttackKind(Bullet& shot, SceneField* scene) {
+void UpdateSpecialAttackKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 231: SweepWave(shot, scene); break;
     case 232: DarkSeed(shot, scene); break;

@@ -4,8 +4,8 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // One frame of a special-attack kind (231 to 235, 237, 238, 243, 244,
 // 250): its drawing, then its step while the field runs.
-void UpdateSpecialAttackKind(Bullet& shot, SceneField* scene);
+void UpdateSpecialAttackKind(Bullet& shot, FieldWorld* scene);

@@ -1,10 +1,10 @@
 #include "player/shots/bullet_kinds_spell_projectiles.h"
 
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "player/shots/bullet.h"
 #include "player/shots/spell_projectile_support.h"
 
-void UpdateSpellProjectileKind(Bullet& shot, SceneField* scene) {
+void UpdateSpellProjectileKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 120: case 130: case 172: case 123: case 134: case 173: case 184:
       UpdateSpearKind(shot, scene);

@@ -4,8 +4,8 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // Kinds 111-113, 120-126, 130, 132, 134, 136, 137, 151-155, 170-175, 181,
 // 182, 184 and 201.
-void UpdateSpellProjectileKind(Bullet& shot, SceneField* scene);
+void UpdateSpellProjectileKind(Bullet& shot, FieldWorld* scene);

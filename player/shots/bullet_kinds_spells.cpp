@@ -56,7 +56,7 @@ bool MarksForStack(const Enemy& enemy, int distance) {
   return distance < 100 && (enemy.type == 72 || enemy.type == 74);
 }
 
-void UpdateAmulet(Bullet& shot, SceneField* scene) {
+void UpdateAmulet(Bullet& shot, FieldWorld* scene) {
   DrawAmulet(shot);
   if (!IsFieldRunning(scene)) return;
   const bool stack = shot.type == 66;
@@ -102,7 +102,7 @@ void DrawLightning(const Bullet& shot) {
   Bullet::EndDrawStep();
 }
 
-void UpdateLightning(Bullet& shot, SceneField* scene) {
+void UpdateLightning(Bullet& shot, FieldWorld* scene) {
   DrawLightning(shot);
   if (!IsFieldRunning(scene)) return;
   if (shot.frame == 1) {
@@ -127,7 +127,7 @@ void UpdateLightning(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 100: the spell shot ----
 
-void UpdateSpellShot(Bullet& shot, SceneField* scene) {
+void UpdateSpellShot(Bullet& shot, FieldWorld* scene) {
   const int level = TruncToInt(shot.variant);
   DrawCell(BulletSheet(0), shot.ScreenX() - 35, shot.ScreenY() - 25, 0, 0, 70, 50, level != 0);
   if (!IsFieldRunning(scene)) return;
@@ -160,7 +160,7 @@ void DrawFireSpell(const Bullet& shot, int level) {
   }
 }
 
-void UpdateFireSpell(Bullet& shot, SceneField* scene) {
+void UpdateFireSpell(Bullet& shot, FieldWorld* scene) {
   if (shot.frame == 0) PlaySound(kFireSound);
   shot.frame = AddTo(shot.frame, 1);
   const int level = LevelB();
@@ -199,7 +199,7 @@ void UpdateFireSpell(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 102: the star shot ----
 
-void UpdateStarShot(Bullet& shot, SceneField* scene) {
+void UpdateStarShot(Bullet& shot, FieldWorld* scene) {
   DrawCellCentred(EffectSheet(89), shot.ScreenX(), shot.ScreenY(), 0, 0, 64, 64, 1.0, -shot.angle);
   if (!IsFieldRunning(scene)) return;
   // From the first update the star deals its level's damage, not scaled by
@@ -225,7 +225,7 @@ void UpdateStarShot(Bullet& shot, SceneField* scene) {
 
 // ---- Kind 103: the caster of three shards, twice ----
 
-void UpdateShardCaster(Bullet& shot, SceneField* scene) {
+void UpdateShardCaster(Bullet& shot, FieldWorld* scene) {
   if (shot.frame < 10) {
     SetAddBlend(128);
     for (int i = 0; i < 5; ++i)
@@ -269,7 +269,7 @@ void DrawCoinZone(const Bullet& shot) {
 
 // The zone is kept where the shot is in every update, paused too; while
 // paused no other shot moves, so none turns into coins until play goes on.
-void UpdateCoinZone(Bullet& shot, SceneField* scene) {
+void UpdateCoinZone(Bullet& shot, FieldWorld* scene) {
   GameState& game = Game();
   if (shot.timer == 0) {
     PlaySound(kCoinZoneSound);
@@ -319,7 +319,7 @@ void DrawIceShard(const Bullet& shot) {
   }
 }
 
-void IceTrail(SceneField* scene, const Bullet& shot) {
+void IceTrail(FieldWorld* scene, const Bullet& shot) {
   const float ex = shot.x - 15.0f + static_cast<float>(KitRandom(30));
   const float ey = shot.y - 15.0f + static_cast<float>(KitRandom(30));
   Explode(scene, kIceTrail, ex, ey);
@@ -341,7 +341,7 @@ int SpreadDegree(float variant, bool facingLeft) {
 constexpr float kNoTarget = 1000.0f;
 
 // The live enemy nearest the player, nearer than 500, or none.
-Enemy* NearestTarget(SceneField* scene, const Player& player) {
+Enemy* NearestTarget(FieldWorld* scene, const Player& player) {
   Enemy* nearest = nullptr;
   float best = 500.0f;
   for (Enemy* enemy : scene->enemies) {
@@ -355,7 +355,7 @@ Enemy* NearestTarget(SceneField* scene, const Player& player) {
   return nearest;
 }
 
-void ChooseIceTarget(Bullet& shot, SceneField* scene) {
+void ChooseIceTarget(Bullet& shot, FieldWorld* scene) {
   shot.anchorX = kNoTarget;
   shot.anchorY = kNoTarget;
   Player* player = scene->GetPlayer();
@@ -373,7 +373,7 @@ void ChooseIceTarget(Bullet& shot, SceneField* scene) {
   }
 }
 
-void UpdateIceShard(Bullet& shot, SceneField* scene) {
+void UpdateIceShard(Bullet& shot, FieldWorld* scene) {
   DrawIceShard(shot);
   if (!IsFieldRunning(scene)) return;
   if (shot.step == 0 && shot.counterA == 0) {
@@ -429,7 +429,7 @@ void UpdateIceShard(Bullet& shot, SceneField* scene) {
 
 }  // namespace
 
-void UpdateSpellShotKind(Bullet& shot, SceneField* scene) {
+void UpdateSpellShotKind(Bullet& shot, FieldWorld* scene) {
   switch (shot.type) {
     case 60:
     case 66: UpdateAmulet(shot, scene); break;

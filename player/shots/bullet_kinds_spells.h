@@ -4,7 +4,7 @@
 #pragma once
 
 class Bullet;
-class SceneField;
+class FieldWorld;
 
 // Kinds 60, 65, 66, 100 to 104 and 106.
-void UpdateSpellShotKind(Bullet& shot, SceneField* scene);
+void UpdateSpellShotKind(Bullet& shot, FieldWorld* scene);

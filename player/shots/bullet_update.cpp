@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/effects/explosion_type.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kinds_boss.h"
@@ -29,7 +29,7 @@ void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_
 
 }  // namespace
 
-void Bullet::Update(SceneField* scene) {
+void Bullet::Update(FieldWorld* scene) {
   if (type >= 0 && type <= kLastBulletKind) RunKind(scene);
   CommonTail();
 }
@@ -38,7 +38,7 @@ void Bullet::Update(SceneField* scene) {
 // while the field runs. The kinds' own behaviours are added kind by kind;
 // until a kind has one it only keeps its history, like the kinds that have
 // none.
-void Bullet::RunKind(SceneField* scene) {
+void Bullet::RunKind(FieldWorld* scene) {
   (void)scene;
   switch (type) {
     // Pellets, emitters and barrages.
@@ -141,7 +141,7 @@ void Bullet::KillIfPastStraightLimits() {
   if (sx > 1200 || sx < -400 || sy > 700 || sy < -100) dead = 1;
 }
 
-void Bullet::MoveStraight(SceneField* scene) {
+void Bullet::MoveStraight(FieldWorld* scene) {
   AccelerateAndMove(true);
   KillIfPastStraightLimits();
   CheckMoneyZone(scene);
@@ -158,12 +158,12 @@ void Bullet::MoveAlongAxis(float horizontalSpeed, float verticalSpeed) {
     x += horizontalSpeed;
 }
 
-void Bullet::EmitPellet(SceneField* scene, float offsetDegrees) {
+void Bullet::EmitPellet(FieldWorld* scene, float offsetDegrees) {
   scene->SpawnBullet(ToInt(BulletKind::Pellet), x, y, angle + ShotRadians(offsetDegrees), speed, side,
                      speedFactor, param, variant, turnRate);
 }
 
-void Bullet::EndShot(SceneField* scene) {
+void Bullet::EndShot(FieldWorld* scene) {
   KillIfOffscreen();
   if (dead != 0) return;
   if (HitBlocks(scene) != 0) {

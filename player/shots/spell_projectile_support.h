@@ -6,19 +6,19 @@
 #include <cstdint>
 
 #include "core/game_state.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "player/shots/bullet.h"
 
 namespace spell_projectiles {
 
-inline void Spawn(SceneField* scene, BulletKind kind, float x, float y, float angle, float speed,
+inline void Spawn(FieldWorld* scene, BulletKind kind, float x, float y, float angle, float speed,
                   int side = 0, float speedFactor = 1.0f) {
   scene->SpawnBullet(ToInt(kind), x, y, angle, speed, static_cast<uint8_t>(side), speedFactor, 0, 0.0f, 0.0f);
 }
 
 // Decorative requests to the scene; the field shows nothing for them.
-inline void Request(SceneField* scene, int16_t type, float x, float y) {
+inline void Request(FieldWorld* scene, int16_t type, float x, float y) {
   scene->SpawnEffect(type, x, y, 0, 0, 0, 0);
 }
 
@@ -64,12 +64,12 @@ void DrawBoltPasses(const Bullet& shot);
 
 // The families, each in its own file.
 // Trail emitters 120, 130, 172; segments 123, 134, 173; the trail shot 184.
-void UpdateSpearKind(Bullet& shot, SceneField* scene);
+void UpdateSpearKind(Bullet& shot, FieldWorld* scene);
 // Orbs 121, 132; the magic-circle bomb 124; sparkle bursts 170, 181 and
 // sparkles 171, 182.
-void UpdateOrbKind(Bullet& shot, SceneField* scene);
+void UpdateOrbKind(Bullet& shot, FieldWorld* scene);
 // Bolts 111-113, 153-155; the shard 122; split and bounce bolts 125, 126;
 // the wave carrier 174 and its accelerating bolts 175.
-void UpdateBoltKind(Bullet& shot, SceneField* scene);
+void UpdateBoltKind(Bullet& shot, FieldWorld* scene);
 // The barrage shot 151, the lances 152 and 201, the orbiting blades 136, 137.
-void UpdateLanceKind(Bullet& shot, SceneField* scene);
+void UpdateLanceKind(Bullet& shot, FieldWorld* scene);
