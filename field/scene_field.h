@@ -11,6 +11,7 @@
 #include "core/scene_base.h"
 #include "field/field_backdrop.h"
 #include "field/field_world.h"
+#include "field/hud/field_hud.h"
 #include "field/hud/field_hud_state.h"
 #include "platform/kit_types.h"
 
@@ -78,7 +79,9 @@ class SceneField : public SceneBase,
   void SetFieldFlag(uint8_t value) override { fieldFlag = value; }
   // Shows a banner for 150 frames, replacing the one showing (kind is a
   // BannerKind, core/banner_kind.h).
-  void PostMessageBanner(uint8_t kind, int16_t value) override;
+  void PostMessageBanner(uint8_t kind, int16_t value) override {
+    field_hud::PostMessageBanner(*this, kind, value);
+  }
   // The field ignores effect requests: its objects spawn explosions.
   void SpawnEffect(int16_t type, float x, float y, float vx, float vy, int32_t param,
                    int32_t variant) override {
@@ -144,23 +147,17 @@ class SceneField : public SceneBase,
   // Starts the stage-end white-out (the stage-end handling runs it on).
   void StartWhiteOut() override { whiteOut = 1; }
 
-  // ---- HUD and message banner (field/field_hud*.cpp, field/hud/message_banner.cpp):
-  // draw only, once a frame after the object lists. ----
-  // Hit and magic points, spells, portrait, ghost meter, stage progress,
-  // ailment and air bars, quick-use item, human/ghost balance.
-  void DrawStatusBar();
-  // The 700-pixel boss gauge while bossGaugeValue is 0 or more and
-  // bossGaugeMax above 0.
-  void DrawBossGauge();
-  void DrawMoney();
-  // The run clock of a tower run at the top left.
-  void DrawPlayClock();
-  // Kind 4 hours, 5 minutes, 6 seconds of the run clock (any other kind a
-  // single 0), without leading zeros, from x at y 0.
-  void DrawClockDigits(int kind, int x);
-  // The banner posted last while its timer runs; the timer falls only while
-  // no overlay window is open.
-  void DrawMessageBanner();
+  // ---- HUD and message banner (field/hud/field_hud.h): draw only, once a
+  // frame after the object lists; the banner's timer falls as it is drawn. ----
+  void DrawStatusBar() { field_hud::DrawStatusBar(player, drownCounter); }
+  void DrawBossGauge() { field_hud::DrawBossGauge(*this); }
+  void DrawMoney() { field_hud::DrawMoney(); }
+  void DrawPlayClock() { field_hud::DrawPlayClock(); }
+  void DrawClockDigits(int kind, int x) { field_hud::DrawClockDigits(kind, x); }
+  void DrawMessageBanner() {
+    field_hud::DrawMessageBanner(*this);
+    field_hud::TickMessageBanner(*this, overlayMode);
+  }
 
   // ---- Stage start ----
   // Keeps a learned spell; else the first learned of indices 1..15, 0 (or

@@ -10,7 +10,8 @@
 #include "core/picture_tables.h"
 #include "core/progress.h"
 #include "core/progress_rules.h"
-#include "field/scene_field.h"
+#include "field/hud/field_hud.h"
+#include "player/player.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -175,7 +176,9 @@ void DrawBalance() {
 
 }  // namespace
 
-void SceneField::DrawStatusBar() {
+namespace field_hud {
+
+void DrawStatusBar(const Player& player, int16_t drownCounter) {
   const GameState& game = Game();
   const bool first = game.character == 1;
   const int dy = game.character == 2 ? 10 : 0;
@@ -188,15 +191,15 @@ void SceneField::DrawStatusBar() {
   if (first) DrawBalance();
 }
 
-void SceneField::DrawBossGauge() {
-  if (bossGaugeValue < 0 || bossGaugeMax <= 0) return;
+void DrawBossGauge(const FieldHudState& hud) {
+  if (hud.bossGaugeValue < 0 || hud.bossGaugeMax <= 0) return;
   SetAlphaBlend(128);
-  FillBox(162, 30, 162 + bossGaugeValue * 700 / bossGaugeMax, 39, 255, 128, 128);
+  FillBox(162, 30, 162 + hud.bossGaugeValue * 700 / hud.bossGaugeMax, 39, 255, 128, 128);
   ResetBlend();
   OutlineBox(162, 30, 862, 39, 196, 196, 196);
 }
 
-void SceneField::DrawMoney() {
+void DrawMoney() {
   // The stone shop adds without the cap, so the counter may pass six digits;
   // it shows 999999 then instead of a first "digit" above 9.
   const int value = std::min(Game().money, kMoneyShown);
@@ -213,3 +216,5 @@ void SceneField::DrawMoney() {
     KitDrawImageRect(1016 - 10 * count + 10 * i, 700, 9 * d, 10, 9, 16, sheet, 1, 0);
   }
 }
+
+}  // namespace field_hud

@@ -3,7 +3,7 @@
 // each second.
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "field/scene_field.h"
+#include "field/hud/field_hud.h"
 #include "platform/kit_graphics.h"
 
 namespace {
@@ -18,7 +18,9 @@ constexpr const char* kSeparator = "\x81\x46";
 
 }  // namespace
 
-void SceneField::DrawClockDigits(int kind, int x) {
+namespace field_hud {
+
+void DrawClockDigits(int kind, int x) {
   const GameState& game = Game();
   int value = 0;
   if (kind == kHoursKind) {
@@ -38,7 +40,7 @@ void SceneField::DrawClockDigits(int kind, int x) {
   }
 }
 
-void SceneField::DrawPlayClock() {
+void DrawPlayClock() {
   const GameState& game = Game();
   KitDrawImageRect(int(game.shakeX), int(game.shakeY), 0, 44, 9, 11, game.uiSheets[kDigitSheet], 1, 0);
 
@@ -65,3 +67,5 @@ void SceneField::DrawPlayClock() {
   KitDrawFormattedText(53, -1, grey, "%s", kSeparator);
   ResetBlend();
 }
+
+}  // namespace field_hud

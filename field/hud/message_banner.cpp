@@ -8,7 +8,7 @@
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "field/scene_field.h"
+#include "field/hud/field_hud.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -138,16 +138,24 @@ void DrawBannerContent(int kind, int value) {
 
 }  // namespace
 
-void SceneField::PostMessageBanner(uint8_t kind, int16_t value) {
-  bannerTimer = kBannerFrames;
-  bannerKind = kind;
-  bannerValue = value;
+namespace field_hud {
+
+void PostMessageBanner(FieldHudState& hud, uint8_t kind, int16_t value) {
+  hud.bannerTimer = kBannerFrames;
+  hud.bannerKind = kind;
+  hud.bannerValue = value;
 }
 
-void SceneField::DrawMessageBanner() {
-  if (bannerTimer <= 0) return;
+void DrawMessageBanner(const FieldHudState& hud) {
+  if (hud.bannerTimer <= 0) return;
   DrawImageRectShaken(240.0f, 10.0f, Game().uiSheets[kFrameSheet], 192, 462, 320, 52, 1, 0, 1);
-  DrawBannerContent(bannerKind, bannerValue);
-  // A pause or any other overlay window holds the banner where it is.
-  if (overlayMode == 0) --bannerTimer;
+  DrawBannerContent(hud.bannerKind, hud.bannerValue);
 }
+
+void TickMessageBanner(FieldHudState& hud, uint8_t overlayMode) {
+  if (hud.bannerTimer <= 0) return;
+  // A pause or any other overlay window holds the banner where it is.
+  if (overlayMode == 0) --hud.bannerTimer;
+}
+
+}  // namespace field_hud

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 

@@ -8,9 +8,9 @@
 
 #include "platform/kit_types.h"
 
-class SceneField;
+class FieldWorld;
 
-// SceneField::overlayMode. Only None to LeaveRoom are opened by the game;
+// FieldWorld::overlayMode. Only None to LeaveRoom are opened by the game;
 // an opener resets the window first, then sets the mode.
 enum class OverlayMode : uint8_t {
   None = 0,         // the field runs
@@ -29,7 +29,7 @@ constexpr uint8_t ToByte(OverlayMode mode) { return static_cast<uint8_t>(mode); 
 
 class FieldOverlayWindow {
  public:
-  explicit FieldOverlayWindow(SceneField* owner_) : owner(owner_) {}
+  explicit FieldOverlayWindow(FieldWorld* owner_) : owner(owner_) {}
   FieldOverlayWindow(const FieldOverlayWindow&) = delete;
   FieldOverlayWindow& operator=(const FieldOverlayWindow&) = delete;
   ~FieldOverlayWindow() { DeletePictures(); }
@@ -57,7 +57,7 @@ class FieldOverlayWindow {
   void DrawShopDigits(int32_t value, int rightX, int y);
   void UpdateMusicBox();
 
-  SceneField* owner = nullptr;
+  FieldWorld* owner = nullptr;
   // Loaded by Reset for the shop (1 parts, 2 strings, 3 descriptions) and the
   // music box (1 parts, 2 strings); 0 = none.
   KitHandle pictures[10] = {};

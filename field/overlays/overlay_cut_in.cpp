@@ -5,7 +5,7 @@
 #include "core/game_state.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "player/shots/bullet_kind.h"
 
 namespace {
@@ -46,7 +46,7 @@ constexpr SpellCast kCasts[] = {
 constexpr uint8_t kPoseOnlySpell = 104;
 constexpr uint8_t kPoseOnlyFlag = 11;
 
-void Spawn(SceneField& field, BulletKind kind, float angle, float speed) {
+void Spawn(FieldWorld& field, BulletKind kind, float angle, float speed) {
   field.SpawnBullet(static_cast<int16_t>(kind), field.player.x, field.player.y, angle, speed, 0,
                     1.0f, 0, 0.0f, 0.0f);
 }
@@ -86,7 +86,7 @@ void FieldOverlayWindow::UpdateCutIn(OverlayMode mode) {
   }
   ResetBlend();
 
-  SceneField& field = *owner;
+  FieldWorld& field = *owner;
   Player& player = field.player;
   if (spellCast && cutInCounter == kAuraFrame) player.auraTimer = 1;
 

@@ -5,7 +5,7 @@
 #include "core/scene_id.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 
 using overlay::Key;
 using overlay::Play;

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 

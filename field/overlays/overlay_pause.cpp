@@ -8,7 +8,7 @@
 #include "core/scene_id.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 
 using overlay::Key;
