@@ -31,7 +31,6 @@ constexpr int kBossVoiceCount = 50;
 constexpr int kSettingsImageSize = 100;
 constexpr int kSlotFileImageSize = 2048;
 constexpr int kBestTimesImageSize = 200;
-constexpr int kStageFileBufferSize = 4160;
 constexpr int kMapFileImageSize = 3000;
 
 constexpr int kGameFlagCount = 61;
@@ -197,7 +196,6 @@ struct GameState : ProgressBlock {
 
   // Stage data (filled by the stage loader).
   int16_t stageGrid[kStageColumns][kStageRows] = {};  // StageGrid, [column][row]
-  uint8_t stageFileBuffer[kStageFileBufferSize] = {};
   int16_t markerColumns[kStageRecordCount] = {};       // cell of marker 201 + i
   int16_t markerRows[kStageRecordCount] = {};
   uint8_t enemyRecords[kStageRecordBytes][kStageRecordCount] = {};  // [record byte][record]

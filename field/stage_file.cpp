@@ -104,7 +104,9 @@ void ApplyParsedStage(const ParsedStage& s, GameState& game, SceneField& scene) 
 
 bool SceneField::LoadStageFile() {
   GameState& game = Game();
-  std::memset(game.stageFileBuffer, 0, sizeof game.stageFileBuffer);
+  // The file's bytes live only while the stage is read: what outlives the
+  // scene is the parsed grid, records and header values in the game state.
+  uint8_t bytes[kStageReadLimit] = {};
   const std::optional<std::string> name =
       StageFileName(game.character, game.towerMode != 0, game.areaId, game.stageId);
   if (!name) return false;
@@ -112,11 +114,11 @@ bool SceneField::LoadStageFile() {
   const KitHandle file = KitOpenFile(name->c_str());
   if (file == 0) return false;
   const int wanted = size >= 0 && size < kStageReadLimit ? static_cast<int>(size) : kStageReadLimit;
-  KitReadFile(game.stageFileBuffer, wanted, file);
+  KitReadFile(bytes, wanted, file);
   KitDeleteHandle(file);
 
   ParsedStage stage;
-  ParseStageFile(game.stageFileBuffer, game.entryDoor, &stage);
+  ParseStageFile(bytes, game.entryDoor, &stage);
   ApplyParsedStage(stage, game, *this);
   return true;
 }

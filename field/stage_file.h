@@ -15,7 +15,7 @@ class SceneField;
 
 // ---- The file ----
 constexpr int kStageFileLength = 4149;         // every byte the game reads
-constexpr int kStageReadLimit = kStageFileBufferSize;  // 4160: the rest of a file is ignored
+constexpr int kStageReadLimit = 4160;  // the rest of a file is ignored
 constexpr int kStageCellBytes = kStageColumns * kStageRows;  // 3600
 constexpr int kStageRecordsOffset = 3620;      // the 20 bytes before are not read
 constexpr int kStageHeaderOffset = 4140;

@@ -64,10 +64,8 @@ TEST(StageFile, WithoutAFileTheLastStageStaysAndTheHeaderCopyKeepsItsResets) {
   EXPECT_EQ(f.field().stageHeader.music, 9);
 
   f.game().character = 0;  // has no stage file
-  f.game().stageFileBuffer[0] = 77;
   SceneField& field = f.StartField();
   EXPECT_FALSE(field.LoadStageFile());
-  EXPECT_EQ(f.game().stageFileBuffer[0], 0);  // only the buffer is cleared
   EXPECT_EQ(f.game().stageGrid[7][8], 22);
   EXPECT_EQ(f.game().stageSkinSet, 4);
   EXPECT_EQ(f.game().enemyRecords[0][0], 2);
