@@ -23,6 +23,7 @@
 #include "player/shots/bullet.h"
 #include "player/player.h"
 #include "platform/kit_types.h"
+#include "platform/owned_handle.h"
 
 class EventScript;
 class FieldOverlayWindow;
@@ -215,7 +216,7 @@ class SceneField : public SceneBase {
   uint8_t bossPresent = 0;
   uint8_t hitsTaken = 0;
   int16_t bombCounter = 0;
-  KitHandle backdropModel = -1;  // nothing loads a model into it
+  OwnedHandle backdropModel{kKitNoHandle};  // nothing loads a model into it
   // Camera of the 3D backdrop.
   float cameraPosition[3] = {};
   float cameraDirection[3] = {};
@@ -225,12 +226,12 @@ class SceneField : public SceneBase {
   int16_t bannerTimer = 0;
   uint8_t bannerKind = 0;
   int16_t bannerValue = 0;
-  KitHandle mistPictures[5] = {};  // the first two: bg_1 and bg_3
+  OwnedHandle mistPictures[5];  // the first two: bg_1 and bg_3
   int32_t mistX[4] = {0, 1024, 0, -1024};
   int32_t mistY[4] = {};
   int16_t mistPulse = 0;          // 0..512
-  KitHandle stageNamePicture = 0;
-  KitHandle backdropPictures[10] = {};  // P0..P6 used
+  OwnedHandle stageNamePicture;
+  OwnedHandle backdropPictures[10];  // P0..P6 used
   int32_t parallaxX[10] = {};
   int32_t parallaxY[10] = {};
   uint8_t exitArea = 0;
@@ -247,7 +248,7 @@ class SceneField : public SceneBase {
   uint8_t bossPhase = 0;         // 0 normal, 1 cleared, 2 second phase, 3 second phase cleared
   uint8_t altarState = 0;
   // Backdrop movies 1 and 2, the foreground movie.
-  KitHandle moviePictures[3] = {};
+  OwnedHandle moviePictures[3];
   int16_t moviePulses[2] = {};   // backdrop movie 2, the foreground movie
   float warpExitX[7] = {};
   float warpExitY[7] = {};

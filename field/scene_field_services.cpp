@@ -36,10 +36,7 @@ void ResetCombo() { Game().comboCount = 0; }
 void StartFieldEvent(SceneField* scene, float x, float y) {
   if (scene->overlayWindow) scene->overlayWindow->Reset();
   scene->SetOverlayMode(kOverlayTalk);
-  if (scene->eventScript) {
-    scene->eventScript->Release();
-    scene->eventScript.reset();
-  }
+  scene->eventScript.reset();
   scene->eventScript = std::make_unique<EventScript>(Game().pendingEventId, scene);
   scene->eventScript->originX = x;
   scene->eventScript->originY = y;

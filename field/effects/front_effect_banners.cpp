@@ -62,7 +62,7 @@ int StageNameRow(int32_t param) {
 
 void StageName(FrontEffect& e, SceneField* scene, bool running) {
   const GameState& game = Game();
-  const KitHandle picture = scene != nullptr ? scene->stageNamePicture : 0;
+  const KitHandle picture = scene != nullptr ? scene->stageNamePicture.get() : 0;
   SetAlphaBlend(e.aux1);  // the kit clamps the hold phase's levels above 255
   KitDrawImageRect(TruncToInt(e.x + game.shakeX), TruncToInt(e.y + game.shakeY), 0, StageNameRow(e.param), 400,
                    100, picture, 1, 0);
