@@ -2,7 +2,7 @@
 // scene or by the field with an event number and its owner. It loads the
 // script "patch1/evx/<number>.txt" at once; then, once a frame, Run draws
 // its picture layers on top of what the owner drew and executes the line it
-// stands on. The owner ends it with Release and deletes it.
+// stands on. The owner ends it by deleting it, which releases its handles.
 #pragma once
 #include <cstdint>
 
@@ -26,7 +26,7 @@ class EventScript {
   // Resets every member to its start value, then loads the script (a
   // missing or unreadable one leaves no line: the engine draws and waits).
   EventScript(uint8_t eventNumber, SceneBase* owner);
-  // Releases what Release has not.
+  // Releases every handle still held, in Release's order.
   ~EventScript();
   EventScript(const EventScript&) = delete;
   EventScript& operator=(const EventScript&) = delete;
