@@ -27,9 +27,6 @@ struct CommonPictureTable {
   std::span<const PictureFile> files;
 };
 
-// True for 0 and -1.
-inline bool IsEmptyPicture(KitHandle handle) { return handle == 0 || handle == kKitNoHandle; }
-
 // ---- Common tables ----
 
 constexpr int kLoadingPictureEntry = 25;  // GameState::uiSheets

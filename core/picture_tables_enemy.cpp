@@ -5,6 +5,7 @@
 #include "core/picture_tables.h"
 #include "core/sound.h"
 #include "platform/kit_graphics.h"
+#include "platform/owned_handle.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ KitHandle LoadEnemySheet(int entry, const char* path) {
   // entry and loads nothing.
   if (entry < 0 || entry >= kEnemySpriteCount) return kKitNoHandle;
   KitHandle& handle = Game().enemySprites[entry];
-  if (IsEmptyPicture(handle)) handle = KitLoadImage(path);
+  if (!KitHandleIsSet(handle)) handle = KitLoadImage(path);
   return handle;
 }
 

@@ -1,13 +1,15 @@
 #include "core/scene_resources.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/kit_audio.h"
 #include "platform/kit_graphics.h"
-#include "platform/kit_system.h"
 
 namespace {
-bool IsHandle(KitHandle handle) { return handle != 0 && handle != -1; }
+auto Naming(KitHandle handle) {
+  return [handle](const OwnedHandle& held) { return held.get() == handle; };
+}
 }  // namespace
 
 KitHandle SceneResources::LoadPicture(const char* path) { return Adopt(KitLoadImage(path)); }
@@ -17,19 +19,25 @@ KitHandle SceneResources::LoadSound(const char* path, int playBuffers) {
 }
 
 KitHandle SceneResources::Adopt(KitHandle handle) {
-  if (IsHandle(handle) && !Holds(handle)) handles_.push_back(handle);
+  if (KitHandleIsSet(handle) && !Holds(handle)) handles_.emplace_back(handle);
   return handle;
 }
 
+std::vector<OwnedHandle>::iterator SceneResources::Find(KitHandle handle) {
+  if (!KitHandleIsSet(handle)) return handles_.end();
+  return std::find_if(handles_.begin(), handles_.end(), Naming(handle));
+}
+
 bool SceneResources::Holds(KitHandle handle) const {
-  return IsHandle(handle) && std::find(handles_.begin(), handles_.end(), handle) != handles_.end();
+  return KitHandleIsSet(handle) && std::any_of(handles_.begin(), handles_.end(), Naming(handle));
 }
 
 void SceneResources::Release(KitHandle& handle) {
-  const auto it = IsHandle(handle) ? std::find(handles_.begin(), handles_.end(), handle) : handles_.end();
+  const auto it = Find(handle);
   if (it != handles_.end()) {
+    // Out of the set before it goes.
+    OwnedHandle doomed = std::move(*it);
     handles_.erase(it);
-    KitDeleteHandle(handle);
   }
   handle = -1;
 }
@@ -41,7 +49,7 @@ void SceneResources::Release(std::span<KitHandle> handles) {
 void SceneResources::ReleaseAll() {
   // Emptied first, so a release that reaches back into the set finds it
   // consistent; the last loaded goes first, as members are destroyed.
-  std::vector<KitHandle> doomed;
+  std::vector<OwnedHandle> doomed;
   doomed.swap(handles_);
-  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) KitDeleteHandle(*it);
+  while (!doomed.empty()) doomed.pop_back();
 }

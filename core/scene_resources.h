@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/kit_types.h"
+#include "platform/owned_handle.h"
 
 class SceneResources {
  public:
@@ -42,5 +43,8 @@ class SceneResources {
   bool Holds(KitHandle handle) const;
 
  private:
-  std::vector<KitHandle> handles_;
+  // The owner of the handle; end() for one the set does not hold.
+  std::vector<OwnedHandle>::iterator Find(KitHandle handle);
+
+  std::vector<OwnedHandle> handles_;
 };

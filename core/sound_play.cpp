@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "platform/kit_audio.h"
 #include "platform/kit_system.h"
+#include "platform/owned_handle.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int MusicVolume(const GameState& game) { return game.musicVolume * 2; }
 }  // namespace
 
 void PlaySoundHandle(KitHandle handle) {
-  if (handle == 0 || handle == kKitNoHandle) return;
+  if (!KitHandleIsSet(handle)) return;
   KitPlaySound(handle, KitPlayType::Background, 1);
 }
 

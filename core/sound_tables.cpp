@@ -7,6 +7,7 @@
 
 #include "core/sound.h"
 #include "platform/kit_audio.h"
+#include "platform/owned_handle.h"
 
 namespace {
 
@@ -212,13 +213,11 @@ void AddVoiceFiles(SoundBatch& batch, std::span<KitHandle> table, std::span<cons
   for (const VoiceFile& f : files) batch.Add(VoicePath(f.folder, f.number, f.variant), &table[f.entry]);
 }
 
-bool IsEmpty(KitHandle handle) { return handle == 0 || handle == kKitNoHandle; }
-
 void LoadBossRuns(std::span<KitHandle> table, std::span<const VoiceRun> runs) {
   for (const VoiceRun& run : runs)
     for (size_t i = 0; i < run.numbers.size(); ++i) {
       KitHandle& entry = table[run.first + i];
-      if (IsEmpty(entry)) entry = LoadVoice(run.folder, run.numbers[i], 0);
+      if (!KitHandleIsSet(entry)) entry = LoadVoice(run.folder, run.numbers[i], 0);
     }
 }
 

@@ -18,8 +18,6 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr int kTransparent = 1;
 
-bool Loaded(KitHandle handle) { return handle != 0 && handle != kKitNoHandle; }
-
 void FillScreen(KitColor colour) { KitDrawRectangle(0, 0, kScreenWidth, kScreenHeight, colour, 1); }
 
 // ---- 3D backdrop ----
@@ -30,11 +28,11 @@ void DrawBackdrop3D(const EventScript& e) {
   const GameState& game = Game();
   KitSetCamera(0.0f, 0.0f, -100.0f, 0.0f, 0.0f, 0.0f);
   KitSetLighting(0);
-  KitSetModelScale(e.backdropModel, kModelScale, kModelScale, kModelScale);
+  KitSetModelScale(e.backdropModel.get(), kModelScale, kModelScale, kModelScale);
   const float y = -25.0f - game.cameraY / 50.0f;
   for (float x : kModelCopiesX) {
-    KitSetModelPosition(e.backdropModel, x - game.cameraX / 10.0f, y, 0.0f);
-    KitDrawModel(e.backdropModel);
+    KitSetModelPosition(e.backdropModel.get(), x - game.cameraX / 10.0f, y, 0.0f);
+    KitDrawModel(e.backdropModel.get());
   }
 }
 
@@ -51,7 +49,7 @@ void DrawMist(EventScript& e) {
     for (int copy = 2 * picture; copy < 2 * picture + 2; ++copy) {
       const int x = static_cast<int>(static_cast<float>(e.mistX[copy]) + game.shakeX);
       const int y = static_cast<int>(static_cast<float>(e.mistY[copy]) + game.shakeY);
-      KitDrawImageRect(x, y, 0, 0, kMistWidth, kMistHeight, e.mistPictures[picture], kTransparent, copy % 2);
+      KitDrawImageRect(x, y, 0, 0, kMistWidth, kMistHeight, e.mistPictures[picture].get(), kTransparent, copy % 2);
     }
   }
   KitSetBlendMode(KitBlendMode::None, 0);
@@ -114,14 +112,14 @@ constexpr int kUnfocusedBrightness = 148;
 
 void DrawPortraits(const EventScript& e) {
   for (int slot = 0; slot < kPortraitSlots; ++slot) {
-    if (!Loaded(e.portraitPictures[slot][0])) continue;
+    if (!e.portraitPictures[slot][0]) continue;
     if (e.portraitFocus[slot] == 0) {
       KitSetDrawBrightness(kUnfocusedBrightness, kUnfocusedBrightness, kUnfocusedBrightness);
     }
     const int face = e.portraitFace[slot];
     const int picture = face >= 1 && face < kPortraitFaces ? face : 0;
     KitDrawImageRect(e.portraitPos[slot].x, 0, 0, 0, kPortraitWidth, kPortraitHeight,
-                     e.portraitPictures[slot][picture], kTransparent, 0);
+                     e.portraitPictures[slot][picture].get(), kTransparent, 0);
     KitSetDrawBrightness(255, 255, 255);
   }
 }
@@ -160,9 +158,9 @@ void WholeCharacters(const char* text, size_t size, char (&out)[N]) {
 void DrawTalkWindow(const EventScript& e) {
   const GameState& game = Game();
   KitSetBlendMode(KitBlendMode::Alpha, e.windowAlpha);
-  KitDrawImage(kWindowX, kWindowY, e.windowPicture, kTransparent);
+  KitDrawImage(kWindowX, kWindowY, e.windowPicture.get(), kTransparent);
   KitDrawImageRect(static_cast<int>(kNamePlateX + game.shakeX), static_cast<int>(kNamePlateY + game.shakeY), 0, 0,
-                   kNamePlateWidth, kNamePlateHeight, e.namePlatePicture, kTransparent, 0);
+                   kNamePlateWidth, kNamePlateHeight, e.namePlatePicture.get(), kTransparent, 0);
   KitSetBlendMode(KitBlendMode::None, 0);
 }
 
@@ -214,7 +212,7 @@ void DrawTelop(const EventScript& e) {
     KitSetBlendMode(KitBlendMode::Alpha, kTelopEnd - t);
   }
   KitDrawImageRect(static_cast<int>(game.shakeX), static_cast<int>(kTelopY + game.shakeY), 0,
-                   kTelopHeight * (e.telopRow - 1), kTelopWidth, kTelopHeight, e.telopPicture, kTransparent, 0);
+                   kTelopHeight * (e.telopRow - 1), kTelopWidth, kTelopHeight, e.telopPicture.get(), kTransparent, 0);
   KitSetBlendMode(KitBlendMode::None, 0);
 }
 
@@ -222,7 +220,7 @@ void DrawTelop(const EventScript& e) {
 
 void EventScript::DrawLayers() {
   if (backdrop3DOn != 0) DrawBackdrop3D(*this);
-  if (backOn != 0) KitDrawImage(-scrollX, scrollY, backPicture, kTransparent);
+  if (backOn != 0) KitDrawImage(-scrollX, scrollY, backPicture.get(), kTransparent);
   for (int slot = 0; slot < kDotSlots; ++slot) {
     if (dotVisible[slot] != 0) DrawDotCharacter(*this, slot, dotPos[slot].x - scrollX, dotPos[slot].y + scrollY);
   }

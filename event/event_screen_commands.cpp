@@ -8,17 +8,11 @@
 #include "event/event_commands.h"
 #include "event/event_script.h"
 #include "platform/kit_graphics.h"
-#include "platform/kit_system.h"
 
 namespace {
 
 constexpr int16_t kBurstStart = 400;
 constexpr int16_t kTelopLast = 650;
-
-void Replace(KitHandle& handle, KitHandle loaded) {
-  KitDeleteHandle(handle);
-  handle = loaded;
-}
 
 int32_t N(const EventScript& e) { return e.NumberArgument(1); }
 int32_t M(const EventScript& e) { return e.NumberArgument(2); }
@@ -32,8 +26,8 @@ bool FirstFrame(EventScript& e) {
 
 // ---- Mist ----
 void LoadMist(EventScript& e, SceneBase*) {
-  Replace(e.mistPictures[0], KitLoadImage("res/gsx/bg/common/bg_1.png"));
-  Replace(e.mistPictures[1], KitLoadImage("res/gsx/bg/common/bg_3.png"));
+  e.mistPictures[0].reset(KitLoadImage("res/gsx/bg/common/bg_1.png"));
+  e.mistPictures[1].reset(KitLoadImage("res/gsx/bg/common/bg_3.png"));
   // The first picture drifts left from 0 and 800, the second right from 0
   // and -800.
   constexpr int32_t kStartX[kMistCopies] = {0, 800, 0, -800};
@@ -61,7 +55,7 @@ void ScreenFlash(EventScript& e, SceneBase*) {
 
 // ---- Telop ----
 void TelopLoad(EventScript& e, SceneBase*) {
-  Replace(e.telopPicture, KitLoadImage("data/evx/telop.png"));
+  e.telopPicture.reset(KitLoadImage("data/evx/telop.png"));
   e.NextLine();
 }
 void TelopSet(EventScript& e, SceneBase*) {
@@ -95,11 +89,11 @@ void BlackOff(EventScript& e, SceneBase*) {
 }
 void Load3DBack(EventScript& e, SceneBase*) {
   e.backdrop3DOn = 1;
-  Replace(e.backdropModel, KitLoadModel(e.Argument(1)));
+  e.backdropModel.reset(KitLoadModel(e.Argument(1)));
   e.NextLine();
 }
 void LoadBack(EventScript& e, SceneBase*) {
-  Replace(e.backPicture, KitLoadImage(e.Argument(1)));
+  e.backPicture.reset(KitLoadImage(e.Argument(1)));
   e.NextLine();
 }
 void SetBack(EventScript& e, SceneBase*) {

@@ -3,16 +3,10 @@
 #include <cstring>
 
 #include "event/script_number.h"
-#include "platform/kit_system.h"
 
 namespace {
 // A label is looked for on the jumping line and the 1000 lines after it.
 constexpr int kLabelSearchLines = 1000;
-
-void DeleteHandle(KitHandle& handle) {
-  KitDeleteHandle(handle);
-  handle = 0;
-}
 }  // namespace
 
 EventScript::EventScript(uint8_t number, SceneBase* ownerScene) : owner(ownerScene), eventNumber(number) {
@@ -51,18 +45,18 @@ void EventScript::JumpToLabel(const char* label) {
 }
 
 void EventScript::Release() {
-  DeleteHandle(scriptFile);
-  DeleteHandle(backdropModel);
-  for (KitHandle& sound : eventSounds) DeleteHandle(sound);
-  DeleteHandle(windowPicture);
-  DeleteHandle(namePlatePicture);
+  scriptFile.reset();
+  backdropModel.reset();
+  for (OwnedHandle& sound : eventSounds) sound.reset();
+  windowPicture.reset();
+  namePlatePicture.reset();
   for (auto& slot : portraitPictures) {
-    for (KitHandle& picture : slot) DeleteHandle(picture);
+    for (OwnedHandle& picture : slot) picture.reset();
   }
-  for (KitHandle& sheet : dotSheets) DeleteHandle(sheet);
-  DeleteHandle(backPicture);
-  for (KitHandle& mist : mistPictures) DeleteHandle(mist);
-  DeleteHandle(telopPicture);
+  for (OwnedHandle& sheet : dotSheets) sheet.reset();
+  backPicture.reset();
+  for (OwnedHandle& mist : mistPictures) mist.reset();
+  telopPicture.reset();
 }
 
 const char* EventScript::Command() const {

@@ -2,13 +2,14 @@
 // scene or by the field with an event number and its owner. It loads the
 // script "patch1/evx/<number>.txt" at once; then, once a frame, Run draws
 // its picture layers on top of what the owner drew and executes the line it
-// stands on. The owner ends it with Release and deletes it.
+// stands on. The owner ends it by deleting it, which releases its handles.
 #pragma once
 #include <cstdint>
 
 #include "event/event_types.h"
 #include "event/script_lines.h"
 #include "platform/kit_types.h"
+#include "platform/owned_handle.h"
 
 class SceneBase;
 class ScriptLineSource;
@@ -25,7 +26,7 @@ class EventScript {
   // Resets every member to its start value, then loads the script (a
   // missing or unreadable one leaves no line: the engine draws and waits).
   EventScript(uint8_t eventNumber, SceneBase* owner);
-  // Releases what Release has not.
+  // Releases every handle still held, in Release's order.
   ~EventScript();
   EventScript(const EventScript&) = delete;
   EventScript& operator=(const EventScript&) = delete;
@@ -51,8 +52,8 @@ class EventScript {
   // engine stays on the current line.
   void JumpToLabel(const char* label);
 
-  // Deletes every kit handle the engine holds (empty ones are harmless) and
-  // leaves the slots empty.
+  // Deletes every kit handle the engine holds, in a fixed order, and leaves
+  // the slots 0. The destructor calls it, so that order is kept.
   void Release();
 
   // The texts of the current line: its command and argument n (1..4).
@@ -63,14 +64,14 @@ class EventScript {
 
   // ---- Members, in their order of declaration ----
   SceneBase* owner = nullptr;  // receives the effects some commands request
-  KitHandle scriptFile = 0;    // the script file while it loads
+  OwnedHandle scriptFile;      // the script file while it loads
   uint8_t eventNumber = 0;
-  KitHandle windowPicture = 0;
-  KitHandle namePlatePicture = 0;
-  KitHandle portraitPictures[kPortraitSlots][kPortraitFaces] = {};  // [slot - 1][PortraitFace]
-  KitHandle dotSheets[kDotSlots] = {};
-  KitHandle backPicture = 0;
-  KitHandle telopPicture = 0;
+  OwnedHandle windowPicture;
+  OwnedHandle namePlatePicture;
+  OwnedHandle portraitPictures[kPortraitSlots][kPortraitFaces];  // [slot - 1][PortraitFace]
+  OwnedHandle dotSheets[kDotSlots];
+  OwnedHandle backPicture;
+  OwnedHandle telopPicture;
   uint8_t portraitFace[kPortraitSlots] = {};  // PortraitFace
 
   // Sprite characters, by slot.
@@ -90,7 +91,7 @@ class EventScript {
   float originY = 0.0f;
 
   // Mist: two pictures, four drifting copies.
-  KitHandle mistPictures[2] = {};
+  OwnedHandle mistPictures[2];
   int32_t mistX[kMistCopies] = {};
   int32_t mistY[kMistCopies] = {};
   uint8_t mistOn = 0;
@@ -125,7 +126,7 @@ class EventScript {
   uint8_t telopRunning = 0;
   uint8_t telopRow = 0;  // 0 = none
   uint8_t backdrop3DOn = 0;
-  KitHandle backdropModel = 0;
+  OwnedHandle backdropModel;
 
   int16_t lineCount = 0;
   int16_t currentLine = 0;
@@ -144,6 +145,6 @@ class EventScript {
   uint8_t backOn = 0;
   uint8_t darkText = 0;
 
-  KitHandle eventSounds[kEventSoundSlots] = {};
+  OwnedHandle eventSounds[kEventSoundSlots];
   uint8_t footstepsOn = 1;
 };

@@ -8,7 +8,6 @@
 #include "event/script_line_source.h"
 #include "event/sjis_prefix.h"
 #include "platform/kit_files.h"
-#include "platform/kit_system.h"
 
 namespace {
 
@@ -40,11 +39,10 @@ void CopyField(char* out, int outSize, const char* text, int size) {
 void EventScript::Load() {
   char path[32];
   std::snprintf(path, sizeof path, "patch1/evx/%d.txt", eventNumber);
-  scriptFile = KitOpenFile(path);
-  KitFileLineSource source(scriptFile);
+  scriptFile.reset(KitOpenFile(path));
+  KitFileLineSource source(scriptFile.get());
   LoadFrom(source);
-  KitDeleteHandle(scriptFile);
-  scriptFile = 0;
+  scriptFile.reset();
 }
 
 void EventScript::LoadFrom(ScriptLineSource& source) {

@@ -7,7 +7,6 @@
 #include "event/event_commands.h"
 #include "event/event_script.h"
 #include "platform/kit_audio.h"
-#include "platform/kit_system.h"
 
 namespace {
 
@@ -53,16 +52,16 @@ void VoiceRelease(EventScript& e, SceneBase*) {
 void LoadSeEvent(EventScript& e, SceneBase*) {
   const int32_t n = e.NumberArgument(1);
   if (IsEventSoundSlot(n)) {
-    KitHandle& slot = e.eventSounds[n];
-    KitDeleteHandle(slot);
-    slot = KitLoadSound(e.Argument(2), kEventSoundBuffers);
-    KitSetSoundVolume(SoundHandleVolume(Game()), slot);
+    OwnedHandle& slot = e.eventSounds[n];
+    slot.reset();  // the old sound goes before the new one loads
+    slot.reset(KitLoadSound(e.Argument(2), kEventSoundBuffers));
+    KitSetSoundVolume(SoundHandleVolume(Game()), slot.get());
   }
   e.NextLine();
 }
 void SetSeEvent(EventScript& e, SceneBase*) {
   const int32_t n = e.NumberArgument(1);
-  if (IsEventSoundSlot(n)) PlaySoundHandle(e.eventSounds[n]);
+  if (IsEventSoundSlot(n)) PlaySoundHandle(e.eventSounds[n].get());
   e.NextLine();
 }
 

@@ -12,7 +12,6 @@
 #include "event/event_script.h"
 #include "event/sjis_prefix.h"
 #include "platform/kit_graphics.h"
-#include "platform/kit_system.h"
 
 namespace {
 
@@ -35,11 +34,6 @@ bool Held(InputAction action) { return Game().actionFlags[ActionIndex(action)] !
 bool DecideHeld() { return Held(InputAction::Decide); }
 bool SkipHeld() { return Held(InputAction::Cancel); }
 
-void Replace(KitHandle& handle, KitHandle loaded) {
-  KitDeleteHandle(handle);
-  handle = loaded;
-}
-
 int32_t& SlotX(EventScript& e, int slot) { return e.portraitPos[slot - 1].x; }
 
 // ---- Portrait sets ----
@@ -48,7 +42,7 @@ void LoadPortraits(EventScript& e, SceneBase*) {
   if (const PortraitSet* set = FindPortraitSet(e.Argument(1))) {
     // The set it replaces goes first, so no picture is left behind.
     for (int face = 0; face < kPortraitFaces; ++face) {
-      Replace(e.portraitPictures[Slot - 1][face], KitLoadImage(set->pictures[face]));
+      e.portraitPictures[Slot - 1][face].reset(KitLoadImage(set->pictures[face]));
     }
   }
   e.NextLine();
@@ -129,8 +123,8 @@ void FocusOnly(EventScript& e, SceneBase*) {
 
 // ---- The talk window ----
 void LoadWindow(EventScript& e, const char* window, const char* namePlate) {
-  Replace(e.windowPicture, KitLoadImage(window));
-  Replace(e.namePlatePicture, KitLoadImage(namePlate));
+  e.windowPicture.reset(KitLoadImage(window));
+  e.namePlatePicture.reset(KitLoadImage(namePlate));
   e.NextLine();
 }
 void WindowLoad(EventScript& e, SceneBase*) { LoadWindow(e, "res/evx/talk_window.png", "data/evx/etc2.png"); }

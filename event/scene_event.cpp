@@ -21,7 +21,6 @@ SceneEvent::SceneEvent(Nemesis* owner) {
 }
 
 SceneEvent::~SceneEvent() {
-  if (script) script->Release();
   script.reset();
   effects.clear();
 }

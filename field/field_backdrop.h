@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/kit_types.h"
+#include "platform/owned_handle.h"
 
 // The scene's copy of the stage file's header bytes.
 struct StageHeaderCopy {
@@ -18,20 +19,20 @@ struct StageHeaderCopy {
 };
 
 struct FieldBackdrop {
-  KitHandle backdropModel = -1;  // nothing loads a model into it
+  OwnedHandle backdropModel{kKitNoHandle};  // nothing loads a model into it
   // Camera of the 3D backdrop.
   float cameraPosition[3] = {};
   float cameraDirection[3] = {};
   float cameraTarget[3] = {};
-  KitHandle mistPictures[5] = {};  // the first two: bg_1 and bg_3
+  OwnedHandle mistPictures[5];  // the first two: bg_1 and bg_3
   int32_t mistX[4] = {0, 1024, 0, -1024};
   int32_t mistY[4] = {};
   int16_t mistPulse = 0;          // 0..512
-  KitHandle backdropPictures[10] = {};  // P0..P6 used
+  OwnedHandle backdropPictures[10];  // P0..P6 used
   int32_t parallaxX[10] = {};
   int32_t parallaxY[10] = {};
   StageHeaderCopy stageHeader;
   // Backdrop movies 1 and 2, the foreground movie.
-  KitHandle moviePictures[3] = {};
+  OwnedHandle moviePictures[3];
   int16_t moviePulses[2] = {};   // backdrop movie 2, the foreground movie
 };

@@ -14,6 +14,7 @@
 #include "platform/kit_audio.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
+#include "platform/owned_handle.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ constexpr int16_t kBossVoiceArea11Enemy = 95;
 constexpr int16_t kExplosionArrivalGlow = 170;  // the second heroine's arrival
 constexpr int16_t kFrontEffectStageName = 9;
 constexpr int kSoundStageStart = 4;
-
-void DeleteHandle(KitHandle& handle) {
-  if (handle != 0 && handle != kKitNoHandle) KitDeleteHandle(handle);
-  handle = kKitNoHandle;
-}
-
-template <std::size_t N>
-void DeleteHandles(KitHandle (&handles)[N]) {
-  for (KitHandle& handle : handles) DeleteHandle(handle);
-}
 
 KitHandle LoadPictureOrNone(const char* path) {
   const KitHandle handle = KitLoadImage(path);
@@ -69,11 +60,13 @@ SceneField::SceneField(Nemesis* owner) : SceneField(owner, Unloaded{}) { Load();
 SceneField::SceneField(Nemesis* owner, Unloaded) { frame = owner; }
 
 SceneField::~SceneField() {
-  DeleteHandles(moviePictures);
-  DeleteHandle(stageNamePicture);
-  DeleteHandles(mistPictures);
-  DeleteHandles(backdropPictures);
-  DeleteHandle(backdropModel);
+  // The pictures go first, in this order and each table front to back;
+  // left to the members, they would go last and back to front.
+  for (OwnedHandle& movie : moviePictures) movie.reset();
+  stageNamePicture.reset();
+  for (OwnedHandle& mist : mistPictures) mist.reset();
+  for (OwnedHandle& backdrop : backdropPictures) backdrop.reset();
+  backdropModel.reset();
   enemies.Clear();
   bullets.Clear();
   explosions.Clear();
@@ -85,19 +78,13 @@ SceneField::~SceneField() {
   frontEffects.Clear();
   backgrounds.Clear();
   darkSpaces.Clear();
-  if (overlayWindow) {
-    overlayWindow->owner = nullptr;
-    overlayWindow->DeletePictures();
-    overlayWindow.reset();
-  }
-  if (eventScript) {
-    eventScript->Release();
-    eventScript.reset();
-  }
+  if (overlayWindow) overlayWindow->owner = nullptr;
+  overlayWindow.reset();
+  eventScript.reset();
   // Emptied, so that the next area-11 stage loads the voices again.
   GameState& game = Game();
   for (KitHandle& voice : game.bossVoices) {
-    if (voice != 0 && voice != kKitNoHandle) KitDeleteHandle(voice);
+    if (KitHandleIsSet(voice)) KitDeleteHandle(voice);
     voice = 0;
   }
   KitStopBackgroundMusic();
@@ -164,8 +151,8 @@ void SceneField::Load() {
 
   LoadFarBackgrounds();
   LoadBGChipPictures();
-  mistPictures[0] = LoadPictureOrNone("res/gsx/bg/common/bg_1.png");
-  mistPictures[1] = LoadPictureOrNone("res/gsx/bg/common/bg_3.png");
+  mistPictures[0].reset(LoadPictureOrNone("res/gsx/bg/common/bg_1.png"));
+  mistPictures[1].reset(LoadPictureOrNone("res/gsx/bg/common/bg_3.png"));
   const int32_t mistStartX[4] = {0, 1024, 0, -1024};
   std::copy(std::begin(mistStartX), std::end(mistStartX), std::begin(mistX));
   std::fill(std::begin(mistY), std::end(mistY), 0);
@@ -183,7 +170,7 @@ void SceneField::Load() {
 
   char nameBuffer[64];
   if (const char* name = StageNamePicturePath(game, nameBuffer, sizeof nameBuffer)) {
-    stageNamePicture = LoadPictureOrNone(name);
+    stageNamePicture.reset(LoadPictureOrNone(name));
   }
 
   game.comboCount = 0;
@@ -215,8 +202,8 @@ void SceneField::Load() {
     if (movies[i].number == 0) continue;
     char path[64];
     std::snprintf(path, sizeof path, movies[i].pattern, movies[i].number);
-    moviePictures[i] = LoadPictureOrNone(path);
-    if (moviePictures[i] > 0) KitStartMovie(moviePictures[i], 0);
+    moviePictures[i].reset(LoadPictureOrNone(path));
+    if (moviePictures[i].get() > 0) KitStartMovie(moviePictures[i].get(), 0);
   }
 
   // The remainder of the signed byte division: stage 0 gives -1.

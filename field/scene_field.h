@@ -14,6 +14,7 @@
 #include "field/hud/field_hud.h"
 #include "field/hud/field_hud_state.h"
 #include "platform/kit_types.h"
+#include "platform/owned_handle.h"
 
 class EventScript;
 class FieldOverlayWindow;
@@ -91,7 +92,7 @@ class SceneField : public SceneBase,
   // ---- FieldWorld's requests ----
   void StartEvent(float x, float y) override;
   void ResetOverlayWindow() override;
-  KitHandle StageNamePicture() const override { return stageNamePicture; }
+  KitHandle StageNamePicture() const override { return stageNamePicture.get(); }
 
   // ---- Spawners: each creates one object (several for coins) and appends
   // it at the end of its list; a failed allocation appends nothing. ----

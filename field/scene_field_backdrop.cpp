@@ -72,7 +72,7 @@ void SceneField::LoadBackdropImages() {
   }
   for (const BackdropSlot* s = begin; s != end; ++s) {
     const KitHandle handle = KitLoadImage(s->path);
-    backdropPictures[s->slot] = handle > 0 ? handle : kKitNoHandle;
+    backdropPictures[s->slot].reset(handle > 0 ? handle : kKitNoHandle);
   }
   std::fill(std::begin(parallaxX), std::end(parallaxX), 0);
   std::fill(std::begin(parallaxY), std::end(parallaxY), 0);
@@ -98,29 +98,29 @@ void SceneField::DrawParallaxBackdrop() {
   const float sx = game.shakeX;
   const float sy = game.shakeY;
   const auto at = [&](int base, float shake) { return T(static_cast<float>(base) + shake); };
-  const KitHandle* p = backdropPictures;
+  const auto p = [this](int slot) { return backdropPictures[slot].get(); };
   const int set = game.stageSkinSet;
 
   if (set == 5 || set == 6) {
-    DrawLayer(p[4], T(sx), T(sy), 1024, 768, false);
+    DrawLayer(p(4), T(sx), T(sy), 1024, 768, false);
     KitDrawImageRectRotated(300 - T(cx / 20.0f), 100 - T(cy / -40.0f), 0, 0, 400, 400, 0.5, 0.0,
-                            p[1], 1, 0);
-    DrawPair(p[3], at(T(-cx / 20.0f), sx), at(T(1012.0f - cx / 20.0f), sx), at(50, sy), true);
-    DrawPair(p[2], at(T(-cx / 10.0f), sx), at(T(1024.0f - cx / 10.0f), sx), at(70, sy), false);
+                            p(1), 1, 0);
+    DrawPair(p(3), at(T(-cx / 20.0f), sx), at(T(1012.0f - cx / 20.0f), sx), at(50, sy), true);
+    DrawPair(p(2), at(T(-cx / 10.0f), sx), at(T(1024.0f - cx / 10.0f), sx), at(70, sy), false);
     if (set == 5) {
-      DrawPair(p[5], at(T(-cx / 6.0f), sx), at(T(1024.0f - cx / 6.0f), sx), at(70, sy), false);
+      DrawPair(p(5), at(T(-cx / 6.0f), sx), at(T(1024.0f - cx / 6.0f), sx), at(70, sy), false);
     } else {
-      DrawPair(p[6], at(T(-cx / 7.0f), sx), at(T(1024.0f - cx / 7.0f), sx),
+      DrawPair(p(6), at(T(-cx / 7.0f), sx), at(T(1024.0f - cx / 7.0f), sx),
                at(T(cy / 9.0f + 170.0f), sy), false);
-      DrawPair(p[5], at(T(-cx / 5.0f), sx), at(T(1024.0f - cx / 5.0f), sx),
+      DrawPair(p(5), at(T(-cx / 5.0f), sx), at(T(1024.0f - cx / 5.0f), sx),
                at(T(cy / 7.0f + 150.0f), sy), false);
     }
     return;
   }
   if (set == 7 && game.stageId != 6) {
-    DrawLayer(p[1], at(T(-cx / 20.0f), sx), at(T(cy / 20.0f), sy), 400, 400, true);
-    DrawLayer(p[2], at(T(-cx / 10.0f), sx), at(250, sy), 1012, 500, false);
-    DrawLayer(p[2], at(T(1012.0f - cx / 10.0f), sx), at(250, sy), 1012, 500, true);
+    DrawLayer(p(1), at(T(-cx / 20.0f), sx), at(T(cy / 20.0f), sy), 400, 400, true);
+    DrawLayer(p(2), at(T(-cx / 10.0f), sx), at(250, sy), 1012, 500, false);
+    DrawLayer(p(2), at(T(1012.0f - cx / 10.0f), sx), at(250, sy), 1012, 500, true);
   }
 }
 

@@ -46,8 +46,6 @@ void KeepLooping(KitHandle movie) {
   }
 }
 
-bool Named(KitHandle picture) { return picture != 0 && picture != kKitNoHandle; }
-
 }  // namespace
 
 int SceneField::Update() {
@@ -62,10 +60,7 @@ int SceneField::Update() {
 
   if (eventEnded != 0) {
     eventEnded = 0;
-    if (eventScript) {
-      eventScript->Release();
-      eventScript.reset();
-    }
+    eventScript.reset();
   }
 
   cameraPosition[0] = 0.0f, cameraPosition[1] = 0.0f, cameraPosition[2] = -100.0f;
@@ -84,11 +79,11 @@ int SceneField::Update() {
   if (game.graphicsLevel < 2) {
     Trace(FieldFrameStep::Backdrop);
     KitSetLighting(0);
-    KitSetModelScale(backdropModel, 400.0f, 400.0f, 400.0f);
+    KitSetModelScale(backdropModel.get(), 400.0f, 400.0f, 400.0f);
     for (float column : {30.0f, 100.0f, -40.0f, 170.0f, 240.0f}) {
-      KitSetModelPosition(backdropModel, column - game.cameraX / 10.0f,
+      KitSetModelPosition(backdropModel.get(), column - game.cameraX / 10.0f,
                           -25.0f - game.cameraY / 50.0f, 0.0f);
-      KitDrawModel(backdropModel);
+      KitDrawModel(backdropModel.get());
     }
     DrawParallaxBackdrop();
   }
@@ -240,27 +235,27 @@ int SceneField::Update() {
 }
 
 void SceneField::DrawMovies() {
-  if (stageHeader.backdropMovie1 != 0 && Named(moviePictures[0])) {
-    KitDrawImageStretched(0, 0, kScreenWidth, kScreenHeight, moviePictures[0], 0);
-    KeepLooping(moviePictures[0]);
+  if (stageHeader.backdropMovie1 != 0 && moviePictures[0]) {
+    KitDrawImageStretched(0, 0, kScreenWidth, kScreenHeight, moviePictures[0].get(), 0);
+    KeepLooping(moviePictures[0].get());
   }
-  if (stageHeader.backdropMovie2 != 0 && Named(moviePictures[1])) {
+  if (stageHeader.backdropMovie2 != 0 && moviePictures[1]) {
     KitSetBlendMode(KitBlendMode::Alpha, PulseLevel(moviePulses[0]));
-    KitDrawImageStretched(0, 0, kScreenWidth, kScreenHeight, moviePictures[1], 0);
+    KitDrawImageStretched(0, 0, kScreenWidth, kScreenHeight, moviePictures[1].get(), 0);
     KitSetBlendMode(KitBlendMode::None, 0);
     StepPulse(moviePulses[0]);
-    KeepLooping(moviePictures[1]);
+    KeepLooping(moviePictures[1].get());
   }
 }
 
 void SceneField::DrawForegroundMovie() {
-  if (stageHeader.foregroundMovie == 0 || !Named(moviePictures[2])) return;
+  if (stageHeader.foregroundMovie == 0 || !moviePictures[2]) return;
   Trace(FieldFrameStep::ForegroundMovie);
   KitSetBlendMode(KitBlendMode::Add, PulseLevel(moviePulses[1]));
-  KitDrawImage(0, 0, moviePictures[2], 0);
+  KitDrawImage(0, 0, moviePictures[2].get(), 0);
   KitSetBlendMode(KitBlendMode::None, 0);
   StepPulse(moviePulses[1]);
-  KeepLooping(moviePictures[2]);
+  KeepLooping(moviePictures[2].get());
 }
 
 void SceneField::DrawMist() {
@@ -282,20 +277,20 @@ void SceneField::DrawMist() {
   } else {
     KitSetBlendMode(KitBlendMode::Add, 64);
   }
-  layer(mistPictures[0], 0);
-  layer(mistPictures[0], 1);
+  layer(mistPictures[0].get(), 0);
+  layer(mistPictures[0].get(), 1);
 
   KitSetBlendMode(KitBlendMode::Add, red ? 16 + KitRandom(16) : 16);
-  layer(mistPictures[1], 2);
-  layer(mistPictures[1], 3);
+  layer(mistPictures[1].get(), 2);
+  layer(mistPictures[1].get(), 3);
 
   // The blue glow over the second picture.
   KitSetBlendMode(KitBlendMode::None, 0);
   KitSetDrawBrightness(0, 0, 255);
   const int q = mistPulse < 256 ? mistPulse : 512 - mistPulse;
   KitSetBlendMode(KitBlendMode::Add, q / 5);
-  layer(mistPictures[1], 2);
-  layer(mistPictures[1], 3);
+  layer(mistPictures[1].get(), 2);
+  layer(mistPictures[1].get(), 3);
 
   KitSetBlendMode(KitBlendMode::None, 0);
   KitSetDrawBrightness(255, 255, 255);

@@ -38,10 +38,7 @@ void StartFieldEvent(FieldWorld* world, float x, float y) { world->StartEvent(x,
 void SceneField::StartEvent(float x, float y) {
   ResetOverlayWindow();
   SetOverlayMode(kOverlayTalk);
-  if (eventScript) {
-    eventScript->Release();
-    eventScript.reset();
-  }
+  eventScript.reset();
   eventScript = std::make_unique<EventScript>(Game().pendingEventId, this);
   eventScript->originX = x;
   eventScript->originY = y;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/kit_types.h"
+#include "platform/owned_handle.h"
 
 struct FieldHudState {
   int16_t bossGaugeValue = -1;   // drawn while 0 or more
@@ -11,5 +11,5 @@ struct FieldHudState {
   int16_t bannerTimer = 0;
   uint8_t bannerKind = 0;
   int16_t bannerValue = 0;
-  KitHandle stageNamePicture = 0;
+  OwnedHandle stageNamePicture;
 };

@@ -7,7 +7,6 @@
 
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
-#include "platform/kit_system.h"
 
 namespace {
 
@@ -24,10 +23,7 @@ constexpr const char* kMusicBoxPictures[] = {
 }  // namespace
 
 void FieldOverlayWindow::DeletePictures() {
-  for (KitHandle& picture : pictures) {
-    if (picture != 0 && picture != kKitNoHandle) KitDeleteHandle(picture);
-    picture = 0;
-  }
+  for (OwnedHandle& picture : pictures) picture.reset();
 }
 
 void FieldOverlayWindow::Reset() {
@@ -61,7 +57,7 @@ void FieldOverlayWindow::Reset() {
   if (owner == nullptr) return;
   // A window's own pictures go into the slots from 1 on.
   const auto load = [this](const auto& paths) {
-    for (std::size_t i = 0; i < std::size(paths); ++i) pictures[i + 1] = KitLoadImage(paths[i]);
+    for (std::size_t i = 0; i < std::size(paths); ++i) pictures[i + 1].reset(KitLoadImage(paths[i]));
   };
   const uint8_t mode = owner->GetOverlayMode();
   if (mode == ToByte(OverlayMode::StoneShop)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/kit_types.h"
+#include "platform/owned_handle.h"
 
 class FieldWorld;
 
@@ -41,7 +42,8 @@ class FieldOverlayWindow {
   // One frame of the window of the owner's overlay mode; nothing without an
   // owner.
   void Update();
-  // Deletes the held pictures (the field calls it before freeing the window).
+  // Deletes the held pictures front to back (Reset, and the destructor,
+  // which so keeps that order rather than the members' back to front).
   void DeletePictures();
 
   // The pause menu's hint, input and choices (inside the pause panel).
@@ -60,7 +62,7 @@ class FieldOverlayWindow {
   FieldWorld* owner = nullptr;
   // Loaded by Reset for the shop (1 parts, 2 strings, 3 descriptions) and the
   // music box (1 parts, 2 strings); 0 = none.
-  KitHandle pictures[10] = {};
+  OwnedHandle pictures[10];
 
   int32_t gameOverDarkness = 0;    // 0..128
   int16_t gameOverCursor = 0;      // 0 retry, 1 title, 2 quit

@@ -48,11 +48,11 @@ void DrawLit(KitHandle strings, int cellY, int x, int y) {
 
 void FieldOverlayWindow::UpdateMusicBox() {
   GameState& game = Game();
-  const KitHandle strings = pictures[kStrings];
+  const KitHandle strings = pictures[kStrings].get();
 
   overlay::ShopBox(168);
   SetAlphaBlend(255);
-  overlay::DrawCell(pictures[kParts], 0, 0, 512, 330, 144, 110);
+  overlay::DrawCell(pictures[kParts].get(), 0, 0, 512, 330, 144, 110);
   const int column = musicColumn != 0 ? 1 : 0;
   for (int c = 0; c < 2; ++c) {
     for (int i = 0; i < kTrackRows; ++i) {

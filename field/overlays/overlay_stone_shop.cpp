@@ -84,7 +84,7 @@ void FieldOverlayWindow::DrawShopDigits(int32_t value, int rightX, int y) {
   for (int i = 1; i < digits; ++i) place *= 10;
   for (int i = 0; i < digits; ++i) {
     const int digit = static_cast<int>(shown / place % 10);
-    overlay::DrawCell(pictures[kStrings], 0, 26 * digit, 30, 26, x, y);
+    overlay::DrawCell(pictures[kStrings].get(), 0, 26 * digit, 30, 26, x, y);
     x += 14;
     place /= 10;
   }
@@ -101,14 +101,14 @@ bool FieldOverlayWindow::DrawShopPopupFrame() {
   const double scale = popupTimer < kPopupFull ? popupTimer / double(kPopupFull)
                        : full                  ? 1.0
                                                : 1.0 - (popupTimer - kPopupFull) / double(kPopupFull);
-  KitDrawImageRectRotated(400, 280, 335, 10, 240, 170, scale, 0.0, pictures[kParts], 1, 0);
+  KitDrawImageRectRotated(400, 280, 335, 10, 240, 170, scale, 0.0, pictures[kParts].get(), 1, 0);
   if (!full) popupTimer = static_cast<int16_t>(popupTimer + kPopupStep);
   return full;
 }
 
 void FieldOverlayWindow::DrawShopConfirm() {
   if (!DrawShopPopupFrame()) return;
-  const KitHandle strings = pictures[kStrings];
+  const KitHandle strings = pictures[kStrings].get();
   overlay::DrawCell(strings, 40, 26 * listCursor, 190, 26, 328, 230);
   overlay::DrawCell(strings, 220, 0, 210, 26, 328, 260);
   Tint(confirmCursor == kYes);
@@ -120,7 +120,7 @@ void FieldOverlayWindow::DrawShopConfirm() {
 
 void FieldOverlayWindow::DrawShopResult() {
   if (!DrawShopPopupFrame()) return;
-  const KitHandle strings = pictures[kStrings];
+  const KitHandle strings = pictures[kStrings].get();
   if (shopState == kTooFewStones) {
     overlay::DrawCell(strings, 220, 78, 210, 26, 323, 270);
   } else if (shopState == kAlreadyBought) {
@@ -166,8 +166,8 @@ void FieldOverlayWindow::BuyShopGood() {
 
 void FieldOverlayWindow::UpdateStoneShop() {
   GameState& game = Game();
-  const KitHandle parts = pictures[kParts];
-  const KitHandle strings = pictures[kStrings];
+  const KitHandle parts = pictures[kParts].get();
+  const KitHandle strings = pictures[kStrings].get();
 
   overlay::ShopBox(168);
   SetAlphaBlend(255);
@@ -190,7 +190,7 @@ void FieldOverlayWindow::UpdateStoneShop() {
   Tint(false);
   overlay::DrawCell(parts, 0, 558, 674, 44, 63, 430);
   if (listCursor >= 0 && listCursor < kGoods) {
-    overlay::DrawCell(pictures[kDescriptions], 0, 24 * listCursor, 512, 24, 85, 440);
+    overlay::DrawCell(pictures[kDescriptions].get(), 0, 24 * listCursor, 512, 24, 85, 440);
   }
   if (shopState == kConfirm) {
     DrawShopConfirm();

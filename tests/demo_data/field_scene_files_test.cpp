@@ -70,7 +70,7 @@ TEST_F(ArchiveKitTest, EveryStageNamePictureLoadsAsFiveBands) {
     kit_harness::ClearTrace();
     SceneField field(&frame);
     EXPECT_TRUE(LoadedPicture(c.path));
-    ExpectSize(field.stageNamePicture, 400, 500);
+    ExpectSize(field.stageNamePicture.get(), 400, 500);
   }
 }
 
@@ -102,9 +102,9 @@ TEST_F(ArchiveKitTest, SetsFiveToSevenLoadEveryBackdropLayerAtItsDrawnSize) {
     for (const Slot& s : set.slots) {
       SCOPED_TRACE(s.slot);
       used[size_t(s.slot)] = true;
-      ExpectSize(field.backdropPictures[s.slot], s.width, s.height);
+      ExpectSize(field.backdropPictures[s.slot].get(), s.width, s.height);
     }
-    for (size_t i = 0; i < used.size(); ++i) EXPECT_TRUE(used[i] || field.backdropPictures[i] <= 0) << i;
+    for (size_t i = 0; i < used.size(); ++i) EXPECT_TRUE(used[i] || field.backdropPictures[i].get() <= 0) << i;
   }
 }
 
@@ -116,13 +116,13 @@ TEST_F(ArchiveKitTest, TheFieldFindsItsMistAreaFoursMoviesAndEveryStagesMusic) {
   Nemesis frame;
   {
     SceneField field(&frame);
-    ExpectSize(field.mistPictures[0], 1024, 768);
-    ExpectSize(field.mistPictures[1], 1024, 768);
+    ExpectSize(field.mistPictures[0].get(), 1024, 768);
+    ExpectSize(field.mistPictures[1].get(), 1024, 768);
     EXPECT_TRUE(LoadedPicture("./res/gsx/bg_movie/1.avi"));
     EXPECT_TRUE(LoadedPicture("./res/gsx/f_movie/2.avi"));
-    EXPECT_GT(field.moviePictures[0], 0);
-    EXPECT_LE(field.moviePictures[1], 0);
-    EXPECT_GT(field.moviePictures[2], 0);
+    EXPECT_GT(field.moviePictures[0].get(), 0);
+    EXPECT_LE(field.moviePictures[1].get(), 0);
+    EXPECT_GT(field.moviePictures[2].get(), 0);
   }
   std::set<int> music;
   for (const std::string& path : DemoStagePaths()) {

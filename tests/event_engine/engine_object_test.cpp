@@ -11,7 +11,7 @@ TEST_F(EngineObjectTest, ANewEngineStartsFromItsConstructionValues) {
   const EventScript& e = *engine;
   EXPECT_EQ(e.owner, owner);
   EXPECT_EQ(e.eventNumber, 42);
-  EXPECT_EQ(e.scriptFile, 0);  // closed after loading
+  EXPECT_EQ(e.scriptFile.get(), 0);  // closed after loading
   EXPECT_EQ(e.lineCount, 0);
   EXPECT_EQ(e.currentLine, 0);
   EXPECT_EQ(e.lineStart, 1);
@@ -23,7 +23,7 @@ TEST_F(EngineObjectTest, ANewEngineStartsFromItsConstructionValues) {
     EXPECT_EQ(e.portraitPos[s].y, 0);
     EXPECT_EQ(e.portraitFocus[s], 0);
     EXPECT_EQ(e.portraitFace[s], uint8_t(PortraitFace::Normal));
-    for (KitHandle h : e.portraitPictures[s]) EXPECT_EQ(h, 0);
+    for (const OwnedHandle& h : e.portraitPictures[s]) EXPECT_EQ(h.get(), 0);
   }
   EXPECT_EQ(e.footstepsOn, 1);
   for (int d = 0; d < kDotSlots; ++d) {
@@ -46,31 +46,31 @@ TEST_F(EngineObjectTest, ANewEngineStartsFromItsConstructionValues) {
 TEST_F(EngineObjectTest, ReleaseDeletesEveryHandleAndEmptySlotsAreHarmless) {
   auto engine = std::make_unique<EventScript>(3, nullptr);
   EventScript& e = *engine;
-  std::vector<KitHandle*> slots = {&e.windowPicture, &e.namePlatePicture, &e.backPicture, &e.telopPicture,
+  std::vector<OwnedHandle*> slots = {&e.windowPicture, &e.namePlatePicture, &e.backPicture, &e.telopPicture,
                                    &e.mistPictures[0], &e.mistPictures[1]};
   for (auto& slot : e.portraitPictures) {
-    for (KitHandle& h : slot) slots.push_back(&h);
+    for (OwnedHandle& h : slot) slots.push_back(&h);
   }
-  for (KitHandle& h : e.dotSheets) slots.push_back(&h);
+  for (OwnedHandle& h : e.dotSheets) slots.push_back(&h);
   std::vector<KitHandle> loaded;
-  for (KitHandle* slot : slots) {
-    *slot = Picture();
-    ASSERT_GT(*slot, 0);
-    loaded.push_back(*slot);
+  for (OwnedHandle* slot : slots) {
+    slot->reset(Picture());
+    ASSERT_GT(slot->get(), 0);
+    loaded.push_back(slot->get());
   }
   // Sounds and the script file are data the kit can load from any file.
-  for (KitHandle& sound : e.eventSounds) {
-    sound = KitOpenFile("p.bmp");
-    ASSERT_GT(sound, 0);
-    loaded.push_back(sound);
+  for (OwnedHandle& sound : e.eventSounds) {
+    sound.reset(KitOpenFile("p.bmp"));
+    ASSERT_GT(sound.get(), 0);
+    loaded.push_back(sound.get());
   }
-  e.scriptFile = KitOpenFile("p.bmp");
-  loaded.push_back(e.scriptFile);
-  e.backdropModel = KitLoadModel("m.x");  // the kit's stand-in gives none
+  e.scriptFile.reset(KitOpenFile("p.bmp"));
+  loaded.push_back(e.scriptFile.get());
+  e.backdropModel.reset(KitLoadModel("m.x"));  // the kit's stand-in gives none
 
   e.Release();
   for (KitHandle h : loaded) EXPECT_EQ(KitDeleteHandle(h), -1) << "handle " << h << " was still live";
-  for (KitHandle* slot : slots) EXPECT_EQ(*slot, 0);
+  for (OwnedHandle* slot : slots) EXPECT_EQ(slot->get(), 0);
   e.Release();  // twice, and on empty slots: nothing happens
   engine.reset();
 }

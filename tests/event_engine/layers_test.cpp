@@ -13,7 +13,7 @@ class LayersTest : public EventTest {
     engine_ = std::make_unique<EventScript>(1, nullptr);  // no script: nothing runs
   }
   void LoadPortrait(int slot) {
-    for (KitHandle& h : engine_->portraitPictures[slot - 1]) h = Picture();
+    for (OwnedHandle& h : engine_->portraitPictures[slot - 1]) h.reset(Picture());
   }
   static std::vector<double> Args(std::initializer_list<double> args) { return args; }
   std::unique_ptr<EventScript> engine_;
@@ -25,13 +25,13 @@ const KitColor kDarkBlue = 0x181840; // (24, 24, 64)
 TEST_F(LayersTest, EveryLayerDrawsInItsOrderAndTheDrawStateIsLeftClean) {
   EventScript& e = *engine_;
   e.backdrop3DOn = 1;
-  e.backdropModel = KitLoadModel("m.x");
+  e.backdropModel.reset(KitLoadModel("m.x"));
   e.backOn = 1;
-  e.backPicture = Picture();
+  e.backPicture.reset(Picture());
   for (uint8_t& v : e.dotVisible) v = 1;
   e.mistOn = 1;
-  e.mistPictures[0] = Picture();
-  e.mistPictures[1] = Picture();
+  e.mistPictures[0].reset(Picture());
+  e.mistPictures[1].reset(Picture());
   e.flashMode = uint8_t(FlashMode::Burst);
   e.flashTimer = 400;
   e.letterboxOn = 1;
@@ -39,8 +39,8 @@ TEST_F(LayersTest, EveryLayerDrawsInItsOrderAndTheDrawStateIsLeftClean) {
   e.portraitFocus[1] = e.portraitFocus[2] = e.portraitFocus[3] = 1;
   e.fadeOn = 1;
   e.fadeLevel = 100;
-  e.windowPicture = Picture();
-  e.namePlatePicture = Picture();
+  e.windowPicture.reset(Picture());
+  e.namePlatePicture.reset(Picture());
   e.windowAlpha = 200;
   e.windowShown = 1;
   std::strcpy(e.lineText[0], "a");
@@ -50,7 +50,7 @@ TEST_F(LayersTest, EveryLayerDrawsInItsOrderAndTheDrawStateIsLeftClean) {
   e.blackOn = 1;
   e.telopRunning = 1;
   e.telopRow = 2;
-  e.telopPicture = Picture();
+  e.telopPicture.reset(Picture());
   e.lineTimer = 100;
 
   const auto calls = TraceOfRun(e);
@@ -80,7 +80,7 @@ TEST_F(LayersTest, EveryLayerDrawsInItsOrderAndTheDrawStateIsLeftClean) {
   }
   ASSERT_EQ(Ops(calls), expected);
 
-  EXPECT_EQ(calls[13].args, Args({0, 0, double(e.backPicture), 1}));
+  EXPECT_EQ(calls[13].args, Args({0, 0, double(e.backPicture.get()), 1}));
   // Flash, letterbox, fade, black layer and telop boxes.
   const auto boxes = Only(calls, "KitDrawRectangle");
   ASSERT_EQ(boxes.size(), 6u);
@@ -94,7 +94,7 @@ TEST_F(LayersTest, EveryLayerDrawsInItsOrderAndTheDrawStateIsLeftClean) {
   }
   // The telop strip of row 2.
   const KitTraceEvent& strip = calls.back().op == "KitSetBlendMode" ? calls[calls.size() - 2] : calls.back();
-  EXPECT_EQ(strip.args, Args({0, 270, 0, 42, 800, 42, double(e.telopPicture), 1, 0}));
+  EXPECT_EQ(strip.args, Args({0, 270, 0, 42, 800, 42, double(e.telopPicture.get()), 1, 0}));
   EXPECT_EQ(strip.blendMode, int(KitBlendMode::Alpha));
   EXPECT_EQ(strip.blendParam, 100);
 
@@ -107,8 +107,8 @@ TEST_F(LayersTest, EveryLayerDrawsInItsOrderAndTheDrawStateIsLeftClean) {
 
 TEST_F(LayersTest, TheBackdropModelIsDrawnFiveTimesFollowingTheCamera) {
   engine_->backdrop3DOn = 1;
-  engine_->backdropModel = KitLoadModel("m.x");
-  ASSERT_EQ(engine_->backdropModel, -1);  // the kit's stand-in
+  engine_->backdropModel.reset(KitLoadModel("m.x"));
+  ASSERT_EQ(engine_->backdropModel.get(), -1);  // the kit's stand-in
   Game().cameraX = 200;
   Game().cameraY = 100;
   auto calls = TraceOfRun(*engine_);
@@ -203,7 +203,7 @@ TEST_F(LayersTest, PortraitsDrawLoadedSlotsOnlyDimmedWhenUnfocused) {
   auto calls = TraceOfRun(e);
   auto draws = Only(calls, "KitDrawImageRect");
   ASSERT_EQ(draws.size(), 2u);  // the portrait and the name plate
-  EXPECT_EQ(draws[0].args, Args({200, 0, 0, 0, 624, 768, double(e.portraitPictures[2][0]), 1, 0}));
+  EXPECT_EQ(draws[0].args, Args({200, 0, 0, 0, 624, 768, double(e.portraitPictures[2][0].get()), 1, 0}));
   EXPECT_EQ(draws[0].red, 148);
   EXPECT_EQ(draws[0].green, 148);
   EXPECT_EQ(draws[0].blue, 148);
@@ -215,7 +215,7 @@ TEST_F(LayersTest, PortraitsDrawLoadedSlotsOnlyDimmedWhenUnfocused) {
     e.portraitFocus[2] = 1;
     draws = Only(TraceOfRun(e), "KitDrawImageRect");
     ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[0].args[6], double(e.portraitPictures[2][face]));
+    EXPECT_EQ(draws[0].args[6], double(e.portraitPictures[2][face].get()));
     EXPECT_EQ(draws[0].red, 255);
   }
 }
@@ -274,7 +274,7 @@ TEST_F(LayersTest, ABurstTurnsTheScreenWhite) {
 TEST_F(LayersTest, TheTelopStripFadesInAndOutOverAnOpaqueBlackScreen) {
   EventScript& e = *engine_;
   e.telopRunning = 1;
-  e.telopPicture = Picture();
+  e.telopPicture.reset(Picture());
   e.telopRow = 0;
   auto calls = TraceOfRun(e);
   // Row 0: the black box and no strip (the name plate is the only cell).
@@ -294,7 +294,7 @@ TEST_F(LayersTest, TheTelopStripFadesInAndOutOverAnOpaqueBlackScreen) {
     e.lineTimer = int16_t(c.t);
     const auto cells = Only(TraceOfRun(e), "KitDrawImageRect");
     ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(cells[1].args, Args({0, 270, 0, 84, 800, 42, double(e.telopPicture), 1, 0}));
+    EXPECT_EQ(cells[1].args, Args({0, 270, 0, 84, 800, 42, double(e.telopPicture.get()), 1, 0}));
     EXPECT_EQ(cells[1].blendMode, c.mode);
     EXPECT_EQ(cells[1].blendParam, c.param);
   }
@@ -303,8 +303,8 @@ TEST_F(LayersTest, TheTelopStripFadesInAndOutOverAnOpaqueBlackScreen) {
 TEST_F(LayersTest, MistDriftsAndWraps) {
   EventScript& e = *engine_;
   e.mistOn = 1;
-  e.mistPictures[0] = Picture();
-  e.mistPictures[1] = Picture();
+  e.mistPictures[0].reset(Picture());
+  e.mistPictures[1].reset(Picture());
   const int32_t startX[4] = {-800, 800, 800, -800};
   for (int i = 0; i < 4; ++i) {
     e.mistX[i] = startX[i];
@@ -318,7 +318,7 @@ TEST_F(LayersTest, MistDriftsAndWraps) {
   const int strength[4] = {64, 64, 16, 16};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(cells[size_t(i)].args,
-              Args({double(int(startX[i] + 2.5f)), 8, 0, 0, 800, 600, double(e.mistPictures[i / 2]), 1,
+              Args({double(int(startX[i] + 2.5f)), 8, 0, 0, 800, 600, double(e.mistPictures[i / 2].get()), 1,
                     double(i % 2)}));
     EXPECT_EQ(cells[size_t(i)].blendMode, int(KitBlendMode::Add));
     EXPECT_EQ(cells[size_t(i)].blendParam, strength[i]);

@@ -148,7 +148,7 @@ TEST_F(ScreenTest, ATelopShowsItsFullSequenceEachTime) {
     while (e->currentLine == line && frames < 1000) {
       const auto calls = TraceOfRun(*e);
       for (const auto& c : Only(calls, "KitDrawImageRect"))
-        if (c.args.size() > 6 && c.args[6] == double(e->telopPicture)) shown.push_back(c.blendMode == 0 ? 255 : c.blendParam);
+        if (c.args.size() > 6 && c.args[6] == double(e->telopPicture.get())) shown.push_back(c.blendMode == 0 ? 255 : c.blendParam);
       ++frames;
     }
     EXPECT_EQ(frames, 651);
@@ -170,7 +170,7 @@ TEST_F(ScreenTest, BackdropLoadsReplaceWhatTheyLoadedBefore) {
   auto e = Start({"load_back\tback.png", "load_3D_back\tm.x", "set_back", "load_back\tback.png", "load_mist",
                   "load_mist", "telop_load", "telop_load", "L"});
   RunFrames(*e, 3);
-  EXPECT_GT(e->backPicture, 0);
+  EXPECT_GT(e->backPicture.get(), 0);
   EXPECT_EQ(e->backdrop3DOn, 1);
   EXPECT_EQ(e->backOn, 1);
   const int live = kit_harness::LiveHandleCount();

@@ -86,16 +86,16 @@ TEST_F(SoundTest, NumberedSoundsPlayOnlyInsideTheirTables) {
   EXPECT_EQ(calls[0].text, "se.wav");
   EXPECT_EQ(calls[0].args[0], 3);   // play buffers
   EXPECT_EQ(calls[0].args[1], -1);  // no union handle
-  EXPECT_EQ(calls[1].args, (std::vector<double>{175, double(engine_->eventSounds[1])}));
-  EXPECT_EQ(calls[2].args[0], engine_->eventSounds[1]);
+  EXPECT_EQ(calls[1].args, (std::vector<double>{175, double(engine_->eventSounds[1].get())}));
+  EXPECT_EQ(calls[2].args[0], engine_->eventSounds[1].get());
   EXPECT_EQ(engine_->currentLine, 6);
 
   // A second load into the slot keeps the new sound and releases the old.
   const int live = kit_harness::LiveHandleCount();
   engine_->currentLine = 0;
-  const KitHandle old = engine_->eventSounds[1];
+  const KitHandle old = engine_->eventSounds[1].get();
   RunFrames(*engine_, 1);
-  EXPECT_NE(engine_->eventSounds[1], old);
+  EXPECT_NE(engine_->eventSounds[1].get(), old);
   EXPECT_EQ(kit_harness::LiveHandleCount(), live);
 }
 

@@ -67,7 +67,7 @@ TEST_F(TalkTest, APortraitSetLoadsItsFivePicturesAndAnUnknownNameNothing) {
   const auto loads = kit_harness::TraceOf("KitLoadImage");
   ASSERT_EQ(loads.size(), 5u);
   for (int k = 0; k < 5; ++k) EXPECT_EQ(loads[size_t(k)].text, "data/evx/ojyou_" + std::to_string(k + 1) + ".png");
-  for (KitHandle h : e->portraitPictures[2]) EXPECT_EQ(h, 0);
+  for (const OwnedHandle& h : e->portraitPictures[2]) EXPECT_EQ(h.get(), 0);
   // A second set in a slot releases the first.
   const int live = kit_harness::LiveHandleCount();
   e->currentLine = 0;
@@ -101,7 +101,7 @@ TEST_F(TalkTest, ExpressionWordsPickThePictureDrawn) {
     EXPECT_EQ(e->portraitFace[3], c.picture);
     const auto draws = Only(TraceOfRun(*e), "KitDrawImageRect");  // the portrait, then the name plate
     ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[0].args[6], double(e->portraitPictures[3][c.picture]));
+    EXPECT_EQ(draws[0].args[6], double(e->portraitPictures[3][c.picture].get()));
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(TalkTest, AnExchangeShowsItsTextWaitsForAPressAndFadesTheNextLineIn) {
   EXPECT_EQ(e->nameShown, 1);
   const auto window = Only(calls, "KitDrawImage");
   ASSERT_EQ(window.size(), 1u);
-  EXPECT_EQ(window[0].args, (std::vector<double>{75, 490, double(e->windowPicture), 1}));
+  EXPECT_EQ(window[0].args, (std::vector<double>{75, 490, double(e->windowPicture.get()), 1}));
   EXPECT_EQ(window[0].blendParam, 255);
   const auto text = Only(calls, "KitDrawEdgedText");
   ASSERT_EQ(text.size(), 4u);  // each line with its glow; line 2 empty

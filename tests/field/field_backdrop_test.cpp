@@ -154,7 +154,7 @@ TEST(FieldBackdrop, EachSkinSetLoadsItsOwnPicturesOnceInSlotOrder) {
     const SceneField& field = *rig.field;
     for (std::size_t slot = 0; slot < std::size(field.backdropPictures); ++slot) {
       const bool loaded = slot < c.slots.size();
-      EXPECT_EQ(field.backdropPictures[slot] > 0, loaded) << "slot P" << slot;
+      EXPECT_EQ(field.backdropPictures[slot].get() > 0, loaded) << "slot P" << slot;
     }
     for (int32_t offset : field.parallaxX) EXPECT_EQ(offset, 0);
     for (int32_t offset : field.parallaxY) EXPECT_EQ(offset, 0);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -241,12 +242,17 @@ TEST(FieldLoad, TheEndedSceneLetsGoOfItsPicturesVoicesMusicAndEventOnceInOrder) 
   ASSERT_TRUE(field.eventScript);
   const KitHandle eventPicture = KitLoadImage("event_window.png");
   ASSERT_GT(eventPicture, 0);
-  field.eventScript->windowPicture = eventPicture;
+  field.eventScript->windowPicture.reset(eventPicture);
 
-  const std::vector<KitHandle> movies(std::begin(field.moviePictures), std::end(field.moviePictures));
-  const std::vector<KitHandle> mist(field.mistPictures, field.mistPictures + 2);
-  const std::vector<KitHandle> backdrop(field.backdropPictures, field.backdropPictures + 7);
-  const KitHandle stageName = field.stageNamePicture;
+  const auto held = [](std::span<const OwnedHandle> owners) {
+    std::vector<KitHandle> handles;
+    for (const OwnedHandle& owner : owners) handles.push_back(owner.get());
+    return handles;
+  };
+  const std::vector<KitHandle> movies = held(field.moviePictures);
+  const std::vector<KitHandle> mist = held(std::span(field.mistPictures).first(2));
+  const std::vector<KitHandle> backdrop = held(std::span(field.backdropPictures).first(7));
+  const KitHandle stageName = field.stageNamePicture.get();
   std::vector<KitHandle> pictures = movies;
   pictures.push_back(stageName);
   pictures.insert(pictures.end(), mist.begin(), mist.end());

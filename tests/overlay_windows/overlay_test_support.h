@@ -36,8 +36,8 @@ class OverlayTest : public hud_test::HudTest {
   }
   void TearDown() override {
     // The made-up window pictures are not the kit's either.
-    for (KitHandle& picture : window().pictures) {
-      if (picture >= kWindowPictureBase && picture < kWindowPictureBase + 16) picture = 0;
+    for (OwnedHandle& picture : window().pictures) {
+      if (picture.get() >= kWindowPictureBase && picture.get() < kWindowPictureBase + 16) picture.release();
     }
     HudTest::TearDown();
   }
@@ -54,7 +54,7 @@ class OverlayTest : public hud_test::HudTest {
   void OpenWithPictures(OverlayMode mode) {
     field().SetOverlayMode(ToByte(mode));
     window().Reset();
-    for (int i = 1; i <= 3; ++i) window().pictures[i] = WindowPicture(i);
+    for (int i = 1; i <= 3; ++i) window().pictures[i].reset(WindowPicture(i));
   }
   OverlayMode Mode() { return static_cast<OverlayMode>(field().GetOverlayMode()); }
 

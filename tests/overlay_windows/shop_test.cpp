@@ -58,12 +58,12 @@ TEST_F(ShopTest, ResetLoadsTheWindowPicturesOfItsMode) {
     std::vector<std::string> loaded;
     for (const KitTraceEvent& e : kit_harness::TraceOf("KitLoadImage")) loaded.push_back(e.text);
     EXPECT_EQ(loaded, c.paths);
-    for (size_t i = 0; i < c.paths.size(); ++i) EXPECT_GT(window().pictures[i + 1], 0);
-    EXPECT_EQ(window().pictures[0], 0);
+    for (size_t i = 0; i < c.paths.size(); ++i) EXPECT_GT(window().pictures[i + 1].get(), 0);
+    EXPECT_EQ(window().pictures[0].get(), 0);
     // The pictures of the reset before are deleted.
     EXPECT_EQ(kit_harness::LiveHandleCount(), base + int(c.paths.size()));
   }
-  EXPECT_EQ(window().pictures[1], 0);
+  EXPECT_EQ(window().pictures[1].get(), 0);
 }
 
 TEST_F(ShopTest, BuyingAMaximumHitPointRaise) {

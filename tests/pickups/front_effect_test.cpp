@@ -109,7 +109,7 @@ TEST_F(FrontEffectTest, StageNameRows) {
       {0, 1, 4, 3, 300}, {1, 2, 9, 0, 200}, {1, 2, 3, 4, 0},   {1, 2, 6, 4, 100}, {1, 1, 11, 0, 300},
       {1, 1, 0, 0, 400}, {1, 1, 7, 0, 100}, {1, 3, 5, 0, 400}, {1, 2, 10, 0, 400},
   };
-  field().stageNamePicture = 0x58000;
+  field().stageNamePicture.reset(0x58000);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.tower) << " " << int(c.area) << "-" << int(c.stage));
     Game().towerMode = c.tower;
