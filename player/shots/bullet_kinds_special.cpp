@@ -1,8 +1,6 @@
 // The player's special attacks. Each kind draws first (also under an
 // overlay window) and then, while the field runs, advances; lifetimes are
 // counted in running frames.
-#include "player/shots/bullet_kinds_special.h"
-
 #include <cmath>
 #include <cstdint>
 
@@ -19,6 +17,7 @@
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind_support.h"
 #include "player/shots/shot_passes.h"
+#include "player/shots/shot_kind_routes.h"
 
 namespace {
 
@@ -192,19 +191,22 @@ void ThrownBlade(Bullet& b, SceneField* scene) {
   if (b.HitBlocks(scene) != 0) b.dead = 1;
 }
 
+void SlashWaveFast(Bullet& b, SceneField* scene) { SlashWave(b, scene, 14.0f); }
+void SlashWaveSlow(Bullet& b, SceneField* scene) { SlashWave(b, scene, 10.0f); }
+
+constexpr ShotKindEntry kSpecialAttackKinds[] = {
+    {ToInt(BulletKind::SweepWave), &SweepWave},
+    {ToInt(BulletKind::DarkSeed), &DarkSeed},
+    {ToInt(BulletKind::DarkSphere), &DarkSphere},
+    {ToInt(BulletKind::SlashWave), &SlashWaveFast},
+    {ToInt(BulletKind::SlashWaveLarge), &SlashWaveSlow},
+    {ToInt(BulletKind::PlayerBlast), &BlastArea},
+    {ToInt(BulletKind::LargeBlast), &BlastArea},
+    {ToInt(BulletKind::ShockWave), &ShockWave},
+    {ToInt(BulletKind::SpellPillar), &SpellPillar},
+    {ToInt(BulletKind::ThrownBlade), &ThrownBlade},
+};
+
 }  // namespace
 
-void UpdateSpecialAttackKind(Bullet& shot, SceneField* scene) {
-  switch (shot.type) {
-    case 231: SweepWave(shot, scene); break;
-    case 232: DarkSeed(shot, scene); break;
-    case 233: DarkSphere(shot, scene); break;
-    case 234: SlashWave(shot, scene, 14.0f); break;
-    case 235: SlashWave(shot, scene, 10.0f); break;
-    case 237: case 238: BlastArea(shot, scene); break;
-    case 243: ShockWave(shot, scene); break;
-    case 244: SpellPillar(shot, scene); break;
-    case 250: ThrownBlade(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> SpecialAttackKinds() { return kSpecialAttackKinds; }

@@ -1,7 +1,5 @@
 // The player's spell shots: amulets and lightning, the spell shot, fire,
 // stars, the shard caster, the coin zone and the ice shards.
-#include "player/shots/bullet_kinds_spells.h"
-
 #include <cmath>
 #include <cstdint>
 
@@ -11,6 +9,7 @@
 #include "field/entity.h"
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind_support.h"
+#include "player/shots/shot_kind_routes.h"
 #include "player/player.h"
 
 using namespace shot_kinds;
@@ -427,19 +426,18 @@ void UpdateIceShard(Bullet& shot, SceneField* scene) {
   }
 }
 
+constexpr ShotKindEntry kSpellShotKinds[] = {
+    {ToInt(BulletKind::StrikeAmulet), &UpdateAmulet},
+    {ToInt(BulletKind::StackAmulet), &UpdateAmulet},
+    {ToInt(BulletKind::LightningBolt), &UpdateLightning},
+    {ToInt(BulletKind::SpellShot), &UpdateSpellShot},
+    {ToInt(BulletKind::FireSpell), &UpdateFireSpell},
+    {ToInt(BulletKind::StarShot), &UpdateStarShot},
+    {ToInt(BulletKind::ShardCaster), &UpdateShardCaster},
+    {ToInt(BulletKind::CoinZone), &UpdateCoinZone},
+    {ToInt(BulletKind::IceShard), &UpdateIceShard},
+};
+
 }  // namespace
 
-void UpdateSpellShotKind(Bullet& shot, SceneField* scene) {
-  switch (shot.type) {
-    case 60:
-    case 66: UpdateAmulet(shot, scene); break;
-    case 65: UpdateLightning(shot, scene); break;
-    case 100: UpdateSpellShot(shot, scene); break;
-    case 101: UpdateFireSpell(shot, scene); break;
-    case 102: UpdateStarShot(shot, scene); break;
-    case 103: UpdateShardCaster(shot, scene); break;
-    case 104: UpdateCoinZone(shot, scene); break;
-    case 106: UpdateIceShard(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> SpellShotKinds() { return kSpellShotKinds; }
