@@ -28,9 +28,7 @@ void Evade(SceneField& field, Player& player) {
 }  // namespace
 
 void Enemy::Update(SceneBase* scene) {
-  if (EnemyBehaviour behaviour = FindEnemyBehaviour(type)) {
-    if (!behaviour(*this, scene)) return;
-  }
+  if (behaviour_ != nullptr && !behaviour_(*this, scene)) return;
 
   // Contact. Only the field has a player; anywhere else nothing touches.
   SceneField* field = dynamic_cast<SceneField*>(scene);

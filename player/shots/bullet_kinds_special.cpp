@@ -10,6 +10,7 @@
 #include "core/progress_rules.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_traits.h"
 #include "field/effects/explosion_type.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr int kDarkSeedSheet = 88;
 constexpr int kDarkSphereSheet = 86;
 constexpr int kBladeSheet = 114;
-
-// Enemy types the dark sphere never hurts (areas and props).
-constexpr int16_t kSphereImmuneA = 13;
-constexpr int16_t kSphereImmuneB = 40;
 
 void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
@@ -166,7 +163,7 @@ void DarkSphere(Bullet& b, SceneField* scene) {
     const int16_t damage = static_cast<int16_t>(20 * (level + 1));
     for (Enemy* enemy : scene->enemies) {
       if (PointDistance(b.x, b.y, enemy->x, enemy->y) >= kReach[level]) continue;
-      if (enemy->type == kSphereImmuneA || enemy->type == kSphereImmuneB) continue;
+      if (EnemyTraitsOf(enemy->type).sphereImmune) continue;
       if (enemy->dead != 0 || enemy->hp <= 0) continue;
       enemy->TakeDamage(damage);
     }

@@ -5,6 +5,7 @@
 
 #include "core/progress_rules.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_traits.h"
 #include "enemy/enemy_type.h"
 #include "field/entity.h"
 #include "player/shots/bullet.h"
@@ -46,7 +47,7 @@ void DrawAmulet(const Bullet& shot) {
 
 bool MarksForStrike(const Enemy& enemy, int distance) {
   constexpr int kReach[3] = {70, 85, 105};
-  return distance < kReach[LevelB()] && !IsUntargetableType(enemy.type) &&
+  return distance < kReach[LevelB()] && !EnemyTraitsOf(enemy.type).untargetable &&
          enemy.state != EnemyState::Dying;
 }
 
@@ -344,7 +345,7 @@ Enemy* NearestTarget(SceneField* scene, const Player& player) {
   Enemy* nearest = nullptr;
   float best = 500.0f;
   for (Enemy* enemy : scene->enemies) {
-    if (enemy == nullptr || enemy->dead != 0 || IsUntargetableType(enemy->type)) continue;
+    if (enemy == nullptr || enemy->dead != 0 || EnemyTraitsOf(enemy->type).untargetable) continue;
     const float distance = PointDistanceF(player.x, player.y, enemy->x, enemy->y);
     if (distance < best) {
       best = distance;
