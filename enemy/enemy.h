@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "enemy/enemy_behaviour_routes.h"
 #include "enemy/enemy_type.h"
 #include "field/entity.h"
 
@@ -124,14 +125,10 @@ class Enemy : public Entity, public States {
   uint8_t flagA = 0;           // the enemy's own per-type flags (not States')
   uint8_t flagB = 0;
   uint8_t flagC = 0;
-};
 
-// A type's own behaviour: draws, then acts. It answers whether the common
-// tail runs this frame (false ends the frame early).
-using EnemyBehaviour = bool (*)(Enemy& enemy, SceneBase* scene);
-// The behaviour of a type, or none for the types that run only the tail
-// (and for any type outside 0..95).
-EnemyBehaviour FindEnemyBehaviour(int16_t type);
+ private:
+  EnemyBehaviour behaviour_ = nullptr;  // the type's own, taken at Init
+};
 
 // A stage boss was defeated (called once, from its death sequence): the
 // follow-up event or the stage's white-out, the room and area cleared

@@ -1,4 +1,4 @@
-// The dispatch of the types with behaviour of their own. A type without an
+// The families' behaviours joined into one per type. A type without an
 // entry runs only the common tail: it is not drawn, does not move or attack,
 // can be shot, changes phase and dies, and hurts on touch; killed, it stays
 // in the dying state for good and still counts for the waves.
@@ -6,20 +6,46 @@
 #include <cstddef>
 
 #include "enemy/enemy.h"
+#include "enemy/enemy_behaviour_routes.h"
 
 namespace {
 
-// Indexed by type 0..95. The 51 types that will have behaviours of their
-// own (0, 2-10, 12-24, 40, 41, 59, 62-65, 69-71, 74-87, 89, 90, 92, 95)
-// fill their entries as they are built.
-constexpr std::array<EnemyBehaviour, kEnemyTypeCount> kBehaviours = [] {
-  std::array<EnemyBehaviour, kEnemyTypeCount> table{};
-  return table;
-}();
+// The types that keep only the tail.
+constexpr KindRange kWithoutBehaviour[] = {
+    {1, 1}, {11, 11}, {25, 39}, {42, 58}, {60, 61}, {66, 68}, {72, 73}, {88, 88}, {91, 91}, {93, 94},
+};
+
+// The 51 types that will have behaviours of their own.
+constexpr KindRange kNotBuiltYet[] = {
+    {0, 0},   {2, 10},  {12, 24}, {40, 41}, {59, 59}, {62, 65}, {69, 71},
+    {74, 87}, {89, 90}, {92, 92}, {95, 95},
+};
+
+// The families' tables; each family adds its own here.
+const std::array<KindFamily<EnemyBehaviour>, 0> kFamilies = {};
+
+using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;
+
+std::vector<KindRange> BothLists() {
+  std::vector<KindRange> ranges(std::begin(kWithoutBehaviour), std::end(kWithoutBehaviour));
+  ranges.insert(ranges.end(), std::begin(kNotBuiltYet), std::end(kNotBuiltYet));
+  return ranges;
+}
 
 }  // namespace
 
+std::span<const KindRange> EnemyTypesWithoutBehaviour() { return kWithoutBehaviour; }
+std::span<const KindRange> EnemyTypesNotBuiltYet() { return kNotBuiltYet; }
+std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies() { return kFamilies; }
+
 EnemyBehaviour FindEnemyBehaviour(int16_t type) {
+  static const BehaviourTable table =
+      JoinKindRoutes<EnemyBehaviour, size_t(kEnemyTypeCount)>(EnemyBehaviourFamilies());
   if (type < 0 || type > kLastEnemyTypeNumber) return nullptr;
-  return kBehaviours[static_cast<std::size_t>(type)];
+  return table[size_t(type)];
+}
+
+std::vector<std::string> EnemyBehaviourTableProblems() {
+  const std::vector<KindRange> without = BothLists();
+  return KindRouteProblems(EnemyBehaviourFamilies(), kEnemyTypeCount, std::span<const KindRange>(without));
 }

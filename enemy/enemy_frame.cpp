@@ -29,9 +29,7 @@ void Evade(FieldWorld& field, Player& player) {
 }  // namespace
 
 void Enemy::Update(SceneBase* scene) {
-  if (EnemyBehaviour behaviour = FindEnemyBehaviour(type)) {
-    if (!behaviour(*this, scene)) return;
-  }
+  if (behaviour_ != nullptr && !behaviour_(*this, scene)) return;
 
   // Contact. Only the field has a player; anywhere else nothing touches.
   FieldWorld* field = dynamic_cast<FieldWorld*>(scene);

@@ -3,6 +3,7 @@
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_start_tables.h"
+#include "enemy/enemy_traits.h"
 #include "player/player.h"
 
 namespace {
@@ -62,6 +63,7 @@ Enemy::Enemy(SceneBase* scene, int16_t type_, uint8_t level_, float x_, float y_
 Enemy::~Enemy() { owner = nullptr; }
 
 void Enemy::Init() {
+  behaviour_ = FindEnemyBehaviour(type);
   velocityX = velocityY = moveAngle = 0.0f;
   timerA = timerB = timerC = timerD = timerE = 0;
   fadeAlpha = pose = 0;
@@ -93,7 +95,7 @@ void Enemy::Init() {
   const EnemyOffsetValues* centre = EnemyStartTables::HitCentre(type);
   hitCentreX = centre != nullptr ? centre->x : 0.0f;
   hitCentreY = centre != nullptr ? centre->y : 0.0f;
-  if (EnemyStartTables::NotLurable(type)) lurable = 0;
+  if (!EnemyTraitsOf(type).lurable) lurable = 0;
   if (EnemyStartTables::SetsFieldFlag(type) && owner != nullptr) owner->SetFieldFlag(1);
 }
 

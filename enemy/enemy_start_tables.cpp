@@ -168,9 +168,6 @@ constexpr Row<bool> kInvulnerable[] = {
 constexpr Row<bool> kMarksBossPresent[] = {
     {1, 12, true}, {22, 23, true}, {63, 64, true}, {69, 69, true}, {74, 74, true},
 };
-constexpr Row<bool> kNotLurable[] = {
-    {7, 8, true}, {63, 63, true}, {77, 78, true}, {80, 95, true},
-};
 constexpr Row<bool> kSetsFieldFlag[] = {
     {30, 34, true},
 };
@@ -194,5 +191,4 @@ bool EnemyStartTables::Invulnerable(int16_t type) { return EnemyTypeListed(kInvu
 bool EnemyStartTables::MarksBossPresent(int16_t type) {
   return EnemyTypeListed(kMarksBossPresent, type);
 }
-bool EnemyStartTables::NotLurable(int16_t type) { return EnemyTypeListed(kNotLurable, type); }
 bool EnemyStartTables::SetsFieldFlag(int16_t type) { return EnemyTypeListed(kSetsFieldFlag, type); }

@@ -62,6 +62,5 @@ struct EnemyStartTables {
   static const EnemyBarPlace* HpBar(int16_t type);
   static bool Invulnerable(int16_t type);
   static bool MarksBossPresent(int16_t type);
-  static bool NotLurable(int16_t type);
   static bool SetsFieldFlag(int16_t type);
 };

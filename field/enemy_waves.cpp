@@ -12,12 +12,12 @@
 #include "core/game_state.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "enemy/enemy_type.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
 
 namespace {
 
-constexpr int kTreasureBox = 13;
 constexpr int kDarkSpaceType = 19;
 constexpr int kLastWave = 20;       // no wave of this number or above is released
 constexpr int kUncountedWave = 19;  // enemies of this wave never hold one back
@@ -120,7 +120,7 @@ void SceneField::SpawnEnemyWaves() {
   int count = 0;
   for (Enemy* enemy : enemies) {
     if (enemy->wave() < 1 || enemy->wave() > currentWave || enemy->wave() == kUncountedWave) continue;
-    if (enemy->type == kTreasureBox) {
+    if (IsEnemyType(enemy->type, EnemyType::MimicChest)) {
       treasure = true;
     } else if (!IsWaveExempt(enemy->type)) {
       others = true;

@@ -10,18 +10,20 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "enemy/enemy_type.h"
+#include "field/effects/explosion_type.h"
+#include "field/effects/front_effect.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
 
 namespace {
 
-constexpr uint8_t kDyingState = 10;
-constexpr int16_t kGuardBurst = 23;      // ExplosionType::PackBurst
-constexpr int16_t kParticle = 43;        // ExplosionType::Particle
-constexpr int16_t kCriticalSlash = 68;
-constexpr int16_t kShotErased = 28;
-constexpr int16_t kGhostOverlay = 17;    // FrontEffectType::GhostOverlay
-constexpr int16_t kBladeDoll = 74;       // EnemyType::BladeDoll
+constexpr int16_t kGuardBurst = ToInt(ExplosionType::PackBurst);
+constexpr int16_t kParticle = ToInt(ExplosionType::Particle);
+constexpr int16_t kCriticalSlash = ToInt(ExplosionType::CutIn);
+constexpr int16_t kShotErased = ToInt(ExplosionType::BulletErase);
+constexpr int16_t kGhostOverlay = ToInt(FrontEffectType::GhostOverlay);
+constexpr int16_t kBladeDoll = static_cast<int16_t>(EnemyType::BladeDoll);
 constexpr int16_t kNoCoinType = 5;
 
 void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
@@ -108,7 +110,7 @@ void SceneField::TestShotAgainstEnemies(Bullet& shot) {
     const float dx = shot.x - enemy->x - enemy->hitCentreX;
     const float dy = shot.y - enemy->y - enemy->hitCentreY;
     if (reach * reach < dx * dx + dy * dy) continue;
-    if (enemy->invulnerable != 0 || shot.side == 1 || enemy->state == kDyingState ||
+    if (enemy->invulnerable != 0 || shot.side == 1 || enemy->state == EnemyState::Dying ||
         shot.noCollision != 0 || shot.sparesEnemies != 0)
       continue;
 
@@ -135,8 +137,8 @@ void SceneField::TestShotAgainstEnemies(Bullet& shot) {
 void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
   GameState& game = Game();
   shot.SpawnImpactEffects(this);
-  if (enemy.type == 87) PlayOneOfTwoVoices(7, 6, VoiceTableKind::Boss, game, false, 7, 7);
-  if (enemy.type == 95) PlayOneOfTwoVoices(10, 9, VoiceTableKind::Boss, game, false, 7, 7);
+  if (IsEnemyType(enemy.type, EnemyType::Nerine)) PlayOneOfTwoVoices(7, 6, VoiceTableKind::Boss, game, false, 7, 7);
+  if (IsEnemyType(enemy.type, EnemyType::Akari)) PlayOneOfTwoVoices(10, 9, VoiceTableKind::Boss, game, false, 7, 7);
 
   int chance = IsSkillLearned(3, 5) ? 25 : 5;
   if (game.character == 2 && player.comboStep == 3) chance += 15;
@@ -170,7 +172,7 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
     PlaySound(SoundEffect::KatanaHit1);
   } else {
     AddCombo();
-    const bool silent = (shot.type == 136 && enemy.type == 31) || shot.type == 137;
+    const bool silent = (shot.type == 136 && IsEnemyType(enemy.type, EnemyType::DarkDream)) || shot.type == 137;
     if (!silent) {
       if (sword || shot.type == 102)
         PlaySound(SoundEffect::KatanaHit1);

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "enemy/enemy_type.h"
 #include "event/event_script.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/scene_field.h"
@@ -17,7 +18,6 @@ constexpr uint8_t kOverlayTalk = 3;
 constexpr int16_t kBlockBarrier = 37;
 constexpr int16_t kBlockBarrierTrigger = 38;
 constexpr int16_t kBlockGate = 98;
-constexpr int16_t kEnemyTalkArea = 40;
 constexpr int16_t kExplosionParticle = 43;
 constexpr int16_t kDropHpOrb1 = 1;
 constexpr int16_t kDropHpOrb2 = 2;
@@ -77,7 +77,7 @@ void SceneField::RemoveBlocksOfType(int16_t blockType) {
 
 void SceneField::RemoveEventAreas(uint8_t id) {
   for (Enemy* enemy : enemies)
-    if (enemy->type == kEnemyTalkArea && enemy->eventId() == id) enemy->dead = 1;
+    if (IsEnemyType(enemy->type, EnemyType::TalkArea) && enemy->eventId() == id) enemy->dead = 1;
 }
 
 void SceneField::SetEnemyState(int16_t enemyType, uint8_t value) {

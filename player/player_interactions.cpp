@@ -5,6 +5,7 @@
 #include "core/input_action.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "enemy/enemy_traits.h"
 #include "field/overlays/field_overlay_window.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
@@ -48,7 +49,7 @@ void Player::ControlInteractions(FieldWorld* scene, bool up, bool down) {
     if (game.pendingEventId != 0 && free) {
       if (newPress()) {
         for (Enemy* enemy : scene->enemies) {
-          if (!enemy->dead && enemy->type == 59) enemy->flagC = 1;
+          if (!enemy->dead && EnemyTraitsOf(enemy->type).remains) enemy->flagC = 1;
         }
         StartFieldEvent(scene, 0.0f, 0.0f);
       }

@@ -95,6 +95,7 @@ Block::Block(SceneBase* scene, int16_t type_, float x_, float y_, float param_)
 Block::~Block() { owner = nullptr; }
 
 void Block::Init() {
+  kindRun_ = BlockKindRoute(type);
   travelX = 0.0f;
   travelY = 0.0f;
   hitRect = {};

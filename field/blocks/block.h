@@ -9,7 +9,9 @@
 // four sides, so a rectangle that only touches an edge misses.
 #pragma once
 #include <cstdint>
+#include <span>
 
+#include "field/blocks/block_kind_routes.h"
 #include "field/entity.h"
 
 class SceneBase;
@@ -84,6 +86,16 @@ class Block : public Entity, public States {
   // The player lands or stands on the block this frame.
   void PressSwitch(FieldWorld* scene);
 
+  // The types' behaviours by family, each from the file of its updates.
+  static std::span<const BlockKindEntry> LookKinds();
+  static std::span<const BlockKindEntry> DecorationKinds();
+  static std::span<const BlockKindEntry> PickupKinds();
+  static std::span<const BlockKindEntry> HazardKinds();
+  static std::span<const BlockKindEntry> PlatformKinds();
+  static std::span<const BlockKindEntry> DoorKinds();
+  static std::span<const BlockKindEntry> SetPieceKinds();
+  static std::span<const BlockKindEntry> SwitchKinds();
+
   // ---- Members, in order after States ----
   SceneBase* owner = nullptr;
   float param = 0.0f;        // type 90: rotation in degrees
@@ -145,6 +157,8 @@ class Block : public Entity, public States {
   bool UpdateEquipmentPickup(FieldWorld* scene);
   void UpdateConsumablePickup(FieldWorld* scene);
   void UpdateEventSpot(FieldWorld* scene);
+
+  BlockKindFn kindRun_ = nullptr;  // the type's behaviour, taken at Init
 };
 
 // hp += amount (16-bit), then lowered to maxHp when above it.

@@ -92,3 +92,10 @@ void Block::UpdateDarkFill() {
   const ScreenPos s = ScreenOf(*this);
   DrawDarkFill(type, s.x, s.y);
 }
+
+std::span<const BlockKindEntry> Block::DecorationKinds() {
+  static constexpr auto kinds = JoinEntries(
+      KindRun<BlockType::HaloDecorationFirst, BlockType::HaloDecorationLast>(&RoutedBlockUpdate<&Block::UpdateHaloDecoration>),
+      KindRun<BlockType::DarkFillFirst, BlockType::DarkFillLast>(&RoutedBlockUpdate<&Block::UpdateDarkFill>));
+  return kinds;
+}

@@ -63,3 +63,12 @@ void Block::UpdateEventSpot(FieldWorld* scene) {
   DrawColoredBox(1, s.x, s.y - 60, s.x + 40, s.y - 20, MakeColor(196, 196, 196));
   Game().pendingEventId = static_cast<uint8_t>(type - 90);
 }
+
+std::span<const BlockKindEntry> Block::DoorKinds() {
+  static constexpr auto kinds = JoinEntries(
+      KindRun<91, 95>(&RoutedBlockUpdate<&Block::UpdateDoor>),
+      KindRun<BlockType::Altar, BlockType::Altar>(&RoutedBlockUpdate<&Block::UpdateAltar>),
+      KindRun<101, 108>(&RoutedBlockUpdate<&Block::UpdateTriggerArea>),
+      KindRun<231, 239>(&RoutedBlockUpdate<&Block::UpdateEventSpot>));
+  return kinds;
+}

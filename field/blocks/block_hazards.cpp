@@ -200,3 +200,14 @@ void Block::UpdateDamaging(FieldWorld* scene) {
   if (IsAccessoryEquipped(37) && scene->player.flightExhausted == 0) return;
   scene->player.TakeHit(scene, 1);
 }
+
+std::span<const BlockKindEntry> Block::HazardKinds() {
+  static constexpr auto kinds = JoinEntries(
+      KindRun<51, 54>(&RoutedBlockUpdate<&Block::UpdateSpike>),
+      KindRun<55, 57>(&RoutedBlockUpdate<&Block::UpdateBlinking>),
+      KindRun<58, 58>(&RoutedBlockUpdate<&Block::UpdateVanishing>),
+      KindRun<60, 61>(&RoutedBlockUpdate<&Block::UpdateCrumbling>),
+      KindRun<62, 62>(&RoutedBlockUpdate<&Block::UpdateFallingPlatform>),
+      KindRun<63, 63>(&RoutedBlockUpdate<&Block::UpdateDamaging>));
+  return kinds;
+}

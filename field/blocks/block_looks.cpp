@@ -144,3 +144,17 @@ void Block::UpdateGlowPillar() {
   DrawCell(Skin(27), s.x, s.y, 0, 0, 40, 80);
   DrawCellAdd(Skin(27), 128, s.x, s.y, 0, 0, 40, 80);
 }
+
+std::span<const BlockKindEntry> Block::LookKinds() {
+  static constexpr auto kinds = JoinEntries(
+      KindRun<BlockType::GhostTileFirst, 7>(&RoutedBlockUpdate<&Block::UpdateTile>),
+      KindRun<BlockType::TileFirst, BlockType::TileLast>(&RoutedBlockUpdate<&Block::UpdateTile>),
+      KindRun<BlockType::Breakable, BlockType::Breakable>(&RoutedBlockUpdate<&Block::UpdateBreakable>),
+      KindRun<BlockType::GlowBreakable, BlockType::GlowBreakable>(&RoutedBlockUpdate<&Block::UpdateGlowBreakable>),
+      KindRun<BlockType::JarFirst, 42>(&RoutedBlockUpdate<&Block::UpdateJar>),
+      KindRun<BlockType::CrateFirst, 45>(&RoutedBlockUpdate<&Block::UpdateCrate>),
+      KindRun<BlockType::LargeBreakable, BlockType::LargeBreakableLook>(&RoutedBlockUpdate<&Block::UpdateLargeBreakable>),
+      KindRun<BlockType::Decoration, BlockType::Decoration>(&RoutedBlockUpdate<&Block::UpdateLargeDecoration>),
+      KindRun<BlockType::GlowPillar, BlockType::GlowPillar>(&RoutedBlockUpdate<&Block::UpdateGlowPillar>));
+  return kinds;
+}

@@ -223,3 +223,16 @@ void Block::UpdateConsumablePickup(FieldWorld* scene) {
   PlaySound(SoundEffect::Stone1);
   scene->PostMessageBanner(static_cast<uint8_t>(BannerKind::ConsumableGot), static_cast<int16_t>(k));
 }
+
+std::span<const BlockKindEntry> Block::PickupKinds() {
+  static constexpr auto kinds = JoinEntries(
+      KindRun<BlockType::Chest, BlockType::Chest>(&RoutedBlockUpdate<&Block::UpdateChest>),
+      KindRun<BlockType::StageKey, BlockType::StageKey>(&RoutedBlockUpdate<&Block::UpdateStageKey>),
+      KindRun<BlockType::KeyDoor, BlockType::KeyDoor>(&RoutedBlockUpdate<&Block::UpdateKeyDoor>),
+      KindRun<BlockType::HpPickup, BlockType::MpPickup>(&RoutedBlockUpdate<&Block::UpdateRecoveryPickup>),
+      KindRun<121, 125>(&RoutedBlockUpdate<&Block::UpdateRecoveryPickup>),
+      KindRun<BlockType::CurePickup, BlockType::CurePickup>(&RoutedBlockUpdate<&Block::UpdateRecoveryPickup>),
+      KindRun<171, 174>(&RoutedBlockUpdate<&Block::UpdateEquipmentPickup>),
+      KindRun<181, 187>(&RoutedBlockUpdate<&Block::UpdateConsumablePickup>));
+  return kinds;
+}

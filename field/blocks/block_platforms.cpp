@@ -129,3 +129,11 @@ void Block::UpdateSinkingPlatform(FieldWorld* scene) {
   if (subState != 0) subState = 2;
   stoodOn = 0;
 }
+
+std::span<const BlockKindEntry> Block::PlatformKinds() {
+  static constexpr auto kinds = JoinEntries(
+      KindRun<64, 75>(&RoutedBlockUpdate<&Block::UpdateMovingPlatform>),
+      KindRun<BlockType::LadderTop, BlockType::ShotStrip>(&RoutedBlockUpdate<&Block::UpdateLadder>),
+      KindRun<140, 142>(&RoutedBlockUpdate<&Block::UpdateSinkingPlatform>));
+  return kinds;
+}

@@ -139,3 +139,14 @@ void Block::UpdateBarrierTrigger(FieldWorld* scene) {
   state = 1;
   scene->RaiseBarriers();
 }
+
+std::span<const BlockKindEntry> Block::SetPieceKinds() {
+  static constexpr auto kinds = JoinEntries(
+      KindRun<BlockType::Barrier, BlockType::Barrier>(&RoutedBlockUpdate<&Block::UpdateBarrier>),
+      KindRun<BlockType::BarrierTrigger, BlockType::BarrierTrigger>(&RoutedBlockUpdate<&Block::UpdateBarrierTrigger>),
+      KindRun<BlockType::Target, BlockType::Target>(&RoutedBlockUpdate<&Block::UpdateTarget>),
+      KindRun<BlockType::SealPillar, BlockType::SealPillar>(&RoutedBlockUpdate<&Block::UpdateSealPillar>),
+      KindRun<BlockType::GateSeal, 100>(&RoutedBlockUpdate<&Block::UpdateGateSeal>),
+      KindRun<111, 116>(&RoutedBlockUpdate<&Block::UpdateWarp>));
+  return kinds;
+}

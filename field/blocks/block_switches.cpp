@@ -93,3 +93,10 @@ void Block::UpdateSwitchGate(FieldWorld* scene) {
     stopsShots = 0;
   }
 }
+
+std::span<const BlockKindEntry> Block::SwitchKinds() {
+  static constexpr auto kinds = JoinEntries(
+      KindRun<BlockType::SwitchFirst, 168>(&RoutedBlockUpdate<&Block::UpdateSwitch>),
+      KindRun<BlockType::SwitchGate, BlockType::SwitchGate>(&RoutedBlockUpdate<&Block::UpdateSwitchGate>));
+  return kinds;
+}

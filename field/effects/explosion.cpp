@@ -36,6 +36,7 @@ Explosion::~Explosion() {
 }
 
 void Explosion::Init() {
+  caseRun_ = EffectCaseRoute(type);
   speed = 0.0f;
   targetX = 0.0f;
   targetY = 0.0f;
@@ -51,13 +52,13 @@ void Explosion::Init() {
 }
 
 void Explosion::Update(SceneBase* scene) {
-  if (ExplosionHasCase(type)) {
+  if (caseRun_ != nullptr) {
     // The scene-free types never look at the scene; the others run only in
     // a field with no window open. Without a scene they count as not
     // running: they draw and never advance (reading through the missing
     // scene would crash).
     const bool running = ExplosionIsSceneFree(type, Game().nextSceneId) || IsFieldRunning(scene);
-    RunExplosionCase(*this, running, scene);
+    caseRun_(*this, running, scene);
   }
   ShiftTrails();
 }

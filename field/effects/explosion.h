@@ -15,6 +15,7 @@
 
 #include "core/frame_effect.h"
 #include "field/entity.h"
+#include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_type.h"
 
 class GameFrame;
@@ -79,6 +80,8 @@ class Explosion : public Entity, public FrameEffect {
 
  private:
   void ShiftTrails();
+
+  EffectCaseFn caseRun_ = nullptr;  // the type's case, taken at Init
 };
 
 // The angle in radians from the object's position to (px, py), as atan2f

@@ -129,16 +129,11 @@ void Sparkle(Explosion& e) {
   if (e.phase > 10) e.dead = 1;
 }
 
+constexpr EffectCaseEntry kBannerCases[] = {
+    {ToInt(ExplosionType::AchievementBanner), &RoutedCase<Banner>},
+    {ToInt(ExplosionType::BannerSparkle), &RoutedCase<Sparkle>},
+};
+
 }  // namespace
 
-bool RunBannerCase(Explosion& e) {
-  if (e.type == ToInt(ExplosionType::AchievementBanner)) {
-    Banner(e);
-    return true;
-  }
-  if (e.type == ToInt(ExplosionType::BannerSparkle)) {
-    Sparkle(e);
-    return true;
-  }
-  return false;
-}
+std::span<const EffectCaseEntry> BannerCases() { return kBannerCases; }

@@ -304,35 +304,34 @@ void Pop(Explosion& e, bool running) {
   if (e.frame >= 240) e.dead = 1;
 }
 
+constexpr EffectCaseEntry kBurstCases[] = {
+    {ToInt(ExplosionType::Blast), &RoutedCase<Blast>},
+    {ToInt(ExplosionType::Plasma), &RoutedCase<Plasma>},
+    {ToInt(ExplosionType::Plasma2), &RoutedCase<Plasma>},
+    {ToInt(ExplosionType::SpearGlow), &RoutedCase<SpearGlow>},
+    {ToInt(ExplosionType::SpearBurst), &RoutedCase<SpearBurst>},
+    {ToInt(ExplosionType::SpearBurstSmall), &RoutedCase<SpearBurst>},
+    {ToInt(ExplosionType::SpearBurstLarge), &RoutedCase<SpearBurstLarge>},
+    {ToInt(ExplosionType::Destroy), &RoutedCase<Destroy>},
+    {ToInt(ExplosionType::Destroy2), &RoutedCase<Destroy>},
+    {ToInt(ExplosionType::PlasmaRise), &RoutedCase<PlasmaRise>},
+    {ToInt(ExplosionType::PlasmaFleck), &RoutedCase<PlasmaFleck>},
+    {ToInt(ExplosionType::SpearSpark), &RoutedCase<SpearSpark>},
+    {ToInt(ExplosionType::RingRise), &RoutedCase<RingRise>},
+    {ToInt(ExplosionType::EnemyAppear), &RoutedCase<EnemyAppear>},
+    {ToInt(ExplosionType::SpawnMarker), &RoutedCase<EnemyAppear>},
+    {ToInt(ExplosionType::SpearFlare), &RoutedCase<SpearFlare>},
+    {ToInt(ExplosionType::PackBurst), &RoutedCase<PackBurst>},
+    {ToInt(ExplosionType::Charge), &RoutedCase<Charge>},
+    {ToInt(ExplosionType::Spark), &RoutedCase<Spark>},
+    {ToInt(ExplosionType::SparkLarge), &RoutedCase<Spark>},
+    {ToInt(ExplosionType::SparkAlt), &RoutedCase<Spark>},
+    {ToInt(ExplosionType::BulletErase), &RoutedCase<BulletErase>},
+    {ToInt(ExplosionType::NormalBlast), &RoutedCase<NormalBlast>},
+    {ToInt(ExplosionType::NormalBlast2), &RoutedCase<NormalBlast>},
+    {ToInt(ExplosionType::Pop), &RoutedCase<Pop>},
+};
+
 }  // namespace
 
-bool RunBurstCase(Explosion& e, bool running) {
-  switch (static_cast<ExplosionType>(e.type)) {
-    case ExplosionType::Blast: Blast(e, running); return true;
-    case ExplosionType::Plasma:
-    case ExplosionType::Plasma2: Plasma(e, running); return true;
-    case ExplosionType::SpearGlow: SpearGlow(e, running); return true;
-    case ExplosionType::SpearBurst:
-    case ExplosionType::SpearBurstSmall: SpearBurst(e, running); return true;
-    case ExplosionType::SpearBurstLarge: SpearBurstLarge(e, running); return true;
-    case ExplosionType::Destroy:
-    case ExplosionType::Destroy2: Destroy(e, running); return true;
-    case ExplosionType::PlasmaRise: PlasmaRise(e, running); return true;
-    case ExplosionType::PlasmaFleck: PlasmaFleck(e, running); return true;
-    case ExplosionType::SpearSpark: SpearSpark(e, running); return true;
-    case ExplosionType::RingRise: RingRise(e, running); return true;
-    case ExplosionType::EnemyAppear:
-    case ExplosionType::SpawnMarker: EnemyAppear(e, running); return true;
-    case ExplosionType::SpearFlare: SpearFlare(e, running); return true;
-    case ExplosionType::PackBurst: PackBurst(e, running); return true;
-    case ExplosionType::Charge: Charge(e, running); return true;
-    case ExplosionType::Spark:
-    case ExplosionType::SparkLarge:
-    case ExplosionType::SparkAlt: Spark(e, running); return true;
-    case ExplosionType::BulletErase: BulletErase(e, running); return true;
-    case ExplosionType::NormalBlast:
-    case ExplosionType::NormalBlast2: NormalBlast(e, running); return true;
-    case ExplosionType::Pop: Pop(e, running); return true;
-    default: return false;
-  }
-}
+std::span<const EffectCaseEntry> BurstCases() { return kBurstCases; }

@@ -1,29 +1,68 @@
-// The behaviours of the effect types, for Explosion::Update only. Each
-// group runs the case of the effect's type and returns false when the type
-// is not one of its own.
+// The behaviours of the effect types, by family. Each family's file gives a
+// table of type and case; the join puts one case at each type's place, and
+// an effect takes its own when it starts.
 #pragma once
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/kind_routes.h"
 
 class Explosion;
 class SceneBase;
 class FieldWorld;
 
-// Runs the type's case: drawing every call, the step and the end test only
+// One call of a type: drawing every call, the step and the end test only
 // while running. scene is the one the effect runs in (none outside the
 // field); what a type reads through it is skipped without one.
-void RunExplosionCase(Explosion& effect, bool running, SceneBase* scene);
+using EffectCaseFn = void (*)(Explosion& effect, bool running, SceneBase* scene);
+using EffectCaseEntry = KindRoute<EffectCaseFn>;
+
+// The field the effect runs in; none in every other scene and in the frame.
+FieldWorld* EffectField(SceneBase* scene);
+
+// A family's case as the table's function: it takes what the case reads,
+// the scene, the field, only the running flag or nothing.
+template <auto Case>
+void RoutedCase(Explosion& effect, bool running, SceneBase* scene) {
+  using Fn = decltype(Case);
+  if constexpr (std::is_invocable_v<Fn, Explosion&, bool, SceneBase*>)
+    Case(effect, running, scene);
+  else if constexpr (std::is_invocable_v<Fn, Explosion&, bool, FieldWorld*>)
+    Case(effect, running, EffectField(scene));
+  else if constexpr (std::is_invocable_v<Fn, Explosion&, bool>)
+    Case(effect, running);
+  else
+    Case(effect);
+}
 
 // The bursts and sparks (types 0 to 31 and 200).
-bool RunBurstCase(Explosion& effect, bool running);
+std::span<const EffectCaseEntry> BurstCases();
 // The glows, rings and flashes of the burst family (types 33 to 244).
-bool RunGlowCase(Explosion& effect, bool running);
+std::span<const EffectCaseEntry> GlowCases();
 // The achievement banner and its sparkles (types 230 and 231).
-bool RunBannerCase(Explosion& effect);
-// The debris pieces, slashes, spear rain and katana crosses; field is none
-// outside the field.
-bool RunDebrisCase(Explosion& effect, bool running, FieldWorld* field);
+std::span<const EffectCaseEntry> BannerCases();
+// The debris pieces, slashes, spear rain and katana crosses.
+std::span<const EffectCaseEntry> DebrisCases();
 // The companion spirit, homing orbs, emitters, boss effects and shard
 // spirals.
-bool RunEmitterCase(Explosion& effect, bool running, SceneBase* scene);
+std::span<const EffectCaseEntry> EmitterCases();
 // The flashes, streaks, cut-ins, movie overlays, captions and the sprites
 // of the story scenes.
-bool RunFlashCase(Explosion& effect, bool running, SceneBase* scene);
+std::span<const EffectCaseEntry> FlashCases();
+
+// The numbers of 0..kLastExplosionType no creator should name: they have no
+// behaviour and only keep their trails.
+std::span<const KindRange> EffectTypesWithoutCase();
+
+// Every family's table, in the order they are joined.
+std::span<const KindFamily<EffectCaseFn>> EffectCaseFamilies();
+
+// The type's case; none for a type without behaviour or a number outside
+// 0..kLastExplosionType.
+EffectCaseFn EffectCaseRoute(int type);
+
+// What is wrong with the families' tables (KindRouteProblems); empty when
+// every type is routed once or listed without behaviour.
+std::vector<std::string> EffectCaseTableProblems();

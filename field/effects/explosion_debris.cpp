@@ -293,32 +293,31 @@ void KatanaFlash(Explosion& e, bool running, FieldWorld* field) {
   if (e.frame > e.param) e.dead = 1;
 }
 
+constexpr EffectCaseEntry kDebrisCases[] = {
+    {ToInt(ET::BlockShardA), &RoutedCase<Debris>},
+    {ToInt(ET::BlockShardB), &RoutedCase<Debris>},
+    {ToInt(ET::BlockShardC), &RoutedCase<Debris>},
+    {ToInt(ET::BlockChunkA), &RoutedCase<Debris>},
+    {ToInt(ET::BlockChunkB), &RoutedCase<Debris>},
+    {ToInt(ET::BlockChunkC), &RoutedCase<Debris>},
+    {ToInt(ET::RockShard), &RoutedCase<Debris>},
+    {ToInt(ET::TileShard), &RoutedCase<Debris>},
+    {ToInt(ET::FrogSplash), &RoutedCase<Debris>},
+    {ToInt(ET::TargetOrb), &RoutedCase<TargetOrb>},
+    {ToInt(ET::SpearRain), &RoutedCase<SpearRain>},
+    {ToInt(ET::SpearDrop), &RoutedCase<SpearDrop>},
+    {ToInt(ET::KatanaCrossEmitter), &RoutedCase<KatanaCrossEmitter>},
+    {ToInt(ET::KatanaCross), &RoutedCase<KatanaCross>},
+    {ToInt(ET::Slash1), &RoutedCase<Slash>},
+    {ToInt(ET::Slash2), &RoutedCase<SlashStrip>},
+    {ToInt(ET::Slash2b), &RoutedCase<SlashStrip>},
+    {ToInt(ET::Slash2c), &RoutedCase<SlashStrip>},
+    {ToInt(ET::SlashSpin), &RoutedCase<SlashStrip>},
+    {ToInt(ET::Slash3), &RoutedCase<SlashThin>},
+    {ToInt(ET::Slash4), &RoutedCase<SlashRing>},
+    {ToInt(ET::KatanaFlash), &RoutedCase<KatanaFlash>},
+};
+
 }  // namespace
 
-bool RunDebrisCase(Explosion& e, bool running, FieldWorld* field) {
-  switch (static_cast<ExplosionType>(e.type)) {
-    case ET::BlockShardA:
-    case ET::BlockShardB:
-    case ET::BlockShardC:
-    case ET::BlockChunkA:
-    case ET::BlockChunkB:
-    case ET::BlockChunkC:
-    case ET::RockShard:
-    case ET::TileShard:
-    case ET::FrogSplash: Debris(e, running, field); return true;
-    case ET::TargetOrb: TargetOrb(e, running); return true;
-    case ET::SpearRain: SpearRain(e, running, field); return true;
-    case ET::SpearDrop: SpearDrop(e, running); return true;
-    case ET::KatanaCrossEmitter: KatanaCrossEmitter(e, running, field); return true;
-    case ET::KatanaCross: KatanaCross(e, running); return true;
-    case ET::Slash1: Slash(e, running); return true;
-    case ET::Slash2:
-    case ET::Slash2b:
-    case ET::Slash2c:
-    case ET::SlashSpin: SlashStrip(e, running); return true;
-    case ET::Slash3: SlashThin(e, running); return true;
-    case ET::Slash4: SlashRing(e, running); return true;
-    case ET::KatanaFlash: KatanaFlash(e, running, field); return true;
-    default: return false;
-  }
-}
+std::span<const EffectCaseEntry> DebrisCases() { return kDebrisCases; }

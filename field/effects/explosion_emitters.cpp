@@ -781,31 +781,29 @@ void FloatingShard(Explosion& e) {
   ResetBlend();
 }
 
+constexpr EffectCaseEntry kEmitterCases[] = {
+    {ToInt(ET::CompanionSpirit), &RoutedCase<CompanionSpirit>},
+    {ToInt(ET::HomingPower), &RoutedCase<HomingPower>},
+    {ToInt(ET::HomingPower2), &RoutedCase<HomingPower>},
+    {ToInt(ET::DarkSpell), &RoutedCase<DarkSpell>},
+    {ToInt(ET::CastBlast), &RoutedCase<CastOrb>},
+    {ToInt(ET::SpellOrb2), &RoutedCase<CastOrb>},
+    {ToInt(ET::SpellOrb), &RoutedCase<SpellOrb>},
+    {ToInt(ET::RingEmitter), &RoutedCase<RingEmitter>},
+    {ToInt(ET::ShockCircle), &RoutedCase<ShockCircle>},
+    {ToInt(ET::ShardRing), &RoutedCase<ShardRing>},
+    {ToInt(ET::ShardRing2), &RoutedCase<ShardRing>},
+    {ToInt(ET::AkariSpecial), &RoutedCase<AkariSpecial>},
+    {ToInt(ET::RisingColumn), &RoutedCase<RisingColumn>},
+    {ToInt(ET::BulletBurstEmitter), &RoutedCase<BulletBurstEmitter>},
+    {ToInt(ET::AkariAppear), &RoutedCase<AkariAppear>},
+    {ToInt(ET::YinYangOrb), &RoutedCase<YinYangOrb>},
+    {ToInt(ET::Card), &RoutedCase<Card>},
+    {ToInt(ET::CardVolley), &RoutedCase<CardVolley>},
+    {ToInt(ET::FloatingShardEmitter), &RoutedCase<FloatingShardEmitter>},
+    {ToInt(ET::FloatingShard), &RoutedCase<FloatingShard>},
+};
+
 }  // namespace
 
-bool RunEmitterCase(Explosion& e, bool running, SceneBase* scene) {
-  FieldWorld* field = dynamic_cast<FieldWorld*>(scene);
-  switch (static_cast<ExplosionType>(e.type)) {
-    case ET::CompanionSpirit: CompanionSpirit(e, running, field); return true;
-    case ET::HomingPower:
-    case ET::HomingPower2: HomingPower(e, running, scene); return true;
-    case ET::DarkSpell: DarkSpell(e, running, scene); return true;
-    case ET::CastBlast:
-    case ET::SpellOrb2: CastOrb(e, running, field); return true;
-    case ET::SpellOrb: SpellOrb(e, running, field); return true;
-    case ET::RingEmitter: RingEmitter(e, running, field); return true;
-    case ET::ShockCircle: ShockCircle(e, running); return true;
-    case ET::ShardRing:
-    case ET::ShardRing2: ShardRing(e, running, scene); return true;
-    case ET::AkariSpecial: AkariSpecial(e, running, field); return true;
-    case ET::RisingColumn: RisingColumn(e, running, field); return true;
-    case ET::BulletBurstEmitter: BulletBurstEmitter(e, running, field); return true;
-    case ET::AkariAppear: AkariAppear(e, running, field); return true;
-    case ET::YinYangOrb: YinYangOrb(e, running); return true;
-    case ET::Card: Card(e, running); return true;
-    case ET::CardVolley: CardVolley(e, running, field); return true;
-    case ET::FloatingShardEmitter: FloatingShardEmitter(e); return true;
-    case ET::FloatingShard: FloatingShard(e); return true;
-    default: return false;
-  }
-}
+std::span<const EffectCaseEntry> EmitterCases() { return kEmitterCases; }

@@ -421,33 +421,32 @@ void RisingGhost(Explosion& e) {
   if (e.speed <= 0.02f) e.dead = 1;
 }
 
+constexpr EffectCaseEntry kFlashCases[] = {
+    {ToInt(ET::ScreenFlash), &RoutedCase<ScreenFlash>},
+    {ToInt(ET::ScreenFlash2), &RoutedCase<ScreenFlash>},
+    {ToInt(ET::ScreenFlash3), &RoutedCase<ScreenFlash>},
+    {ToInt(ET::ScreenFlash4), &RoutedCase<ScreenFlash>},
+    {ToInt(ET::PlayerAura), &RoutedCase<PlayerAura>},
+    {ToInt(ET::Wind), &RoutedCase<Wind>},
+    {ToInt(ET::Gravity), &RoutedCase<Gravity>},
+    {ToInt(ET::Gravity2), &RoutedCase<Gravity2>},
+    {ToInt(ET::Air), &RoutedCase<Air>},
+    {ToInt(ET::Fire), &RoutedCase<Fire>},
+    {ToInt(ET::DarkDreamD), &RoutedCase<DarkDream>},
+    {ToInt(ET::DarkDreamB), &RoutedCase<DarkDream>},
+    {ToInt(ET::DarkDreamA), &RoutedCase<DarkDreamSpin>},
+    {ToInt(ET::DarkDreamC), &RoutedCase<DarkDreamStrips>},
+    {ToInt(ET::CutIn), &RoutedCase<CutIn>},
+    {ToInt(ET::MagicCircle), &RoutedCase<MagicCircle>},
+    {ToInt(ET::KatanaMovie), &RoutedCase<KatanaMovie>},
+    {ToInt(ET::KatanaMovie2), &RoutedCase<KatanaMovie2>},
+    {ToInt(ET::SkillHi), &RoutedCase<SkillName>},
+    {ToInt(ET::SkillTou), &RoutedCase<SkillName>},
+    {ToInt(ET::EmotionIcon), &RoutedCase<EmotionIcon>},
+    {ToInt(ET::RunningSprite), &RoutedCase<RunningSprite>},
+    {ToInt(ET::RisingGhost), &RoutedCase<RisingGhost>},
+};
+
 }  // namespace
 
-bool RunFlashCase(Explosion& e, bool running, SceneBase* scene) {
-  switch (static_cast<ExplosionType>(e.type)) {
-    case ET::ScreenFlash:
-    case ET::ScreenFlash2:
-    case ET::ScreenFlash3:
-    case ET::ScreenFlash4: ScreenFlash(e, running); return true;
-    case ET::PlayerAura: PlayerAura(e, running, scene); return true;
-    case ET::Wind: Wind(e, running); return true;
-    case ET::Gravity: Gravity(e, running); return true;
-    case ET::Gravity2: Gravity2(e, running); return true;
-    case ET::Air: Air(e, running); return true;
-    case ET::Fire: Fire(e, running); return true;
-    case ET::DarkDreamD:
-    case ET::DarkDreamB: DarkDream(e, running); return true;
-    case ET::DarkDreamA: DarkDreamSpin(e, running); return true;
-    case ET::DarkDreamC: DarkDreamStrips(e, running); return true;
-    case ET::CutIn: CutIn(e, running); return true;
-    case ET::MagicCircle: MagicCircle(e, running); return true;
-    case ET::KatanaMovie: KatanaMovie(e, running); return true;
-    case ET::KatanaMovie2: KatanaMovie2(e, running); return true;
-    case ET::SkillHi:
-    case ET::SkillTou: SkillName(e, running); return true;
-    case ET::EmotionIcon: EmotionIcon(e); return true;
-    case ET::RunningSprite: RunningSprite(e); return true;
-    case ET::RisingGhost: RisingGhost(e); return true;
-    default: return false;
-  }
-}
+std::span<const EffectCaseEntry> FlashCases() { return kFlashCases; }

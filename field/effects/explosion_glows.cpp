@@ -501,44 +501,43 @@ void Shock(Explosion& e, bool running) {
   if (e.frame > 10) e.dead = 1;
 }
 
+constexpr EffectCaseEntry kGlowCases[] = {
+    {ToInt(ExplosionType::ChargeShot), &RoutedCase<ChargeShotGlow>},
+    {ToInt(ExplosionType::ChargeShot2), &RoutedCase<ChargeShotGlow>},
+    {ToInt(ExplosionType::JumpRing), &RoutedCase<JumpRing>},
+    {ToInt(ExplosionType::DigitPop), &RoutedCase<DigitPop>},
+    {ToInt(ExplosionType::PowerGlow), &RoutedCase<PowerGlow>},
+    {ToInt(ExplosionType::Hit2), &RoutedCase<Hit2>},
+    {ToInt(ExplosionType::SparkRing), &RoutedCase<SparkRing>},
+    {ToInt(ExplosionType::FairyGlow), &RoutedCase<FairyGlow>},
+    {ToInt(ExplosionType::Particle), &RoutedCase<Particle>},
+    {ToInt(ExplosionType::Erase), &RoutedCase<Erase>},
+    {ToInt(ExplosionType::PowerWaveStill), &RoutedCase<PowerWave>},
+    {ToInt(ExplosionType::PowerWave), &RoutedCase<PowerWave>},
+    {ToInt(ExplosionType::PowerWaveSpin), &RoutedCase<PowerWave>},
+    {ToInt(ExplosionType::Spear), &RoutedCase<Spear>},
+    {ToInt(ExplosionType::PowerBurst), &RoutedCase<PowerBurst>},
+    {ToInt(ExplosionType::Shard), &RoutedCase<Shard>},
+    {ToInt(ExplosionType::Flare), &RoutedCase<Flare>},
+    {ToInt(ExplosionType::FlareB), &RoutedCase<Flare>},
+    {ToInt(ExplosionType::BulletFlash), &RoutedCase<BulletFlash>},
+    {ToInt(ExplosionType::HpBarFloat), &RoutedCase<HpBarFloat>},
+    {ToInt(ExplosionType::BulletSpark), &RoutedCase<BulletSpark>},
+    {ToInt(ExplosionType::Explode1), &RoutedCase<DelayedExplosion>},
+    {ToInt(ExplosionType::Explode2), &RoutedCase<DelayedExplosion>},
+    {ToInt(ExplosionType::AppearGlow), &RoutedCase<AppearGlow>},
+    {ToInt(ExplosionType::TargetMark), &RoutedCase<TargetMark>},
+    {ToInt(ExplosionType::FireTrail), &RoutedCase<FireTrail>},
+    {ToInt(ExplosionType::SparkBurst), &RoutedCase<SparkBurst>},
+    {ToInt(ExplosionType::BigDestroy), &RoutedCase<BigDestroy>},
+    {ToInt(ExplosionType::EnemyRing), &RoutedCase<EnemyRing>},
+    {ToInt(ExplosionType::EnemyRing2), &RoutedCase<EnemyRing>},
+    {ToInt(ExplosionType::WaveBurst), &RoutedCase<WaveBurst>},
+    {ToInt(ExplosionType::SparkShower), &RoutedCase<SparkShower>},
+    {ToInt(ExplosionType::SpellStart), &RoutedCase<SpellStart>},
+    {ToInt(ExplosionType::Shock), &RoutedCase<Shock>},
+};
+
 }  // namespace
 
-bool RunGlowCase(Explosion& e, bool running) {
-  switch (static_cast<ExplosionType>(e.type)) {
-    case ExplosionType::ChargeShot:
-    case ExplosionType::ChargeShot2: ChargeShotGlow(e, running); return true;
-    case ExplosionType::JumpRing: JumpRing(e, running); return true;
-    case ExplosionType::DigitPop: DigitPop(e, running); return true;
-    case ExplosionType::PowerGlow: PowerGlow(e, running); return true;
-    case ExplosionType::Hit2: Hit2(e, running); return true;
-    case ExplosionType::SparkRing: SparkRing(e, running); return true;
-    case ExplosionType::FairyGlow: FairyGlow(e, running); return true;
-    case ExplosionType::Particle: Particle(e, running); return true;
-    case ExplosionType::Erase: Erase(e, running); return true;
-    case ExplosionType::PowerWaveStill:
-    case ExplosionType::PowerWave:
-    case ExplosionType::PowerWaveSpin: PowerWave(e, running); return true;
-    case ExplosionType::Spear: Spear(e, running); return true;
-    case ExplosionType::PowerBurst: PowerBurst(e, running); return true;
-    case ExplosionType::Shard: Shard(e, running); return true;
-    case ExplosionType::Flare:
-    case ExplosionType::FlareB: Flare(e, running); return true;
-    case ExplosionType::BulletFlash: BulletFlash(e, running); return true;
-    case ExplosionType::HpBarFloat: HpBarFloat(e, running); return true;
-    case ExplosionType::BulletSpark: BulletSpark(e, running); return true;
-    case ExplosionType::Explode1:
-    case ExplosionType::Explode2: DelayedExplosion(e, running); return true;
-    case ExplosionType::AppearGlow: AppearGlow(e, running); return true;
-    case ExplosionType::TargetMark: TargetMark(e, running); return true;
-    case ExplosionType::FireTrail: FireTrail(e, running); return true;
-    case ExplosionType::SparkBurst: SparkBurst(e, running); return true;
-    case ExplosionType::BigDestroy: BigDestroy(e, running); return true;
-    case ExplosionType::EnemyRing:
-    case ExplosionType::EnemyRing2: EnemyRing(e, running); return true;
-    case ExplosionType::WaveBurst: WaveBurst(e, running); return true;
-    case ExplosionType::SparkShower: SparkShower(e, running); return true;
-    case ExplosionType::SpellStart: SpellStart(e, running); return true;
-    case ExplosionType::Shock: Shock(e, running); return true;
-    default: return false;
-  }
-}
+std::span<const EffectCaseEntry> GlowCases() { return kGlowCases; }

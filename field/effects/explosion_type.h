@@ -1,7 +1,7 @@
 // The effect kinds an Explosion's type selects, with what each one shows.
 // Numbers 0 to 244; a type without a behaviour of its own (see
-// ExplosionHasCase) only keeps its position trails, and so does any number
-// above 244.
+// EffectTypesWithoutCase) only keeps its position trails, and so does any
+// number above 244.
 #pragma once
 #include <cstdint>
 
@@ -137,10 +137,6 @@ enum class ExplosionType : int16_t {
 constexpr int16_t ToInt(ExplosionType type) { return static_cast<int16_t>(type); }
 
 constexpr int16_t kLastExplosionType = 244;
-
-// False for the numbers without a behaviour of their own (and for every
-// number outside 0..244).
-bool ExplosionHasCase(int type);
 
 // The types that never consult their scene and so advance on every call:
 // those made for the menu scenes, the story scene and the frame. Types 43

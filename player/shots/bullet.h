@@ -11,6 +11,7 @@
 
 #include "field/entity.h"
 #include "player/shots/bullet_kind.h"
+#include "player/shots/shot_kind_routes.h"
 
 class Enemy;
 class SceneBase;
@@ -117,8 +118,9 @@ class Bullet : public Entity, public States {
   uint8_t uncancellable = 0;
 
  private:
-  void RunKind(FieldWorld* scene);
   void CommonTail();
+
+  ShotKindFn kindRun_ = nullptr;  // the kind's behaviour, taken at Init
 };
 
 // atan2 of the direction from the object to its owner scene's player; 0

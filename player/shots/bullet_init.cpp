@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "player/shots/bullet.h"
+#include "player/shots/shot_kind_routes.h"
 
 namespace {
 
@@ -257,6 +258,7 @@ void ApplyDebugDamage(Bullet& b, const GameState& game) {
 }  // namespace
 
 void Bullet::Init() {
+  kindRun_ = ShotKindRoute(type);
   radius = 6;
   workValue = 0;
   step = 0;

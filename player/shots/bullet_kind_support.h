@@ -101,9 +101,4 @@ inline void MoveByTables(Bullet& shot) {
   shot.y += static_cast<float>(20 * CosineTable[d] / 1000);
 }
 
-// The enemy types that are areas or props: never marked, never a target.
-inline bool IsUntargetableType(int16_t type) {
-  return type == 13 || type == 14 || type == 19 || type == 20 || type == 40 || type == 41;
-}
-
 }  // namespace shot_kinds

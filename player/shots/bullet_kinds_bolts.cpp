@@ -13,6 +13,7 @@
 #include "player/player_support.h"
 #include "player/shots/shot_passes.h"
 #include "player/shots/spell_projectile_support.h"
+#include "player/shots/shot_kind_routes.h"
 
 using namespace spell_projectiles;
 
@@ -172,41 +173,35 @@ void spell_projectiles::DrawBoltPasses(const Bullet& shot) {
   }
 }
 
-void UpdateBoltKind(Bullet& shot, FieldWorld* scene) {
+namespace {
+
+// Each kind's drawing, then its step while the field runs.
+template <void (*Draw)(const Bullet&), void (*Step)(Bullet&, FieldWorld*)>
+void DrawAndRun(Bullet& shot, FieldWorld* scene) {
   const bool running = IsFieldRunning(scene);
-  switch (static_cast<BulletKind>(shot.type)) {
-    case BulletKind::Bolt:
-    case BulletKind::Bolt2:
-    case BulletKind::Bolt3:
-      DrawBolt(shot, 1.0);
-      if (running) Bolt(shot, scene);
-      break;
-    case BulletKind::ScatterBolt:
-    case BulletKind::ScatterBolt2:
-    case BulletKind::ScatterBolt3:
-      DrawBolt(shot, 2.0);
-      if (running) Bolt(shot, scene);
-      break;
-    case BulletKind::SpearShard:
-      DrawShard(shot);
-      if (running) Shard(shot, scene);
-      break;
-    case BulletKind::SplitBolt:
-      DrawSplitBolt(shot, 1.0);
-      if (running) SplitBolt(shot, scene);
-      break;
-    case BulletKind::BounceBolt:
-      DrawSplitBolt(shot, 0.5);
-      if (running) BounceBolt(shot, scene);
-      break;
-    case BulletKind::WaveCarrier:
-      DrawWaveCarrier(shot);
-      if (running) WaveCarrier(shot, scene);
-      break;
-    case BulletKind::AcceleratingBolt:
-      spell_projectiles::DrawBoltPasses(shot);
-      if (running) AcceleratingBolt(shot, scene);
-      break;
-    default: break;
-  }
+  Draw(shot);
+  if (running) Step(shot, scene);
 }
+
+void DrawSmallBolt(const Bullet& bolt) { DrawBolt(bolt, 1.0); }
+void DrawScatterBolt(const Bullet& bolt) { DrawBolt(bolt, 2.0); }
+void DrawFullSplitBolt(const Bullet& bolt) { DrawSplitBolt(bolt, 1.0); }
+void DrawBounceBolt(const Bullet& bolt) { DrawSplitBolt(bolt, 0.5); }
+
+constexpr ShotKindEntry kBoltShotKinds[] = {
+    {ToInt(BulletKind::Bolt), &DrawAndRun<DrawSmallBolt, Bolt>},
+    {ToInt(BulletKind::Bolt2), &DrawAndRun<DrawSmallBolt, Bolt>},
+    {ToInt(BulletKind::Bolt3), &DrawAndRun<DrawSmallBolt, Bolt>},
+    {ToInt(BulletKind::ScatterBolt), &DrawAndRun<DrawScatterBolt, Bolt>},
+    {ToInt(BulletKind::ScatterBolt2), &DrawAndRun<DrawScatterBolt, Bolt>},
+    {ToInt(BulletKind::ScatterBolt3), &DrawAndRun<DrawScatterBolt, Bolt>},
+    {ToInt(BulletKind::SpearShard), &DrawAndRun<DrawShard, Shard>},
+    {ToInt(BulletKind::SplitBolt), &DrawAndRun<DrawFullSplitBolt, SplitBolt>},
+    {ToInt(BulletKind::BounceBolt), &DrawAndRun<DrawBounceBolt, BounceBolt>},
+    {ToInt(BulletKind::WaveCarrier), &DrawAndRun<DrawWaveCarrier, WaveCarrier>},
+    {ToInt(BulletKind::AcceleratingBolt), &DrawAndRun<spell_projectiles::DrawBoltPasses, AcceleratingBolt>},
+};
+
+}  // namespace
+
+std::span<const ShotKindEntry> BoltShotKinds() { return kBoltShotKinds; }

@@ -1,6 +1,4 @@
 // Boss beams, dark spells and dolls.
-#include "player/shots/bullet_kinds_boss.h"
-
 #include <cmath>
 #include <cstdint>
 
@@ -10,6 +8,7 @@
 #include "player/shots/bullet_kind_support.h"
 #include "player/player.h"
 #include "player/shots/shot_passes.h"
+#include "player/shots/shot_kind_routes.h"
 
 using namespace shot_kinds;
 
@@ -479,25 +478,24 @@ void UpdateDollLaser(Bullet& shot, FieldWorld* scene) {
   if (shot.step > 499) shot.dead = 1;
 }
 
+constexpr ShotKindEntry kBossAttackKinds[] = {
+    {ToInt(BulletKind::HiddenDash), &UpdateHiddenDash},
+    {ToInt(BulletKind::BeamTurret), &UpdateBeamTurret},
+    {ToInt(BulletKind::GreatBeam), &UpdateGreatBeam},
+    {ToInt(BulletKind::DarkRingEmitter), &UpdateDarkRingEmitter},
+    {ToInt(BulletKind::FallingFireball), &UpdateFallingFireball},
+    {ToInt(BulletKind::DarkPillar), &UpdateDarkPillar},
+    {ToInt(BulletKind::ThunderCaller), &UpdateThunderCaller},
+    {ToInt(BulletKind::ThunderStrike), &UpdateThunderStrike},
+    {ToInt(BulletKind::DarkVolleyEmitter), &UpdateDarkVolleyEmitter},
+    {ToInt(BulletKind::Slash), &UpdateSlash},
+    {ToInt(BulletKind::RushStrike), &UpdateRushStrike},
+    {ToInt(BulletKind::DarkSpell), &UpdateDarkSpell},
+    {ToInt(BulletKind::DollBomb), &UpdateDollBomb},
+    {ToInt(BulletKind::DollBlade), &UpdateDollBlade},
+    {ToInt(BulletKind::DollLaser), &UpdateDollLaser},
+};
+
 }  // namespace
 
-void UpdateBossAttackKind(Bullet& shot, FieldWorld* scene) {
-  switch (shot.type) {
-    case 110: UpdateHiddenDash(shot, scene); break;
-    case 205: UpdateBeamTurret(shot, scene); break;
-    case 206: UpdateGreatBeam(shot, scene); break;
-    case 210: UpdateDarkRingEmitter(shot, scene); break;
-    case 211: UpdateFallingFireball(shot, scene); break;
-    case 212: UpdateDarkPillar(shot, scene); break;
-    case 213: UpdateThunderCaller(shot, scene); break;
-    case 214: UpdateThunderStrike(shot, scene); break;
-    case 215: UpdateDarkVolleyEmitter(shot, scene); break;
-    case 239: UpdateSlash(shot, scene); break;
-    case 240: UpdateRushStrike(shot, scene); break;
-    case 241: UpdateDarkSpell(shot, scene); break;
-    case 247: UpdateDollBomb(shot, scene); break;
-    case 248: UpdateDollBlade(shot, scene); break;
-    case 249: UpdateDollLaser(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> BossAttackKinds() { return kBossAttackKinds; }

@@ -5,8 +5,6 @@
 // the fan volley and the star wheel, which test the count before it rises.
 //
 // Shot barriers strike every enemy shot touching their circle.
-#include "player/shots/bullet_kinds_casts.h"
-
 #include <cmath>
 #include <cstdint>
 
@@ -23,6 +21,7 @@
 #include "player/shots/spell_projectile_support.h"
 #include "player/player_support.h"
 #include "player/shots/shot_passes.h"
+#include "player/shots/shot_kind_routes.h"
 
 namespace {
 
@@ -309,42 +308,48 @@ void GuardAura(Bullet& aura, FieldWorld* scene) {
   if (aura.frame > 400) aura.dead = 1;
 }
 
+// Each cast's drawing comes first, also under an overlay window; the step
+// only while the field runs.
+template <void (*Step)(Bullet&, FieldWorld*)>
+void RunCast(Bullet& cast, FieldWorld* scene) {
+  if (IsFieldRunning(scene)) Step(cast, scene);
+}
+template <void (*Draw)(const Bullet&), void (*Step)(Bullet&, FieldWorld*)>
+void DrawAndRunCast(Bullet& cast, FieldWorld* scene) {
+  Draw(cast);
+  RunCast<Step>(cast, scene);
+}
+
+void SpellBarrage(Bullet& cast, FieldWorld* scene) { ShotAtPlayer(cast, scene, BulletKind::BarrageShot); }
+void StarBurstCast(Bullet& cast, FieldWorld* scene) { ShotAtPlayer(cast, scene, BulletKind::StarBurstOrbLarge); }
+
+// The aura sits on the player in every update, paused or not.
+void RunGuardAura(Bullet& aura, FieldWorld* scene) {
+  const Player* player = scene->GetPlayer();
+  aura.x = player->x;
+  aura.y = player->y;
+  RunCast<GuardAura>(aura, scene);
+}
+
+constexpr ShotKindEntry kCastShotKinds[] = {
+    {ToInt(BulletKind::SpearVolley), &RunCast<SpearVolley>},
+    {ToInt(BulletKind::SpearRain), &RunCast<SpearRain>},
+    {ToInt(BulletKind::Pinwheel), &RunCast<Pinwheel>},
+    {ToInt(BulletKind::FanVolley), &RunCast<FanVolley>},
+    {ToInt(BulletKind::SpellBarrage), &RunCast<SpellBarrage>},
+    {ToInt(BulletKind::SpellLance), &RunCast<SpellLance>},
+    {ToInt(BulletKind::SpellScatter), &DrawAndRunCast<SpellScatterDraw, SpellScatter>},
+    {ToInt(BulletKind::StarBurstCast), &RunCast<StarBurstCast>},
+    {ToInt(BulletKind::WallBurstRing), &RunCast<WallBurstRing>},
+    {ToInt(BulletKind::WaveCast), &RunCast<WaveCast>},
+    {ToInt(BulletKind::GuardCast), &RunCast<GuardCast>},
+    {ToInt(BulletKind::LanceLineCast), &RunCast<LanceLineCast>},
+    {ToInt(BulletKind::StarWheelCast), &RunCast<StarWheelCast>},
+    {ToInt(BulletKind::RedCircleBarrier), &DrawAndRunCast<RedCircleBarrierDraw, RedCircleBarrier>},
+    {ToInt(BulletKind::ExpandingRing), &DrawAndRunCast<ExpandingRingDraw, ExpandingRing>},
+    {ToInt(BulletKind::GuardAura), &RunGuardAura},
+};
+
 }  // namespace
 
-void UpdateCastKind(Bullet& shot, FieldWorld* scene) {
-  // Drawing comes first, also under an overlay window.
-  switch (static_cast<BulletKind>(shot.type)) {
-    case BulletKind::SpellScatter: SpellScatterDraw(shot); break;
-    case BulletKind::RedCircleBarrier: RedCircleBarrierDraw(shot); break;
-    case BulletKind::ExpandingRing: ExpandingRingDraw(shot); break;
-    case BulletKind::GuardAura: {
-      // The aura sits on the player in every update, paused or not.
-      const Player* player = scene->GetPlayer();
-      shot.x = player->x;
-      shot.y = player->y;
-      break;
-    }
-    default: break;
-  }
-  if (!IsFieldRunning(scene)) return;
-
-  switch (static_cast<BulletKind>(shot.type)) {
-    case BulletKind::SpearVolley: SpearVolley(shot, scene); break;
-    case BulletKind::SpearRain: SpearRain(shot, scene); break;
-    case BulletKind::Pinwheel: Pinwheel(shot, scene); break;
-    case BulletKind::FanVolley: FanVolley(shot, scene); break;
-    case BulletKind::SpellBarrage: ShotAtPlayer(shot, scene, BulletKind::BarrageShot); break;
-    case BulletKind::SpellLance: SpellLance(shot, scene); break;
-    case BulletKind::SpellScatter: SpellScatter(shot, scene); break;
-    case BulletKind::StarBurstCast: ShotAtPlayer(shot, scene, BulletKind::StarBurstOrbLarge); break;
-    case BulletKind::WallBurstRing: WallBurstRing(shot, scene); break;
-    case BulletKind::WaveCast: WaveCast(shot, scene); break;
-    case BulletKind::GuardCast: GuardCast(shot, scene); break;
-    case BulletKind::LanceLineCast: LanceLineCast(shot, scene); break;
-    case BulletKind::StarWheelCast: StarWheelCast(shot, scene); break;
-    case BulletKind::RedCircleBarrier: RedCircleBarrier(shot, scene); break;
-    case BulletKind::ExpandingRing: ExpandingRing(shot, scene); break;
-    case BulletKind::GuardAura: GuardAura(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> CastShotKinds() { return kCastShotKinds; }

@@ -12,9 +12,9 @@
 #include "field/entity.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
-#include "player/shots/bullet_kinds_enemy.h"
 #include "player/player.h"
 #include "player/shots/bullet_kind_support.h"
+#include "player/shots/shot_kind_routes.h"
 
 using shot_kinds::Explode;
 using shot_kinds::PlaySound;
@@ -313,25 +313,30 @@ void DarkOrb(Bullet& b, FieldWorld* scene) {
   if (b.step >= 421) b.dead = 1;
 }
 
+void ShortArea(Bullet& b, FieldWorld* scene) { StrikeArea(b, scene, 6); }
+void ScytheArea(Bullet& b, FieldWorld* scene) { StrikeArea(b, scene, 11); }
+
+constexpr ShotKindEntry kEnemyShotKinds[] = {
+    {ToInt(BulletKind::Wave), &Wave},
+    {ToInt(BulletKind::Fireball), &Fireball},
+    {ToInt(BulletKind::BurstingFireball), &Fireball},
+    {ToInt(BulletKind::FireShard), &Fireball},
+    {ToInt(BulletKind::BurstingFireballFast), &Fireball},
+    {ToInt(BulletKind::FallingBreaker), &BlockBreaker},
+    {ToInt(BulletKind::Bomb), &BombBlast},
+    {ToInt(BulletKind::ShortArea), &ShortArea},
+    {ToInt(BulletKind::ScytheStrike), &ScytheArea},
+    {ToInt(BulletKind::SpearShot), &SpearShot},
+    {ToInt(BulletKind::FairyOrb), &FairyOrb},
+    {ToInt(BulletKind::OrbShard), &OrbShard},
+    {ToInt(BulletKind::FlameShot), &OrbitingFlame},
+    {ToInt(BulletKind::WaterShot), &WaterDrop},
+    {ToInt(BulletKind::PoisonShot), &PoisonShot},
+    {ToInt(BulletKind::PoisonMist), &PoisonMist},
+    {ToInt(BulletKind::GroundStrike), &GroundStrike},
+    {ToInt(BulletKind::DarkOrb), &DarkOrb},
+};
+
 }  // namespace
 
-void UpdateEnemyShotKind(Bullet& shot, FieldWorld* scene) {
-  switch (shot.type) {
-    case 42: Wave(shot, scene); break;
-    case 43: case 44: case 45: case 46: Fireball(shot, scene); break;
-    case 48: BlockBreaker(shot, scene); break;
-    case 49: BombBlast(shot, scene); break;
-    case 50: StrikeArea(shot, scene, 6); break;
-    case 54: StrikeArea(shot, scene, 11); break;
-    case 51: SpearShot(shot, scene); break;
-    case 52: FairyOrb(shot, scene); break;
-    case 53: OrbShard(shot, scene); break;
-    case 55: OrbitingFlame(shot, scene); break;
-    case 56: WaterDrop(shot, scene); break;
-    case 70: PoisonShot(shot, scene); break;
-    case 71: PoisonMist(shot, scene); break;
-    case 72: GroundStrike(shot, scene); break;
-    case 73: DarkOrb(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> EnemyShotKinds() { return kEnemyShotKinds; }

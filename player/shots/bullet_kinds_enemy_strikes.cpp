@@ -9,8 +9,8 @@
 #include "field/entity.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
-#include "player/shots/bullet_kinds_enemy.h"
 #include "player/shots/bullet_kind_support.h"
+#include "player/shots/shot_kind_routes.h"
 
 using shot_kinds::Explode;
 using shot_kinds::PlaySound;
@@ -283,19 +283,21 @@ void CoinRing(Bullet& b, FieldWorld* scene) {
   }
 }
 
+// The lasting area stays until a circle kill removes it.
+void LastingArea(Bullet&, FieldWorld*) {}
+
+constexpr ShotKindEntry kEnemyStrikeKinds[] = {
+    {ToInt(BulletKind::SlashStrike), &RisingSlash},
+    {ToInt(BulletKind::LastingArea), &LastingArea},
+    {ToInt(BulletKind::KatanaWave), &KatanaWave},
+    {ToInt(BulletKind::WispShot), &Wisp},
+    {ToInt(BulletKind::DollSpear), &DollSpear},
+    {ToInt(BulletKind::DashStrike), &DashStrike},
+    {ToInt(BulletKind::SpellFire), &EnemyFireSpell},
+    {ToInt(BulletKind::Amulet), &EnemyAmulet},
+    {ToInt(BulletKind::CoinRing), &CoinRing},
+};
+
 }  // namespace
 
-void UpdateEnemyStrikeKind(Bullet& shot, FieldWorld* scene) {
-  switch (shot.type) {
-    case 81: RisingSlash(shot, scene); break;
-    case 82: break;  // stays until a circle kill removes it
-    case 83: KatanaWave(shot, scene); break;
-    case 84: Wisp(shot, scene); break;
-    case 85: DollSpear(shot, scene); break;
-    case 86: DashStrike(shot, scene); break;
-    case 87: EnemyFireSpell(shot, scene); break;
-    case 88: EnemyAmulet(shot, scene); break;
-    case 90: CoinRing(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> EnemyStrikeKinds() { return kEnemyStrikeKinds; }

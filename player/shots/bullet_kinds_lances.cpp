@@ -13,6 +13,7 @@
 #include "player/player_support.h"
 #include "player/shots/shot_passes.h"
 #include "player/shots/spell_projectile_support.h"
+#include "player/shots/shot_kind_routes.h"
 
 using namespace spell_projectiles;
 
@@ -146,31 +147,43 @@ void Blade(Bullet& blade, FieldWorld* scene) {
   }
 }
 
+// Each kind's drawing, then its step while the field runs.
+void RunBarrageShot(Bullet& shot, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  if (shot.frame == 0) PlaySound(SoundEffect::RubelleShoot);
+  ++shot.frame;  // in every update, paused too
+  DrawBarrageShot(shot);
+  if (running) BarrageShot(shot, scene);
+}
+
+void RunLanceShot(Bullet& lance, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  ++lance.frame;  // in every update, paused too
+  if (running) LanceShot(lance, scene);
+}
+
+void RunLanceLineShot(Bullet& lance, FieldWorld* scene) {
+  if (IsFieldRunning(scene)) LanceLineShot(lance, scene);
+}
+
+void RunBlade(Bullet& blade, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  DrawBlade(blade);
+  if (running) Blade(blade, scene);
+}
+
+void RunHiddenBlade(Bullet& blade, FieldWorld* scene) {
+  if (IsFieldRunning(scene)) Blade(blade, scene);
+}
+
+constexpr ShotKindEntry kLanceShotKinds[] = {
+    {ToInt(BulletKind::BarrageShot), &RunBarrageShot},
+    {ToInt(BulletKind::LanceShot), &RunLanceShot},
+    {ToInt(BulletKind::LanceLineShot), &RunLanceLineShot},
+    {ToInt(BulletKind::PinwheelBlade), &RunBlade},
+    {ToInt(BulletKind::PinwheelBladeHidden), &RunHiddenBlade},
+};
+
 }  // namespace
 
-void UpdateLanceKind(Bullet& shot, FieldWorld* scene) {
-  const bool running = IsFieldRunning(scene);
-  switch (static_cast<BulletKind>(shot.type)) {
-    case BulletKind::BarrageShot:
-      if (shot.frame == 0) PlaySound(SoundEffect::RubelleShoot);
-      ++shot.frame;  // in every update, paused too
-      DrawBarrageShot(shot);
-      if (running) BarrageShot(shot, scene);
-      break;
-    case BulletKind::LanceShot:
-      ++shot.frame;  // in every update, paused too
-      if (running) LanceShot(shot, scene);
-      break;
-    case BulletKind::LanceLineShot:
-      if (running) LanceLineShot(shot, scene);
-      break;
-    case BulletKind::PinwheelBlade:
-      DrawBlade(shot);
-      if (running) Blade(shot, scene);
-      break;
-    case BulletKind::PinwheelBladeHidden:
-      if (running) Blade(shot, scene);
-      break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> LanceShotKinds() { return kLanceShotKinds; }

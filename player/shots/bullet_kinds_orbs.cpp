@@ -13,6 +13,7 @@
 #include "player/shots/bullet.h"
 #include "player/player_support.h"
 #include "player/shots/spell_projectile_support.h"
+#include "player/shots/shot_kind_routes.h"
 
 using namespace spell_projectiles;
 
@@ -167,43 +168,54 @@ void Sparkle(Bullet& sparkle, FieldWorld* scene) {
   if (sparkle.frame > 100) sparkle.dead = 1;
 }
 
+// The kind's start and drawing, then its step while the field runs.
+void RunOrb(Bullet& shot, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  if (shot.frame == 0) {
+    shot.frame = 1;
+    if (shot.type == ToInt(BulletKind::SpinningOrb)) PlaySound(SoundEffect::BulletCommon);
+  }
+  DrawOrb(shot);
+  if (running) Orb(shot, scene);
+}
+
+void RunMagicCircleBomb(Bullet& shot, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  if (shot.counterA == 0) {
+    shot.velocityY = 3.0f;
+    shot.counterA = 1;
+  }
+  DrawMagicCircleBomb(shot);
+  if (running) MagicCircleBomb(shot, scene);
+}
+
+void RunBurstOrb(Bullet& shot, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  if (shot.frame == 0) {
+    shot.frame = 1;
+    PlaySound(SoundEffect::BulletCommon);
+  }
+  DrawBurstOrb(shot);
+  if (running) BurstOrb(shot, scene);
+}
+
+void RunSparkle(Bullet& shot, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  if (shot.frame == 0) StartSparkle(shot);
+  DrawSparkle(shot);
+  if (running) Sparkle(shot, scene);
+}
+
+constexpr ShotKindEntry kOrbShotKinds[] = {
+    {ToInt(BulletKind::SpinningOrb), &RunOrb},
+    {ToInt(BulletKind::BurstingOrb), &RunOrb},
+    {ToInt(BulletKind::MagicCircleBomb), &RunMagicCircleBomb},
+    {ToInt(BulletKind::StarBurstOrb), &RunBurstOrb},
+    {ToInt(BulletKind::StarBurstOrbLarge), &RunBurstOrb},
+    {ToInt(BulletKind::Sparkle), &RunSparkle},
+    {ToInt(BulletKind::Sparkle2), &RunSparkle},
+};
+
 }  // namespace
 
-void UpdateOrbKind(Bullet& shot, FieldWorld* scene) {
-  const bool running = IsFieldRunning(scene);
-  switch (static_cast<BulletKind>(shot.type)) {
-    case BulletKind::SpinningOrb:
-    case BulletKind::BurstingOrb:
-      if (shot.frame == 0) {
-        shot.frame = 1;
-        if (shot.type == ToInt(BulletKind::SpinningOrb)) PlaySound(SoundEffect::BulletCommon);
-      }
-      DrawOrb(shot);
-      if (running) Orb(shot, scene);
-      break;
-    case BulletKind::MagicCircleBomb:
-      if (shot.counterA == 0) {
-        shot.velocityY = 3.0f;
-        shot.counterA = 1;
-      }
-      DrawMagicCircleBomb(shot);
-      if (running) MagicCircleBomb(shot, scene);
-      break;
-    case BulletKind::StarBurstOrb:
-    case BulletKind::StarBurstOrbLarge:
-      if (shot.frame == 0) {
-        shot.frame = 1;
-        PlaySound(SoundEffect::BulletCommon);
-      }
-      DrawBurstOrb(shot);
-      if (running) BurstOrb(shot, scene);
-      break;
-    case BulletKind::Sparkle:
-    case BulletKind::Sparkle2:
-      if (shot.frame == 0) StartSparkle(shot);
-      DrawSparkle(shot);
-      if (running) Sparkle(shot, scene);
-      break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> OrbShotKinds() { return kOrbShotKinds; }

@@ -1,6 +1,4 @@
 // Star and pellet patterns of the bosses' bullet curtains.
-#include "player/shots/bullet_kinds_patterns.h"
-
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -10,6 +8,7 @@
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind_support.h"
 #include "player/shots/shot_passes.h"
+#include "player/shots/shot_kind_routes.h"
 
 using namespace shot_kinds;
 
@@ -327,23 +326,22 @@ void UpdateWaitingPellet(Bullet& shot, FieldWorld* scene) {
   shot.CheckMoneyZone(scene);
 }
 
+constexpr ShotKindEntry kPatternShotKinds[] = {
+    {ToInt(BulletKind::DriftingStar), &UpdateDriftingStar},
+    {ToInt(BulletKind::SplittingStar), &UpdateSplittingStar},
+    {ToInt(BulletKind::TwinSpiral), &UpdateTwinSpiral},
+    {ToInt(BulletKind::GoldenOrb), &UpdateGoldenOrb},
+    {ToInt(BulletKind::GreatPinwheel), &UpdateGreatPinwheel},
+    {ToInt(BulletKind::OrbitBlade), &UpdateOrbitBlade},
+    {ToInt(BulletKind::OrbitBladeTilted), &UpdateOrbitBlade},
+    {ToInt(BulletKind::OrbitBladeHidden), &UpdateOrbitBlade},
+    {ToInt(BulletKind::SwirlStar), &UpdateSwirlStar},
+    {ToInt(BulletKind::PelletStream), &UpdateStream},
+    {ToInt(BulletKind::PulseStream), &UpdateStream},
+    {ToInt(BulletKind::OrbitEmitter), &UpdateOrbitEmitter},
+    {ToInt(BulletKind::WaitingPellet), &UpdateWaitingPellet},
+};
+
 }  // namespace
 
-void UpdatePatternKind(Bullet& shot, FieldWorld* scene) {
-  switch (shot.type) {
-    case 203: UpdateDriftingStar(shot, scene); break;
-    case 204: UpdateSplittingStar(shot, scene); break;
-    case 220: UpdateTwinSpiral(shot, scene); break;
-    case 221: UpdateGoldenOrb(shot, scene); break;
-    case 222: UpdateGreatPinwheel(shot, scene); break;
-    case 223:
-    case 224:
-    case 225: UpdateOrbitBlade(shot, scene); break;
-    case 226: UpdateSwirlStar(shot, scene); break;
-    case 227:
-    case 228: UpdateStream(shot, scene); break;
-    case 229: UpdateOrbitEmitter(shot, scene); break;
-    case 230: UpdateWaitingPellet(shot, scene); break;
-    default: (void)IsFieldRunning(scene); break;  // 140 and 216: nothing more
-  }
-}
+std::span<const ShotKindEntry> PatternShotKinds() { return kPatternShotKinds; }

@@ -1,12 +1,14 @@
 // Pellets, emitters and barrages: the enemies' most common fire.
-#include "player/shots/bullet_kinds_pellets.h"
-
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "field/entity.h"
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind_support.h"
+#include "player/shots/shot_kind_routes.h"
 
 using namespace shot_kinds;
 
@@ -154,20 +156,30 @@ void UpdateDelayedShot(Bullet& shot, FieldWorld* scene) {
   PlaySound(kWallHitSound);
 }
 
+template <size_t I>
+void RunEmitter(Bullet& shot, FieldWorld* scene) {
+  UpdateEmitter(shot, scene, kEmitters[I]);
+}
+
+constexpr ShotKindEntry kOwnKinds[] = {
+    {ToInt(BulletKind::Pellet), &UpdatePellet},
+    {ToInt(BulletKind::LargePellet), &UpdateLargePellet},
+    {ToInt(BulletKind::AimedBarrage), &UpdateAimedBarrage},
+    {ToInt(BulletKind::HomingPellet), &UpdateDelayedShot},
+};
+
+// The own kinds, then one entry per emitter pattern.
+template <size_t... I>
+constexpr auto JoinPelletKinds(std::index_sequence<I...>) {
+  constexpr size_t own = std::size(kOwnKinds);
+  std::array<ShotKindEntry, own + sizeof...(I)> entries{};
+  for (size_t i = 0; i < own; ++i) entries[i] = kOwnKinds[i];
+  ((entries[own + I] = ShotKindEntry{kEmitters[I].kind, &RunEmitter<I>}), ...);
+  return entries;
+}
+
+constexpr auto kPelletKinds = JoinPelletKinds(std::make_index_sequence<std::size(kEmitters)>());
+
 }  // namespace
 
-void UpdatePelletKind(Bullet& shot, FieldWorld* scene) {
-  switch (shot.type) {
-    case 0: UpdatePellet(shot, scene); return;
-    case 5: UpdateLargePellet(shot, scene); return;
-    case 37: UpdateAimedBarrage(shot, scene); return;
-    case 57: UpdateDelayedShot(shot, scene); return;
-    default: break;
-  }
-  for (const EmitterPattern& pattern : kEmitters) {
-    if (pattern.kind == shot.type) {
-      UpdateEmitter(shot, scene, pattern);
-      return;
-    }
-  }
-}
+std::span<const ShotKindEntry> PelletShotKinds() { return kPelletKinds; }

@@ -1,6 +1,4 @@
 // The player's shots and strikes, and the sword wave.
-#include "player/shots/bullet_kinds_player_shots.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include "field/entity.h"
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind_support.h"
+#include "player/shots/shot_kind_routes.h"
 #include "player/player.h"
 
 using namespace shot_kinds;
@@ -312,21 +311,23 @@ void UpdateSwordWave(Bullet& shot, FieldWorld* scene) {
   }
 }
 
+// One pass of the hit test as a lure.
+void UpdateDecoy(Bullet& shot, FieldWorld*) { shot.dead = 1; }
+
+constexpr ShotKindEntry kPlayerShotKinds[] = {
+    {ToInt(BulletKind::StraightShot), &UpdateStraightShot},
+    {ToInt(BulletKind::BigShot), &UpdateLargeShot},
+    {ToInt(BulletKind::BigShot2), &UpdateLargeShot},
+    {ToInt(BulletKind::Decoy), &UpdateDecoy},
+    {ToInt(BulletKind::MeleeStrike), &UpdateMeleeStrike},
+    {ToInt(BulletKind::MeleeStrike2), &UpdateMeleeStrike},
+    {ToInt(BulletKind::MeleeStrike3), &UpdateMeleeStrike},
+    {ToInt(BulletKind::RisingStrike), &UpdateRisingStrike},
+    {ToInt(BulletKind::FlashStrike), &UpdateFlashStrike},
+    {ToInt(BulletKind::SpiritShot), &UpdateSpiritShot},
+    {ToInt(BulletKind::SwordWave), &UpdateSwordWave},
+};
+
 }  // namespace
 
-void UpdatePlayerShotKind(Bullet& shot, FieldWorld* scene) {
-  switch (shot.type) {
-    case 1: UpdateStraightShot(shot, scene); break;
-    case 40:
-    case 41: UpdateLargeShot(shot, scene); break;
-    case 47: shot.dead = 1; break;  // one pass of the hit test as a lure
-    case 62:
-    case 63:
-    case 236: UpdateMeleeStrike(shot, scene); break;
-    case 64: UpdateRisingStrike(shot, scene); break;
-    case 67: UpdateFlashStrike(shot, scene); break;
-    case 68: UpdateSpiritShot(shot, scene); break;
-    case 80: UpdateSwordWave(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> PlayerShotKinds() { return kPlayerShotKinds; }

@@ -14,6 +14,7 @@
 #include "player/player_support.h"
 #include "player/shots/shot_passes.h"
 #include "player/shots/spell_projectile_support.h"
+#include "player/shots/shot_kind_routes.h"
 
 using namespace spell_projectiles;
 
@@ -98,28 +99,34 @@ void TrailShot(Bullet& shot, FieldWorld* scene) {
   if (shot.dead == 0) shot.HitBlocks(scene);
 }
 
+// The kind's drawing, then its step while the field runs.
+void RunTrailEmitter(Bullet& shot, FieldWorld* scene) {
+  if (IsFieldRunning(scene)) TrailEmitter(shot, scene);
+}
+
+void RunSegment(Bullet& shot, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  const int sheet = shot.type == ToInt(BulletKind::LanceSegment) ? kLanceSheet : kSpearSheet;
+  DrawSegment(shot, sheet, 0.0, shot.AxisMirrored() ? 1 : 0);
+  if (running) Segment(shot, scene);
+}
+
+void RunTrailShot(Bullet& shot, FieldWorld* scene) {
+  const bool running = IsFieldRunning(scene);
+  DrawSegment(shot, kLanceSheet, shot.angle, 0);
+  if (running) TrailShot(shot, scene);
+}
+
+constexpr ShotKindEntry kSpearShotKinds[] = {
+    {ToInt(BulletKind::SpearTrail), &RunTrailEmitter},
+    {ToInt(BulletKind::SpearTrailShort), &RunTrailEmitter},
+    {ToInt(BulletKind::LanceTrail), &RunTrailEmitter},
+    {ToInt(BulletKind::SpearSegment), &RunSegment},
+    {ToInt(BulletKind::SpearSegmentPassing), &RunSegment},
+    {ToInt(BulletKind::LanceSegment), &RunSegment},
+    {ToInt(BulletKind::TrailShot), &RunTrailShot},
+};
+
 }  // namespace
 
-void UpdateSpearKind(Bullet& shot, FieldWorld* scene) {
-  const bool running = IsFieldRunning(scene);
-  switch (static_cast<BulletKind>(shot.type)) {
-    case BulletKind::SpearTrail:
-    case BulletKind::SpearTrailShort:
-    case BulletKind::LanceTrail:
-      if (running) TrailEmitter(shot, scene);
-      break;
-    case BulletKind::SpearSegment:
-    case BulletKind::SpearSegmentPassing:
-    case BulletKind::LanceSegment: {
-      const int sheet = shot.type == ToInt(BulletKind::LanceSegment) ? kLanceSheet : kSpearSheet;
-      DrawSegment(shot, sheet, 0.0, shot.AxisMirrored() ? 1 : 0);
-      if (running) Segment(shot, scene);
-      break;
-    }
-    case BulletKind::TrailShot:
-      DrawSegment(shot, kLanceSheet, shot.angle, 0);
-      if (running) TrailShot(shot, scene);
-      break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> SpearShotKinds() { return kSpearShotKinds; }

@@ -1,8 +1,6 @@
 // The player's special attacks. Each kind draws first (also under an
 // overlay window) and then, while the field runs, advances; lifetimes are
 // counted in running frames.
-#include "player/shots/bullet_kinds_special.h"
-
 #include <cmath>
 #include <cstdint>
 
@@ -12,6 +10,7 @@
 #include "core/progress_rules.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_traits.h"
 #include "field/effects/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
@@ -19,16 +18,13 @@
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind_support.h"
 #include "player/shots/shot_passes.h"
+#include "player/shots/shot_kind_routes.h"
 
 namespace {
 
 constexpr int kDarkSeedSheet = 88;
 constexpr int kDarkSphereSheet = 86;
 constexpr int kBladeSheet = 114;
-
-// Enemy types the dark sphere never hurts (areas and props).
-constexpr int16_t kSphereImmuneA = 13;
-constexpr int16_t kSphereImmuneB = 40;
 
 void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
@@ -167,7 +163,7 @@ void DarkSphere(Bullet& b, FieldWorld* scene) {
     const int16_t damage = static_cast<int16_t>(20 * (level + 1));
     for (Enemy* enemy : scene->enemies) {
       if (PointDistance(b.x, b.y, enemy->x, enemy->y) >= kReach[level]) continue;
-      if (enemy->type == kSphereImmuneA || enemy->type == kSphereImmuneB) continue;
+      if (EnemyTraitsOf(enemy->type).sphereImmune) continue;
       if (enemy->dead != 0 || enemy->hp <= 0) continue;
       enemy->TakeDamage(damage);
     }
@@ -192,19 +188,22 @@ void ThrownBlade(Bullet& b, FieldWorld* scene) {
   if (b.HitBlocks(scene) != 0) b.dead = 1;
 }
 
+void SlashWaveFast(Bullet& b, FieldWorld* scene) { SlashWave(b, scene, 14.0f); }
+void SlashWaveSlow(Bullet& b, FieldWorld* scene) { SlashWave(b, scene, 10.0f); }
+
+constexpr ShotKindEntry kSpecialAttackKinds[] = {
+    {ToInt(BulletKind::SweepWave), &SweepWave},
+    {ToInt(BulletKind::DarkSeed), &DarkSeed},
+    {ToInt(BulletKind::DarkSphere), &DarkSphere},
+    {ToInt(BulletKind::SlashWave), &SlashWaveFast},
+    {ToInt(BulletKind::SlashWaveLarge), &SlashWaveSlow},
+    {ToInt(BulletKind::PlayerBlast), &BlastArea},
+    {ToInt(BulletKind::LargeBlast), &BlastArea},
+    {ToInt(BulletKind::ShockWave), &ShockWave},
+    {ToInt(BulletKind::SpellPillar), &SpellPillar},
+    {ToInt(BulletKind::ThrownBlade), &ThrownBlade},
+};
+
 }  // namespace
 
-void UpdateSpecialAttackKind(Bullet& shot, FieldWorld* scene) {
-  switch (shot.type) {
-    case 231: SweepWave(shot, scene); break;
-    case 232: DarkSeed(shot, scene); break;
-    case 233: DarkSphere(shot, scene); break;
-    case 234: SlashWave(shot, scene, 14.0f); break;
-    case 235: SlashWave(shot, scene, 10.0f); break;
-    case 237: case 238: BlastArea(shot, scene); break;
-    case 243: ShockWave(shot, scene); break;
-    case 244: SpellPillar(shot, scene); break;
-    case 250: ThrownBlade(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> SpecialAttackKinds() { return kSpecialAttackKinds; }

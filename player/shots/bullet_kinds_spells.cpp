@@ -1,16 +1,16 @@
 // The player's spell shots: amulets and lightning, the spell shot, fire,
 // stars, the shard caster, the coin zone and the ice shards.
-#include "player/shots/bullet_kinds_spells.h"
-
 #include <cmath>
 #include <cstdint>
 
 #include "core/progress_rules.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_traits.h"
 #include "enemy/enemy_type.h"
 #include "field/entity.h"
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind_support.h"
+#include "player/shots/shot_kind_routes.h"
 #include "player/player.h"
 
 using namespace shot_kinds;
@@ -47,7 +47,7 @@ void DrawAmulet(const Bullet& shot) {
 
 bool MarksForStrike(const Enemy& enemy, int distance) {
   constexpr int kReach[3] = {70, 85, 105};
-  return distance < kReach[LevelB()] && !IsUntargetableType(enemy.type) &&
+  return distance < kReach[LevelB()] && !EnemyTraitsOf(enemy.type).untargetable &&
          enemy.state != EnemyState::Dying;
 }
 
@@ -345,7 +345,7 @@ Enemy* NearestTarget(FieldWorld* scene, const Player& player) {
   Enemy* nearest = nullptr;
   float best = 500.0f;
   for (Enemy* enemy : scene->enemies) {
-    if (enemy == nullptr || enemy->dead != 0 || IsUntargetableType(enemy->type)) continue;
+    if (enemy == nullptr || enemy->dead != 0 || EnemyTraitsOf(enemy->type).untargetable) continue;
     const float distance = PointDistanceF(player.x, player.y, enemy->x, enemy->y);
     if (distance < best) {
       best = distance;
@@ -427,19 +427,18 @@ void UpdateIceShard(Bullet& shot, FieldWorld* scene) {
   }
 }
 
+constexpr ShotKindEntry kSpellShotKinds[] = {
+    {ToInt(BulletKind::StrikeAmulet), &UpdateAmulet},
+    {ToInt(BulletKind::StackAmulet), &UpdateAmulet},
+    {ToInt(BulletKind::LightningBolt), &UpdateLightning},
+    {ToInt(BulletKind::SpellShot), &UpdateSpellShot},
+    {ToInt(BulletKind::FireSpell), &UpdateFireSpell},
+    {ToInt(BulletKind::StarShot), &UpdateStarShot},
+    {ToInt(BulletKind::ShardCaster), &UpdateShardCaster},
+    {ToInt(BulletKind::CoinZone), &UpdateCoinZone},
+    {ToInt(BulletKind::IceShard), &UpdateIceShard},
+};
+
 }  // namespace
 
-void UpdateSpellShotKind(Bullet& shot, FieldWorld* scene) {
-  switch (shot.type) {
-    case 60:
-    case 66: UpdateAmulet(shot, scene); break;
-    case 65: UpdateLightning(shot, scene); break;
-    case 100: UpdateSpellShot(shot, scene); break;
-    case 101: UpdateFireSpell(shot, scene); break;
-    case 102: UpdateStarShot(shot, scene); break;
-    case 103: UpdateShardCaster(shot, scene); break;
-    case 104: UpdateCoinZone(shot, scene); break;
-    case 106: UpdateIceShard(shot, scene); break;
-    default: break;
-  }
-}
+std::span<const ShotKindEntry> SpellShotKinds() { return kSpellShotKinds; }

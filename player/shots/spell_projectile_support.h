@@ -62,14 +62,3 @@ void DrawBoltPasses(const Bullet& shot);
 
 }  // namespace spell_projectiles
 
-// The families, each in its own file.
-// Trail emitters 120, 130, 172; segments 123, 134, 173; the trail shot 184.
-void UpdateSpearKind(Bullet& shot, FieldWorld* scene);
-// Orbs 121, 132; the magic-circle bomb 124; sparkle bursts 170, 181 and
-// sparkles 171, 182.
-void UpdateOrbKind(Bullet& shot, FieldWorld* scene);
-// Bolts 111-113, 153-155; the shard 122; split and bounce bolts 125, 126;
-// the wave carrier 174 and its accelerating bolts 175.
-void UpdateBoltKind(Bullet& shot, FieldWorld* scene);
-// The barrage shot 151, the lances 152 and 201, the orbiting blades 136, 137.
-void UpdateLanceKind(Bullet& shot, FieldWorld* scene);

@@ -1,0 +1,42 @@
+// The enemy types' behaviours, by family. A family (the fairies, the
+// ghosts, the ground and melee enemies, the gimmicks and zones, the haunts,
+// the minions, each area's boss) lives in a file of its own that defines
+// its table of type and behaviour,
+//
+//   std::span<const EnemyBehaviourEntry> FairyBehaviours();
+//
+// declared here; enemy_behaviours.cpp joins the families' tables into one
+// behaviour per type and an enemy takes its own when it starts. A type gets
+// a behaviour by its family's entry and leaves the list of types not built
+// yet in the same change.
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/kind_routes.h"
+
+class Enemy;
+class SceneBase;
+
+// A type's own behaviour: draws, then acts. It answers whether the common
+// tail runs this frame (false ends the frame early).
+using EnemyBehaviour = bool (*)(Enemy& enemy, SceneBase* scene);
+using EnemyBehaviourEntry = KindRoute<EnemyBehaviour>;
+
+// The types that run only the common tail, for good.
+std::span<const KindRange> EnemyTypesWithoutBehaviour();
+// The types whose behaviours are not built yet: they run only the common
+// tail until their family's entries come.
+std::span<const KindRange> EnemyTypesNotBuiltYet();
+
+// Every family's table, in the order they are joined (none yet).
+std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();
+
+// The behaviour of a type, or none for the types that run only the tail
+// (and for any type outside 0..95).
+EnemyBehaviour FindEnemyBehaviour(int16_t type);
+
+// What is wrong with the families' tables (KindRouteProblems, with both
+// lists as the types without behaviour); empty when they agree.
+std::vector<std::string> EnemyBehaviourTableProblems();
