@@ -71,6 +71,7 @@ void Block::UpdateMovingPlatform(SceneField* scene) {
       travelX = 0.0f;
     }
   }
+  scene->blockIndex.Refile(*this);
   stoodOn = 0;
 }
 
@@ -127,5 +128,6 @@ void Block::UpdateSinkingPlatform(SceneField* scene) {
     }
   }
   if (subState != 0) subState = 2;
+  scene->blockIndex.Refile(*this);
   stoodOn = 0;
 }
