@@ -63,16 +63,16 @@ bool CrossesASide(const Block& b, Point from, Point to) {
          SegmentsCross(from, to, tr, br);
 }
 
-using Test = std::function<bool(const Block&)>;
+using BlockTest = std::function<bool(const Block&)>;
 
-std::vector<const Block*> FullWalk(SceneField& field, const Test& test) {
+std::vector<const Block*> FullWalk(SceneField& field, const BlockTest& test) {
   std::vector<const Block*> found;
   for (const Block* b : field.blocks)
     if (test(*b)) found.push_back(b);
   return found;
 }
 
-std::vector<const Block*> IndexWalk(SceneField& field, const BlockArea& area, const Test& test) {
+std::vector<const Block*> IndexWalk(SceneField& field, const BlockArea& area, const BlockTest& test) {
   std::vector<const Block*> found;
   for (const Block* b : field.blockIndex.Meeting(area))
     if (test(*b)) found.push_back(b);
@@ -136,7 +136,7 @@ void CompareQueries(SceneField& field, Queries& q, int count) {
     const struct {
       const char* name;
       BlockArea area;
-      Test test;
+      BlockTest test;
     } kinds[] = {
         {"hit rectangle, whole pixels", BlockArea::Of(whole),
          [&](const Block& b) { return MeetsHitRect(b, wholeF); }},
@@ -237,7 +237,7 @@ TEST(BlockIndex, AreasMeetExactlyWhereTheStrictTestsDo) {
   for (float left : edges)
     for (float right : edges) {
       const FloatRect query{left, 50.0f, right, 60.0f};
-      const Test test = [&](const Block& b) { return MeetsHitRect(b, query); };
+      const BlockTest test = [&](const Block& b) { return MeetsHitRect(b, query); };
       EXPECT_EQ(IndexWalk(field, BlockArea::OfRect(left, 50.0f, right, 60.0f), test), FullWalk(field, test))
           << left << ".." << right;
     }
@@ -307,7 +307,8 @@ void ChangeTheList(SceneField& field, int n, const FloatRect& area) {
 // One walk over a freshly loaded room: the names of the blocks meeting the
 // area, in the order met. Each one met changes the list, and with `drift`
 // moves the area on.
-std::vector<int> WalkWhileChanging(FieldFixture& f, bool throughIndex, bool drift, uint32_t seed) {
+std::vector<int> WalkWhileChanging(bool throughIndex, bool drift, uint32_t seed) {
+  FieldFixture f;
   f.game().areaId = 1;
   f.game().stageId = 3;
   f.WriteStageBytes(DemoStageBytes(1, 3));
@@ -340,15 +341,16 @@ std::vector<int> WalkWhileChanging(FieldFixture& f, bool throughIndex, bool drif
 }
 
 TEST(BlockIndex, AWalkMeetsWhatTheFullWalkMeetsWhileBlocksBreakUnlinkAppendAndMove) {
+  size_t met = 0;
   for (bool drift : {false, true}) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
       SCOPED_TRACE(std::string(drift ? "drifting" : "still") + " area, seed " + std::to_string(seed));
-      FieldFixture full;
-      FieldFixture indexed;
-      const std::vector<int> expected = WalkWhileChanging(full, false, drift, seed);
-      EXPECT_EQ(WalkWhileChanging(indexed, true, drift, seed), expected);
+      const std::vector<int> expected = WalkWhileChanging(false, drift, seed);
+      EXPECT_EQ(WalkWhileChanging(true, drift, seed), expected);
+      met += expected.size();
     }
   }
+  EXPECT_GT(met, 200u) << "the areas meet blocks";
 }
 
 }  // namespace
