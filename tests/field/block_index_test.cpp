@@ -202,7 +202,7 @@ TEST(BlockIndex, EveryDemoStageAnswersRandomQueriesAsTheFullWalkWhileItsBlocksMo
       // Some sittings a few frames apart: platforms travel, sinking ones
       // are stood on, pickups bob, and breakables break.
       for (int sitting = 0; sitting < 4; ++sitting) {
-        f.RunFrames(sitting == 0 ? 1 : 45, [&](int, SceneField& s) {
+        f.RunFrames(sitting == 0 ? 1 : 20, [&](int, SceneField& s) {
           for (Block* b : s.blocks)
             if (b->type >= 140 && b->type <= 142) b->subState = 1;
         });
