@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
+#include "field/blocks/block_index.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -48,7 +49,7 @@ bool SegmentsCross(Point a1, Point a2, Point b1, Point b2) {
 bool SightBlocked(SceneBase* scene, Point from, Point to) {
   FieldWorld* field = dynamic_cast<FieldWorld*>(scene);
   if (field == nullptr) return false;
-  for (Block* block : field->blocks) {
+  for (Block* block : field->blockIndex.Meeting(BlockArea::AroundSegment(from.x, from.y, to.x, to.y))) {
     if (!block->solid) continue;
     const EntityRect r = block->GetHitRectOffsets();
     const Point topLeft{block->x + r.left, block->y + r.top};

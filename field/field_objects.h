@@ -6,6 +6,7 @@
 #include "field/blocks/bg_chip.h"
 #include "field/blocks/black_chip.h"
 #include "field/blocks/block.h"
+#include "field/blocks/block_index.h"
 #include "field/effects/dark_space.h"
 #include "field/effects/explosion.h"
 #include "field/effects/front_effect.h"
@@ -29,6 +30,8 @@ struct FieldObjects {
   ObjectList<Bullet> bullets{graveyard};
   ObjectList<Explosion> explosions{graveyard};
   ObjectList<Block> blocks{graveyard};
+  // The blocks by stage cell, for the rectangle queries.
+  BlockIndex blockIndex{blocks};
   ObjectList<Entity> spareObjects{graveyard};  // nothing fills it
   ObjectList<DropItem> dropItems{graveyard};
   ObjectList<BGChip> bgChips{graveyard};

@@ -11,6 +11,10 @@
 //
 // Plain iteration (for (T* object : list)) sees the linked entries; it may
 // append and unlink, but must not start a walk of the same list inside it.
+//
+// One watcher may follow the list: it hears of every entry appended and of
+// every entry unlinked (by a walk, Unlink or Clear) while the entry is still
+// alive.
 #pragma once
 #include <cstddef>
 #include <iterator>
@@ -32,6 +36,17 @@ class ObjectList {
   explicit ObjectList(Graveyard& graveyard) : graveyard_(&graveyard) {}
   ObjectList(const ObjectList&) = delete;
   ObjectList& operator=(const ObjectList&) = delete;
+
+  class Watcher {
+   public:
+    virtual void Appended(T& object) = 0;
+    virtual void Unlinked(T& object) = 0;
+
+   protected:
+    ~Watcher() = default;
+  };
+  // Sets the list's watcher; null for none.
+  void Watch(Watcher* watcher) { watcher_ = watcher; }
 
   class iterator {
    public:
@@ -82,6 +97,7 @@ class ObjectList {
     T* raw = object.get();
     nodes_.push_back(Node{std::move(object), raw});
     ++count_;
+    if (watcher_) watcher_->Appended(*raw);
     return raw;
   }
 
@@ -126,6 +142,7 @@ class ObjectList {
   void Clear() {
     for (auto it = nodes_.begin(); it != nodes_.end(); ++it) {
       if (!it->object) continue;
+      if (watcher_) watcher_->Unlinked(*it->raw);
       it->object.reset();
       --count_;
       ++unlinked_;
@@ -141,6 +158,7 @@ class ObjectList {
     int& depth;
   };
   void UnlinkNode(typename Nodes::iterator it) {
+    if (watcher_) watcher_->Unlinked(*it->raw);
     graveyard_->Bury(std::move(it->object));
     it->object = nullptr;
     --count_;
@@ -154,6 +172,7 @@ class ObjectList {
   }
 
   Graveyard* graveyard_;
+  Watcher* watcher_ = nullptr;
   Nodes nodes_;
   std::size_t count_ = 0;
   std::size_t unlinked_ = 0;

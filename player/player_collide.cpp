@@ -1,5 +1,6 @@
 // Block collision after a move in one direction, and the jump.
 #include "core/sound.h"
+#include "field/blocks/block_index.h"
 #include "player/player.h"
 #include "player/player_support.h"
 
@@ -28,7 +29,12 @@ void Player::CollideBlocks(FieldWorld* scene, int mode) {
   };
   // Every linked block in list order, as the other readers of the list see
   // it; a block that died this frame leaves only at the next block walk.
-  for (Block* entry : scene->blocks) {
+  // Each block meets the feet and body where they are after the blocks
+  // before it moved the player, so the walk looks for the rest around the
+  // player's place of the moment.
+  auto around = [&] { return BlockArea::Of(GetBodyRect()).Union(BlockArea::Of(GetHitRect())); };
+  BlockIndex::Walk near(scene->blockIndex, around());
+  while (Block* entry = near.Next(around())) {
     Block& block = *entry;
     if (block.platform && !climbing) {
       const EntityRect feet = GetBodyRect();

@@ -164,6 +164,7 @@ void Block::UpdateRecoveryPickup(FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   if (type == 125 && ++frame > 40) frame = 0;
   Bob(*this);
+  scene->blockIndex.Refile(*this);
   if (!PlayerTouches(*this, scene)) return;
   dead = 1;
   Player& p = scene->player;
@@ -209,6 +210,7 @@ void Block::UpdateConsumablePickup(FieldWorld* scene) {
     frame = 0;
     ++tick;
     y += subState == 0 ? -1.0f : 1.0f;
+    scene->blockIndex.Refile(*this);
     if (tick >= 5) {
       tick = 0;
       subState = subState == 0 ? 1 : 0;

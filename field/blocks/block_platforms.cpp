@@ -71,6 +71,7 @@ void Block::UpdateMovingPlatform(FieldWorld* scene) {
       travelX = 0.0f;
     }
   }
+  scene->blockIndex.Refile(*this);
   stoodOn = 0;
 }
 
@@ -127,6 +128,7 @@ void Block::UpdateSinkingPlatform(FieldWorld* scene) {
     }
   }
   if (subState != 0) subState = 2;
+  scene->blockIndex.Refile(*this);
   stoodOn = 0;
 }
 

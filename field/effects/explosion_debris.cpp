@@ -53,7 +53,7 @@ const CellGrid* DebrisCell(const Explosion& e, CellRect* cell) {
 void Bounce(Explosion& e, FieldWorld& field) {
   if (e.landed != 0) return;
   const EntityRect r = e.GetHitRect();
-  for (Block* block : field.blocks) {
+  for (Block* block : field.blockIndex.Meeting(r)) {
     if (!block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) continue;
     e.landed = 1;
     e.rise = static_cast<float>(KitRandom(2) + 1);

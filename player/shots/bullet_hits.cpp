@@ -155,7 +155,7 @@ uint8_t Bullet::HitBlocks(FieldWorld* scene) {
   const EntityRect own = GetHitRect();
   const uint8_t withSound = type == ToInt(BulletKind::Bomb) ? 0 : 1;
   uint8_t hit = 0;
-  for (Block* block : scene->blocks) {
+  for (Block* block : scene->blockIndex.Meeting(own)) {
     const float left = block->x + static_cast<float>(block->hitRect.left);
     const float top = block->y + static_cast<float>(block->hitRect.top);
     const float right = block->x + static_cast<float>(block->hitRect.right);

@@ -31,7 +31,7 @@ inline int ScreenYOf(float worldY) {
 // Whether the shot's hit rectangle touches a solid block.
 inline bool TouchesSolidBlock(const Bullet& b, FieldWorld* scene) {
   const EntityRect r = b.GetHitRect();
-  for (const Block* block : scene->blocks)
+  for (const Block* block : scene->blockIndex.Meeting(r))
     if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) return true;
   return false;
 }

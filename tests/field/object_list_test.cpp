@@ -128,4 +128,32 @@ TEST(ObjectList, VisitUnlinksWhatItAsksForAndClearDestroysTheRest) {
   EXPECT_EQ(l.graveyard.size(), 2u);
 }
 
+// Logs what the list tells it, reading each entry as it is told.
+struct LoggingWatcher : ObjectList<Runner>::Watcher {
+  void Appended(Runner& r) override { heard.push_back("+" + std::to_string(r.id)); }
+  void Unlinked(Runner& r) override { heard.push_back("-" + std::to_string(r.id) + " " + r.payload); }
+  std::vector<std::string> heard;
+};
+
+TEST(ObjectList, TheWatcherHearsEveryAppendAndEveryUnlinkWhileTheEntryLives) {
+  Lists l;
+  l.Add(1);
+  LoggingWatcher watcher;
+  l.list.Watch(&watcher);
+  Runner* two = l.Add(2);
+  l.Add(3);
+  l.Add(4)->dead = 1;
+  EXPECT_TRUE(l.list.Unlink(two));
+  EXPECT_FALSE(l.list.Unlink(two));  // not linked any more: nothing heard
+  l.list.Visit([](Runner& r) { return r.id == 3; });
+  l.Walk();  // unlinks 4
+  l.list.Clear();
+  EXPECT_EQ(watcher.heard, (std::vector<std::string>{"+2", "+3", "+4", "-2 still here", "-3 still here",
+                                                     "-4 still here", "-1 still here"}));
+  l.list.Watch(nullptr);
+  l.Add(5);
+  l.list.Clear();
+  EXPECT_EQ(watcher.heard.size(), 7u);
+}
+
 }  // namespace
