@@ -33,11 +33,12 @@ void Enemy::Update(SceneBase* scene) {
   }
 
   // Contact. Only the field has a player; anywhere else nothing touches.
-  SceneField* field = dynamic_cast<SceneField*>(scene);
-  Player* player = field != nullptr ? field->GetPlayer() : nullptr;
+  // The scene is asked for the field only on a touch, not every frame.
+  Player* player = scene != nullptr ? scene->GetPlayer() : nullptr;
+  SceneField* field = nullptr;
   if (player != nullptr && player->CircleHits(x, y, radius, hitCentreX, hitCentreY) &&
       state != EnemyState::Dying && state != EnemyState::Pause && !invulnerable &&
-      !IsInvincible(*player) && !player->locked) {
+      !IsInvincible(*player) && !player->locked && (field = dynamic_cast<SceneField*>(scene)) != nullptr) {
     const int r = KitRandom(100);
     bool evaded = false;
     if (IsAccessoryEquipped(kEvadeAccessory30) && r < 30) {
