@@ -60,13 +60,11 @@ void GameState::ReleaseHandles() {
 
 GameState::~GameState() { ReleaseHandles(); }
 
-namespace {
-// Constructed during static initialisation, before main, and destroyed at
-// process exit, after the kit has ended.
+namespace game_state_detail {
 GameState theGame;
-}  // namespace
+}  // namespace game_state_detail
 
-GameState& Game() { return theGame; }
+using game_state_detail::theGame;
 
 void ResetGame() {
   // The live handles go back to the kit; then a fresh state is built in

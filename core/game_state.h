@@ -276,8 +276,13 @@ struct GameState : ProgressBlock {
   uint8_t f1Latch = 0;  // edge latch of F1
 };
 
-// The one game state.
-GameState& Game();
+// The one game state, constructed during static initialisation, before
+// main, and destroyed at process exit, after the kit has ended. Game() is
+// inline: shots and effects reach it in every draw.
+namespace game_state_detail {
+extern GameState theGame;
+}  // namespace game_state_detail
+inline GameState& Game() { return game_state_detail::theGame; }
 
 // Puts every member back to its start-up value (the replay tool and the
 // tests run the program more than once in one process). The handles the

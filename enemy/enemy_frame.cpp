@@ -3,10 +3,10 @@
 // HP bar).
 #include "core/game_state.h"
 #include "core/progress_rules.h"
+#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
-#include "core/scene_base.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
@@ -32,11 +32,12 @@ void Enemy::Update(SceneBase* scene) {
   if (behaviour_ != nullptr && !behaviour_(*this, scene)) return;
 
   // Contact. Only the field has a player; anywhere else nothing touches.
-  FieldWorld* field = dynamic_cast<FieldWorld*>(scene);
-  Player* player = field != nullptr ? field->GetPlayer() : nullptr;
+  // The scene is asked for the field only on a touch, not every frame.
+  Player* player = scene != nullptr ? scene->GetPlayer() : nullptr;
+  FieldWorld* field = nullptr;
   if (player != nullptr && player->CircleHits(x, y, radius, hitCentreX, hitCentreY) &&
       state != EnemyState::Dying && state != EnemyState::Pause && !invulnerable &&
-      !IsInvincible(*player) && !player->locked) {
+      !IsInvincible(*player) && !player->locked && (field = dynamic_cast<FieldWorld*>(scene)) != nullptr) {
     const int r = KitRandom(100);
     bool evaded = false;
     if (IsAccessoryEquipped(kEvadeAccessory30) && r < 30) {

@@ -1,7 +1,6 @@
 // One command for each keyword of the order, joined from the group tables;
 // and the executing half of a frame.
 #include <array>
-#include <cstring>
 
 #include "event/event_commands.h"
 #include "event/event_script.h"
@@ -67,17 +66,14 @@ std::vector<std::string> EventCommandTableProblems() {
 }
 
 void EventScript::ExecuteLine(SceneBase* scene) {
-  const char* command = Command();
-  for (int keyword = 0; keyword < kEventKeywordCount; ++keyword) {
-    if (std::strcmp(command, kEventKeywords[keyword].text) != 0) continue;
-    const int16_t before = currentLine;
-    if (EventCommand run = EventCommandAt(keyword)) run(*this, scene);
-    // A finished fade-out lets the next line run in the same frame, tested
-    // from the keyword after it on.
-    if (keyword == kFadeOutKeyword && currentLine != before) {
-      command = Command();
-      continue;
-    }
-    return;
-  }
+  int keyword = Keyword();
+  if (keyword < 0) return;
+  const int16_t before = currentLine;
+  if (EventCommand run = EventCommandAt(keyword)) run(*this, scene);
+  // A finished fade-out lets the next line run in the same frame, when its
+  // keyword comes after "fade_out" in the order (the tests go on from there).
+  if (keyword != kFadeOutKeyword || currentLine == before) return;
+  keyword = Keyword();
+  if (keyword <= kFadeOutKeyword) return;
+  if (EventCommand run = EventCommandAt(keyword)) run(*this, scene);
 }

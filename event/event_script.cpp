@@ -63,6 +63,8 @@ const char* EventScript::Command() const {
   return currentLine < lineCount ? lines.Command(currentLine) : "";
 }
 
+int EventScript::Keyword() const { return currentLine < lineCount ? lines.Keyword(currentLine) : -1; }
+
 const char* EventScript::Argument(int n) const {
   return currentLine < lineCount ? lines.Argument(currentLine, n) : "";
 }

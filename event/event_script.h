@@ -58,6 +58,8 @@ class EventScript {
 
   // The texts of the current line: its command and argument n (1..4).
   const char* Command() const;
+  // The keyword of the current line, -1 when it has none.
+  int Keyword() const;
   const char* Argument(int n) const;
   // Argument n read as a number.
   int32_t NumberArgument(int n) const;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "event/event_keywords.h"
 #include "event/event_script.h"
 #include "event/script_line_source.h"
 #include "event/sjis_prefix.h"
@@ -68,6 +69,7 @@ void EventScript::LoadFrom(ScriptLineSource& source) {
                                 : static_cast<int>(WholeCharacterPrefix(lineBuffer + start, static_cast<size_t>(size),
                                                                         kScriptCommandSize - 1));
     CopyField(lines.commands[line], kScriptCommandSize, lineBuffer + start, commandSize);
+    lines.keywords[line] = static_cast<int16_t>(FindEventKeyword(lines.commands[line]));
     for (int a = 0; a < kScriptArgumentCount; ++a) {
       char* argument = lines.arguments[a][line];
       if (NextField(lineBuffer, length, &tokenPos, &start, &size)) {

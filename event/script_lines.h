@@ -14,11 +14,16 @@ constexpr int kScriptLineBufferSize = 256;
 struct ScriptLineTables {
   char commands[kMaxScriptLines][kScriptCommandSize] = {};
   char arguments[kScriptArgumentCount][kMaxScriptLines][kScriptArgumentSize] = {};
+  // Each command's place in the keyword order (-1: no keyword), found once
+  // as the line loads rather than matched against every keyword each frame.
+  int16_t keywords[kMaxScriptLines] = {};
 
   // The command of a line; "" for an index outside the table.
   const char* Command(int line) const {
     return line >= 0 && line < kMaxScriptLines ? commands[line] : "";
   }
+  // The keyword of a line; -1 for an index outside the table.
+  int Keyword(int line) const { return line >= 0 && line < kMaxScriptLines ? keywords[line] : -1; }
   // Argument n (1..4) of a line; "" outside the table or for another n.
   const char* Argument(int line, int n) const {
     if (line < 0 || line >= kMaxScriptLines || n < 1 || n > kScriptArgumentCount) return "";

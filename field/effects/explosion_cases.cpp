@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
-#include "field/effects/explosion_type.h"
 #include "core/scene_base.h"
+#include "field/effects/explosion_type.h"
 #include "field/field_world.h"
 
 namespace {

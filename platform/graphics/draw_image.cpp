@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/graphics/draw_cell.h"
 #include "platform/graphics/graphics_state.h"
@@ -21,7 +22,7 @@ constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 void TraceDraw(const char* op, std::initializer_list<double> args, KitHandle image) {
   if (!KitTraceEnabled()) return;
   KitPicture* picture = KitFindPicture(image);
-  KitTrace(op, args, picture != nullptr ? picture->path() : std::string());
+  KitTrace(op, args, picture != nullptr ? std::string_view(picture->path()) : "");
 }
 
 // Places a cell stretched over (x1, y1)-(x2, y2), right and bottom edges

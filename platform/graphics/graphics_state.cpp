@@ -5,15 +5,12 @@
 #include "platform/kit_internal.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
+#include "platform/system/kit_state.h"
 
-KitGraphicsModule& KitGfx() {
-  // Never destroyed: the game's state object releases pictures after KitEnd,
-  // during static destruction.
-  static KitGraphicsModule* module = new KitGraphicsModule();
-  return *module;
+bool KitGraphicsReady() {
+  const KitState& s = Kit();
+  return KitGfx().started && s.running && s.renderer != nullptr;
 }
-
-bool KitGraphicsReady() { return KitGfx().started && KitIsRunning() && KitRenderer() != nullptr; }
 
 int KitGraphicsStart() {
   KitGraphicsModule& gfx = KitGfx();
@@ -48,7 +45,7 @@ void KitCurrentDrawState(int* blendMode, int* blendParam, int* red, int* green, 
 
 int KitSetBlendMode(KitBlendMode mode, int param) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitSetBlendMode", {static_cast<double>(mode), static_cast<double>(param)});
+  if (KitTraceEnabled()) KitTrace("KitSetBlendMode", {static_cast<double>(mode), static_cast<double>(param)});
   if (mode != KitBlendMode::None && mode != KitBlendMode::Alpha && mode != KitBlendMode::Add) return -1;
   KitDrawState& d = KitGfx().draw;
   d.mode = mode;
@@ -60,17 +57,12 @@ int KitSetBlendMode(KitBlendMode mode, int param) {
 
 int KitSetDrawBrightness(int red, int green, int blue) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitSetDrawBrightness", {double(red), double(green), double(blue)});
+  if (KitTraceEnabled()) KitTrace("KitSetDrawBrightness", {double(red), double(green), double(blue)});
   KitDrawState& d = KitGfx().draw;
   d.red = KitClampByte(red);
   d.green = KitClampByte(green);
   d.blue = KitClampByte(blue);
   return 0;
-}
-
-bool KitDrawStateInvisible() {
-  const KitGraphicsModule& g = KitGfx();
-  return g.drawingOff || (g.draw.mode != KitBlendMode::None && g.draw.param == 0);
 }
 
 void KitTestSetDrawing(bool on) { KitGfx().drawingOff = !on; }

@@ -31,7 +31,12 @@ struct KitGraphicsModule {
   std::vector<KitPicture*> keptPixels;
 };
 
-KitGraphicsModule& KitGfx();
+// Never destroyed: the game's state object releases pictures after KitEnd,
+// during static destruction. Inline, as every draw reads it.
+inline KitGraphicsModule& KitGfx() {
+  static KitGraphicsModule* module = new KitGraphicsModule();
+  return *module;
+}
 
 // True while the kit runs and this module has started: draws do nothing
 // otherwise.
@@ -47,7 +52,10 @@ void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha);
 void KitApplyPrimitiveState(KitColor colour);
 // True when the blend state makes every draw invisible (alpha or add at 0),
 // or a test has turned drawing off.
-bool KitDrawStateInvisible();
+inline bool KitDrawStateInvisible() {
+  const KitGraphicsModule& g = KitGfx();
+  return g.drawingOff || (g.draw.mode != KitBlendMode::None && g.draw.param == 0);
+}
 
 // At the flip: the pictures first uploaded in the frame let go of their
 // decoded pixels.

@@ -96,7 +96,8 @@ KitColor KitMakeColor(int red, int green, int blue) {
 
 int KitDrawRectangle(int x1, int y1, int x2, int y2, KitColor colour, int fill) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawRectangle", {double(x1), double(y1), double(x2), double(y2), double(colour), double(fill)});
+  if (KitTraceEnabled())
+    KitTrace("KitDrawRectangle", {double(x1), double(y1), double(x2), double(y2), double(colour), double(fill)});
   if (KitDrawStateInvisible()) return 0;
   // Reversed corners name the same rectangle.
   const int64_t left = std::max<int64_t>(std::min(x1, x2), -1);
@@ -114,7 +115,8 @@ int KitDrawRectangle(int x1, int y1, int x2, int y2, KitColor colour, int fill) 
 
 int KitDrawCircle(int x, int y, int radius, KitColor colour, int fill) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawCircle", {double(x), double(y), double(radius), double(colour), double(fill)});
+  if (KitTraceEnabled())
+    KitTrace("KitDrawCircle", {double(x), double(y), double(radius), double(colour), double(fill)});
   if (radius < 0 || KitDrawStateInvisible()) return 0;
   KitApplyPrimitiveState(colour);
   // A ring that lies wholly off screen (or wholly around it) draws nothing,
@@ -134,8 +136,9 @@ int KitDrawCircle(int x, int y, int radius, KitColor colour, int fill) {
 
 int KitDrawLineSegment(int x1, int y1, int x2, int y2, KitColor colour, int thickness) {
   if (!KitGraphicsReady()) return -1;
-  KitTrace("KitDrawLineSegment",
-           {double(x1), double(y1), double(x2), double(y2), double(colour), double(thickness)});
+  if (KitTraceEnabled())
+    KitTrace("KitDrawLineSegment",
+             {double(x1), double(y1), double(x2), double(y2), double(colour), double(thickness)});
   if (KitDrawStateInvisible()) return 0;
   KitApplyPrimitiveState(colour);
   if (thickness <= 1) {

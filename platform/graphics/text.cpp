@@ -80,13 +80,14 @@ int KitDrawFormattedText(int x, int y, KitColor colour, const char* sjisFormat, 
     });
     if (lastLength == 1 && KitSjisLeadByte(uint8_t(text[last]))) text[last] = '\0';
   }
-  KitTrace("KitDrawFormattedText", {double(x), double(y), double(colour)}, text);
+  if (KitTraceEnabled()) KitTrace("KitDrawFormattedText", {double(x), double(y), double(colour)}, text);
   return DrawPlain(x, y, colour, text);
 }
 
 int KitDrawEdgedText(int x, int y, KitColor colour, KitColor edgeColour, const char* sjisText) {
   if (!KitGraphicsReady() || sjisText == nullptr) return -1;
-  KitTrace("KitDrawEdgedText", {double(x), double(y), double(colour), double(edgeColour)}, sjisText);
+  if (KitTraceEnabled())
+    KitTrace("KitDrawEdgedText", {double(x), double(y), double(colour), double(edgeColour)}, sjisText);
   static constexpr int kEdge[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
   for (const auto& d : kEdge) {
     if (DrawPlain(x + d[0], y + d[1], edgeColour, sjisText) != 0) return -1;

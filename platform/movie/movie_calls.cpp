@@ -4,6 +4,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/kit_graphics.h"
 #include "platform/kit_handles.h"
@@ -29,7 +30,8 @@ bool EndsWithNoCase(const char* text, const char* suffix) {
 MoviePlayer* FindMovie(KitHandle handle) { return KitFindHandleAs<MoviePlayer>(handle); }
 
 void TraceMovieCall(const char* op, KitHandle handle, int argument, const MoviePlayer* movie) {
-  KitTrace(op, {double(handle), double(argument)}, movie != nullptr ? movie->path() : std::string());
+  if (!KitTraceEnabled()) return;
+  KitTrace(op, {double(handle), double(argument)}, movie != nullptr ? std::string_view(movie->path()) : "");
 }
 
 }  // namespace

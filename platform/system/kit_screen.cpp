@@ -76,7 +76,9 @@ int KitFlipScreen() {
   KitState& s = Kit();
   if (!s.running) return -1;
   KitTrace("KitFlipScreen", {double(s.flipCount)});
-  const int result = Present(s);
+  // With drawing off (a test control) the back buffer holds nothing worth
+  // showing: the copy to the window is the flip's whole cost, and skipped.
+  const int result = KitGfx().drawingOff ? 0 : Present(s);
   KitReleaseKeptPixels();
   Pace(s);
   const int frame = s.flipCount++;

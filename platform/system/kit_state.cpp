@@ -2,13 +2,6 @@
 
 #include "platform/kit_internal.h"
 
-KitState& Kit() {
-  // Deliberately never destroyed: the game state's destructor runs at exit
-  // and may still call into the kit.
-  static KitState& state = *new KitState;
-  return state;
-}
-
 bool KitIsRunning() { return Kit().running; }
 SDL_Renderer* KitRenderer() { return Kit().running ? Kit().renderer : nullptr; }
 SDL_Window* KitWindow() { return Kit().running ? Kit().window : nullptr; }

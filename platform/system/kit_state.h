@@ -53,6 +53,7 @@ struct KitState {
   // Trace.
   bool traceEnabled = false;
   std::vector<KitTraceEvent> trace;
+  size_t traceDropped = 0;  // calls past kKitTraceCapacity since the last clear
 
   // Test controls.
   bool testActive = false;
@@ -64,7 +65,13 @@ struct KitState {
   int flipCount = 0;
 };
 
-KitState& Kit();
+// Inline: every kit call reaches the state, the draws thousands of times a
+// frame. Deliberately never destroyed: the game state's destructor runs at
+// exit and may still call into the kit.
+inline KitState& Kit() {
+  static KitState& state = *new KitState;
+  return state;
+}
 
 // True when a test configuration runs the clock virtually.
 bool KitVirtualClock();

@@ -6,9 +6,13 @@
 bool KitTraceEnabled() { return Kit().traceEnabled; }
 void KitTraceSetEnabled(bool on) { Kit().traceEnabled = on; }
 
-void KitTrace(const char* op, std::initializer_list<double> args, const std::string& text) {
+void KitTrace(const char* op, std::initializer_list<double> args, std::string_view text) {
   KitState& s = Kit();
   if (!s.traceEnabled) return;
+  if (s.trace.size() >= kKitTraceCapacity) {
+    ++s.traceDropped;
+    return;
+  }
   KitTraceEvent event;
   event.op = op;
   event.args.assign(args.begin(), args.end());
@@ -20,4 +24,10 @@ void KitTrace(const char* op, std::initializer_list<double> args, const std::str
 }
 
 const std::vector<KitTraceEvent>& KitTraceEvents() { return Kit().trace; }
-void KitTraceClear() { Kit().trace.clear(); }
+size_t KitTraceDropped() { return Kit().traceDropped; }
+
+void KitTraceClear() {
+  KitState& s = Kit();
+  s.trace.clear();
+  s.traceDropped = 0;
+}

@@ -170,11 +170,16 @@ struct BossFrame {
     }
   }
 
+  // Heap allocations made inside the field's frame, over every Run.
+  long updateAllocations = 0;
+
   // One frame; the time of the game's work in milliseconds.
   double Run() {
     const auto start = std::chrono::steady_clock::now();
     MoveUnbuiltKinds();
+    const long allocationsBefore = HeapAllocations();
     field.Update();
+    updateAllocations += HeapAllocations() - allocationsBefore;
     const auto end = std::chrono::steady_clock::now();
     KitFlipScreen();
     HoldShots();
@@ -214,6 +219,7 @@ void BM_BossFrame(benchmark::State& state) {
     for (int i = 0; i < kTimedFrames; ++i) total.push_back(boss.Run());
     const double logicMedian = Percentile(logic, 0.5);
     const double logicP95 = Percentile(logic, 0.95);
+    state.counters["update_allocs_per_frame"] = double(boss.updateAllocations) / double(2 * kTimedFrames);
     state.counters["logic_median_ms"] = logicMedian;
     state.counters["logic_p95_ms"] = logicP95;
     state.counters["draw_median_ms"] = Percentile(total, 0.5) - logicMedian;
@@ -276,7 +282,8 @@ int ProfileBossFrame(int frames) {
   std::vector<double> logic;
   for (int i = 0; i < frames; ++i) logic.push_back(boss.Run());
   KitTestSetDrawing(true);
-  std::printf("boss frame, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms\n", frames,
-              Percentile(logic, 0.5), Percentile(logic, 0.95));
+  std::printf("boss frame, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",
+              frames, Percentile(logic, 0.5), Percentile(logic, 0.95),
+              double(boss.updateAllocations) / double(frames > 0 ? frames : 1));
   return 0;
 }

@@ -9,3 +9,7 @@ int CheckBossFrame(int frames);
 // game's logic to profile (the software renderer's work at the flip would
 // otherwise take nearly all the samples).
 int ProfileBossFrame(int frames);
+
+// Heap allocations made so far by the program (the counting operator new of
+// bench_field.cpp).
+long HeapAllocations();

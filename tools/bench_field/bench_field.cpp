@@ -37,6 +37,8 @@ std::atomic<long> gAllocations{0};
 
 }  // namespace
 
+long HeapAllocations() { return gAllocations.load(std::memory_order_relaxed); }
+
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
