@@ -111,9 +111,12 @@ RunDigest RunOpeningApart(uint32_t seed, int pressEvery) {
   const pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
-    const DemoFolder demo(false);
-    const RunDigest d = demo.result().ok ? RunOpening(demo.path(), seed, pressEvery) : RunDigest{};
-    const bool written = write(fds[1], &d, sizeof d) == ssize_t(sizeof d);
+    bool written = false;
+    {  // the copy of the set removed before the child ends
+      const DemoFolder demo(false);
+      const RunDigest d = demo.result().ok ? RunOpening(demo.path(), seed, pressEvery) : RunDigest{};
+      written = write(fds[1], &d, sizeof d) == ssize_t(sizeof d);
+    }
     _exit(written ? 0 : 1);
   }
   close(fds[1]);
