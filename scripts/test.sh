@@ -30,9 +30,11 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
 # Unoptimised: the sanitisers compile about three times faster at -O0, which
 # keeps the whole run short on small machines. The benchmarks are built in
-# build-test/ only; they are not run here.
+# build-test/ only; they are not run here. Only what ctest runs is built
+# (mc_test_programs): the game's executable, the replay tool and the seed
+# writers are built and linked in build-test/.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF "${linker[@]}"
-cmake --build build-asan -j"$jobs"
+cmake --build build-asan -j"$jobs" --target mc_test_programs
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}" \
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -232,7 +232,7 @@ TEST_F(LargeBreakable, NoSparklesWhenBrokenOrUnderAWindow) {
   field().SetOverlayMode(1);
   for (int i = 0; i < 20; ++i) b.Update(&field());
   EXPECT_TRUE(field().explosions.empty());
-  EXPECT_EQ(KitTestQueuedRandomLeft(), 8u);
+  EXPECT_EQ(fixture().DropQueuedRandom(), 8u);
   EXPECT_EQ(b.subState, 4);
   EXPECT_EQ(b.frame, 9);
 }

@@ -1,5 +1,7 @@
 #include "common/field_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "core/effect_list.h"
@@ -40,10 +42,23 @@ FieldFixture::FieldFixture(const kit_harness::HarnessOptions& options) : kit_(op
 }
 
 FieldFixture::~FieldFixture() {
+  // A draw queued and never taken means the code under test drew fewer
+  // random numbers than the test expects, or the test queued more than it
+  // needs: either way its outcome does not rest on the draws it names.
+  const size_t left = KitTestQueuedRandomLeft();
+  if (left != 0)
+    ADD_FAILURE() << left << " queued random draw(s) left unused at the end of the test; a test that "
+                  << "means to leave draws untaken says so with DropQueuedRandom()";
   field_.reset();
   frame_.effects.clear();
   // A fresh state for the next test; the made-up sound handles go with it.
   ResetGame();
+}
+
+size_t FieldFixture::DropQueuedRandom() {
+  const size_t left = KitTestQueuedRandomLeft();
+  while (KitTestQueuedRandomLeft() > 0) KitRandom(0);
+  return left;
 }
 
 std::string FieldFixture::WriteStage(const StageSpec& stage) {

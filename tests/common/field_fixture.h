@@ -82,6 +82,11 @@ class FieldFixture {
 
   std::vector<int> sceneRequests;
 
+  // The fixture fails a test that ends with queued random draws
+  // (KitTestQueueRandom) untaken. A test that checks a draw is not taken
+  // drops the rest once it has checked; returns how many were left.
+  size_t DropQueuedRandom();
+
   // The steps the last frame ran, in order (see FieldFrameStep).
   std::vector<FieldFrameStep> LastFrameSteps() const;
   // The kit trace without what the last frame drew around the objects: the

@@ -1,11 +1,14 @@
 // The player on the demo set with the prepared slots: the whole program
 // from start-up loads the first character's slot, walks, strikes with a
-// charged slash and casts spell 101, and a capture shows the cast pose.
+// charged slash and casts spell 101, and a capture shows the cast pose
+// where the frame draws it.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "demo_data/captured_cells.h"
 #include "demo_data/demo_fixture.h"
 #include "tools/demo_data/demo_saves.h"
 
@@ -56,8 +59,24 @@ TEST(PlayerDemo, TheFirstCharactersSlotWalksStrikesAndCasts) {
   EXPECT_EQ(Game().character, 1);
   EXPECT_TRUE(DrewSheet("res/gsx/player/sorane_run_r.png")) << "walking";
   EXPECT_TRUE(DrewSheet("res/gsx/player/sorane_th_n.png")) << "the cast pose";
-  EXPECT_TRUE(fs::exists(captures / "frame_00530.png"));
+
+  // The capture shows the cell of the cast pose the frame drew: its white
+  // border and labels are white on the screen.
+  const FrameTrace frames = FrameTrace::Taken();
   kit_harness::ClearTrace();
+  char name[32];
+  std::snprintf(name, sizeof name, "frame_%05d.png", kCastCapture);
+  const KitPixels capture = ReadPictureFile((captures / name).string());
+  ASSERT_EQ(capture.width, 1024) << capture.error;
+  const std::vector<const KitTraceEvent*> frame = frames.Frame(kCastCapture);
+  const auto pose = std::find_if(frame.begin(), frame.end(), [](const KitTraceEvent* e) {
+    return e->op == "KitDrawImageRect" && e->text == "res/gsx/player/sorane_th_n.png";
+  });
+  ASSERT_NE(pose, frame.end()) << "the captured frame draws no cast pose";
+  const CellShown shown = CellShownInCapture(capture, frame, **pose);
+  EXPECT_GT(shown.counted, 200);
+  EXPECT_GT(shown.Share(), 0.95) << shown.white << " of " << shown.counted << " at " << (*pose)->args[0] << ", "
+                                 << (*pose)->args[1];
 }
 
 }  // namespace

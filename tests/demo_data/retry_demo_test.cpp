@@ -1,7 +1,9 @@
 // The retry of the pause menu on the demo set, through the whole program: a
 // field reached from a loaded save slot, pause, down to retry, decide; the
-// restart scene's frames show the cleared screen only, and a newly built
-// field follows.
+// capture shows the pause panel where the frame draws it, the restart
+// scene's frames show the cleared screen only, and a newly built field
+// follows.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_data/captured_cells.h"
 #include "demo_data/demo_fixture.h"
 #include "platform/graphics/pixels.h"
 #include "tools/demo_data/demo_saves.h"
@@ -76,6 +79,22 @@ TEST(RetryDemo, PauseRetryPassesThroughTheRestartSceneToANewField) {
   };
   EXPECT_FALSE(AllBlack(file(kPausePress - 1))) << "the field before the pause";
   EXPECT_FALSE(AllBlack(file(kDownPress - 1))) << "the pause panel";
+  // The panel, slid in and opaque by then: the white border and labels of
+  // its cell are white on the screen.
+  const FrameTrace frames = FrameTrace::Taken();
+  kit_harness::ClearTrace();
+  const KitPixels paused = ReadPictureFile(file(kDownPress - 1));
+  ASSERT_EQ(paused.width, 1024) << paused.error;
+  const std::vector<const KitTraceEvent*> frame = frames.Frame(kDownPress - 1);
+  const auto panel = std::find_if(frame.begin(), frame.end(), [](const KitTraceEvent* e) {
+    return e->op == "KitDrawImageRect" && e->args[2] == 0 && e->args[3] == 0 && e->args[4] == 310 &&
+           e->args[5] == 310;
+  });
+  ASSERT_NE(panel, frame.end()) << "the captured frame draws no pause panel";
+  EXPECT_EQ((*panel)->args[0], 724) << "the panel at rest";
+  const CellShown shown = CellShownInCapture(paused, frame, **panel);
+  EXPECT_GT(shown.counted, 200);
+  EXPECT_GT(shown.Share(), 0.95) << shown.white << " of " << shown.counted << " of " << (*panel)->text;
   EXPECT_TRUE(AllBlack(file(kRestartFirst))) << "the restart scene";
   EXPECT_TRUE(AllBlack(file(kRestartLast))) << "the restart scene";
   EXPECT_FALSE(AllBlack(file(kFieldAgain))) << "the field again";

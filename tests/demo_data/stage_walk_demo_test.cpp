@@ -48,6 +48,7 @@ TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
   // Where the field starts after the prologue (about frame 1150).
   ReplayOptions prologue;
   prologue.frameLimit = 1500;
+  prologue.drawing = false;  // the trace and the state are read, no pixels
   PlayThePrologue(prologue, prologue.frameLimit);
   RunReplay(prologue);
   const int start = FirstPlayerFrame();
@@ -58,6 +59,7 @@ TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
   ReplayOptions walk;
   walk.frameLimit = start + kAtDoor + kAfterExit;
   walk.trace = false;
+  walk.drawing = false;
   PlayThePrologue(walk, start);
   walk.input.Set(start, start + kAtDoor - 1, {.padMask = kRight, .keys = {}});
   for (int jump : kJumpStarts)

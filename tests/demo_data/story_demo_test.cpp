@@ -42,6 +42,7 @@ TEST(StoryDemo, ANewGamePlaysThePrologueAndReachesTheField) {
   // frames: the title's new game, the first slot, and each talk line.
   ReplayOptions options;
   options.frameLimit = 2000;
+  options.drawing = false;  // the trace and the state are read, no pixels
   options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
   for (int frame = 40; frame < options.frameLimit; frame += 40) options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
   const ReplayResult result = RunReplay(options);

@@ -58,7 +58,7 @@ TEST(EnemyFrame, NoContactWhileDyingPausedInvulnerableOrWithThePlayerLocked) {
     KitTestQueueRandom({0});
     e.Update(&field);
     EXPECT_EQ(field.player.hp, 5) << variant;
-    EXPECT_EQ(KitTestQueuedRandomLeft(), 1u) << variant;  // no draw taken
+    EXPECT_EQ(f.DropQueuedRandom(), 1u) << variant;  // no draw taken
   }
 }
 
@@ -244,7 +244,7 @@ TEST(EnemyFrame, WobbleGrowsItsPhaseByTheDrawThenSteadily) {
       if (onlyY) e.WobbleY();
       else e.Wobble();
       EXPECT_EQ(e.wobblePhase, c.grown);
-      EXPECT_EQ(KitTestQueuedRandomLeft(), 1u);
+      EXPECT_EQ(f.DropQueuedRandom(), 1u);
       const float a = static_cast<float>(c.grown) * 3.141592f / 180.0f;
       EXPECT_EQ(e.x, onlyY ? 200.0f : 200.0f + 2.0f * std::sin(3.0f * a) * 0.5f);
       EXPECT_EQ(e.y, 300.0f + 2.0f * std::sin(4.0f * a) * 0.5f);

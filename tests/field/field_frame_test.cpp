@@ -174,7 +174,7 @@ TEST(FieldFrame, TheGhostStateStartsAtFourThousandWithItsCutInOffTheGhostRoute) 
     int ghostSounds;        // sound 73: the start's, and the drain's at 4000
     std::vector<int> voices;  // heroine voices
   };
-  // Every draw 0: the three-voice call picks its second voice.
+  // The cut-in's one draw 0: the three-voice call picks its second voice.
   for (const Case& c : {Case{1, true, 2, {83}}, Case{2, false, 1, {}}}) {
     SCOPED_TRACE(int(c.route));
     FrameRig rig;
@@ -183,8 +183,8 @@ TEST(FieldFrame, TheGhostStateStartsAtFourThousandWithItsCutInOffTheGhostRoute) 
     game.humanGhostRoute = c.route;
     game.ghostMeter = 4000;
     kit_harness::ClearTrace();
-    rig.f.RunFrames(1, [](int, SceneField&) {
-      KitTestQueueRandom({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    rig.f.RunFrames(1, [&](int, SceneField&) {
+      if (c.cutIn) KitTestQueueRandom({0});
     });
     EXPECT_EQ(game.ghostActive, 1);
     EXPECT_EQ(game.gameFlags[static_cast<int>(AchievementId::FirstGhostState) - 1], 1);

@@ -212,7 +212,7 @@ TEST(PlayerControl, AHeldChargeSparksBetweenThirtySixAndNinetyNine) {
     const std::vector<const Explosion*> sparks = rig.Effects(32);
     if (!c.sparks) {
       EXPECT_TRUE(sparks.empty());
-      EXPECT_EQ(KitTestQueuedRandomLeft(), 6u);
+      EXPECT_EQ(rig.f.DropQueuedRandom(), 6u);
       continue;
     }
     ASSERT_EQ(sparks.size(), 2u);

@@ -94,7 +94,7 @@ TEST(BulletHits, MoneyZoneTurnsShotsInsideItsDiamondIntoCoins) {
     game.moneyZoneX = 500;
     game.moneyZoneY = 500;
     Bullet& b = Spawn(field, 0, c.x, c.y, c.side);
-    KitTestQueueRandom({c.roll, 2, 2, 2});
+    KitTestQueueRandom({c.roll, 2, 2});  // a coin takes the roll and two more
     b.CheckMoneyZone(&field);
     std::vector<int16_t> coins;
     for (DropItem* d : field.dropItems) coins.push_back(d->type);
@@ -102,6 +102,9 @@ TEST(BulletHits, MoneyZoneTurnsShotsInsideItsDiamondIntoCoins) {
     const bool converted = !c.coins.empty();
     EXPECT_EQ(b.dead != 0, converted);
     EXPECT_EQ(ExplosionTypes(field), converted ? std::vector<int16_t>({25}) : std::vector<int16_t>{});
+    if (!converted) {
+      EXPECT_EQ(f.DropQueuedRandom(), 3u) << "no draw without a coin";
+    }
   }
 }
 

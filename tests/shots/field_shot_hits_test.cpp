@@ -297,7 +297,8 @@ TEST(ShotCollisions, SwordKillOrbsByRollAndSkill) {
     e.moneyValue = 0;
     f.game().comboCount = 0;
     Bullet& b = Spawn(field, 62, 100, 100);
-    KitTestQueueRandom({100, c.roll, 2});  // no critical, the orb roll, its param
+    KitTestQueueRandom({100, c.roll});  // no critical, the orb roll
+    if (!c.orbs.empty()) KitTestQueueRandom({2});  // the orb's param
     field.TestShotAgainstEnemies(b);
     std::vector<int16_t> orbs;
     for (DropItem* d : field.dropItems) orbs.push_back(d->type);

@@ -66,7 +66,8 @@ TEST(ShotSweeps, SweepRollsDropOrbsAtTheSweepsCentre) {
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
     Spawn(field, 0, 120, 100, 1);
-    KitTestQueueRandom({c.roll, 3});
+    KitTestQueueRandom({c.roll});
+    if (!c.orbs.empty()) KitTestQueueRandom({3});  // the orb's param
     field.SweepBullets(100, 90, 50, 0);
     std::vector<int16_t> orbs;
     for (DropItem* d : field.dropItems) {

@@ -37,7 +37,7 @@ TEST(ShotFrame, AShotThatDiedIsTestedInTheFrameItIsUnlinked) {
     b.dead = 1;  // ended earlier in this frame's walk order
     game.comboCount = 4;
     field.SetOverlayMode(c.overlayMode);
-    KitTestQueueRandom({100});  // no critical hit
+    if (c.enemyHit || c.playerHit) KitTestQueueRandom({100});  // no critical hit
     f.RunFrames(1, [&](int, SceneField& s) { s.SetOverlayMode(c.overlayMode); });
     EXPECT_EQ(e.hp, c.enemyHit ? 990 : 1000);
     EXPECT_EQ(p.hp, c.playerHit ? 4 : 5);

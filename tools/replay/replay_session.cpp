@@ -74,6 +74,7 @@ ReplayResult RunReplay(const ReplayOptions& options) {
   KitTraceClear();
   KitTraceSetEnabled(options.trace);
   KitTestConfigure(config);
+  KitTestSetDrawing(options.drawing);
 
   result.status = RunGame();
 

@@ -23,6 +23,10 @@ struct ReplayOptions {
   // Keeps the kit's call trace of the run (read it with
   // kit_harness::Trace() afterwards).
   bool trace = true;
+  // Off: every draw is still checked and traced but leaves the screen as it
+  // was, which spares a run whose pixels nobody reads the renderer's work
+  // (its captures then show nothing drawn).
+  bool drawing = true;
 };
 
 struct ReplayResult {
