@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
-#include "field/blocks/block_index.h"
+#include "field/blocks/index/block_index.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

@@ -6,7 +6,7 @@
 #include "field/blocks/bg_chip.h"
 #include "field/blocks/black_chip.h"
 #include "field/blocks/block.h"
-#include "field/blocks/block_index.h"
+#include "field/blocks/index/block_index.h"
 #include "field/effects/dark_space.h"
 #include "field/effects/explosion.h"
 #include "field/effects/front_effect.h"

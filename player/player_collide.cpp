@@ -1,6 +1,6 @@
 // Block collision after a move in one direction, and the jump.
 #include "core/sound.h"
-#include "field/blocks/block_index.h"
+#include "field/blocks/index/block_index.h"
 #include "player/player.h"
 #include "player/player_support.h"
 

@@ -18,7 +18,7 @@
 
 #include "common/field_fixture.h"
 #include "core/content_tables.h"
-#include "field/blocks/block_index.h"
+#include "field/blocks/index/block_index.h"
 #include "tools/demo_data/demo_stages.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "field/blocks/block.h"
-#include "field/blocks/block_area.h"
+#include "field/blocks/index/block_area.h"
 #include "field/object_list.h"
 
 class BlockIndex final : public ObjectList<Block>::Watcher {

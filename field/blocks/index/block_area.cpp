@@ -1,4 +1,4 @@
-#include "field/blocks/block_area.h"
+#include "field/blocks/index/block_area.h"
 
 #include <algorithm>
 #include <cmath>

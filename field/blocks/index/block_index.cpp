@@ -1,4 +1,4 @@
-#include "field/blocks/block_index.h"
+#include "field/blocks/index/block_index.h"
 
 #include <algorithm>
 
