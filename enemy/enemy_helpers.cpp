@@ -8,6 +8,7 @@
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "field/blocks/index/block_index.h"
+#include "field/blocks/sight_line.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -29,21 +30,7 @@ int ScreenY(float y) { return static_cast<int>(y) + static_cast<int>(Game().came
 
 Player* FieldPlayer(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
 
-struct Point {
-  float x, y;
-};
-
-// Whether the two segments meet, ends included; parallel ones never do.
-bool SegmentsCross(Point a1, Point a2, Point b1, Point b2) {
-  const float dax = a2.x - a1.x, day = a2.y - a1.y;
-  const float dbx = b2.x - b1.x, dby = b2.y - b1.y;
-  const float denominator = dax * dby - day * dbx;
-  if (denominator == 0.0f) return false;
-  const float ox = b1.x - a1.x, oy = b1.y - a1.y;
-  const float t = (ox * dby - oy * dbx) / denominator;
-  const float u = (ox * day - oy * dax) / denominator;
-  return t >= 0.0f && t <= 1.0f && u >= 0.0f && u <= 1.0f;
-}
+using sight_line::Point;
 
 // Whether a side of a solid block's hit rectangle crosses the line.
 bool SightBlocked(SceneBase* scene, Point from, Point to) {
@@ -51,15 +38,7 @@ bool SightBlocked(SceneBase* scene, Point from, Point to) {
   if (field == nullptr) return false;
   for (Block* block : field->blockIndex.Meeting(BlockArea::AroundSegment(from.x, from.y, to.x, to.y))) {
     if (!block->solid) continue;
-    const EntityRect r = block->GetHitRectOffsets();
-    const Point topLeft{block->x + r.left, block->y + r.top};
-    const Point topRight{block->x + r.right, block->y + r.top};
-    const Point bottomLeft{block->x + r.left, block->y + r.bottom};
-    const Point bottomRight{block->x + r.right, block->y + r.bottom};
-    if (SegmentsCross(from, to, topLeft, bottomLeft) || SegmentsCross(from, to, topLeft, topRight) ||
-        SegmentsCross(from, to, bottomLeft, bottomRight) ||
-        SegmentsCross(from, to, topRight, bottomRight))
-      return true;
+    if (sight_line::CrossesHitRect(*block, from, to)) return true;
   }
   return false;
 }

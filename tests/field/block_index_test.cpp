@@ -19,6 +19,7 @@
 #include "common/field_fixture.h"
 #include "core/content_tables.h"
 #include "field/blocks/index/block_index.h"
+#include "field/blocks/sight_line.h"
 #include "tools/demo_data/demo_stages.h"
 
 namespace {
@@ -39,29 +40,7 @@ bool MeetsBodyStrip(const Block& b, const FloatRect& q) {
          q.bottom > b.y + static_cast<float>(b.bodyRect.top) && q.top < b.y + static_cast<float>(b.bodyRect.bottom);
 }
 
-struct Point {
-  float x, y;
-};
-
-// The sight test: segments meet, ends included; parallel ones never do.
-bool SegmentsCross(Point a1, Point a2, Point b1, Point b2) {
-  const float dax = a2.x - a1.x, day = a2.y - a1.y;
-  const float dbx = b2.x - b1.x, dby = b2.y - b1.y;
-  const float denominator = dax * dby - day * dbx;
-  if (denominator == 0.0f) return false;
-  const float ox = b1.x - a1.x, oy = b1.y - a1.y;
-  const float t = (ox * dby - oy * dbx) / denominator;
-  const float u = (ox * day - oy * dax) / denominator;
-  return t >= 0.0f && t <= 1.0f && u >= 0.0f && u <= 1.0f;
-}
-
-bool CrossesASide(const Block& b, Point from, Point to) {
-  const EntityRect r = b.GetHitRectOffsets();
-  const Point tl{b.x + r.left, b.y + r.top}, tr{b.x + r.right, b.y + r.top};
-  const Point bl{b.x + r.left, b.y + r.bottom}, br{b.x + r.right, b.y + r.bottom};
-  return SegmentsCross(from, to, tl, bl) || SegmentsCross(from, to, tl, tr) || SegmentsCross(from, to, bl, br) ||
-         SegmentsCross(from, to, tr, br);
-}
+using sight_line::Point;
 
 using BlockTest = std::function<bool(const Block&)>;
 
@@ -145,7 +124,7 @@ void CompareQueries(SceneField& field, Queries& q, int count) {
         {"hit rectangle, float edges", BlockArea::OfRect(any.left, any.top, any.right, any.bottom),
          [&](const Block& b) { return MeetsHitRect(b, any); }},
         {"sight line", BlockArea::AroundSegment(from.x, from.y, to.x, to.y),
-         [&](const Block& b) { return CrossesASide(b, from, to); }},
+         [&](const Block& b) { return sight_line::CrossesHitRect(b, from, to); }},
     };
     for (const auto& kind : kinds) {
       const std::vector<const Block*> expected = FullWalk(field, kind.test);
