@@ -27,20 +27,12 @@ std::span<const EventCommandEntry> TalkCommands();
 std::span<const EventCommandEntry> ScreenCommands();
 std::span<const EventCommandEntry> SoundCommands();
 std::span<const EventCommandEntry> StateCommands();
-
-// Keywords whose commands are not built yet: recognised in their place of
-// the order and nothing else. The group is the keyword's own.
-struct SkippedKeyword {
-  const char* keyword;
-  EventCommandGroup group;
-  bool holds;  // stays on its line (the commands that end the event) instead of moving on
-};
-std::span<const SkippedKeyword> SkippedKeywords();
+std::span<const EventCommandEntry> SpriteCommands();
+std::span<const EventCommandEntry> FieldCommands();
 
 // The command of each keyword of the order (none for a keyword no table
 // names).
 EventCommand EventCommandAt(int keyword);
 // What is wrong with the tables: a keyword with no command or with more than
-// one, an entry that names no keyword, a skipped keyword filed under another
-// group. Empty when they agree.
+// one, an entry that names no keyword. Empty when they agree.
 std::vector<std::string> EventCommandTableProblems();

@@ -7,29 +7,24 @@
 
 namespace {
 
-void MoveOn(EventScript& e, SceneBase*) { e.NextLine(); }
-void Stay(EventScript&, SceneBase*) {}
-
-// Calls visit(keyword, command, group or nullptr) for every entry of every
-// table.
+// Calls visit(keyword, command) for every entry of every table.
 template <class Visit>
 void ForEachEntry(Visit&& visit) {
-  for (const EventCommandEntry& entry : FadeCommands()) visit(entry.keyword, entry.run, nullptr);
-  for (const EventCommandEntry& entry : ConditionCommands()) visit(entry.keyword, entry.run, nullptr);
-  for (const EventCommandEntry& entry : TalkCommands()) visit(entry.keyword, entry.run, nullptr);
-  for (const EventCommandEntry& entry : ScreenCommands()) visit(entry.keyword, entry.run, nullptr);
-  for (const EventCommandEntry& entry : SoundCommands()) visit(entry.keyword, entry.run, nullptr);
-  for (const EventCommandEntry& entry : StateCommands()) visit(entry.keyword, entry.run, nullptr);
-  for (const SkippedKeyword& skipped : SkippedKeywords()) {
-    visit(skipped.keyword, skipped.holds ? &Stay : &MoveOn, &skipped.group);
-  }
+  for (const EventCommandEntry& entry : FadeCommands()) visit(entry.keyword, entry.run);
+  for (const EventCommandEntry& entry : ConditionCommands()) visit(entry.keyword, entry.run);
+  for (const EventCommandEntry& entry : TalkCommands()) visit(entry.keyword, entry.run);
+  for (const EventCommandEntry& entry : ScreenCommands()) visit(entry.keyword, entry.run);
+  for (const EventCommandEntry& entry : SoundCommands()) visit(entry.keyword, entry.run);
+  for (const EventCommandEntry& entry : StateCommands()) visit(entry.keyword, entry.run);
+  for (const EventCommandEntry& entry : SpriteCommands()) visit(entry.keyword, entry.run);
+  for (const EventCommandEntry& entry : FieldCommands()) visit(entry.keyword, entry.run);
 }
 
 using DispatchTable = std::array<EventCommand, kEventKeywordCount>;
 
 DispatchTable BuildDispatch() {
   DispatchTable table{};
-  ForEachEntry([&](const char* keyword, EventCommand run, const EventCommandGroup*) {
+  ForEachEntry([&](const char* keyword, EventCommand run) {
     const int index = FindEventKeyword(keyword);
     if (index >= 0 && table[size_t(index)] == nullptr) table[size_t(index)] = run;
   });
@@ -47,16 +42,13 @@ EventCommand EventCommandAt(int keyword) {
 std::vector<std::string> EventCommandTableProblems() {
   std::vector<std::string> problems;
   std::array<int, kEventKeywordCount> named{};
-  ForEachEntry([&](const char* keyword, EventCommand, const EventCommandGroup* group) {
+  ForEachEntry([&](const char* keyword, EventCommand) {
     const int index = FindEventKeyword(keyword);
     if (index < 0) {
       problems.push_back(std::string("no such keyword: ") + keyword);
       return;
     }
     ++named[size_t(index)];
-    if (group != nullptr && *group != kEventKeywords[index].group) {
-      problems.push_back(std::string("skipped under another group: ") + keyword);
-    }
   });
   for (int i = 0; i < kEventKeywordCount; ++i) {
     if (named[size_t(i)] == 0) problems.push_back(std::string("no command: ") + kEventKeywords[i].text);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "event/event_dot_characters.h"
+#include "event/dots/dot_characters.h"
 #include "event/event_script.h"
 #include "event/sjis_prefix.h"
 #include "platform/kit_graphics.h"

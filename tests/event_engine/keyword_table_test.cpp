@@ -34,24 +34,4 @@ TEST(EventKeywords, EveryKeywordHasExactlyOneCommand) {
   EXPECT_EQ(EventCommandAt(kEventKeywordCount), nullptr);
 }
 
-TEST(EventKeywords, TheSkipListHoldsTheUnbuiltGroupsOnly) {
-  std::set<int> skipped;
-  for (const SkippedKeyword& s : SkippedKeywords()) skipped.insert(FindEventKeyword(s.keyword) + 1);
-  for (int place = 1; place <= kEventKeywordCount; ++place) {
-    const EventKeyword& k = kEventKeywords[place - 1];
-    const bool built = k.group != EventCommandGroup::SpriteCharacters && k.group != EventCommandGroup::FieldCommands;
-    EXPECT_EQ(skipped.count(place) == 0, built) << k.text;
-  }
-  // The sprite characters and the field commands, by place.
-  std::set<int> sprites, field;
-  for (int place : skipped) {
-    if (kEventKeywords[place - 1].group == EventCommandGroup::SpriteCharacters) sprites.insert(place);
-    if (kEventKeywords[place - 1].group == EventCommandGroup::FieldCommands) field.insert(place);
-  }
-  EXPECT_EQ(sprites, (std::set<int>{16, 17, 18, 19, 20, 21, 22, 23, 70, 71, 72, 73, 115}));
-  EXPECT_EQ(field, (std::set<int>{35, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 109, 111, 112, 113, 117}));
-  // None of them holds its line.
-  for (const SkippedKeyword& s : SkippedKeywords()) EXPECT_FALSE(s.holds) << s.keyword;
-}
-
 }  // namespace

@@ -59,8 +59,9 @@ TEST_F(LayersTest, EveryLayerDrawsInItsOrderAndTheDrawStateIsLeftClean) {
     expected.push_back("KitSetModelPosition");
     expected.push_back("KitDrawModel");
   }
-  for (const char* op : {"KitDrawImage",                                                         // 2D backdrop
-                         "KitSetBlendMode", "KitDrawImageRect", "KitDrawImageRect",              // mist
+  expected.push_back("KitDrawImage");                                                         // 2D backdrop
+  for (int slot = 0; slot < kDotSlots; ++slot) expected.push_back("KitDrawImageRect");        // sprite characters
+  for (const char* op : {"KitSetBlendMode", "KitDrawImageRect", "KitDrawImageRect",              // mist
                          "KitSetBlendMode", "KitDrawImageRect", "KitDrawImageRect", "KitSetBlendMode",
                          "KitSetBlendMode", "KitDrawRectangle", "KitSetBlendMode",               // flash
                          "KitDrawRectangle", "KitDrawRectangle",                                 // letterbox

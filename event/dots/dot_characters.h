@@ -4,6 +4,7 @@
 class EventScript;
 
 // Draws the visible sprite character of a slot (0..9) at the screen place
-// (x, y), the event scroll already applied. Draws nothing until the sprite
-// sheets and their animations are built.
+// (x, y), the event scroll already applied: the cell of its layout,
+// animation and phase, mirrored when it faces left. Then the phase moves on,
+// a walk plays its footsteps and a hovering layout bobs.
 void DrawDotCharacter(EventScript& engine, int slot, int x, int y);
