@@ -1,0 +1,71 @@
+#include "enemy/bosses/area_boss_frame.h"
+
+#include "core/scene_base.h"
+#include "enemy/enemy.h"
+#include "field/scene_field.h"
+
+namespace area_boss {
+namespace {
+
+constexpr uint8_t kAppearingState = EnemyState::New;
+constexpr int16_t kAppearingPose = 50;
+constexpr int16_t kIdlePose = 0;
+constexpr int16_t kAppearFadeStep = 10;
+constexpr int16_t kAppearFadeFull = 480;  // the hold counts once the fade is above this
+constexpr int16_t kAppearHold = 60;       // frames of hold, less one
+constexpr int16_t kDyingFadeStep = 2;
+constexpr int16_t kDyingFadeEnd = 253;
+
+void WriteGauge(const Enemy& boss, SceneBase* scene) {
+  if (SceneField* field = dynamic_cast<SceneField*>(scene)) {
+    field->bossGaugeValue = boss.hp;
+    field->bossGaugeMax = boss.maxHp;
+  }
+}
+
+void Appear(Enemy& boss, const Hooks& hooks) {
+  boss.SetPose(kAppearingPose, true);
+  boss.fadeAlpha = static_cast<int16_t>(boss.fadeAlpha + kAppearFadeStep);
+  if (boss.fadeAlpha <= kAppearFadeFull) return;
+  ++boss.timerB;
+  if (boss.timerB <= kAppearHold) return;
+  boss.fadeAlpha = 0;
+  boss.SetPose(kIdlePose, true);
+  boss.state = hooks.firstState;
+}
+
+void DrawMarks(Enemy& boss, Marks marks) {
+  if (marks == Marks::None) return;
+  boss.DrawStrikeMark(5, 15);
+  if (marks == Marks::StrikeAndStack) boss.DrawStackMark(5);
+}
+
+}  // namespace
+
+void RunDyingFade(Enemy& boss, SceneBase* scene) {
+  if (!IsFieldRunning(scene) || boss.dead != 0) return;
+  boss.fadeAlpha = static_cast<int16_t>(boss.fadeAlpha + kDyingFadeStep);
+  if (boss.fadeAlpha < kDyingFadeEnd) return;
+  boss.dead = 1;
+  OnBossDefeated(scene, boss);
+}
+
+bool RunFrame(Enemy& boss, SceneBase* scene, const Hooks& hooks) {
+  WriteGauge(boss, scene);
+  hooks.draw(boss, scene);
+  if (hooks.windowStop == WindowStop::AtDrawing && !IsFieldRunning(scene)) return false;
+
+  if (boss.state == kAppearingState) {
+    Appear(boss, hooks);
+  } else if (boss.state == EnemyState::Dying && hooks.dyingPoseFrame != kOwnDeath) {
+    if (boss.frame == hooks.dyingPoseFrame) boss.SetPose(kDyingPose, false);
+    RunDyingFade(boss, scene);
+  } else {
+    hooks.act(boss, scene);
+  }
+
+  DrawMarks(boss, hooks.marks);
+  return true;
+}
+
+}  // namespace area_boss
