@@ -149,6 +149,20 @@ void DrawAura(Enemy& d, SceneBase* scene) {
 
 }  // namespace
 
+std::vector<SheetCell> SheetCells() {
+  std::vector<SheetCell> cells;
+  auto add = [&](const PoseCell& c) { cells.push_back({false, c.sheet, c.srcX, c.srcY, kCellWidth, kCellHeight}); };
+  for (const PoseDraw& pose : kPoses)
+    for (const PoseCell& c : pose.cells) add(c);
+  add(kAppearingCell);
+  add(kAppearingOverlay);
+  for (int cell = 0; cell < kAuraWrap / kAuraFramesPerCell; ++cell) {
+    cells.push_back({true, kAuraSheet, (cell % kAuraColumns) * kAuraWidth, (cell / kAuraColumns) * kAuraHeight,
+                     kAuraWidth, kAuraHeight});
+  }
+  return cells;
+}
+
 void Draw(Enemy& d, SceneBase* scene) {
   if (d.pose == static_cast<int16_t>(Pose::Appearing)) {
     DrawAppearing(d);

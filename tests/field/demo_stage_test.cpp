@@ -9,6 +9,7 @@
 #include "core/content_tables.h"
 #include "core/input_mapping.h"
 #include "core/scene_id.h"
+#include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stages.h"
@@ -60,12 +61,15 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       EXPECT_EQ(doors92, last ? 0 : 1);
       EXPECT_EQ(doors93, last ? 1 : 0);
       EXPECT_EQ(otherDoors, 0);
+      // A boss room stands on its arena's floor and holds only the talk
+      // area that brings its boss in.
+      const DemoBossRoom* bossRoom = FindDemoBossRoom(area, stage);
       EXPECT_EQ(game.startColumn, 2);
-      EXPECT_EQ(game.startRow, 39);
+      EXPECT_EQ(game.startRow, bossRoom != nullptr ? bossRoom->floorRow - 3 : 39);
       int placeable = 0;
       for (int j = 0; j < kStageRecordCount; ++j)
         placeable += game.enemyRecords[0][j] != 0 && game.markerColumns[j] != 0 && game.markerRows[j] != 0;
-      EXPECT_GE(placeable, 3);
+      EXPECT_GE(placeable, bossRoom != nullptr ? 1 : 3);
       EXPECT_EQ(game.stageSkinSet, area);
       EXPECT_EQ(game.tileBrightness, 255);
       EXPECT_EQ(field.stageHeader.music, area);
@@ -74,6 +78,14 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       // The small fairies come first (in the first stage with a type 30
       // and a type 24 beside them), the medium one in the next wave.
       field.SpawnEnemyWaves();
+      if (bossRoom != nullptr) {
+        ASSERT_EQ(field.enemies.size(), 1u);
+        const Enemy& talk = *field.enemies.front();
+        EXPECT_EQ(talk.type, int16_t(EnemyType::TalkArea));
+        EXPECT_EQ(talk.eventId(), bossRoom->event);
+        EXPECT_EQ(talk.x, bossRoom->talkColumn * 40.0f);
+        continue;
+      }
       size_t small = 0;
       std::vector<int> others;
       for (Enemy* e : field.enemies) {

@@ -4,10 +4,13 @@
 #include <iterator>
 
 #include "event/event_portraits.h"
+#include "tools/demo_data/demo_boss_rooms.h"
 
 namespace {
 
-enum class Kind { Story, Field };
+// A boss event is a field event whose talk is followed by its boss room's
+// entrance lines.
+enum class Kind { Story, Field, Boss };
 
 // One event: who speaks, the three lines of its two exchanges, the telop
 // row of a story event and how it ends. Texts are CP932.
@@ -60,6 +63,12 @@ constexpr DemoEvent kEvents[] = {
       "\x90\xe6\x82\xd6\x90\x69\x82\xdd\x82\xc8\x82\xb3\x82\xa2\x81\x42",  // 先へ進みなさい。
       ""},
      0, kBackToAreaSelect},
+    // The doll's room: the talk area before the arena brings it in.
+    {201, Kind::Boss, SORANE, SORANE,
+     {"\x8b\x43\x94\x7a\x82\xaa\x82\xb7\x82\xe9\x81\x63\x81\x63",                  // 気配がする……
+      "\x90\x6c\x8c\x60\x82\xaa\x93\xae\x82\xab\x8f\x6f\x82\xb5\x82\xbd\x81\x49",  // 人形が動き出した！
+      ""},
+     0, nullptr},
 };
 
 // The branch of a story event on who is played: the speaker is the
@@ -100,9 +109,36 @@ class Script {
   std::string text_;
 };
 
+// The first prologue's sprite characters: a big one walking in, a small
+// one getting up and a hovering one. Shown before the animation is set, as
+// showing draws a random phase.
+constexpr int kPrologueWithSprites = 1;
+constexpr const char* kWalk = "\x95\xe0\x82\xab";                                // 歩き
+constexpr const char* kIdle = "\x91\xd2\x8b\x40";                                // 待機
+constexpr const char* kGetUp = "\x8b\x4e\x82\xab\x8f\xe3\x82\xaa\x82\xe8";  // 起き上がり
+constexpr const char* kPrologueSprites[] = {
+    "load_char_dot\t0\tdata/evx/dot_big.png",  "dot_size\t0\tBIG",
+    "setpos_char_dot_x\t0\t40",                "setpos_char_dot_y\t0\t300",
+    "set_char_dot\t0",                          "load_char_dot\t1\tdata/evx/dot_small.png",
+    "dot_size\t1\tSMALL",                       "setpos_char_dot_x\t1\t520",
+    "setpos_char_dot_y\t1\t372",               "set_char_dot\t1",
+    "load_char_dot\t2\tdata/evx/dot_small2.png", "dot_size\t2\tSMALL3",
+    "setpos_char_dot_x\t2\t760",               "setpos_char_dot_y\t2\t340",
+    "set_char_dot\t2",
+};
+
+void AddPrologueSprites(Script& s) {
+  for (const char* line : kPrologueSprites) s.Line(line);
+  s.Line(std::string("char_dot_anime\t1\t") + kGetUp);
+  s.Line(std::string("char_dot_anime\t0\t") + kWalk).Line("char_dot_move_x\t0\t200\t4");
+  s.Line(std::string("char_dot_anime\t0\t") + kIdle);
+}
+
 std::vector<uint8_t> StoryScript(const DemoEvent& e) {
   Script s;
-  s.Line("fade_in").Line("window_load").Line("window_on");
+  s.Line("fade_in");
+  if (e.number == kPrologueWithSprites) AddPrologueSprites(s);
+  s.Line("window_load").Line("window_on");
   s.Line("load_char_1", e.portrait).Line("face_1", kSmile).Line("char_forcus", "1").Line("char1_on");
   s.Say(e, e.lines[0]).Say(e, e.lines[1], e.lines[2]);
   // Labels are only ever jumped to: a label line reached in order would
@@ -123,6 +159,21 @@ std::vector<uint8_t> FieldScript(const DemoEvent& e) {
   s.Line("load_char_2", e.portrait).Line("char_forcus", "2").Line("char2_on");
   s.Say(e, e.lines[0], e.lines[1]);
   s.Line("window_off").Line("char2_off").Line(e.ending);
+  return s.Bytes();
+}
+
+// The talk, then the room's entrance (which ends the event).
+std::vector<uint8_t> BossScript(const DemoEvent& e) {
+  Script s;
+  s.Line("window_load").Line("window_on");
+  s.Line("load_char_2", e.portrait).Line("char_forcus", "2").Line("char2_on");
+  s.Say(e, e.lines[0], e.lines[1]);
+  s.Line("window_off").Line("char2_off");
+  if (const DemoBossRoom* room = FindDemoBossRoomByEvent(e.number)) {
+    for (const char* line : room->scriptLines) s.Line(line);
+  } else {
+    s.Line("end");
+  }
   return s.Bytes();
 }
 
@@ -149,7 +200,15 @@ bool IsDemoEventPath(const std::string& path, int* number) {
 std::vector<uint8_t> DemoEventBytes(int number) {
   const DemoEvent* e = FindEvent(number);
   if (e == nullptr) return {};
-  return e->kind == Kind::Story ? StoryScript(*e) : FieldScript(*e);
+  switch (e->kind) {
+    case Kind::Story:
+      return StoryScript(*e);
+    case Kind::Field:
+      return FieldScript(*e);
+    case Kind::Boss:
+      return BossScript(*e);
+  }
+  return {};
 }
 
 std::vector<std::string> DemoEventPictures() {
@@ -157,7 +216,9 @@ std::vector<std::string> DemoEventPictures() {
   for (const PortraitSet& set : PortraitSets())
     for (const char* picture : set.pictures) pictures.push_back(picture);
   for (const char* picture : {"res/evx/talk_window.png", "res/evx/talk_window_ending.png", "data/evx/etc2.png",
-                              "data/evx/etc2_ending.png", "data/evx/telop.png"})
+                              "data/evx/etc2_ending.png", "data/evx/telop.png", "data/evx/dot_big.png",
+                              "data/evx/dot_small.png", "data/evx/dot_small2.png", "data/evx/dot_kaede.png",
+                              "data/evx/dot_ruri.png"})
     pictures.push_back(picture);
   return pictures;
 }

@@ -1,6 +1,7 @@
 // The demo event scripts: the story events a new game and the final
-// chapter start with, and two field events of the boss outcomes, written
-// from one small table as the game reads them (CP932, CR LF).
+// chapter start with, two field events of the boss outcomes and the boss
+// rooms' entrances, written from one small table as the game reads them
+// (CP932, CR LF).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,5 +14,5 @@ bool IsDemoEventPath(const std::string& path, int* number);
 // The script's bytes (empty for a number the table does not hold).
 std::vector<uint8_t> DemoEventBytes(int number);
 // The pictures the scripts load: every portrait set, the talk windows,
-// their name plates and the telop.
+// their name plates, the telop and the sprite characters' sheets.
 std::vector<std::string> DemoEventPictures();

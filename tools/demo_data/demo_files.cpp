@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/picture_tables.h"
 #include "core/sound.h"
+#include "event/field_commands/event_enemy_tables.h"
 #include "platform/kit_trace.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_field_scene.h"
@@ -86,6 +87,14 @@ void AddSoundTables(FileList& list) {
   for (const std::string& path : sounds) list.Add(path.c_str());
 }
 
+// What field events preload: the pictures of create_enemy and load_enemy.
+void AddEventEnemyPictures(FileList& list) {
+  for (const EventEnemyName& name : EventEnemyNames())
+    for (const EnemyPicturePreload& p : name.pictures) list.Add(p.path);
+  for (const EventPictureGroup& group : EventPictureGroups())
+    for (const EnemyPicturePreload& p : group.pictures) list.Add(p.path);
+}
+
 }  // namespace
 
 std::string DemoPath(const char* path) {
@@ -98,6 +107,7 @@ std::vector<std::string> CollectDemoFiles() {
   FileList list;
   AddPictureTables(list);
   AddSoundTables(list);
+  AddEventEnemyPictures(list);
   for (const char* path : SceneFiles()) list.Add(path);
   for (const std::string& path : DemoNumberedMoviePaths()) list.Add(path.c_str());
   for (const std::string& path : DemoStagePaths()) list.Add(path.c_str());

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/content_tables.h"
+#include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
@@ -105,6 +106,7 @@ bool IsDemoStagePath(const std::string& path, int* area, int* stage) {
 
 std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   if (IsDemoGimmickStage(area, stage)) return DemoGimmickStageBytes(stage);
+  if (const DemoBossRoom* room = FindDemoBossRoom(area, stage)) return DemoBossRoomBytes(*room);
   StageSpec spec;
   spec.Fill(0, 42, kStageColumns - 1, kStageRows - 1, kWall);
   spec.Fill(0, 0, 0, kStageRows - 1, kWall);

@@ -56,6 +56,41 @@ constexpr PictureCell kShopStringCells[] = {
 // final chapter.
 constexpr const char* kTelopTitles[] = {"PROLOGUE - THE MIST", "PROLOGUE - THE MANSION", "FINAL CHAPTER"};
 
+// The sprite characters' sheets: every cell a layout's animations cut, each
+// titled with its layout, animation and phases (the cells a sheet shares
+// between animations carry them all).
+constexpr PictureCell kDotBigCells[] = {
+    {0, 0, 120, 180},     {120, 0, 120, 180},   {240, 0, 120, 180},   {360, 0, 120, 180},   {0, 180, 120, 180},
+    {330, 180, 150, 180}, {0, 360, 120, 180},   {120, 360, 120, 180}, {240, 360, 120, 180}, {360, 360, 120, 180},
+    {480, 360, 120, 180}, {600, 360, 120, 180}, {0, 540, 120, 180},   {120, 540, 120, 180},
+};
+constexpr const char* kDotBigTitles[] = {
+    "BIG IDLE 0-99", "BIG IDLE 100 110", "BIG IDLE 105-109", "BIG BLOWN FACEDOWN", "BIG UPRIGHT",
+    "BIG DEFEATED",  "BIG WALK 0 SIDE",  "BIG WALK 6-11",    "BIG WALK 12-17",     "BIG WALK 18-23",
+    "BIG WALK 24-29", "BIG WALK 30-35",  "BIG WALK 36-41",   "BIG WALK 42-47",
+};
+constexpr PictureCell kDotSmallCells[] = {
+    {0, 0, 180, 150},     {120, 0, 120, 108},   {240, 0, 120, 108},   {360, 0, 120, 108},   {0, 108, 120, 108},
+    {120, 108, 120, 108}, {120, 432, 120, 108}, {240, 432, 120, 108}, {360, 432, 120, 108}, {0, 540, 120, 108},
+    {120, 540, 120, 108}, {240, 540, 120, 108}, {360, 540, 120, 108}, {0, 648, 120, 108},   {120, 648, 120, 108},
+    {240, 648, 120, 108}, {360, 648, 120, 108}, {0, 756, 120, 108},   {0, 864, 120, 108},   {120, 864, 120, 108},
+    {240, 864, 120, 108},
+};
+constexpr const char* kDotSmallTitles[] = {
+    "SMALL DEAD2",     "SMALL IDLE 0-7",   "SMALL IDLE 8-15",  "SMALL IDLE 16-23", "SMALL IDLE 24-31",
+    "SMALL IDLE 32-39", "SMALL WALK 0-4",  "SMALL WALK 5-9",   "SMALL WALK 10-14", "SMALL WALK 15-19",
+    "SMALL WALK 20-24", "SMALL WALK 25-29", "SMALL WALK 30-34", "SMALL GETUP 20-",  "SMALL GETUP 15-19",
+    "SMALL GETUP 10-14", "SMALL GETUP 5-9", "SMALL GETUP 0-4",  "DEAD SIT 0-239",   "SIT 240 248-",
+    "SIT 244-247",
+};
+// Small2's loop and Small3 (Small2's walk uses a sheet laid out as Small's).
+constexpr PictureCell kDotSmall2Cells[] = {{120, 0, 120, 108}, {240, 0, 120, 108}};
+constexpr const char* kDotSmall2Titles[] = {"SMALL2 3 0-7 16-23", "SMALL2 3 8-15"};
+constexpr PictureCell kDotKaedeCells[] = {{0, 0, 240, 240}, {0, 240, 240, 240}, {0, 480, 240, 240}};
+constexpr const char* kDotKaedeTitles[] = {"KAEDE 0-99", "KAEDE 100-107 116-", "KAEDE 108-115"};
+constexpr PictureCell kDotRuriCells[] = {{0, 0, 120, 180}, {120, 0, 120, 180}, {240, 0, 120, 180}};
+constexpr const char* kDotRuriTitles[] = {"RURI 0-99", "RURI 100 116", "RURI 108-115"};
+
 constexpr PictureSize kSizes[] = {
     // Start-up and menu screens.
     {"patch1/gsx/patch*.bmp", 32, 32, 0, 0, S::Screen},
@@ -101,6 +136,11 @@ constexpr PictureSize kSizes[] = {
     {"res/evx/talk_window*.png", 874, 260, 0, 0},
     {"data/evx/etc2*.png", 180, 52, 0, 0},
     {"data/evx/telop.png", 800, 168, 800, 42, S::Sheet, {}, false, kTelopTitles},
+    {"data/evx/dot_big.png", 720, 720, 0, 0, S::Sheet, kDotBigCells, true, kDotBigTitles},
+    {"data/evx/dot_small.png", 480, 972, 0, 0, S::Sheet, kDotSmallCells, true, kDotSmallTitles},
+    {"data/evx/dot_small2.png", 360, 108, 0, 0, S::Sheet, kDotSmall2Cells, true, kDotSmall2Titles},
+    {"data/evx/dot_kaede.png", 240, 720, 0, 0, S::Sheet, kDotKaedeCells, true, kDotKaedeTitles},
+    {"data/evx/dot_ruri.png", 360, 180, 0, 0, S::Sheet, kDotRuriCells, true, kDotRuriTitles},
     {"data/evx/*.png", 624, 768, 0, 0},
     // Interface sheets.
     {"patch1/gsx/hp_bar.png", 256, 320, 32, 26},

@@ -1,0 +1,92 @@
+// Every cell the doll boss and the sprite characters cut lies inside the
+// demo picture it is cut from; the sprite sheets show each cell labelled.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/picture_tables.h"
+#include "enemy/bosses/doll_boss.h"
+#include "event/dots/dot_animations.h"
+#include "event/field_commands/event_enemy_tables.h"
+#include "tools/demo_data/picture_sizes.h"
+
+namespace {
+
+std::string WithoutDot(const char* path) {
+  std::string p = path;
+  if (p.rfind("./", 0) == 0) p.erase(0, 2);
+  return p;
+}
+
+// The file create_enemy "人形" preloads into the entry.
+std::string DollSheet(int entry) {
+  for (const EnemyPicturePreload& p : FindEventEnemyName("\x90\x6c\x8c\x60")->pictures)
+    if (p.entry == entry) return WithoutDot(p.path);
+  return "";
+}
+
+std::string PlayerSheet(int entry) {
+  for (const PictureFile& file : PlayerPictureFiles(1))
+    if (file.entry == entry) return WithoutDot(file.path);
+  return "";
+}
+
+TEST(BossCells, EveryDollCellLiesInsideItsSheet) {
+  for (const doll_boss::SheetCell& c : doll_boss::SheetCells()) {
+    const std::string path = c.playerSheet ? PlayerSheet(c.entry) : DollSheet(c.entry);
+    SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+    ASSERT_FALSE(path.empty());
+    const PictureSize& size = PictureSizeFor(path);
+    EXPECT_NE(size.pattern, kDefaultPictureSize.pattern);
+    EXPECT_LE(c.x + c.width, size.width);
+    EXPECT_LE(c.y + c.height, size.height);
+    // The cells fall on the sheet's grid, whose cells show their origins.
+    if (size.cellWidth > 0) {
+      EXPECT_EQ(c.x % size.cellWidth, 0);
+      EXPECT_EQ(c.y % size.cellHeight, 0);
+      EXPECT_EQ(c.width, size.cellWidth);
+    }
+  }
+}
+
+TEST(DotCells, EveryAnimationCellIsALabelledCellOfItsSheet) {
+  struct Sheet {
+    const char* path;
+    DotSize size;
+    bool walkToo;  // Small2's walk is cut from a sheet laid out as Small's
+  };
+  const Sheet sheets[] = {
+      {"data/evx/dot_big.png", DotSize::Big, true},      {"data/evx/dot_small.png", DotSize::Small, true},
+      {"data/evx/dot_small2.png", DotSize::Small2, false}, {"data/evx/dot_small2.png", DotSize::Small3, true},
+      {"data/evx/dot_kaede.png", DotSize::Kaede, true},  {"data/evx/dot_ruri.png", DotSize::Ruri, true},
+  };
+  for (const Sheet& sheet : sheets) {
+    const PictureSize& picture = PictureSizeFor(sheet.path);
+    EXPECT_TRUE(picture.originLabels) << sheet.path;
+    EXPECT_EQ(picture.titles.size(), picture.cells.size()) << sheet.path;
+    int used = 0;
+    for (const DotSequenceRow& row : DotSequenceRows()) {
+      if (row.size != sheet.size || (!sheet.walkToo && row.anim == int16_t(DotAnim::Walk))) continue;
+      for (const DotCell& cell : row.sequence->cells) {
+        SCOPED_TRACE(std::string(sheet.path) + " anim " + std::to_string(row.anim) + " from " +
+                     std::to_string(cell.first));
+        ++used;
+        EXPECT_LE(cell.srcX + cell.width, picture.width);
+        EXPECT_LE(cell.srcY + cell.height, picture.height);
+        bool labelled = false;
+        for (const PictureCell& p : picture.cells) {
+          labelled |= p.x == cell.srcX && p.y == cell.srcY && p.width == cell.width && p.height == cell.height;
+        }
+        EXPECT_TRUE(labelled);
+      }
+    }
+    EXPECT_GT(used, 0) << sheet.path;
+  }
+  // Small2's walk on Small's sheet.
+  const PictureSize& small = PictureSizeFor("data/evx/dot_small.png");
+  for (const DotCell& cell : FindDotSequence(int16_t(DotSize::Small2), int16_t(DotAnim::Walk)).cells) {
+    EXPECT_LE(cell.srcY + cell.height, small.height);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "tools/demo_data/demo_boss_rooms.h"
+
+#include "field/stage_file.h"
+#include "tools/demo_data/demo_field_scene.h"
+#include "tools/stage_writer/stage_writer.h"
+
+namespace {
+
+constexpr uint8_t kWall = 10;
+constexpr uint8_t kLedge = 22;  // 120 by 40
+constexpr uint8_t kEntryDoor = 91;
+constexpr uint8_t kNextStageDoor = 92;
+constexpr uint8_t kTalkArea = static_cast<uint8_t>(EnemyType::TalkArea);
+constexpr int kDoorAboveFloor = 3;  // a door's cell stands three rows above the floor
+
+// The doll's arena: x 2080 to 2600, floor top at y 800; two ledges to reach
+// its raised points.
+constexpr DemoLedge kDollLedges[] = {{53, 16, kLedge}, {61, 13, kLedge}};
+
+// A sprite character walks in and stops, the doll appears with its
+// markers, the gates open and the talk area goes.
+constexpr const char* kDollEntrance[] = {
+    "load_char_dot\t0\tdata/evx/dot_small.png",
+    "dot_size\t0\tSMALL",
+    "char_dot_anime\t0\t\x95\xe0\x82\xab",  // 歩き
+    "char_dot_dir\t0\t\x8d\xb6",            // 左
+    "setpos_char_dot_x\t0\t1024",
+    "setpos_char_dot_y\t0\t560",
+    "set_char_dot\t0",
+    "char_dot_move_x\t0\t-300\t6",
+    "char_dot_anime\t0\t\x91\xd2\x8b\x40",  // 待機
+    "create_enemy\t\x90\x6c\x8c\x60\t62\t18\t\x8d\xb6",  // 人形, facing left
+    "set_start_boss",
+    "create_effect_st\t1\t2460\t700",
+    "delete_event\t201",
+    "end",
+};
+
+constexpr DemoBossRoom kRooms[] = {
+    {7, 2, EnemyType::DollBoss, 20, kDollLedges, 44, 17, 201, kDollEntrance},
+};
+
+// The talk area: level 3, wave 1, the event in p6 (p4 and p5 as the game's
+// own talk areas hold them).
+StageRecordSpec TalkArea(int event) {
+  StageRecordSpec r;
+  r.type = kTalkArea;
+  r.level = 3;
+  r.wave = 1;
+  r.params[4] = 2;
+  r.params[5] = 8;
+  r.params[6] = static_cast<uint8_t>(event);
+  return r;
+}
+
+}  // namespace
+
+std::span<const DemoBossRoom> DemoBossRooms() { return kRooms; }
+
+const DemoBossRoom* FindDemoBossRoom(int area, int stage) {
+  for (const DemoBossRoom& room : kRooms)
+    if (room.area == area && room.stage == stage) return &room;
+  return nullptr;
+}
+
+const DemoBossRoom* FindDemoBossRoomByEvent(int event) {
+  for (const DemoBossRoom& room : kRooms)
+    if (room.event == event) return &room;
+  return nullptr;
+}
+
+std::vector<uint8_t> DemoBossRoomBytes(const DemoBossRoom& room) {
+  StageSpec spec;
+  spec.Fill(0, room.floorRow, kStageColumns - 1, kStageRows - 1, kWall);
+  spec.Fill(0, 0, 0, kStageRows - 1, kWall);
+  spec.Fill(kStageColumns - 1, 0, kStageColumns - 1, kStageRows - 1, kWall);
+  const int doorRow = room.floorRow - kDoorAboveFloor;
+  spec.SetCell(2, doorRow, kEntryDoor);
+  spec.SetCell(75, doorRow, kNextStageDoor);
+  for (const DemoLedge& l : room.ledges) spec.SetCell(l.column, l.row, l.code);
+  spec.PlaceRecord(0, room.talkColumn, room.talkRow, TalkArea(room.event).Bytes());
+
+  spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(room.area));
+  spec.SetHeader(StageHeaderByte::TileBrightness, 255);
+  spec.SetHeader(StageHeaderByte::Music, static_cast<uint8_t>(room.area));
+  spec.SetHeader(StageHeaderByte::BackgroundSet, room.area % 2 == 1 ? 1 : 0);
+  AddDemoFieldSceneHeader(spec, room.area);
+  spec.length = kStageFileLength;
+  return StageFileBytes(spec);
+}
