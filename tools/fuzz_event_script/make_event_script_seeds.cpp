@@ -98,6 +98,20 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
              "stage_fade_end", "Execute", "end", "finish", "change_event"}));
   add("numbers.txt", Lines({"If_GoldOver\t  -5\tL", "If_GoldOver\t99999999999\tL", "If_GoldOver\t12abc\tL",
                             "If_GoldOver\tabc\tL", "If_EventFlg\t-2147483649\tL", "L"}));
+  // Sprite characters and field commands at the ends of their ranges.
+  add("sprites.txt",
+      Lines({"load_char_dot\t0\tdata/evx/dot_small.png", "dot_size\t0\tSMALL3", "set_char_dot\t0",
+             "char_dot_anime\t0\t\x95\xe0\x82\xab", "char_dot_dir\t0\t\x8d\xb6", "setpos_char_dot_y\t0\t2147483647",
+             "offsetpos_char_dot_x\t0\t2147483647", "char_dot_move_x\t9\t-2147483648\t2147483647",
+             "char_dot_move_y\t0\t40000\t30000", "set_char_dot\t10", "dot_size\t-1\tBIG", "foot_sound\t1",
+             "end"}));
+  add("field_commands.txt",
+      Lines({"create_enemy\t\x90\x6c\x8c\x60\t62\t18\t\x8d\xb6", "create_enemy\t\x8f\xac\x97\x64\x90\xb8",
+             "create_BG\t-1\t2147483647\t-2147483648", "create_block\t32767\t99999\t-99999", "delete_block\t-1",
+             "delete_event\t300", "enemy_state\t80\t2", "create_effect_sp\t1\t0\t0", "create_effect_st\t1\t0\t0",
+             "create_effect_order\t-5\t1\t1", "add_hp\t2147483647\t0\t0", "load_enemy\t\x8f\xac\x97\x48\x97\xec",
+             "set_game_char_pos\t-2147483648\t2147483647", "set_start_boss", "StageBGMPass", "stage_fade_end",
+             "delete_npc_all", "end"}));
   add("cr_before_end.txt", "goto\tL\r" + kCrLf + "L\r" + kCrLf + "end");
   add("trailing_tabs.txt", Lines({"goto\tL\t\t\t", "L\t\t", "end\t"}));
   add("duplicate_labels.txt", Lines({"goto\tL", "L", "//\tfirst", "L", "end"}));
