@@ -1,7 +1,8 @@
 // A heavy boss-like frame through the field's real frame on the headless
 // software renderer: 2,000 live shots of a mix of kinds held at that count
 // at least (the rings and fans add their pellets above it),
-// 100 enemies and about 300 blocks, with the HUD. Each frame is timed twice
+// 100 enemies (one of them a level-2 doll boss kept in its volley attack)
+// and about 300 blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -102,14 +103,21 @@ bool LoadSheets(const kit_harness::TempDir& dir) {
   return true;
 }
 
+// The doll boss's volley attack (state 2, action 4) at level 2: rings of
+// eight and twelve every third frame of its windows.
+constexpr int16_t kDollBoss = 80;
+constexpr uint8_t kDollAttacking = 2;
+constexpr int16_t kDollVolleys = 4;
+
 struct BossFrame {
   Nemesis frame;
   SceneField field{&frame, SceneField::Unloaded{}};
   int spawned = 0;
+  Enemy* doll = nullptr;
   // The shots the benchmark spawned, with their mix entry, while alive.
   std::vector<std::pair<Bullet*, int>> benchShots;
 
-  BossFrame() {
+  explicit BossFrame(bool withDoll = true) {
     GameState& game = Game();
     game.nextSceneId = 20;
     game.character = 1;
@@ -125,6 +133,12 @@ struct BossFrame {
       for (int column = 0; column < kBlockColumns; ++column)
         field.SpawnBlock(static_cast<int16_t>(10 + (row * kBlockColumns + column) % 25),
                          static_cast<float>(column), static_cast<float>(9 + row));
+    if (withDoll) {
+      field.SpawnEnemy(2, kDollBoss, 500.0f, 200.0f, 1, EnemySpawnBytes{});
+      doll = field.enemies.back();
+      doll->invulnerable = 1;  // it stays for the whole run
+      HoldDoll();
+    }
     HoldEnemies();
     HoldShots();
   }
@@ -145,6 +159,15 @@ struct BossFrame {
     int live = 0;
     for (Bullet* b : field.bullets) live += b->dead == 0 ? 1 : 0;
     for (; live < kLiveShots; ++live) SpawnShot();
+  }
+
+  // Back into the volleys whenever the attack ended.
+  void HoldDoll() {
+    if (doll == nullptr) return;
+    if (doll->state == kDollAttacking && doll->timerA == kDollVolleys) return;
+    doll->state = kDollAttacking;
+    doll->timerA = kDollVolleys;
+    doll->timerB = doll->timerC = 0;
   }
 
   void HoldEnemies() {
@@ -183,6 +206,7 @@ struct BossFrame {
     const auto end = std::chrono::steady_clock::now();
     KitFlipScreen();
     HoldShots();
+    HoldDoll();
     HoldEnemies();
     return std::chrono::duration<double, std::milli>(end - start).count();
   }
@@ -278,12 +302,14 @@ int ProfileBossFrame(int frames) {
   kit_harness::TempDir dir;
   if (!StartedWithSheets(kit, dir)) return 1;
   KitTestSetDrawing(false);
-  BossFrame boss;
-  std::vector<double> logic;
-  for (int i = 0; i < frames; ++i) logic.push_back(boss.Run());
+  for (const bool withDoll : {false, true}) {
+    BossFrame boss(withDoll);
+    std::vector<double> logic;
+    for (int i = 0; i < frames; ++i) logic.push_back(boss.Run());
+    std::printf("boss frame%s, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",
+                withDoll ? " with the doll boss" : "", frames, Percentile(logic, 0.5), Percentile(logic, 0.95),
+                double(boss.updateAllocations) / double(frames > 0 ? frames : 1));
+  }
   KitTestSetDrawing(true);
-  std::printf("boss frame, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",
-              frames, Percentile(logic, 0.5), Percentile(logic, 0.95),
-              double(boss.updateAllocations) / double(frames > 0 ? frames : 1));
   return 0;
 }
