@@ -51,12 +51,12 @@ void Sound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast
 
 void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float factor = 1.0f,
           float variant = 0.0f) {
-  if (scene != nullptr) scene->SpawnBullet(ToInt(kind), x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
+  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
 }
 
 void Effect(SceneBase* scene, ExplosionType type, float x, float y, float vx = 0.0f, int32_t param = 0) {
   if (FieldWorld* field = dynamic_cast<FieldWorld*>(scene)) {
-    field->SpawnExplosion(ToInt(type), x, y, vx, 0.0f, param, 0, 0, 0);
+    field->SpawnExplosion(type, x, y, vx, 0.0f, param, 0, 0, 0);
   }
 }
 

@@ -110,7 +110,7 @@ void CreateEnemy(EventScript& e, SceneBase* scene) {
     }
     Preload(row->pictures);
     if (row->bossVoices) LoadBossVoices(static_cast<int16_t>(row->type));
-    field->SpawnEnemy(1, static_cast<int16_t>(row->type), x, y, facing, kEventEnemyBytes);
+    field->SpawnEnemy(1, row->type, x, y, facing, kEventEnemyBytes);
   }
   e.NextLine();
 }
@@ -145,7 +145,7 @@ void CreateEffectSt(EventScript& e, SceneBase* scene) {
   SceneField* field = Field(scene);
   if (field != nullptr && N(e) == kMarkers) {
     ScatterMarkers(static_cast<float>(M(e)), static_cast<float>(C(e)), [&](float mx, float my) {
-      field->SpawnExplosion(static_cast<int16_t>(ExplosionType::SpawnMarker), mx, my, 0.0f, 0.0f, 0, 0, 0, 0);
+      field->SpawnExplosion(ExplosionType::SpawnMarker, mx, my, 0.0f, 0.0f, 0, 0, 0, 0);
     });
   }
   e.NextLine();

@@ -6,7 +6,7 @@
 namespace {
 
 using namespace boss_test;
-constexpr int16_t kDoll = static_cast<int16_t>(EnemyType::DollBoss);
+constexpr EnemyType kDoll = EnemyType::DollBoss;
 
 class AreaBossFrame : public BossTest {};
 

@@ -12,6 +12,7 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/scene_field.h"
+#include "player/shots/bullet_kind.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_test_control.h"
 
@@ -34,9 +35,9 @@ struct ShotCall {
 class RecordingField : public SceneField {
  public:
   RecordingField() : SceneField(nullptr, Unloaded{}) {}
-  void SpawnBullet(int16_t kind, float x, float y, float angle, float speed, uint8_t side, float factor,
+  void SpawnBullet(BulletKind kind, float x, float y, float angle, float speed, uint8_t side, float factor,
                    uint8_t param, float variant, float turnRate) override {
-    shots.push_back({kind, x, y, angle, speed, side, factor, param, variant, turnRate});
+    shots.push_back({ToInt(kind), x, y, angle, speed, side, factor, param, variant, turnRate});
   }
   std::vector<ShotCall> shots;
 };
@@ -69,7 +70,7 @@ class BossTest : public ::testing::Test {
   RecordingField& field() { return *field_; }
   Player& player() { return field_->player; }
 
-  Enemy& Boss(int16_t type, uint8_t level, float x, float y, uint8_t facing = 0) {
+  Enemy& Boss(EnemyType type, uint8_t level, float x, float y, uint8_t facing = 0) {
     field_->SpawnEnemy(level, type, x, y, facing, EnemySpawnBytes{});
     return *field_->enemies.back();
   }

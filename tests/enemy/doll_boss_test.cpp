@@ -11,7 +11,7 @@
 namespace {
 
 using namespace boss_test;
-constexpr int16_t kDoll = static_cast<int16_t>(EnemyType::DollBoss);
+constexpr EnemyType kDoll = EnemyType::DollBoss;
 constexpr uint8_t kMoving = 1, kAttacking = 2, kChoosing = 15;
 
 class DollBoss : public BossTest {

@@ -57,8 +57,8 @@ class FieldCommandsTest : public EventTest {
     for (const KitTraceEvent& t : kit_harness::TraceOf("KitLoadImage")) paths.push_back(t.text);
     return paths;
   }
-  Enemy& AddEnemy(EnemyType type, EnemySpawnBytes bytes = {}) { return AddEnemy(int16_t(type), bytes); }
-  Enemy& AddEnemy(int16_t type, EnemySpawnBytes bytes = {}) {
+  Enemy& AddEnemy(int16_t type, EnemySpawnBytes bytes = {}) { return AddEnemy(static_cast<EnemyType>(type), bytes); }
+  Enemy& AddEnemy(EnemyType type, EnemySpawnBytes bytes = {}) {
     field_->SpawnEnemy(1, type, 0.0f, 0.0f, 0, bytes);
     return *field_->enemies.back();
   }

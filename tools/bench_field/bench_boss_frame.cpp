@@ -105,7 +105,7 @@ bool LoadSheets(const kit_harness::TempDir& dir) {
 
 // The doll boss's volley attack (state 2, action 4) at level 2: rings of
 // eight and twelve every third frame of its windows.
-constexpr int16_t kDollBoss = 80;
+constexpr EnemyType kDollBoss = EnemyType::DollBoss;
 constexpr uint8_t kDollAttacking = 2;
 constexpr int16_t kDollVolleys = 4;
 
