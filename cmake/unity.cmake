@@ -31,40 +31,6 @@ function(mc_unity_sources target out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# Batches the sources of one target, but for those in SHARED: a file
-# compiled into two targets stays an object of its own, so a program that
-# builds it in itself does not also pull it, with the rest of a batch, out
-# of a library.
-function(mc_unity_target target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SHARED")
-  mc_unity_sources(${target} files)
-  if(ARG_SHARED)
-    list(REMOVE_ITEM files ${ARG_SHARED})
-  endif()
-  list(LENGTH files count)
-  if(count LESS 2)
-    return()
-  endif()
-  execute_process(
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/unity_groups.py ${MISTCHASER_UNITY_BATCH} ${files}
-    OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "unity_groups.py failed for ${target}: ${err}")
-  endif()
-  string(REPLACE "\n" ";" lines "${out}")
-  foreach(line ${lines})
-    if(line MATCHES "^([0-9]+) (.+)$")
-      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${target}
-        PROPERTIES UNITY_GROUP "${target}_${CMAKE_MATCH_1}")
-    endif()
-  endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # GCC takes every file of a batch but the first for a header and warns
-  # that a test fixture's type in an anonymous namespace has linkage trouble
-  # it only has in a header.
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-endfunction()
-
 # The compiled targets defined in dir and its subfolders, in out.
 function(mc_unity_collect dir out)
   set(found)
@@ -83,7 +49,9 @@ function(mc_unity_collect dir out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Batches every compiled target under dir.
+# Batches every compiled target under dir. A file compiled into two targets
+# stays an object of its own, so a program that builds it in itself does
+# not also pull it, with the rest of a batch, out of a library.
 function(mc_unity_targets_under dir)
   mc_unity_collect(${dir} targets)
   set(seen)
@@ -98,7 +66,45 @@ function(mc_unity_targets_under dir)
       endif()
     endforeach()
   endforeach()
+  set(manifest "")
   foreach(target ${targets})
-    mc_unity_target(${target} SHARED ${shared})
+    mc_unity_sources(${target} files)
+    if(shared)
+      list(REMOVE_ITEM files ${shared})
+    endif()
+    list(LENGTH files count)
+    if(count LESS 2)
+      continue()
+    endif()
+    foreach(file ${files})
+      string(APPEND manifest "${target} ${file}\n")
+    endforeach()
+  endforeach()
+  set(list_file ${CMAKE_BINARY_DIR}/unity_sources.txt)
+  file(WRITE ${list_file} "${manifest}")
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/unity_groups.py ${MISTCHASER_UNITY_BATCH} ${list_file}
+    OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cmake/unity_groups.py failed: ${err}")
+  endif()
+  string(REPLACE "\n" ";" lines "${out}")
+  set(batched)
+  foreach(line ${lines})
+    if(line MATCHES "^([^ ]+) ([0-9]+) (.+)$")
+      set(target ${CMAKE_MATCH_1})
+      set_source_files_properties(${CMAKE_MATCH_3} TARGET_DIRECTORY ${target}
+        PROPERTIES UNITY_GROUP "${target}_${CMAKE_MATCH_2}")
+      if(NOT target IN_LIST batched)
+        list(APPEND batched ${target})
+      endif()
+    endif()
+  endforeach()
+  foreach(target ${batched})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC takes every file of a batch but the first for a header and warns
+    # that a test fixture's type in an anonymous namespace has linkage
+    # trouble it only has in a header.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endforeach()
 endfunction()

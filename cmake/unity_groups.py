@@ -9,10 +9,11 @@ files may then fail to compile, or, worse, a call may quietly pick the other
 file's overload. This script keeps apart any two files where one's local
 names appear anywhere in the other's code, and files with different
 file-scope using-directives; a file that defines a macro gets a batch of its
-own. It reads the files named on the command line and prints, for each, the
-batch it goes in ("<batch> <file>"), at most BATCH files a batch.
+own. It reads a list of "<target> <file>" lines and prints, for each, the
+batch the file goes in within its target ("<target> <batch> <file>"), at
+most BATCH files a batch. All targets in one run: each file is read once.
 
-usage: unity_groups.py BATCH FILE...
+usage: unity_groups.py BATCH LIST
 """
 import re
 import sys
@@ -98,11 +99,8 @@ def scan(path):
     return local, frozenset(usings), macro, set(IDENT.findall(text))
 
 
-def main():
-    batch = max(1, int(sys.argv[1]))
-    files = sys.argv[2:]
-    scanned = {f: scan(f) for f in files}
-    groups = []  # [using-set, members]
+def batches(files, scanned, batch):
+    groups = []  # [using-set, members, alone]
     for f in files:
         local, usings, macro, idents = scanned[f]
         placed = False
@@ -122,9 +120,26 @@ def main():
                     break
         if not placed:
             groups.append([usings, [f], macro])
-    for number, group in enumerate(groups):
-        for f in group[1]:
-            print(number, f)
+    return [group[1] for group in groups]
+
+
+def main():
+    batch = max(1, int(sys.argv[1]))
+    targets = {}
+    with open(sys.argv[2], encoding="utf-8") as f:
+        for line in f:
+            target, _, path = line.rstrip("\n").partition(" ")
+            if path:
+                targets.setdefault(target, []).append(path)
+    scanned = {}
+    for files in targets.values():
+        for path in files:
+            if path not in scanned:
+                scanned[path] = scan(path)
+    for target, files in targets.items():
+        for number, group in enumerate(batches(files, scanned, batch)):
+            for path in group:
+                print(target, number, path)
 
 
 if __name__ == "__main__":
