@@ -80,6 +80,9 @@ function(mc_unity_targets_under dir)
       string(APPEND manifest "${target} ${file}\n")
     endforeach()
   endforeach()
+  # A name added to a source can change the batches: any edit of a batched
+  # source configures again.
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${seen})
   set(list_file ${CMAKE_BINARY_DIR}/unity_sources.txt)
   file(WRITE ${list_file} "${manifest}")
   execute_process(
