@@ -29,8 +29,9 @@ generator() {
   fi
 }
 
-# Each target's sources compile in batches (cmake/unity.cmake): about half
-# the compile time of both builds, most of it the shared headers.
+# Each target's sources compile in batches (cmake/unity.cmake): the shared
+# headers (the game's, the standard library's, GoogleTest) are parsed and
+# their inline code emitted once a batch instead of once a file.
 unity=(-DMISTCHASER_UNITY=ON)
 
 # Optimised without debug information: the debug info roughly doubles the
@@ -44,8 +45,8 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
 # The tests unoptimised: the sanitisers compile their long test bodies
 # several times faster at -O0. The game's libraries at -O1 (about 15% more
-# compile time): the whole-game replays, most of this run's test time, run
-# about twice as fast. Line tables only (-g1): the
+# compile time than -O0): the whole-game replays, most of this run's test
+# time, run the optimised game. Line tables only (-g1): the
 # sanitizer reports still name each frame's function, file and line, and
 # the objects are smaller to write and link. The benchmarks are built in
 # build-test/ only; they are not run here. Only what ctest runs is built
