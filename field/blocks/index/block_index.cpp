@@ -27,7 +27,7 @@ Run RunOf(int32_t from, int32_t to, int32_t n) {
 
 }  // namespace
 
-BlockIndex::BlockIndex(ObjectList<Block>& blocks) : blocks_(&blocks), cells_(size_t{kColumns} * kRows) {
+BlockIndex::BlockIndex(ObjectList<Block>& blocks) : blocks_(&blocks) {
   for (Block* block : blocks) Appended(*block);
   blocks.Watch(this);
 }
