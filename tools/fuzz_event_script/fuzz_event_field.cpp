@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Game().character = 1;
   {
     SceneField field(nullptr, SceneField::Unloaded{});
-    auto engine = std::make_unique<EventScript>(0, &field);
+    auto engine = std::make_unique<EventScript>(0, &field, EventScript::Unloaded{});
     ByteLineSource source(bytes.get(), size);
     engine->LoadFrom(source);
     for (int frame = 0; frame < kFrames; ++frame) {
