@@ -20,14 +20,21 @@ constexpr int16_t kTypesToBuild[] = {
 
 bool Idle(Enemy&, SceneBase*) { return true; }
 
-TEST(EnemyBehaviourTable, NoTypeIsRoutedYetAndEveryTypeIsListedOnce) {
+// The types the families route so far.
+constexpr int16_t kRouted[] = {13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 40, 41, 59};
+
+TEST(EnemyBehaviourTable, TheRoutedTypesHaveBehavioursAndTheOthersAreListedOnce) {
   for (const std::string& problem : EnemyBehaviourTableProblems()) ADD_FAILURE() << problem;
-  for (const KindFamily<EnemyBehaviour> family : EnemyBehaviourFamilies()) EXPECT_TRUE(family.empty());
+  const std::set<int> routed(std::begin(kRouted), std::end(kRouted));
   std::set<int> toBuild;
   for (const KindRange& r : EnemyTypesNotBuiltYet())
     for (int type = r.first; type <= r.last; ++type) toBuild.insert(type);
-  EXPECT_EQ(toBuild, std::set<int>(std::begin(kTypesToBuild), std::end(kTypesToBuild)));
-  for (int type = -1; type <= kEnemyTypeCount; ++type) EXPECT_EQ(FindEnemyBehaviour(int16_t(type)), nullptr) << type;
+  std::set<int> expected;
+  for (int16_t type : kTypesToBuild)
+    if (routed.count(type) == 0) expected.insert(type);
+  EXPECT_EQ(toBuild, expected);
+  for (int type = -1; type <= kEnemyTypeCount; ++type)
+    EXPECT_EQ(FindEnemyBehaviour(int16_t(type)) != nullptr, routed.count(type) == 1) << type;
 }
 
 TEST(EnemyBehaviourTable, TheCheckNamesAMissingADoubledAndAListedType) {
