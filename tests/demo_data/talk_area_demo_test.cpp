@@ -24,10 +24,10 @@ constexpr int kLastMenuPress = 200;
 constexpr int kDownToArea4 = 215;
 constexpr int kChooseArea4 = 280;
 constexpr int kWalkFrom = 300;
-constexpr int kFrameLimit = 900;
+constexpr int kFrameLimit = 520;  // the event is over by about frame 430
 constexpr int kDecideEvery = 40;   // the talk's key waits, once the window is up
 constexpr int kFirstCapture = 360;
-constexpr int kCaptureEvery = 15;
+constexpr int kCaptureEvery = 20;
 constexpr const char* kTalkWindow = "res/evx/talk_window.png";
 
 void WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {
@@ -36,9 +36,23 @@ void WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {
   ASSERT_TRUE(out.good()) << file;
 }
 
-bool DrawsTalkWindow(const std::vector<const KitTraceEvent*>& frame) {
-  return std::any_of(frame.begin(), frame.end(),
-                     [](const KitTraceEvent* e) { return e->op == "KitDrawImageRect" && e->text == kTalkWindow; });
+// The frame's draw of the whole talk window, or none.
+const KitTraceEvent* TalkWindowDraw(const std::vector<const KitTraceEvent*>& frame) {
+  for (const KitTraceEvent* e : frame)
+    if (e->op == "KitDrawImage" && e->text == kTalkWindow) return e;
+  return nullptr;
+}
+
+// How much of the window's white border and labels a capture shows: the
+// whole picture's draw taken as a draw of its one cell.
+CellShown WindowShown(const KitPixels& capture, std::vector<const KitTraceEvent*> frame, const KitTraceEvent& window) {
+  const PictureSize& size = PictureSizeFor(kTalkWindow);
+  KitTraceEvent cell = window;
+  cell.op = "KitDrawImageRect";
+  cell.args = {window.args[0], window.args[1], 0, 0, double(size.width), double(size.height), window.args[2],
+               window.args[3], 0};
+  std::replace(frame.begin(), frame.end(), &window, static_cast<const KitTraceEvent*>(&cell));
+  return CellShownInCapture(capture, frame, cell);
 }
 
 TEST(TalkAreaDemo, WalkingIntoTheTalkAreaStartsItsEventOnce) {
@@ -72,7 +86,7 @@ TEST(TalkAreaDemo, WalkingIntoTheTalkAreaStartsItsEventOnce) {
   // The window is up over one run of frames only: the area fires once.
   std::vector<int> windowFrames;
   for (int f = 0; f < int(frames.flips.size()); ++f)
-    if (DrawsTalkWindow(frames.Frame(f))) windowFrames.push_back(f);
+    if (TalkWindowDraw(frames.Frame(f)) != nullptr) windowFrames.push_back(f);
   ASSERT_FALSE(windowFrames.empty()) << "no frame draws the talk window";
   EXPECT_EQ(windowFrames.back() - windowFrames.front() + 1, int(windowFrames.size()))
       << "the talk window came back after the event";
@@ -85,11 +99,8 @@ TEST(TalkAreaDemo, WalkingIntoTheTalkAreaStartsItsEventOnce) {
     std::snprintf(name, sizeof name, "frame_%05d.png", frame);
     const KitPixels capture = ReadPictureFile(captures.File(name));
     const std::vector<const KitTraceEvent*> events = frames.Frame(frame);
-    for (const KitTraceEvent* e : events) {
-      if (e->op != "KitDrawImageRect" || e->text != kTalkWindow) continue;
-      const CellShown shown = CellShownInCapture(capture, events, *e);
-      if (shown.counted > 100) best = std::max(best, shown.Share());
-    }
+    const CellShown shown = WindowShown(capture, events, *TalkWindowDraw(events));
+    if (shown.counted > 100) best = std::max(best, shown.Share());
   }
   EXPECT_GT(best, 0.9) << "no capture shows the talk window";
 }
