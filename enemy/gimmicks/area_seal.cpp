@@ -80,7 +80,7 @@ void Debris(const Enemy& seal, FieldWorld* field, const DebrisWave& wave) {
     const float vx = float(KitRandom(3) - 2);
     const int param = KitRandom(wave.paramSpread) + wave.paramBase;
     const int variant = KitRandom(wave.variantSpread) + wave.variantBase;
-    field->SpawnExplosion(ToInt(ExplosionType::PackBurst), seal.x, seal.y, vx, 0.0f, param, variant, 0, 0);
+    field->SpawnExplosion(ExplosionType::PackBurst, seal.x, seal.y, vx, 0.0f, param, variant, 0, 0);
   }
 }
 
@@ -89,7 +89,7 @@ void Debris(const Enemy& seal, FieldWorld* field, const DebrisWave& wave) {
 void Burst(Enemy& seal, SceneBase* scene) {
   if (seal.frame == kRingsAt && scene != nullptr) {
     for (const RingShot& ring : kRings)
-      scene->SpawnBullet(ToInt(ring.kind), seal.x, seal.y, 0.0f, ring.speed, 1, 1.01f, 0, 0.0f, 0.0f);
+      scene->SpawnBullet(ring.kind, seal.x, seal.y, 0.0f, ring.speed, 1, 1.01f, 0, 0.0f, 0.0f);
   }
   seal.frame = int16_t(seal.frame + 1);
   FieldWorld* field = gimmicks::FieldOf(scene);

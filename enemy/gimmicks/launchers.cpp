@@ -41,7 +41,7 @@ void CreateFlameBar(const Enemy& launcher, SceneBase* scene) {
   const float pivotX = launcher.x + 20.0f;
   const float pivotY = launcher.y + 20.0f;
   const uint8_t direction = launcher.facing != 0 ? 1 : 0;
-  const int16_t kind = ToInt(BulletKind::FlameShot);
+  const BulletKind kind = BulletKind::FlameShot;
   scene->SpawnBullet(kind, launcher.x, launcher.y, 0.0f, 0.0f, 1, pivotX, direction, pivotY, 0.0f);
   const int length = launcher.spawnParams[4];
   const float turnRate = float(launcher.spawnParams[6]);

@@ -41,7 +41,7 @@ void Show(Enemy& zone, SceneBase* scene) {
   const int width = zone.spawnParams[4] * gimmicks::kCell;
   const float sx = zone.x + float(KitRandom(width));
   const int height = zone.spawnParams[5];
-  field->SpawnExplosion(ToInt(ExplosionType::Gravity), sx, zone.y, float(height), 0.0f,
+  field->SpawnExplosion(ExplosionType::Gravity, sx, zone.y, float(height), 0.0f,
                         height * gimmicks::kCell, zone.facing, 0, 0);
 }
 

@@ -28,7 +28,7 @@ void Drip(Enemy& body, SceneBase* scene) {
   body.frame = int16_t(body.frame + 1);
   if (body.frame != period) return;
   body.frame = 0;
-  scene->SpawnBullet(ToInt(BulletKind::WaterShot), body.x + 20.0f, body.y + 20.0f, 0.0f, 0.0f, 1, 1.0f, 0,
+  scene->SpawnBullet(BulletKind::WaterShot, body.x + 20.0f, body.y + 20.0f, 0.0f, 0.0f, 1, 1.0f, 0,
                      0.0f, 0.0f);
 }
 

@@ -58,7 +58,7 @@ void Streak(const Enemy& wind, FieldWorld& field) {
   } else {
     sx += float(KitRandom(spread));
   }
-  field.SpawnExplosion(ToInt(ExplosionType::Wind), sx, sy, float(wind.spawnParams[5]), 0.0f, Length(wind),
+  field.SpawnExplosion(ExplosionType::Wind, sx, sy, float(wind.spawnParams[5]), 0.0f, Length(wind),
                        wind.facing, 0, 0);
 }
 
