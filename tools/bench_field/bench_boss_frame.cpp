@@ -182,6 +182,10 @@ struct BossFrame {
         const float x = g.aroundPlayer ? field.player.x - 40.0f : static_cast<float>((n * 211) % 900 + 50);
         const float y = g.aroundPlayer ? field.player.y - g.above : static_cast<float>((n * 71) % 250 + 40);
         field.SpawnEnemy(g.level, g.type, x, y, 0, bytes);
+        // A seal has 10 hit points and the mix's player shots would burst
+        // it every few frames: kept whole, the frame measures its living
+        // step, not a stream of bursts.
+        if (g.type == EnemyType::AreaSeal) field.enemies.back()->invulnerable = 1;
       }
     }
   }
