@@ -14,6 +14,7 @@ enum class EnemyType : int16_t {
   MimicChest = 13,
   WaterBody = 14,
   Placeholder = 15,
+  IdleLauncher = 16,
   FlameLauncher = 17,
   WindGust = 18,
   NoFlightZone = 19,

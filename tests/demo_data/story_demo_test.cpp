@@ -154,6 +154,11 @@ TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_TRUE(text.ends_with("\r\nend\r\n")) << event;
   }
+  // The talk area's event sets its own flag and ends in the field.
+  EXPECT_EQ(ArgumentsOf(180, "SetEventFlg"), std::vector<std::string>{"180"});
+  EXPECT_TRUE(ArgumentsOf(180, "SetScene").empty());
+  const std::vector<uint8_t> talk = DemoEventBytes(180);
+  EXPECT_TRUE(std::string(talk.begin(), talk.end()).ends_with("\r\nSetEventFlg\t180\r\nend\r\n"));
   EXPECT_TRUE(DemoEventBytes(2).empty());
 }
 

@@ -37,6 +37,14 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
   EXPECT_FALSE(IsDemoStagePath("res/stg/stg_1-1x", &a, &s));
 }
 
+// The first wave's enemies besides the small fairies, in record order.
+std::vector<int> OthersInTheFirstWave(int area, int stage) {
+  if (area == 1 && stage == 1) return {30, 24};
+  if (area == 4 && stage == 1) return {40, 41, 24, 13, 13, 13};
+  if (area == 4 && stage == 2) return {14, 14, 17, 17, 17, 15, 18, 18, 18, 18, 20, 21};
+  return {};
+}
+
 TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
   FieldFixture f;
   for (int area = 1; area <= kDemoStageAreas; ++area) {
@@ -75,8 +83,8 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       EXPECT_EQ(field.stageHeader.music, area);
       EXPECT_EQ(game.stageBackgroundSet, area % 2);
 
-      // The small fairies come first (in the first stage with a type 30
-      // and a type 24 beside them), the medium one in the next wave.
+      // The small fairies come first (in some rooms with others beside
+      // them), the medium one in the next wave.
       field.SpawnEnemyWaves();
       if (bossRoom != nullptr) {
         ASSERT_EQ(field.enemies.size(), 1u);
@@ -92,7 +100,7 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
         if (e->type == 2) ++small;
         else others.push_back(e->type);
       }
-      EXPECT_EQ(others, area == 1 && stage == 1 ? std::vector<int>({30, 24}) : std::vector<int>());
+      EXPECT_EQ(others, OthersInTheFirstWave(area, stage));
       EXPECT_GE(small, 2u);
       EXPECT_LE(small, 4u);
       for (Enemy* e : field.enemies) e->dead = 1;

@@ -1,8 +1,10 @@
 // A heavy boss-like frame through the field's real frame on the headless
 // software renderer: 2,000 live shots of a mix of kinds held at that count
 // at least (the rings and fans add their pellets above it),
-// 100 enemies (one of them a level-2 doll boss kept in its volley attack)
-// and about 300 blocks, with the HUD. Each frame is timed twice
+// 100 enemies (a level-2 doll boss kept in its volley attack, and the
+// stage gimmicks: dripping water bodies, level-3 flame bars, wind and water
+// zones round the player and area seals) and about 300 blocks, with the
+// HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "app/nemesis.h"
+#include "enemy/enemy_type.h"
 #include "core/game_state.h"
 #include "field/scene_field.h"
 #include "platform/harness/harness.h"
@@ -32,6 +35,25 @@ constexpr int kEnemies = 100;
 constexpr int kBlockColumns = 30;
 constexpr int kBlockRows = 10;  // 300 blocks
 constexpr int kTimedFrames = 600;
+
+// The gimmicks among the enemies, each kept at its count: type, level,
+// how many, p4..p7, and whether they stand round the player (their corner
+// 40 px left of it and the given height above).
+struct GimmickHold {
+  EnemyType type;
+  uint8_t level;
+  int count;
+  uint8_t p4, p5, p6, p7;
+  bool aroundPlayer;
+  float above = 0.0f;
+};
+constexpr GimmickHold kGimmicks[] = {
+    {EnemyType::WaterBody, 1, 10, 30, 0, 0, 0, false},      // a drip every 30 frames
+    {EnemyType::FlameLauncher, 3, 4, 5, 0, 10, 0, false},   // four arms of five
+    {EnemyType::WindGust, 1, 3, 40, 6, 4, 0, true, 40.0f},
+    {EnemyType::WaterZone, 1, 3, 6, 5, 0, 0, true, 120.0f},
+    {EnemyType::AreaSeal, 1, 2, 0, 0, 0, 0, false},
+};
 
 // How a mix entry's shots move. A kind whose behaviour is built moves
 // itself (Kind); until then the benchmark moves it with the building block
@@ -170,7 +192,29 @@ struct BossFrame {
     doll->timerB = doll->timerC = 0;
   }
 
+  void HoldGimmicks() {
+    for (const GimmickHold& g : kGimmicks) {
+      int live = 0;
+      for (Enemy* e : field.enemies) live += e->dead == 0 && IsEnemyType(e->type, g.type) ? 1 : 0;
+      for (int n = live; n < g.count; ++n) {
+        EnemySpawnBytes bytes{};
+        bytes[4] = g.p4;
+        bytes[5] = g.p5;
+        bytes[6] = g.p6;
+        bytes[7] = g.p7;
+        const float x = g.aroundPlayer ? field.player.x - 40.0f : static_cast<float>((n * 211) % 900 + 50);
+        const float y = g.aroundPlayer ? field.player.y - g.above : static_cast<float>((n * 71) % 250 + 40);
+        field.SpawnEnemy(g.level, g.type, x, y, 0, bytes);
+        // A seal has 10 hit points and the mix's player shots would burst
+        // it every few frames: kept whole, the frame measures its living
+        // step, not a stream of bursts.
+        if (g.type == EnemyType::AreaSeal) field.enemies.back()->invulnerable = 1;
+      }
+    }
+  }
+
   void HoldEnemies() {
+    HoldGimmicks();
     int live = 0;
     for (Enemy* e : field.enemies) live += e->dead == 0 ? 1 : 0;
     for (int n = live; n < kEnemies; ++n)

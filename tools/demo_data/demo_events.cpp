@@ -63,6 +63,12 @@ constexpr DemoEvent kEvents[] = {
       "\x90\xe6\x82\xd6\x90\x69\x82\xdd\x82\xc8\x82\xb3\x82\xa2\x81\x42",  // 先へ進みなさい。
       ""},
      0, kBackToAreaSelect},
+    // Area 4's talk area: two lines, then the flag that keeps the area quiet.
+    {180, Kind::Field, RURI, RURI,
+     {"\x90\x85\x82\xcc\x89\xb9\x82\xaa\x95\xb7\x82\xb1\x82\xa6\x82\xe9\x81\x42",  // 水の音が聞こえる。
+      "\x82\xb1\x82\xcc\x90\xe6\x82\xcd\x95\x97\x82\xaa\x8b\xad\x82\xa2\x82\xdd\x82\xbd\x82\xa2\x81\x42",  // この先は風が強いみたい。
+      ""},
+     0, "SetEventFlg\t180\r\nend"},
     // The doll's room: the talk area before the arena brings it in.
     {201, Kind::Boss, SORANE, SORANE,
      {"\x8b\x43\x94\x7a\x82\xaa\x82\xb7\x82\xe9\x81\x63\x81\x63",                  // 気配がする……

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/content_tables.h"
+#include "tools/demo_data/demo_area4_gimmicks.h"
 #include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
@@ -131,6 +132,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   const Platform& last = platforms.back();
   spec.PlaceRecord(record, last.column, last.row - 4, Fairy(kMediumFairy, 2));
   AddDemoStageExtras(spec, area, stage, record + 1);
+  AddDemoArea4Gimmicks(spec, area, stage, record + 1);
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);

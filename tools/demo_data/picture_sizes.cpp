@@ -49,6 +49,13 @@ constexpr PictureCell kShopStringCells[] = {
     {220, 130, 210, 26}, {220, 208, 210, 26},
 };
 
+// The treasure box: the closed chest, the opening's four cells, and the
+// beam of light over it.
+constexpr PictureCell kChestCells[] = {
+    {0, 0, 100, 100}, {100, 0, 100, 100}, {200, 0, 100, 100}, {0, 100, 100, 100}, {100, 100, 100, 100},
+    {78, 329, 150, 166},
+};
+
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
 // The telop's title strips, by row: the story events' "telop_set" rows
@@ -228,6 +235,8 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/etc/katana_ef_h_1.png", 400, 300, 200, 300},
     {"res/gsx/etc/ef_pack_02.png", 192, 384, 192, 192},
     {"res/gsx/etc/water.png", 120, 120, 120, 40},
+    // The talk prompt's badge over the doll-user's remains.
+    {"data/gsx/etc/pack.png", 80, 50, 0, 0},
     // The air pickup's bubbles.
     {"res/gsx/etc/air_02.png", 120, 120, 60, 60},
     {"res/gsx/etc/clear_level.png", 48, 48, 0, 0},
@@ -278,7 +287,7 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/enemy/dark_dream_6.png", 360, 250, 90, 250},
     {"data/gsx/enemy/dark_dream_8.png", 200, 200, 100, 100},
     {"data/gsx/enemy/dark_dream_4.png", 769, 192, 192, 192},
-    {"data/gsx/enemy/t_box_1.png", 300, 495, 100, 100},
+    {"data/gsx/enemy/t_box_1.png", 300, 495, 100, 100, S::Sheet, kChestCells},
     {"data/gsx/enemy/death_2.png", 750, 450, 150, 150},
     {"data/gsx/enemy/slime_*.png", 500, 300, 100, 100},
     {"data/gsx/enemy/yoroi_ef.png", 450, 480, 150, 120},
