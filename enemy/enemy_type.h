@@ -4,7 +4,12 @@
 #include <cstdint>
 
 enum class EnemyType : int16_t {
+  Bomber = 0,
   SmallFairy = 2,
+  MediumFairy = 3,
+  LargeFairy = 4,
+  BigFairy = 5,
+  ShooterFairy = 6,
   MimicChest = 13,
   WaterBody = 14,
   WindGust = 18,

@@ -20,14 +20,16 @@ constexpr int16_t kTypesToBuild[] = {
 
 bool Idle(Enemy&, SceneBase*) { return true; }
 
-TEST(EnemyBehaviourTable, NoTypeIsRoutedYetAndEveryTypeIsListedOnce) {
+// Each of them is either routed by its family or still on the list of
+// types not built yet, and only they are routed.
+TEST(EnemyBehaviourTable, EveryTypeToBuildIsRoutedOrListedOnce) {
   for (const std::string& problem : EnemyBehaviourTableProblems()) ADD_FAILURE() << problem;
-  for (const KindFamily<EnemyBehaviour> family : EnemyBehaviourFamilies()) EXPECT_TRUE(family.empty());
   std::set<int> toBuild;
   for (const KindRange& r : EnemyTypesNotBuiltYet())
     for (int type = r.first; type <= r.last; ++type) toBuild.insert(type);
+  for (int type = -1; type <= kEnemyTypeCount; ++type)
+    if (FindEnemyBehaviour(int16_t(type)) != nullptr) toBuild.insert(type);
   EXPECT_EQ(toBuild, std::set<int>(std::begin(kTypesToBuild), std::end(kTypesToBuild)));
-  for (int type = -1; type <= kEnemyTypeCount; ++type) EXPECT_EQ(FindEnemyBehaviour(int16_t(type)), nullptr) << type;
 }
 
 TEST(EnemyBehaviourTable, TheCheckNamesAMissingADoubledAndAListedType) {
