@@ -9,6 +9,7 @@
 #include "core/content_tables.h"
 #include "core/input_mapping.h"
 #include "core/scene_id.h"
+#include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stages.h"
@@ -71,16 +72,20 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       EXPECT_EQ(field.stageHeader.music, area);
       EXPECT_EQ(game.stageBackgroundSet, area % 2);
 
+      field.SpawnEnemyWaves();
+      std::vector<int> types;
+      for (Enemy* e : field.enemies) types.push_back(e->type);
+      if (IsDemoFairyStage(area, stage)) {
+        // The fairy rooms: their line-up, all in the first wave.
+        const std::vector<std::vector<int>> lineUps = {std::vector<int>(13, 2), std::vector<int>(9, 3), {4, 5, 6}};
+        EXPECT_EQ(types, lineUps[size_t(stage - 1)]);
+        continue;
+      }
       // The small fairies come first (in the first stage with a type 30
       // and a type 24 beside them), the medium one in the next wave.
-      field.SpawnEnemyWaves();
-      size_t small = 0;
-      std::vector<int> others;
-      for (Enemy* e : field.enemies) {
-        if (e->type == 2) ++small;
-        else others.push_back(e->type);
-      }
-      EXPECT_EQ(others, area == 1 && stage == 1 ? std::vector<int>({30, 24}) : std::vector<int>());
+      const size_t small = size_t(std::count(types.begin(), types.end(), 2));
+      types.erase(std::remove(types.begin(), types.end(), 2), types.end());
+      EXPECT_EQ(types, area == 1 && stage == 1 ? std::vector<int>({30, 24}) : std::vector<int>());
       EXPECT_GE(small, 2u);
       EXPECT_LE(small, 4u);
       for (Enemy* e : field.enemies) e->dead = 1;
