@@ -18,13 +18,7 @@
 
 namespace {
 
-constexpr int16_t kGuardBurst = ToInt(ExplosionType::PackBurst);
-constexpr int16_t kParticle = ToInt(ExplosionType::Particle);
-constexpr int16_t kCriticalSlash = ToInt(ExplosionType::CutIn);
-constexpr int16_t kShotErased = ToInt(ExplosionType::BulletErase);
 constexpr int16_t kGhostOverlay = ToInt(FrontEffectType::GhostOverlay);
-constexpr int16_t kBladeDoll = static_cast<int16_t>(EnemyType::BladeDoll);
-constexpr int16_t kNoCoinType = 5;
 
 void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
@@ -66,7 +60,7 @@ void SceneField::HandleEnemyDeath(Enemy& enemy) {
   if (slot < kStageRecordCount) game.enemyRecordKilled[slot] = bossPhase >= 2 ? 2 : 1;
 
   if (game.character != 1) return;
-  const bool bladeDoll = enemy.type == kBladeDoll;
+  const bool bladeDoll = IsEnemyType(enemy.type, EnemyType::BladeDoll);
   if (enemy.markedKill != 0) {
     if (!bladeDoll) return;
     if (game.humanGhostRoute == 0)
@@ -75,7 +69,7 @@ void SceneField::HandleEnemyDeath(Enemy& enemy) {
     for (int i = 0; i < 40; ++i) {
       const float ex = enemy.x - 100 + static_cast<float>(KitRandom(200));
       const float ey = enemy.y + 100 - static_cast<float>(KitRandom(200));
-      SpawnExplosion(kParticle, ex, ey, 0, 0, 0, 0, 0, 0);
+      SpawnExplosion(ExplosionType::Particle, ex, ey, 0, 0, 0, 0, 0, 0);
     }
     UnlockAchievement(game, AchievementId::FirstDollSealed);
     return;
@@ -126,7 +120,7 @@ void SceneField::TestShotAgainstEnemies(Bullet& shot) {
         const float vx = static_cast<float>(KitRandom(3) - 2);
         const int32_t param = KitRandom(6) + 2;
         const int32_t variant = KitRandom(2) + 2;
-        SpawnExplosion(kGuardBurst, enemy->x, enemy->y, vx, 0, param, variant, 0, 0);
+        SpawnExplosion(ExplosionType::PackBurst, enemy->x, enemy->y, vx, 0, param, variant, 0, 0);
       }
       continue;
     }
@@ -147,7 +141,7 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
     chance = 100;
     player.nextHitCritical = 0;
   }
-  if (shot.type == 62 && IsSkillLearned(1, 5)) chance = 100;
+  if (shot.type == ToInt(BulletKind::MeleeStrike) && IsSkillLearned(1, 5)) chance = 100;
   const bool critical = KitRandom(100) < chance;
 
   // Doubled damage wraps at 16 bits, as the shot's damage is stored.
@@ -158,35 +152,37 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
   if (sword && critical) {
     const int r = KitRandom(100);
     if (r < 4) SpawnDropItem(r < 2 ? int16_t{1} : int16_t{11}, enemy.x, enemy.y, KitRandom(4) + 2, 0, 0);
-    SpawnExplosion(kCriticalSlash, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
+    SpawnExplosion(ExplosionType::CutIn, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
     for (int i = 0; i < 10; ++i) {
       const float ex = enemy.x + static_cast<float>(KitRandom(10) - 5);
       const float ey = enemy.y + static_cast<float>(KitRandom(10) - 5);
       const float vx = static_cast<float>(KitRandom(3) - 2);
       const int32_t param = KitRandom(6) + 5;
       const int32_t variant = KitRandom(3) + 3;
-      SpawnExplosion(kGuardBurst, ex, ey, vx, 0, param, variant, 0, 0);
+      SpawnExplosion(ExplosionType::PackBurst, ex, ey, vx, 0, param, variant, 0, 0);
     }
     for (int i = 0; i < 3; ++i) AddCombo();
     PlaySound(SoundEffect::Cri1);
     PlaySound(SoundEffect::KatanaHit1);
   } else {
     AddCombo();
-    const bool silent = (shot.type == 136 && IsEnemyType(enemy.type, EnemyType::DarkDream)) || shot.type == 137;
+    const bool silent =
+        (shot.type == ToInt(BulletKind::PinwheelBlade) && IsEnemyType(enemy.type, EnemyType::DarkDream)) ||
+        shot.type == ToInt(BulletKind::PinwheelBladeHidden);
     if (!silent) {
-      if (sword || shot.type == 102)
+      if (sword || shot.type == ToInt(BulletKind::StarShot))
         PlaySound(SoundEffect::KatanaHit1);
-      else if (shot.type == 250)
+      else if (shot.type == ToInt(BulletKind::ThrownBlade))
         PlaySound(SoundEffect::KatanaHit2);
       else
         PlaySound(SoundEffect::Cri1);
     }
   }
-  SpawnExplosion(kShotErased, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
+  SpawnExplosion(ExplosionType::BulletErase, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
 
   if (killed) {
     if (enemy.markCount >= MarkCap()) enemy.markedKill = 1;
-    if (enemy.type != kNoCoinType) {
+    if (!IsEnemyType(enemy.type, EnemyType::BigFairy)) {
       // The coin value wraps at 16 bits, as the drop takes it.
       const int16_t value = static_cast<int16_t>(game.comboCount / 2 + enemy.moneyValue);
       DropCoins(value, enemy.x, enemy.y, 0, 0);

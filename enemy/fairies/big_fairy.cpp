@@ -40,7 +40,7 @@ void EndAttack(Enemy& e) {
 
 void Charge(Enemy& e, SceneBase* scene) {
   if (FieldWorld* field = FieldOf(scene))
-    field->SpawnExplosion(ToInt(ExplosionType::Charge), e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
+    field->SpawnExplosion(ExplosionType::Charge, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
 }
 
 bool Sees(Enemy& e, SceneBase* scene, int range) {

@@ -85,7 +85,7 @@ void BurstWave(Enemy& e, FieldWorld* field, int firstMax, int firstAdd, int seco
     const float vx = float(KitRandom(3) - 2);
     const int first = KitRandom(firstMax) + firstAdd;
     const int second = KitRandom(secondMax) + secondAdd;
-    field->SpawnExplosion(ToInt(ExplosionType::PackBurst), e.x, e.y, vx, 0.0f, first, second, 0, 0);
+    field->SpawnExplosion(ExplosionType::PackBurst, e.x, e.y, vx, 0.0f, first, second, 0, 0);
   }
 }
 

@@ -43,7 +43,9 @@ const FiringRow* FindRow(std::span<const FiringRow> rows, uint8_t pattern, int l
 
 void Fire(Enemy& e, SceneBase* scene, const FiringRow* row) {
   if (row == nullptr || e.timerA > row->last || e.timerA % row->every != 0) return;
-  scene->SpawnBullet(int16_t(e.shotKind()), e.x, e.y, AngleToPlayer(e), row->speed, 1, 1.0f, 0, 0.0f, 0.0f);
+  // p0 comes from the stage: a number without a kind of its own makes a
+  // shot that only keeps its history.
+  scene->SpawnBullet(static_cast<BulletKind>(e.shotKind()), e.x, e.y, AngleToPlayer(e), row->speed, 1, 1.0f, 0, 0.0f, 0.0f);
 }
 
 }  // namespace

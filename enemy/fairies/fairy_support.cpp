@@ -47,7 +47,7 @@ void TurnToPlayer(Enemy& enemy, const Player& player) {
 
 void Shoot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, uint8_t side,
            float speedFactor) {
-  scene->SpawnBullet(ToInt(kind), x, y, angle, speed, side, speedFactor, 0, 0.0f, 0.0f);
+  scene->SpawnBullet(kind, x, y, angle, speed, side, speedFactor, 0, 0.0f, 0.0f);
 }
 
 void LeaveCoinRing(Enemy& enemy, SceneBase* scene) {

@@ -108,7 +108,7 @@ void Clock(Enemy& e, SceneBase* scene) {
   if (e.timer == kSparkAt) {
     if (FieldWorld* field = FieldOf(scene)) {
       for (float dx : {-50.0f, 50.0f})
-        field->SpawnExplosion(ToInt(ExplosionType::SparkRing), e.x + dx, e.y - 5.0f, 0.0f, 0.0f, 0, 0, 0, 0);
+        field->SpawnExplosion(ExplosionType::SparkRing, e.x + dx, e.y - 5.0f, 0.0f, 0.0f, 0, 0, 0, 0);
     }
   }
   const Player* player = PlayerOf(scene);
@@ -122,7 +122,7 @@ void Clock(Enemy& e, SceneBase* scene) {
   if (e.timerC >= 1 && e.timerC <= 3) {
     const OrbVolley& volley = kOrbVolleys[e.timerC - 1];
     for (int i = 0; i < volley.count; ++i)
-      scene->SpawnBullet(ToInt(BulletKind::FairyOrb), e.x + volley.dx[i], e.y, 0.0f, kOrbSpeed, 1, 1.0f, 0, variant,
+      scene->SpawnBullet(BulletKind::FairyOrb, e.x + volley.dx[i], e.y, 0.0f, kOrbSpeed, 1, 1.0f, 0, variant,
                          0.0f);
   }
   if (e.timerC >= 3) e.timerC = 0;

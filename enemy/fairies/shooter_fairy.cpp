@@ -61,8 +61,8 @@ void Fire(Enemy& e, SceneBase* scene, const Sweep& sweep) {
   const float x = e.x + (right ? 40.0f : -40.0f);
   const float y = e.y + 10.0f;
   if (FieldWorld* field = FieldOf(scene))
-    field->SpawnExplosion(ToInt(ExplosionType::SparkRing), x, y, 0.0f, 0.0f, 0, 0, 0, 0);
-  scene->SpawnBullet(ToInt(BulletKind::HomingPellet), x, y, degrees * kDegrees, sweep.speed, 1, 1.0f,
+    field->SpawnExplosion(ExplosionType::SparkRing, x, y, 0.0f, 0.0f, 0, 0, 0, 0);
+  scene->SpawnBullet(BulletKind::HomingPellet, x, y, degrees * kDegrees, sweep.speed, 1, 1.0f,
                      uint8_t(ToInt(BulletKind::Ring12)), sweep.variant, sweep.turnRate);
   PlayEffect(SoundEffect::EnShoot1);
 }

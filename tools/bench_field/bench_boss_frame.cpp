@@ -78,18 +78,18 @@ const float kAxisAngles[4] = {0.0f, kShotLeft, kShotUp, kShotDown};
 // on their clock, big fairies in their middle-distance attack and shooter
 // fairies sweeping.
 struct FairyHold {
-  int16_t type;
+  EnemyType type;
   uint8_t level;
   int count;
   uint8_t state, subState;
   EnemySpawnBytes bytes;
 };
 const FairyHold kFairies[] = {
-    {2, 2, 20, 1, 0, {0, 1, 0, 0, 40, 1, 2, 0, 1, 0, 0}},
-    {3, 2, 10, 2, 0, {0, 0, 0, 1, 40, 1, 2, 0, 1, 0, 0}},
-    {4, 1, 4, 1, 0, {}},
-    {5, 1, 3, 1, 2, {0, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0}},
-    {6, 2, 3, 1, 2, {}},
+    {EnemyType::SmallFairy, 2, 20, 1, 0, {0, 1, 0, 0, 40, 1, 2, 0, 1, 0, 0}},
+    {EnemyType::MediumFairy, 2, 10, 2, 0, {0, 0, 0, 1, 40, 1, 2, 0, 1, 0, 0}},
+    {EnemyType::LargeFairy, 1, 4, 1, 0, {}},
+    {EnemyType::BigFairy, 1, 3, 1, 2, {0, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0}},
+    {EnemyType::ShooterFairy, 2, 3, 1, 2, {}},
 };
 constexpr uint8_t kFacePlayer = 4;  // the spawn facing that turns it to the player
 
@@ -158,7 +158,7 @@ struct BossFrame {
     const bool axis =
         e.mover == Mover::Axis || e.onAxis || e.kind == 1 || e.kind == 40 || e.kind == 62 || e.kind == 236;
     const float angle = axis ? kAxisAngles[n % 4] : static_cast<float>(n % 628) / 100.0f;
-    field.SpawnBullet(e.kind, x, y, angle, e.speed, e.side, e.speedFactor, 0, e.variant, e.turnRate);
+    field.SpawnBullet(static_cast<BulletKind>(e.kind), x, y, angle, e.speed, e.side, e.speedFactor, 0, e.variant, e.turnRate);
     benchShots.emplace_back(field.bullets.back(), n % kMixSize);
   }
 
@@ -170,9 +170,9 @@ struct BossFrame {
 
   void HoldEnemies() {
     int live = 0;
-    for (Enemy* e : field.enemies) live += e->dead == 0 && e->type == 1 ? 1 : 0;
+    for (Enemy* e : field.enemies) live += e->dead == 0 && IsEnemyType(e->type, EnemyType::Reserved1) ? 1 : 0;
     for (int n = live; n < kEnemies; ++n)
-      field.SpawnEnemy(1, 1, static_cast<float>((n * 97) % 1000 + 12), static_cast<float>((n * 31) % 300 + 20), 0,
+      field.SpawnEnemy(1, static_cast<EnemyType>(1), static_cast<float>((n * 97) % 1000 + 12), static_cast<float>((n * 31) % 300 + 20), 0,
                        EnemySpawnBytes{});
     HoldFairies();
   }
@@ -182,7 +182,7 @@ struct BossFrame {
   void HoldFairies() {
     for (const FairyHold& hold : kFairies) {
       int live = 0;
-      for (Enemy* e : field.enemies) live += e->dead == 0 && e->type == hold.type ? 1 : 0;
+      for (Enemy* e : field.enemies) live += e->dead == 0 && IsEnemyType(e->type, hold.type) ? 1 : 0;
       for (int n = live; n < hold.count; ++n) {
         const float x = field.player.x + static_cast<float>(60 + (n * 47) % 240) * (n % 2 == 0 ? 1.0f : -1.0f);
         const float y = field.player.y - static_cast<float>(20 + (n * 29) % 120);
