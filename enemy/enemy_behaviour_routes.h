@@ -30,9 +30,10 @@ std::span<const KindRange> EnemyTypesWithoutBehaviour();
 // tail until their family's entries come.
 std::span<const KindRange> EnemyTypesNotBuiltYet();
 
-// The families' tables.
-std::span<const EnemyBehaviourEntry> AreaBossBehaviours();
-std::span<const EnemyBehaviourEntry> GimmickBehaviours();
+// The families' tables, each defined in its family's folder.
+std::span<const EnemyBehaviourEntry> FairyBehaviours();     // enemy/fairies/
+std::span<const EnemyBehaviourEntry> GimmickBehaviours();   // enemy/gimmicks/
+std::span<const EnemyBehaviourEntry> AreaBossBehaviours();  // enemy/bosses/
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

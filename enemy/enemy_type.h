@@ -8,7 +8,9 @@ enum class EnemyType : int16_t {
   Reserved1 = 1,  // listed with the small fairies in the tables; no behaviour of its own
   SmallFairy = 2,
   MediumFairy = 3,
+  LargeFairy = 4,
   BigFairy = 5,
+  ShooterFairy = 6,
   Slime = 7,
   WalkingBomb = 8,
   MimicChest = 13,

@@ -1,8 +1,8 @@
 // A new game on the demo set, through the whole program: after the
 // prologue a player walks stage 1-1 from its start to its exit door (right
 // held, a jump at the step, after the invisible area seal's knock-back, at
-// the floor's gap and platforms and at the pit; up at the door) and comes
-// out in stage 2.
+// the floor's gap and platforms, where a fairy's pellet knocks her back,
+// and at the pit; up at the door) and comes out in stage 2.
 #include <string>
 #include <vector>
 
@@ -17,9 +17,9 @@ constexpr int kJump = kPadButton2;
 
 // The walk, in frames from the field's first frame: each jump held for 16
 // frames, then up pressed at the door with right let go.
-constexpr int kJumpStarts[] = {2, 51, 90, 200, 236, 320, 520};
+constexpr int kJumpStarts[] = {2, 51, 90, 200, 236, 320, 560};
 constexpr int kJumpHeld = 16;
-constexpr int kAtDoor = 617;
+constexpr int kAtDoor = 660;
 constexpr int kAfterExit = 200;  // the leave-room fade, the restart scene, stage 2's start
 
 // Decide through the logo and the title's new game, and every 40 frames

@@ -10,6 +10,7 @@
 #include "core/input_mapping.h"
 #include "core/scene_id.h"
 #include "tools/demo_data/demo_boss_rooms.h"
+#include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stages.h"
@@ -84,7 +85,8 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       EXPECT_EQ(game.stageBackgroundSet, area % 2);
 
       // The small fairies come first (in some rooms with others beside
-      // them), the medium one in the next wave.
+      // them), the medium one in the next wave; the fairy rooms and the
+      // boss rooms hold their own.
       field.SpawnEnemyWaves();
       if (bossRoom != nullptr) {
         ASSERT_EQ(field.enemies.size(), 1u);
@@ -92,6 +94,14 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
         EXPECT_EQ(talk.type, int16_t(EnemyType::TalkArea));
         EXPECT_EQ(talk.eventId(), bossRoom->event);
         EXPECT_EQ(talk.x, bossRoom->talkColumn * 40.0f);
+        continue;
+      }
+      if (IsDemoFairyStage(area, stage)) {
+        // The fairy rooms: their line-up, all in the first wave.
+        std::vector<int> types;
+        for (Enemy* e : field.enemies) types.push_back(e->type);
+        const std::vector<std::vector<int>> lineUps = {std::vector<int>(13, 2), std::vector<int>(9, 3), {4, 5, 6}};
+        EXPECT_EQ(types, lineUps[size_t(stage - 1)]);
         continue;
       }
       size_t small = 0;

@@ -1,10 +1,10 @@
 // A heavy boss-like frame through the field's real frame on the headless
 // software renderer: 2,000 live shots of a mix of kinds held at that count
-// at least (the rings and fans add their pellets above it),
-// 100 enemies (a level-2 doll boss kept in its volley attack, and the
-// stage gimmicks: dripping water bodies, level-3 flame bars, wind and water
-// zones round the player and area seals) and about 300 blocks, with the
-// HUD. Each frame is timed twice
+// at least (the rings and fans add their pellets above it), 100 enemies
+// that run only the common tail, 40 fairies awake, a level-2 doll boss kept
+// in its volley attack and the stage gimmicks (dripping water bodies,
+// level-3 flame bars, wind and water zones round the player and area
+// seals), and about 300 blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -94,6 +94,26 @@ constexpr MixEntry kMix[] = {
 constexpr int kMixSize = sizeof kMix / sizeof kMix[0];
 
 const float kAxisAngles[4] = {0.0f, kShotLeft, kShotUp, kShotDown};
+
+// The fairies held awake among the other enemies: small fairies streaming
+// pellets facing the player, medium fairies shooting volleys, large fairies
+// on their clock, big fairies in their middle-distance attack and shooter
+// fairies sweeping.
+struct FairyHold {
+  EnemyType type;
+  uint8_t level;
+  int count;
+  uint8_t state, subState;
+  EnemySpawnBytes bytes;
+};
+const FairyHold kFairies[] = {
+    {EnemyType::SmallFairy, 2, 20, 1, 0, {0, 1, 0, 0, 40, 1, 2, 0, 1, 0, 0}},
+    {EnemyType::MediumFairy, 2, 10, 2, 0, {0, 0, 0, 1, 40, 1, 2, 0, 1, 0, 0}},
+    {EnemyType::LargeFairy, 1, 4, 1, 0, {}},
+    {EnemyType::BigFairy, 1, 3, 1, 2, {0, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0}},
+    {EnemyType::ShooterFairy, 2, 3, 1, 2, {}},
+};
+constexpr uint8_t kFacePlayer = 4;  // the spawn facing that turns it to the player
 
 constexpr int kSheetSide = 512;
 
@@ -216,10 +236,28 @@ struct BossFrame {
   void HoldEnemies() {
     HoldGimmicks();
     int live = 0;
-    for (Enemy* e : field.enemies) live += e->dead == 0 ? 1 : 0;
+    for (Enemy* e : field.enemies) live += e->dead == 0 && IsEnemyType(e->type, EnemyType::Reserved1) ? 1 : 0;
     for (int n = live; n < kEnemies; ++n)
       field.SpawnEnemy(1, static_cast<EnemyType>(1), static_cast<float>((n * 97) % 1000 + 12), static_cast<float>((n * 31) % 300 + 20), 0,
                        EnemySpawnBytes{});
+    HoldFairies();
+  }
+
+  // The fairies, each kept at its count in its attacking state round the
+  // player, facing it: shots of theirs join the mix.
+  void HoldFairies() {
+    for (const FairyHold& hold : kFairies) {
+      int live = 0;
+      for (Enemy* e : field.enemies) live += e->dead == 0 && IsEnemyType(e->type, hold.type) ? 1 : 0;
+      for (int n = live; n < hold.count; ++n) {
+        const float x = field.player.x + static_cast<float>(60 + (n * 47) % 240) * (n % 2 == 0 ? 1.0f : -1.0f);
+        const float y = field.player.y - static_cast<float>(20 + (n * 29) % 120);
+        field.SpawnEnemy(hold.level, hold.type, x, y, kFacePlayer, hold.bytes);
+        Enemy& e = *field.enemies.back();
+        e.state = hold.state;
+        e.subState = hold.subState;
+      }
+    }
   }
 
   // The movers of the kinds not built yet.

@@ -5,6 +5,7 @@
 #include "core/content_tables.h"
 #include "tools/demo_data/demo_area4_gimmicks.h"
 #include "tools/demo_data/demo_boss_rooms.h"
+#include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
@@ -121,25 +122,30 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   AddScenery(spec);
 
   // Two to four small fairies over the platforms, a column apart where two
-  // share one, then the medium fairy over the last platform.
-  const int small = 2 + (area + stage) % 3;
+  // share one, then the medium fairy over the last platform; the fairy
+  // rooms hold their own line-up instead.
   int record = 0;
-  for (int i = 0; i < small; ++i, ++record) {
-    const Platform& p = platforms[i % platforms.size()];
-    spec.PlaceRecord(record, p.column + 1 + static_cast<int>(i / platforms.size()), p.row - 2,
-                     Fairy(kSmallFairy, 1));
+  if (IsDemoFairyStage(area, stage)) {
+    record = PlaceDemoFairies(spec, stage);
+  } else {
+    const int small = 2 + (area + stage) % 3;
+    for (int i = 0; i < small; ++i, ++record) {
+      const Platform& p = platforms[i % platforms.size()];
+      spec.PlaceRecord(record, p.column + 1 + static_cast<int>(i / platforms.size()), p.row - 2,
+                       Fairy(kSmallFairy, 1));
+    }
+    const Platform& last = platforms.back();
+    spec.PlaceRecord(record++, last.column, last.row - 4, Fairy(kMediumFairy, 2));
   }
-  const Platform& last = platforms.back();
-  spec.PlaceRecord(record, last.column, last.row - 4, Fairy(kMediumFairy, 2));
-  AddDemoStageExtras(spec, area, stage, record + 1);
-  AddDemoArea4Gimmicks(spec, area, stage, record + 1);
+  AddDemoStageExtras(spec, area, stage, record);
+  AddDemoArea4Gimmicks(spec, area, stage, record);
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);
   spec.SetHeader(StageHeaderByte::Music, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::BackgroundSet, area % 2 == 1 ? 1 : 0);
   AddDemoFieldSceneHeader(spec, area);
-  if (IsDemoPickupStage(area, stage)) AddDemoPickupStage(spec, record + 1);
+  if (IsDemoPickupStage(area, stage)) AddDemoPickupStage(spec, record);
   spec.length = kStageFileLength;
   return StageFileBytes(spec);
 }

@@ -1,0 +1,257 @@
+// The big fairy (type 5): it waits over its magic circle and, on seeing
+// the player within 800 px, picks one attack by the distance and its hit
+// points and writes it into its own p3: a dash at a far player, a spiral
+// of pellets when nearly beaten, volleys of spreads near, aimed streams at
+// a middle distance. After each attack it waits again.
+#include <cmath>
+#include <cstdint>
+
+#include "core/float_to_int.h"
+#include "core/game_state.h"
+#include "core/scene_base.h"
+#include "enemy/enemy.h"
+#include "enemy/fairies/circle_fairy_look.h"
+#include "enemy/fairies/fairy_behaviours.h"
+#include "enemy/fairies/fairy_support.h"
+#include "field/effects/explosion_type.h"
+#include "field/entity.h"
+#include "field/field_world.h"
+#include "player/player.h"
+#include "player/shots/bullet.h"
+
+namespace fairy {
+
+namespace {
+
+constexpr CircleFairySheets kSheets{25, 27, 28, -1};
+constexpr uint8_t kAttacking = 2;
+constexpr int kSightRange = 800;
+constexpr float kFar = 550.0f;
+constexpr float kNear = 300.0f;
+constexpr float kLowHp = 0.2f;
+
+enum Attack : uint8_t { kSpiral = 0, kVolleys = 1, kStreams = 2, kDash = 3 };
+
+void EndAttack(Enemy& e) {
+  e.timerB = 0;
+  e.state = 0;
+  e.subState = 0;
+}
+
+void Charge(Enemy& e, SceneBase* scene) {
+  if (FieldWorld* field = FieldOf(scene))
+    field->SpawnExplosion(ExplosionType::Charge, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
+}
+
+bool Sees(Enemy& e, SceneBase* scene, int range) {
+  return e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), range, 180);
+}
+
+void Wait(Enemy& e, SceneBase* scene) {
+  const Player* player = PlayerOf(scene);
+  if (player == nullptr || !Sees(e, scene, kSightRange) || PlayerCloaked()) return;
+  const float d = ScreenDistanceToPlayer(e, *player);
+  if (d >= float(kSightRange)) return;
+  TurnToPlayer(e, *player);
+  e.timerB = 0;
+  e.state = 1;
+  e.stateInit = 1;
+  if (d > kFar) {
+    e.spawnParams[3] = kDash;
+    return;
+  }
+  e.subState = kAttacking;
+  const float share = e.maxHp != 0 ? float(e.hp) / float(e.maxHp) : 0.0f;
+  e.spawnParams[3] = share < kLowHp ? kSpiral : d < kNear ? kVolleys : kStreams;
+}
+
+void Pellet(Enemy& e, SceneBase* scene, BulletKind kind, float angle, float speed, float factor) {
+  Shoot(scene, kind, e.x, e.y, angle, speed, 1, factor);
+}
+
+// Two spirals turning opposite ways, four pellets every other frame. The
+// second arm's angle is 360 less the first's radians, taken as radians.
+void Spiral(Enemy& e, SceneBase* scene) {
+  if (e.stateInit) {
+    e.stateInit = 0;
+    e.moveAngle = 0.0f;
+    e.wobblePhase = 0;
+    return;
+  }
+  const bool even = e.timerB % 2 == 0;
+  for (int arm = 0; arm < 2; ++arm) {
+    e.wobblePhase += 3;
+    if (e.wobblePhase >= 360) e.wobblePhase = 0;
+    const float a = float(e.wobblePhase) * kPi / 180.0f;
+    e.moveAngle = a;
+    if (even) Pellet(e, scene, BulletKind::Pellet, a, 1.0f, 1.02f);
+    e.moveAngle = 360.0f - a;
+    if (even) Pellet(e, scene, BulletKind::Pellet, e.moveAngle, 1.0f, 1.02f);
+  }
+  if (++e.timerB >= 360) EndAttack(e);
+}
+
+void Volleys(Enemy& e, SceneBase* scene) {
+  if (e.stateInit) {
+    e.stateInit = 0;
+    Charge(e, scene);
+  }
+  const int t = e.timerB;
+  if (t > 50 && t < 150) {
+    if (t % 20 == 0) {
+      Pellet(e, scene, BulletKind::AimedSpread7, 0.0f, 3.0f, 1.0f);
+    } else if (t % 15 == 0) {
+      Pellet(e, scene, BulletKind::AimedSpread5, 0.0f, 3.0f, 1.0f);
+      if (t % 10 == 0) Pellet(e, scene, BulletKind::AimedSpread6, 0.0f, 3.0f, 1.0f);
+    } else if (t % 10 == 0) {
+      Pellet(e, scene, BulletKind::AimedSpread6, 0.0f, 3.0f, 1.0f);
+    }
+  }
+  if (t > 200 && t < 250) {
+    if (t % 15 == 0) Pellet(e, scene, BulletKind::AimedSpread8, 0.0f, 6.0f, 1.0f);
+    if (t % 10 == 0) Pellet(e, scene, BulletKind::AimedSpread7, 0.0f, 6.0f, 1.0f);
+  }
+  if (++e.timerB > 300) EndAttack(e);
+}
+
+// The field shows nothing for these spark requests; other scenes may.
+void Spark(Enemy& e, SceneBase* scene) {
+  scene->SpawnEffect(ToInt(ExplosionType::SparkLarge), e.x, e.y, 0.0f, 0.0f, 0, 0);
+}
+
+void StreamVolley(Enemy& e, SceneBase* scene, int t) {
+  const float a = e.moveAngle;
+  if (t < 70) {
+    Pellet(e, scene, BulletKind::Pellet, a, 8.0f, 0.99f);
+  } else if (t > 80 && t < 100) {
+    for (float d : {0.1570796f, -0.1570796f}) Pellet(e, scene, BulletKind::Pellet, a + d, 8.0f, 0.99f);
+  } else if (t > 110 && t < 130) {
+    for (float d : {0.2094395f, 0.0f, -0.2094395f}) Pellet(e, scene, BulletKind::Pellet, a + d, 8.0f, 1.0f);
+  } else if (t > 150 && t < 180) {
+    Pellet(e, scene, BulletKind::AimedSpread7, a, 1.0f, 1.02f);
+  } else if (t > 210 && t < 240) {
+    Pellet(e, scene, BulletKind::AimedSpread8, a, 1.5f, 1.02f);
+  } else {
+    return;
+  }
+  Spark(e, scene);
+}
+
+void Streams(Enemy& e, SceneBase* scene) {
+  if (e.stateInit) {
+    e.stateInit = 0;
+    e.moveAngle = AngleToPlayer(e);
+    Charge(e, scene);
+  }
+  const int t = e.timerB;
+  if (t > 50 && t < 260) {
+    if (t % 3 == 0) StreamVolley(e, scene, t);
+    if (t % 15 == 0) {
+      Pellet(e, scene, BulletKind::AimedSpread7, e.moveAngle, 2.5f, 1.0f);
+      Spark(e, scene);
+    }
+    if (t % 18 == 0) {
+      Pellet(e, scene, BulletKind::AimedSpread8, e.moveAngle, 2.5f, 1.0f);
+      Spark(e, scene);
+    }
+  }
+  if (++e.timerB > 300) {
+    EndAttack(e);
+    return;
+  }
+  const Player* player = PlayerOf(scene);
+  if (!Sees(e, scene, 600)) {
+    e.state = 0;  // the attack's sub-state stays
+  } else if ((e.timerB == 110 || e.timerB == 150 || e.timerB == 210) && player != nullptr &&
+             DistanceToPlayer(e, *player) > 450) {
+    e.state = 0;
+    e.subState = 0;
+  }
+}
+
+void AimDash(Enemy& e, SceneBase* scene) {
+  e.timerC = 0;
+  const float a = AngleToPlayer(e);
+  e.velocityX = 6.0f * std::cos(a);
+  e.velocityY = 6.0f * std::sin(a);
+  if (const Player* player = PlayerOf(scene)) {
+    e.targetX = player->x;
+    e.targetY = player->y;
+  }
+  e.facing = e.velocityX >= 0.0f ? 0 : 1;
+  e.SyncFacingAngle();
+}
+
+// A dash at the player, slowing once it is near; a fresh dash when the
+// player got away again, the end after ten checks near it.
+void Dash(Enemy& e, SceneBase* scene) {
+  if (e.stateInit) {
+    e.stateInit = 0;
+    AimDash(e, scene);
+  }
+  ++e.timerB;
+  if (e.timerC > 0) {
+    ++e.timerC;
+    e.velocityX *= 0.7f;
+    e.velocityY *= 0.7f;
+  }
+  e.x += e.velocityX;
+  e.y += e.velocityY;
+  if (!Sees(e, scene, 500)) e.state = 0;
+  if (e.timerB <= 10) return;
+  e.timerB = 0;
+  const Player* player = PlayerOf(scene);
+  if (player == nullptr) return;
+  const int d = DistanceToPlayer(e, *player);
+  if (d < 550) {
+    if (++e.timerC > 10) EndAttack(e);
+  } else if (d > 550) {
+    e.stateInit = 1;
+  }
+}
+
+void RunAttack(Enemy& e, SceneBase* scene) {
+  switch (e.spawnParams[3]) {
+    case kSpiral:
+      Spiral(e, scene);
+      return;
+    case kVolleys:
+      Volleys(e, scene);
+      break;
+    case kStreams:
+      Streams(e, scene);
+      break;
+    case kDash:
+      Dash(e, scene);
+      return;
+    default:
+      return;
+  }
+  // The volleys and streams keep facing the player.
+  if (const Player* player = PlayerOf(scene)) TurnToPlayer(e, *player);
+}
+
+}  // namespace
+
+bool RunBigFairy(Enemy& e, SceneBase* scene) {
+  DrawCircleFairy(e, scene, kSheets);
+  switch (e.state) {
+    case EnemyState::New:
+      e.state = 0;
+      break;
+    case 0:
+      if (IsFieldRunning(scene)) Wait(e, scene);
+      break;
+    case 1:
+      if (IsFieldRunning(scene)) RunAttack(e, scene);
+      break;
+    case EnemyState::Dying:
+      CircleFairyDying(e, scene);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace fairy

@@ -1,0 +1,15 @@
+// When the small and medium fairies fire in their attack cycle (timerA 0
+// to 100), by their firing pattern (p1: 0 a volley, 1 a stream, any other
+// none) and level: every shot is of the kind p0 names, aimed at the
+// player from the fairy.
+#pragma once
+
+class Enemy;
+class SceneBase;
+
+namespace fairy {
+
+void FireSmallFairyShots(Enemy& enemy, SceneBase* scene);
+void FireMediumFairyShots(Enemy& enemy, SceneBase* scene);
+
+}  // namespace fairy

@@ -1,0 +1,69 @@
+#include "enemy/fairies/fairy_support.h"
+
+#include <cmath>
+
+#include "core/draw_helpers.h"
+#include "core/float_to_int.h"
+#include "core/game_state.h"
+#include "core/progress_rules.h"
+#include "core/scene_base.h"
+#include "enemy/enemy.h"
+#include "field/field_world.h"
+#include "platform/kit_graphics.h"
+#include "platform/kit_system.h"
+#include "player/player.h"
+
+namespace fairy {
+
+namespace {
+constexpr int16_t kCloakAccessory = 35;  // the optical camouflage
+constexpr int kMagicCircleSheet = 50;    // effectSheets: the 400 x 400 circle
+constexpr int kCircleGlow = 48;
+}  // namespace
+
+int ScreenX(float x) { return TruncToInt(x) - TruncToInt(Game().cameraX); }
+int ScreenY(float y) { return TruncToInt(y) + TruncToInt(Game().cameraY); }
+
+Player* PlayerOf(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
+
+FieldWorld* FieldOf(SceneBase* scene) { return dynamic_cast<FieldWorld*>(scene); }
+
+bool PlayerCloaked() { return IsAccessoryEquipped(kCloakAccessory); }
+
+float ScreenDistanceToPlayer(const Enemy& enemy, const Player& player) {
+  const float dx = static_cast<float>(ScreenX(enemy.x) - ScreenX(player.x));
+  const float dy = static_cast<float>(ScreenY(enemy.y) - ScreenY(player.y));
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+int DistanceToPlayer(const Enemy& enemy, const Player& player) {
+  return PointDistance(enemy.x, enemy.y, player.x, player.y);
+}
+
+void TurnToPlayer(Enemy& enemy, const Player& player) {
+  enemy.facing = enemy.x > player.x ? 1 : 0;
+  enemy.SyncFacingAngle();
+}
+
+void Shoot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, uint8_t side,
+           float speedFactor) {
+  scene->SpawnBullet(kind, x, y, angle, speed, side, speedFactor, 0, 0.0f, 0.0f);
+}
+
+void LeaveCoinRing(Enemy& enemy, SceneBase* scene) {
+  Shoot(scene, BulletKind::CoinRing, enemy.x, enemy.y, 0.0f, 0.0f, 0, 1.0f);
+}
+
+void PlayEffect(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
+
+void DrawMagicCircle(const Enemy& enemy, int cx, int cy) {
+  const KitHandle circle = Game().effectSheets[kMagicCircleSheet];
+  const double angle = static_cast<double>(static_cast<float>(enemy.auxTimer) * kDegrees);
+  for (int pass = 0; pass < KitRandom(3) + 3; ++pass) {
+    if (pass > 0) SetAddBlend(kCircleGlow);
+    KitDrawImageRotated(cx, cy, 1.0, angle, circle, 1, 0);
+    ResetBlend();
+  }
+}
+
+}  // namespace fairy

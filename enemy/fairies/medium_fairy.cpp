@@ -1,0 +1,211 @@
+// The medium fairy (type 3): it patrols like the small fairy, turns alert
+// when it sees the player and moves by a pattern of its own (p3), and
+// shoots once the player is in its narrower cone, until a cycle ends
+// without sight of the player. Its sheets are cut in 120 x 108 cells.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/draw_helpers.h"
+#include "core/float_to_int.h"
+#include "core/game_state.h"
+#include "enemy/enemy.h"
+#include "enemy/fairies/fairy_behaviours.h"
+#include "enemy/fairies/fairy_patrol.h"
+#include "enemy/fairies/fairy_shots.h"
+#include "enemy/fairies/fairy_support.h"
+#include "field/entity.h"
+#include "platform/kit_system.h"
+#include "player/player.h"
+#include "player/shots/bullet.h"
+
+namespace fairy {
+
+namespace {
+
+constexpr int kCellW = 120;
+constexpr int kCellH = 108;
+constexpr int16_t kCycleEnd = 100;
+constexpr int16_t kPauseEnd = 50;
+constexpr int kNoticeRange = 350;
+constexpr int kNoticeHalfAngle = 90;
+constexpr int kAlertHalfAngle = 80;
+constexpr int kShootingRange = 400;
+constexpr int kCloseIn = 250;  // p3 0: shoots at once this near
+constexpr float kAimSpeed = 4.0f;
+
+// Idle, moving and dying sheets by level; level 1 and any level without
+// sheets of its own (above 3) take the first.
+struct Sheets {
+  int idle, moving, dying;
+};
+constexpr Sheets kLevelOneSheets{6, 8, 12};
+constexpr Sheets kLevelTwoSheets{13, 14, 16};
+constexpr Sheets kLevelThreeSheets{17, 17, 20};
+
+const Sheets& SheetsFor(uint8_t level) {
+  return level == 2 ? kLevelTwoSheets : level == 3 ? kLevelThreeSheets : kLevelOneSheets;
+}
+
+void DrawCell(const Enemy& e, int slot, int cx, int cy) {
+  DrawImageRectShaken(float(ScreenX(e.x) - 60), float(ScreenY(e.y) - 54), Game().enemySprites[slot], cx, cy, kCellW,
+                      kCellH, 1, e.facing != 0 ? 1 : 0, 1);
+}
+
+// Four cells along row 0, then the first two of row 108.
+void DrawRun(const Enemy& e, int slot, int16_t frame, int cellFrames) {
+  const int cell = frame / cellFrames;
+  if (cell < 4) DrawCell(e, slot, cell * kCellW, 0);
+  else DrawCell(e, slot, (cell == 4 ? 0 : 1) * kCellW, kCellH);
+}
+
+constexpr int kIdleColumns[] = {0, 120, 240, 360, 240, 120};
+
+void Draw(Enemy& e, SceneBase* scene) {
+  const Sheets& sheets = SheetsFor(e.level);
+  const int16_t f = e.frame;
+  switch (e.subState) {
+    case 0:
+      SetAlphaBlend(128 + KitRandom(80));
+      DrawCell(e, sheets.idle, kIdleColumns[std::clamp(f / 5, 0, 5)], 0);
+      ResetBlend();
+      e.AnimationTick(scene, 30);
+      break;
+    case 1:
+      SetAlphaBlend(e.fadeAlpha);
+      DrawRun(e, sheets.moving, f < 25 ? f : 25, 5);
+      ResetBlend();
+      e.AnimationTick(scene, 30);
+      break;
+    case EnemyState::Dying:
+      SetAlphaBlend(255 - e.fadeAlpha);
+      DrawRun(e, sheets.dying, f < 32 ? f : 32, 8);
+      ResetBlend();
+      e.AnimationTick(scene, 500);
+      break;
+    default:
+      break;
+  }
+  e.DrawStrikeMark(5, 10);
+}
+
+bool Sees(Enemy& e, SceneBase* scene, int range, int halfAngle) {
+  return e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle);
+}
+
+// The patrol's patterns: the small fairy's 0-3, 8 and 12; 4 and any other
+// stand.
+PatrolPattern PatrolPatternOf(uint8_t p2) {
+  switch (p2) {
+    case 0: case 1: case 2: case 3: case 8: case 12:
+      return SmallFairyPattern(p2);
+    default:
+      return {kKeepSubState, nullptr};
+  }
+}
+
+void Patrol(Enemy& e, SceneBase* scene) {
+  RunPattern(e, scene, PatrolPatternOf(e.spawnParams[2]));
+  if (e.state == 0 && !PlayerCloaked()) NoticePlayer(e, scene, 0, 1, kNoticeRange, kNoticeHalfAngle);
+  FaceNoticedPlayer(e, scene);
+}
+
+// p3 0 and 1: aimed at the player on the entry step, still afterwards.
+void Aim(Enemy& e, SceneBase* scene) {
+  e.subState = 0;
+  if (!e.stateInit) return;
+  e.stateInit = 0;
+  const float a = AngleToPlayer(e);
+  e.velocityX = kAimSpeed * std::cos(a);
+  e.velocityY = kAimSpeed * std::sin(a);
+  if (const Player* player = PlayerOf(scene)) {
+    e.targetX = player->x;
+    e.targetY = player->y;
+  }
+  e.facing = e.velocityX < 0.0f ? 1 : 0;
+  e.fadeAlpha = 255;
+}
+
+void MoveAlerted(Enemy& e, SceneBase* scene) {
+  const uint8_t p3 = e.spawnParams[3];
+  if (p3 == 0 || p3 == 1) {
+    Aim(e, scene);
+    const Player* player = PlayerOf(scene);
+    if (p3 == 0 && e.spare1 == 0 && player != nullptr && DistanceToPlayer(e, *player) < kCloseIn) e.state = 2;
+  } else if (p3 >= 2 && p3 <= 7) {
+    RunPattern(e, scene, SmallFairyPattern(p3));
+  } else if (p3 == 10) {
+    e.Wobble();
+  } else if (e.spawnParams[2] == 11) {
+    MoveBob(e, scene);
+  }
+}
+
+void Alerted(Enemy& e, SceneBase* scene) {
+  MoveAlerted(e, scene);
+  if (e.state == 1 && Sees(e, scene, kNoticeRange, kAlertHalfAngle)) {
+    e.state = 2;
+    e.timerA = 0;
+    e.cooldown = 10;
+  }
+  FaceNoticedPlayer(e, scene);
+}
+
+void Shooting(Enemy& e, SceneBase* scene) {
+  FireMediumFairyShots(e, scene);
+  ++e.timerA;
+  const bool seen = Sees(e, scene, kShootingRange, kAlertHalfAngle);
+  if (seen) {
+    if (const Player* player = PlayerOf(scene)) e.facing = e.x <= player->x ? 0 : 1;  // the angle stays
+  }
+  if (e.timerA > kCycleEnd) {
+    e.timerA = 0;
+    e.spare1 = 0;
+    if (!seen) {
+      e.state = 0;
+      e.stateInit = 1;
+    }
+  }
+  Alerted(e, scene);
+}
+
+}  // namespace
+
+bool RunMediumFairy(Enemy& e, SceneBase* scene) {
+  Draw(e, scene);
+  if (!IsFieldRunning(scene)) return false;
+  switch (e.state) {
+    case EnemyState::New:
+      e.state = 0;
+      break;
+    case 0:
+      if (e.stateInit) {
+        e.stateInit = 0;
+        PatrolEntryStep(e);
+      }
+      Patrol(e, scene);
+      break;
+    case 1:
+      Alerted(e, scene);
+      break;
+    case 2:
+      Shooting(e, scene);
+      break;
+    case EnemyState::Dying:
+      e.subState = EnemyState::Dying;
+      e.fadeAlpha = int16_t(e.fadeAlpha + 3);
+      if (e.fadeAlpha >= 253) e.dead = 1;
+      break;
+    case EnemyState::Pause:
+      if (++e.timerA > kPauseEnd) {
+        e.timerA = 0;
+        e.state = 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace fairy

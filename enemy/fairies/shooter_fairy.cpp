@@ -1,0 +1,115 @@
+// The shooter fairy (type 6): it waits over its magic circle and, on
+// seeing the player within 800 px, sweeps its aim up and down through 50
+// degrees for 650 frames, firing homing pellets (that scatter rings of
+// twelve) in three windows of 50 frames; its level sets their speed, how
+// often and how sharply they turn.
+#include <cstdint>
+
+#include "core/float_to_int.h"
+#include "core/game_state.h"
+#include "core/scene_base.h"
+#include "core/sound.h"
+#include "enemy/enemy.h"
+#include "enemy/fairies/circle_fairy_look.h"
+#include "enemy/fairies/fairy_behaviours.h"
+#include "enemy/fairies/fairy_support.h"
+#include "field/effects/explosion_type.h"
+#include "field/entity.h"
+#include "field/field_world.h"
+#include "player/player.h"
+
+namespace fairy {
+
+namespace {
+
+constexpr CircleFairySheets kSheets{29, 31, 32, 33};
+constexpr uint8_t kAttacking = 2;
+constexpr int kSightRange = 800;
+constexpr int32_t kSweepEnd = 25;  // degrees up and down
+constexpr int16_t kAttackEnd = 650;
+
+struct Sweep {
+  float speed;
+  int step;  // fires when the phase is a multiple of it
+  float variant;
+  float turnRate;
+};
+Sweep SweepFor(uint8_t level) {
+  if (level == 2) return {7.0f, 6, 60.0f, 2.5f};
+  if (level == 3) return {8.0f, 5, 50.0f, 3.0f};
+  return {6.0f, 7, 70.0f, 2.0f};
+}
+
+bool InFiringWindow(int16_t t) {
+  return (t >= 100 && t < 150) || (t >= 250 && t < 300) || (t >= 400 && t < 450);
+}
+
+void Wait(Enemy& e, SceneBase* scene) {
+  const Player* player = PlayerOf(scene);
+  if (player == nullptr || !e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), kSightRange, 180) ||
+      PlayerCloaked() || ScreenDistanceToPlayer(e, *player) >= float(kSightRange))
+    return;
+  TurnToPlayer(e, *player);
+  e.state = 1;
+  e.stateInit = 1;
+  e.subState = kAttacking;
+}
+
+void Fire(Enemy& e, SceneBase* scene, const Sweep& sweep) {
+  const bool right = e.facing != 1;
+  const float degrees = right ? float(e.wobblePhase) : 180.0f - float(e.wobblePhase);
+  const float x = e.x + (right ? 40.0f : -40.0f);
+  const float y = e.y + 10.0f;
+  if (FieldWorld* field = FieldOf(scene))
+    field->SpawnExplosion(ExplosionType::SparkRing, x, y, 0.0f, 0.0f, 0, 0, 0, 0);
+  scene->SpawnBullet(BulletKind::HomingPellet, x, y, degrees * kDegrees, sweep.speed, 1, 1.0f,
+                     uint8_t(ToInt(BulletKind::Ring12)), sweep.variant, sweep.turnRate);
+  PlayEffect(SoundEffect::EnShoot1);
+}
+
+void Sweeping(Enemy& e, SceneBase* scene) {
+  if (e.stateInit) {
+    e.stateInit = 0;
+    e.wobblePhase = 0;
+    e.timerB = 0;
+    e.timerC = 0;
+  }
+  if (const Player* player = PlayerOf(scene)) TurnToPlayer(e, *player);
+  ++e.timerC;
+  const Sweep sweep = SweepFor(e.level);
+  if (e.timerB == 0) {
+    if (++e.wobblePhase >= kSweepEnd) e.timerB = 1;
+  } else if (e.timerB == 1) {
+    if (--e.wobblePhase <= -kSweepEnd) e.timerB = 0;
+  }
+  if (InFiringWindow(e.timerC) && e.wobblePhase % sweep.step == 0) Fire(e, scene, sweep);
+  if (e.timerC > kAttackEnd) {
+    e.state = 0;
+    e.stateInit = 1;  // the attacking sub-state stays
+  }
+}
+
+}  // namespace
+
+bool RunShooterFairy(Enemy& e, SceneBase* scene) {
+  DrawCircleFairy(e, scene, kSheets);
+  switch (e.state) {
+    case EnemyState::New:
+      e.state = 0;
+      break;
+    case 0:
+      if (IsFieldRunning(scene)) Wait(e, scene);
+      break;
+    case 1:
+      if (IsFieldRunning(scene)) Sweeping(e, scene);
+      break;
+    case EnemyState::Dying:
+      CircleFairyDying(e, scene);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace fairy

@@ -1,0 +1,74 @@
+#include "tools/demo_data/demo_fairy_stages.h"
+
+#include <cstdint>
+#include <span>
+
+namespace {
+
+constexpr int kFairyArea = 2;
+
+struct FairyRecord {
+  int column, row;
+  uint8_t type, level, facing;
+  uint8_t params[8];  // p0..p7
+};
+
+// Small fairies, one per movement pattern 0-12, at levels 1 to 3 in turn,
+// volleys and streams of pellets in turn. Legs of 40 x 2 px at 1 px a
+// frame; pattern 1 turns every 60 frames, pattern 9 dashes to cell
+// (60, 20).
+constexpr FairyRecord kSmallFairies[] = {
+    {8, 30, 2, 1, 1, {0, 0, 0, 0, 40, 1, 2, 0}},   {13, 26, 2, 2, 1, {0, 1, 1, 0, 40, 60, 2, 0}},
+    {18, 30, 2, 3, 1, {0, 0, 2, 0, 40, 1, 2, 0}},  {23, 26, 2, 1, 1, {0, 1, 3, 0, 40, 1, 2, 0}},
+    {28, 30, 2, 2, 1, {0, 0, 4, 0, 40, 1, 2, 0}},  {33, 26, 2, 3, 1, {0, 1, 5, 0, 40, 1, 2, 0}},
+    {38, 30, 2, 1, 1, {0, 0, 6, 0, 40, 1, 2, 0}},  {43, 26, 2, 2, 1, {0, 1, 7, 0, 40, 1, 2, 0}},
+    {48, 30, 2, 3, 1, {0, 0, 8, 0, 40, 1, 2, 0}},  {53, 26, 2, 1, 1, {0, 1, 9, 0, 40, 1, 60, 20}},
+    {58, 30, 2, 2, 1, {0, 0, 10, 0, 40, 1, 2, 0}}, {63, 26, 2, 3, 1, {0, 1, 11, 0, 40, 1, 2, 0}},
+    {68, 30, 2, 1, 1, {0, 0, 12, 0, 40, 1, 2, 0}},
+};
+
+// Medium fairies standing still (p2 0) until they notice the player, one
+// per alert pattern 0-7 and 10, at levels 1 to 3 in turn, volleys and
+// streams in turn.
+constexpr FairyRecord kMediumFairies[] = {
+    {10, 28, 3, 1, 1, {0, 0, 0, 0, 40, 1, 2, 0}},  {17, 24, 3, 2, 1, {0, 1, 0, 1, 40, 1, 2, 0}},
+    {24, 28, 3, 3, 1, {0, 0, 0, 2, 40, 1, 2, 0}},  {31, 24, 3, 1, 1, {0, 1, 0, 3, 40, 1, 2, 0}},
+    {38, 22, 3, 2, 1, {0, 0, 0, 4, 40, 1, 2, 0}},  {45, 28, 3, 3, 1, {0, 1, 0, 5, 40, 1, 2, 0}},
+    {52, 24, 3, 1, 1, {0, 0, 0, 6, 40, 1, 2, 0}},  {59, 28, 3, 2, 1, {0, 1, 0, 7, 40, 1, 2, 0}},
+    {66, 24, 3, 3, 1, {0, 0, 0, 10, 40, 1, 2, 0}},
+};
+
+// Over the platforms: a level-2 large fairy, a big fairy and a level-3
+// shooter fairy.
+constexpr FairyRecord kCircleFairies[] = {
+    {22, 29, 4, 2, 1, {}},
+    {42, 29, 5, 1, 1, {}},
+    {62, 29, 6, 3, 1, {}},
+};
+
+std::span<const FairyRecord> FairiesOf(int stage) {
+  switch (stage) {
+    case 1: return kSmallFairies;
+    case 2: return kMediumFairies;
+    case 3: return kCircleFairies;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool IsDemoFairyStage(int area, int stage) { return area == kFairyArea && !FairiesOf(stage).empty(); }
+
+int PlaceDemoFairies(StageSpec& spec, int stage) {
+  int record = 0;
+  for (const FairyRecord& f : FairiesOf(stage)) {
+    StageRecordSpec r;
+    r.type = f.type;
+    r.level = f.level;
+    r.facing = f.facing;
+    r.wave = 1;
+    for (int i = 0; i < 8; ++i) r.params[i] = f.params[i];
+    spec.PlaceRecord(record++, f.column, f.row, r);
+  }
+  return record;
+}
