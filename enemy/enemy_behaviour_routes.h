@@ -30,7 +30,10 @@ std::span<const KindRange> EnemyTypesWithoutBehaviour();
 // tail until their family's entries come.
 std::span<const KindRange> EnemyTypesNotBuiltYet();
 
-// Every family's table, in the order they are joined (none yet).
+// The families' tables.
+std::span<const EnemyBehaviourEntry> GroundBehaviours();
+
+// Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();
 
 // The behaviour of a type, or none for the types that run only the tail

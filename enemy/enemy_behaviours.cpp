@@ -15,14 +15,16 @@ constexpr KindRange kWithoutBehaviour[] = {
     {1, 1}, {11, 11}, {25, 39}, {42, 58}, {60, 61}, {66, 68}, {72, 73}, {88, 88}, {91, 91}, {93, 94},
 };
 
-// The 51 types that will have behaviours of their own.
+// The types that will have behaviours of their own.
 constexpr KindRange kNotBuiltYet[] = {
-    {0, 0},   {2, 10},  {12, 24}, {40, 41}, {59, 59}, {62, 65}, {69, 71},
+    {0, 0},   {2, 6},   {13, 21}, {24, 24}, {40, 41}, {59, 59}, {62, 65}, {69, 71},
     {74, 87}, {89, 90}, {92, 92}, {95, 95},
 };
 
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 0> kFamilies = {};
+const std::array<KindFamily<EnemyBehaviour>, 1> kFamilies = {
+    GroundBehaviours(),
+};
 
 using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;
 

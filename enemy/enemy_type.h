@@ -5,11 +5,18 @@
 
 enum class EnemyType : int16_t {
   SmallFairy = 2,
+  Slime = 7,
+  WalkingBomb = 8,
+  Reaper = 9,
+  ArmoredGhost = 10,
+  BudPlant = 12,
   MimicChest = 13,
   WaterBody = 14,
   WindGust = 18,
   NoFlightZone = 19,
   WaterZone = 20,
+  FireBud = 22,
+  RedBudPlant = 23,
   AreaSeal = 24,
   Komari = 30,
   DarkDream = 31,

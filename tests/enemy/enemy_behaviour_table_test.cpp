@@ -20,14 +20,21 @@ constexpr int16_t kTypesToBuild[] = {
 
 bool Idle(Enemy&, SceneBase*) { return true; }
 
-TEST(EnemyBehaviourTable, NoTypeIsRoutedYetAndEveryTypeIsListedOnce) {
+// Each of the 51 is either routed or still listed as not built, and only the
+// routed ones find a behaviour.
+TEST(EnemyBehaviourTable, TheTypesToBuildAreRoutedOrListedOnce) {
   for (const std::string& problem : EnemyBehaviourTableProblems()) ADD_FAILURE() << problem;
-  for (const KindFamily<EnemyBehaviour> family : EnemyBehaviourFamilies()) EXPECT_TRUE(family.empty());
-  std::set<int> toBuild;
+  std::set<int> routed, toBuild;
+  for (const KindFamily<EnemyBehaviour> family : EnemyBehaviourFamilies())
+    for (const EnemyBehaviourEntry& entry : family) routed.insert(entry.kind);
   for (const KindRange& r : EnemyTypesNotBuiltYet())
     for (int type = r.first; type <= r.last; ++type) toBuild.insert(type);
-  EXPECT_EQ(toBuild, std::set<int>(std::begin(kTypesToBuild), std::end(kTypesToBuild)));
-  for (int type = -1; type <= kEnemyTypeCount; ++type) EXPECT_EQ(FindEnemyBehaviour(int16_t(type)), nullptr) << type;
+  std::set<int> both = routed;
+  both.insert(toBuild.begin(), toBuild.end());
+  EXPECT_EQ(both.size(), routed.size() + toBuild.size());
+  EXPECT_EQ(both, std::set<int>(std::begin(kTypesToBuild), std::end(kTypesToBuild)));
+  for (int type = -1; type <= kEnemyTypeCount; ++type)
+    EXPECT_EQ(FindEnemyBehaviour(int16_t(type)) != nullptr, routed.count(type) == 1) << type;
 }
 
 TEST(EnemyBehaviourTable, TheCheckNamesAMissingADoubledAndAListedType) {

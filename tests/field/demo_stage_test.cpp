@@ -36,6 +36,16 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
   EXPECT_FALSE(IsDemoStagePath("res/stg/stg_1-1x", &a, &s));
 }
 
+// The enemies other than the small fairies that a room's first wave
+// releases, in record order.
+std::vector<int> OthersInTheFirstWave(int area, int stage) {
+  if (area == 1 && stage == 1) return {30, 24};
+  if (area == 3 && stage == 1) return {7, 7, 7, 7, 8, 8};
+  if (area == 3 && stage == 2) return {12, 12, 23, 23, 22, 22};
+  if (area == 3 && stage == 3) return {10, 10, 9, 9};
+  return {};
+}
+
 TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
   FieldFixture f;
   for (int area = 1; area <= kDemoStageAreas; ++area) {
@@ -72,7 +82,8 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       EXPECT_EQ(game.stageBackgroundSet, area % 2);
 
       // The small fairies come first (in the first stage with a type 30
-      // and a type 24 beside them), the medium one in the next wave.
+      // and a type 24 beside them, in area 3's first three with the ground
+      // enemies), the medium one in the next wave.
       field.SpawnEnemyWaves();
       size_t small = 0;
       std::vector<int> others;
@@ -80,7 +91,7 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
         if (e->type == 2) ++small;
         else others.push_back(e->type);
       }
-      EXPECT_EQ(others, area == 1 && stage == 1 ? std::vector<int>({30, 24}) : std::vector<int>());
+      EXPECT_EQ(others, OthersInTheFirstWave(area, stage));
       EXPECT_GE(small, 2u);
       EXPECT_LE(small, 4u);
       for (Enemy* e : field.enemies) e->dead = 1;

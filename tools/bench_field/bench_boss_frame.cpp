@@ -149,10 +149,44 @@ struct BossFrame {
 
   void HoldEnemies() {
     int live = 0;
-    for (Enemy* e : field.enemies) live += e->dead == 0 ? 1 : 0;
+    for (Enemy* e : field.enemies) live += e->dead == 0 && e->type == 1 ? 1 : 0;
     for (int n = live; n < kEnemies; ++n)
       field.SpawnEnemy(1, 1, static_cast<float>((n * 97) % 1000 + 12), static_cast<float>((n * 31) % 300 + 20), 0,
                        EnemySpawnBytes{});
+    HoldGroundEnemies();
+  }
+
+  // The ground and melee enemies at work: slimes walking the top row of
+  // blocks (y 360), walking bombs circling, reapers held in their volley,
+  // ghosts walking on the blocks, bud plants firing at the player (at the
+  // origin). Counted by type each frame, so no pointer outlives a frame.
+  void HoldGroundEnemies() {
+    struct Group {
+      int16_t type;
+      int count;
+      uint8_t level;
+      float x0, dx, y;
+    };
+    constexpr Group kGroups[] = {
+        {7, 10, 1, 60.0f, 110.0f, 320.0f},  {8, 6, 1, 100.0f, 150.0f, 150.0f},
+        {9, 2, 3, 300.0f, 400.0f, 200.0f},  {10, 6, 2, 80.0f, 180.0f, 320.0f},
+        {12, 10, 1, 100.0f, 30.0f, 100.0f},
+    };
+    for (const Group& g : kGroups) {
+      int live = 0;
+      for (Enemy* e : field.enemies) {
+        if (e->dead != 0 || e->type != g.type) continue;
+        ++live;
+        // The reapers stay in their volley, the ghosts on the walk.
+        if (g.type == 9 && e->state != 4 && e->state != EnemyState::Dying) {
+          e->ForceState4();
+          e->frame = 0;
+        }
+        if (g.type == 10 && e->subState == 0) e->subState = 1;
+      }
+      for (int n = live; n < g.count; ++n)
+        field.SpawnEnemy(g.level, g.type, g.x0 + g.dx * static_cast<float>(n), g.y, 0, EnemySpawnBytes{});
+    }
   }
 
   // The movers of the kinds not built yet.

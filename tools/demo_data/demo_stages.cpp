@@ -5,6 +5,7 @@
 #include "core/content_tables.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
+#include "tools/demo_data/demo_ground_enemy_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stage_extras.h"
 #include "field/stage_file.h"
@@ -129,6 +130,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   const Platform& last = platforms.back();
   spec.PlaceRecord(record, last.column, last.row - 4, Fairy(kMediumFairy, 2));
   AddDemoStageExtras(spec, area, stage, record + 1);
+  AddDemoGroundEnemies(spec, area, stage, record + 1);
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);
