@@ -7,6 +7,9 @@
 
 class Nemesis;
 class Player;
+// The field's shot kinds (player/shots/bullet_kind.h); a scene only passes
+// one on.
+enum class BulletKind : int16_t;
 
 class SceneBase {
  public:
@@ -26,7 +29,7 @@ class SceneBase {
   // Only the field has a player; every other scene answers none.
   virtual Player* GetPlayer() { return player; }
   virtual void Reserved7() {}
-  virtual void SpawnBullet(int16_t kind, float x, float y, float angle, float speed,
+  virtual void SpawnBullet(BulletKind kind, float x, float y, float angle, float speed,
                            uint8_t side, float speedFactor, uint8_t param, float variant,
                            float turnRate) {
     (void)kind, (void)x, (void)y, (void)angle, (void)speed, (void)side, (void)speedFactor,

@@ -50,7 +50,7 @@ class Outcome {
   // A boss that only guards part of a stage: the barriers open.
   void OpenBarriers() {
     if (field_ == nullptr) return;
-    field_->SpawnExplosion(static_cast<int16_t>(ExplosionType::ScreenFlash4), 0.0f, 0.0f, 0.0f,
+    field_->SpawnExplosion(ExplosionType::ScreenFlash4, 0.0f, 0.0f, 0.0f,
                            0.0f, 0, 0, 0, 0);
     PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Recovery1)]);
     field_->RemoveBarriers();

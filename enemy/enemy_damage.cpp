@@ -78,7 +78,7 @@ bool Enemy::TakeDamage(int16_t damage) {
     game.ailmentActive = 0;
     game.ailmentTimer = 0;
     if (owner != nullptr)
-      owner->SpawnBullet(static_cast<int16_t>(BulletKind::CoinRing), x, y, 0.0f, 0.0f, 0, 1.0f, 0,
+      owner->SpawnBullet(BulletKind::CoinRing, x, y, 0.0f, 0.0f, 0, 1.0f, 0,
                          0.0f, 0.0f);
   }
   if (owner != nullptr) SpawnEffectAt(owner, ExplosionType::Blast, x, y);

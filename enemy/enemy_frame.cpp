@@ -20,7 +20,7 @@ constexpr int16_t kEvadeInvincibleFrames = 60;
 // The player shrugs a touch off: an erase flash where it stands, the erase
 // sound and a moment of invincibility.
 void Evade(FieldWorld& field, Player& player) {
-  field.SpawnExplosion(static_cast<int16_t>(ExplosionType::Erase), player.x, player.y, 0.0f, 0.0f,
+  field.SpawnExplosion(ExplosionType::Erase, player.x, player.y, 0.0f, 0.0f,
                        0, 0, 0, 0);
   PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Erace1)]);
   player.invincibleTimer = kEvadeInvincibleFrames;

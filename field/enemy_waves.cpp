@@ -22,9 +22,6 @@ constexpr int kDarkSpaceType = 19;
 constexpr int kLastWave = 20;       // no wave of this number or above is released
 constexpr int kUncountedWave = 19;  // enemies of this wave never hold one back
 
-constexpr int16_t kExplosionEnemyAppear = 21;
-constexpr int16_t kExplosionSpearFlare = 22;
-constexpr int16_t kExplosionScreenFlash = 42;
 constexpr int16_t kFrontRedFade = 8;
 constexpr int16_t kFrontRisingBanner = 18;
 constexpr int16_t kFrontWaveBanner = 19;
@@ -82,14 +79,14 @@ void ReleaseRecord(SceneField& scene, GameState& game, int j, bool (*appears)(in
     scene.darkSpaces.Append(std::unique_ptr<DarkSpace>(new (std::nothrow) DarkSpace(
         &scene, kDarkSpaceType, x, y, byte(7), byte(8), byte(9))));
   } else {
-    scene.SpawnEnemy(byte(kLevel), static_cast<int16_t>(type), x, y, byte(kFacing),
+    scene.SpawnEnemy(byte(kLevel), static_cast<EnemyType>(type), x, y, byte(kFacing),
                      EnemySpawnBytes{byte(2), byte(3), byte(5), byte(6), byte(7), byte(8), byte(9),
                                      byte(10), byte(11), byte(12), static_cast<uint8_t>(j)});
   }
   if (!appears(type)) return;
   for (int i = 0; i < 5; ++i) {
-    scene.SpawnExplosion(kExplosionEnemyAppear, x, y, static_cast<float>(KitRandom(3) - 2), 0.0f, 0, 0, 0, 0);
-    scene.SpawnExplosion(kExplosionSpearFlare, x, y, static_cast<float>(KitRandom(3) - 2), 0.0f, 0, 0, 0, 0);
+    scene.SpawnExplosion(ExplosionType::EnemyAppear, x, y, static_cast<float>(KitRandom(3) - 2), 0.0f, 0, 0, 0, 0);
+    scene.SpawnExplosion(ExplosionType::SpearFlare, x, y, static_cast<float>(KitRandom(3) - 2), 0.0f, 0, 0, 0, 0);
   }
 }
 
@@ -102,10 +99,10 @@ void ShowClear(SceneField& scene, GameState& game) {
   PlayEffect(game, SoundEffect::Recovery1);
   const float px = scene.player.x;
   const float py = scene.player.y;
-  scene.SpawnExplosion(kExplosionScreenFlash, px, py, 0.0f, 0.0f, 0, 0, 0, 0);
+  scene.SpawnExplosion(ExplosionType::ScreenFlash, px, py, 0.0f, 0.0f, 0, 0, 0, 0);
   scene.SpawnFrontEffect(kFrontRisingBanner, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
   scene.SpawnFrontEffect(kFrontWaveBanner, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
-  scene.SpawnExplosion(kExplosionScreenFlash, px, py, 0.0f, 0.0f, 0, 0, 0, 0);
+  scene.SpawnExplosion(ExplosionType::ScreenFlash, px, py, 0.0f, 0.0f, 0, 0, 0, 0);
 }
 
 }  // namespace

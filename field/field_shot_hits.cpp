@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int16_t kGuardBurst = ToInt(ExplosionType::PackBurst);
-constexpr int16_t kParticle = ToInt(ExplosionType::Particle);
-constexpr int16_t kCriticalSlash = ToInt(ExplosionType::CutIn);
-constexpr int16_t kShotErased = ToInt(ExplosionType::BulletErase);
 constexpr int16_t kGhostOverlay = ToInt(FrontEffectType::GhostOverlay);
 constexpr int16_t kBladeDoll = static_cast<int16_t>(EnemyType::BladeDoll);
 constexpr int16_t kNoCoinType = 5;
@@ -75,7 +71,7 @@ void SceneField::HandleEnemyDeath(Enemy& enemy) {
     for (int i = 0; i < 40; ++i) {
       const float ex = enemy.x - 100 + static_cast<float>(KitRandom(200));
       const float ey = enemy.y + 100 - static_cast<float>(KitRandom(200));
-      SpawnExplosion(kParticle, ex, ey, 0, 0, 0, 0, 0, 0);
+      SpawnExplosion(ExplosionType::Particle, ex, ey, 0, 0, 0, 0, 0, 0);
     }
     UnlockAchievement(game, AchievementId::FirstDollSealed);
     return;
@@ -126,7 +122,7 @@ void SceneField::TestShotAgainstEnemies(Bullet& shot) {
         const float vx = static_cast<float>(KitRandom(3) - 2);
         const int32_t param = KitRandom(6) + 2;
         const int32_t variant = KitRandom(2) + 2;
-        SpawnExplosion(kGuardBurst, enemy->x, enemy->y, vx, 0, param, variant, 0, 0);
+        SpawnExplosion(ExplosionType::PackBurst, enemy->x, enemy->y, vx, 0, param, variant, 0, 0);
       }
       continue;
     }
@@ -158,14 +154,14 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
   if (sword && critical) {
     const int r = KitRandom(100);
     if (r < 4) SpawnDropItem(r < 2 ? int16_t{1} : int16_t{11}, enemy.x, enemy.y, KitRandom(4) + 2, 0, 0);
-    SpawnExplosion(kCriticalSlash, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
+    SpawnExplosion(ExplosionType::CutIn, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
     for (int i = 0; i < 10; ++i) {
       const float ex = enemy.x + static_cast<float>(KitRandom(10) - 5);
       const float ey = enemy.y + static_cast<float>(KitRandom(10) - 5);
       const float vx = static_cast<float>(KitRandom(3) - 2);
       const int32_t param = KitRandom(6) + 5;
       const int32_t variant = KitRandom(3) + 3;
-      SpawnExplosion(kGuardBurst, ex, ey, vx, 0, param, variant, 0, 0);
+      SpawnExplosion(ExplosionType::PackBurst, ex, ey, vx, 0, param, variant, 0, 0);
     }
     for (int i = 0; i < 3; ++i) AddCombo();
     PlaySound(SoundEffect::Cri1);
@@ -182,7 +178,7 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
         PlaySound(SoundEffect::Cri1);
     }
   }
-  SpawnExplosion(kShotErased, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
+  SpawnExplosion(ExplosionType::BulletErase, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
 
   if (killed) {
     if (enemy.markCount >= MarkCap()) enemy.markedKill = 1;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t kShotErased = 28;  // the flash where a shot was erased
 constexpr int16_t kHpOrb = 1;
 constexpr int16_t kMpOrb = 11;
 constexpr int16_t kFlashFrames = 20;
@@ -45,7 +44,7 @@ void SceneField::SweepBullets(float x, float y, float radius, uint8_t side) {
   for (Bullet* b : bullets) {
     if (!CirclesTouch(*b, x, y, radius) || b->side == side || b->uncancellable != 0) continue;
     b->dead = 1;
-    SpawnExplosion(kShotErased, b->x, b->y, 0, 0, 0, 0, 0, 0);
+    SpawnExplosion(ExplosionType::BulletErase, b->x, b->y, 0, 0, 0, 0, 0, 0);
     const int r = KitRandom(game.character == 1 ? 15 : 10);
     if (r == 1 || r == 2) SpawnDropItem(r == 1 ? kHpOrb : kMpOrb, x, y, 2 + KitRandom(4), 0, 0);
     swept = true;
@@ -61,7 +60,7 @@ void SceneField::BurstMarkedEnemies() {
   bool released = false;
   for (Enemy* enemy : enemies) {
     if (enemy->dead != 0 || enemy->strikeMark == 0) continue;
-    SpawnBullet(ToInt(BulletKind::LightningBolt), enemy->x + 20, enemy->y, 0, 20, 0, 1, 0, 0, 0);
+    SpawnBullet(BulletKind::LightningBolt, enemy->x + 20, enemy->y, 0, 20, 0, 1, 0, 0, 0);
     enemy->flashTimer = kFlashFrames;
     enemy->strikeMark = 0;
     released = true;

@@ -19,11 +19,11 @@ std::unique_ptr<T> Create(Args&&... args) {
 
 }  // namespace
 
-void SceneField::SpawnBullet(int16_t kind, float x, float y, float angle, float speed,
+void SceneField::SpawnBullet(BulletKind kind, float x, float y, float angle, float speed,
                              uint8_t side, float speedFactor, uint8_t param, float variant,
                              float turnRate) {
   bullets.Append(
-      Create<Bullet>(this, kind, x, y, angle, speed, side, speedFactor, param, variant, turnRate));
+      Create<Bullet>(this, ToInt(kind), x, y, angle, speed, side, speedFactor, param, variant, turnRate));
 }
 
 void SceneField::SpawnFrontEffect(int16_t type, float x, float y, float a, float b,
@@ -31,10 +31,10 @@ void SceneField::SpawnFrontEffect(int16_t type, float x, float y, float a, float
   frontEffects.Append(Create<FrontEffect>(this, type, x, y, a, b, param, data));
 }
 
-void SceneField::SpawnExplosion(int16_t type, float x, float y, float vx, float vy,
+void SceneField::SpawnExplosion(ExplosionType type, float x, float y, float vx, float vy,
                                 int32_t param, int32_t variant, int32_t param2, int32_t param3) {
   explosions.Append(
-      Create<Explosion>(static_cast<SceneBase*>(this), type, x, y, vx, vy, param, variant, param2, param3));
+      Create<Explosion>(static_cast<SceneBase*>(this), ToInt(type), x, y, vx, vy, param, variant, param2, param3));
 }
 
 void SceneField::SpawnDropItem(int16_t kind, float x, float y, int32_t param,
@@ -61,10 +61,10 @@ void SceneField::DropCoins(int16_t value, float x, float y, int16_t persistent,
   }
 }
 
-void SceneField::SpawnEnemy(uint8_t level, int16_t type, float x, float y, uint8_t facing,
+void SceneField::SpawnEnemy(uint8_t level, EnemyType type, float x, float y, uint8_t facing,
                             const EnemySpawnBytes& bytes) {
   const uint8_t actual = bossPhase == 2 ? static_cast<uint8_t>(level + 1) : level;
-  enemies.Append(Create<Enemy>(this, type, actual, x, y, facing, bytes));
+  enemies.Append(Create<Enemy>(this, static_cast<int16_t>(type), actual, x, y, facing, bytes));
 }
 
 void SceneField::SpawnBlock(int16_t type, float cellX, float cellY) {
@@ -76,8 +76,7 @@ void SceneField::SpawnBGChip(int16_t code, float x, float y) {
 }
 
 void SceneField::SpawnBlockFairy(float x, float y) {
-  constexpr int16_t kLargeFairy2 = 62;
   PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Hardmode1)]);
   // Wave 1, defeat slot 0: it holds back the next wave until it dies.
-  SpawnEnemy(1, kLargeFairy2, x, y, 1, EnemySpawnBytes{1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0});
+  SpawnEnemy(1, EnemyType::LargeFairy2, x, y, 1, EnemySpawnBytes{1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0});
 }

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "enemy/enemy_type.h"
+#include "field/effects/explosion_type.h"
 #include "field/field_objects.h"
 #include "field/stage_progress.h"
 #include "platform/kit_types.h"
+#include "player/shots/bullet_kind.h"
 
 
 class FieldWorld : public FieldObjects, public StageProgress {
@@ -19,7 +22,7 @@ class FieldWorld : public FieldObjects, public StageProgress {
 
   // ---- Requests every scene answers ----
   virtual Player* GetPlayer() = 0;
-  virtual void SpawnBullet(int16_t kind, float x, float y, float angle, float speed,
+  virtual void SpawnBullet(BulletKind kind, float x, float y, float angle, float speed,
                            uint8_t side, float speedFactor, uint8_t param, float variant,
                            float turnRate) = 0;
   // The field ignores effect requests: field objects spawn explosions.
@@ -36,7 +39,7 @@ class FieldWorld : public FieldObjects, public StageProgress {
 
   // ---- Spawners: each creates one object (several for coins) and appends
   // it at the end of its list; a failed allocation appends nothing. ----
-  virtual void SpawnExplosion(int16_t type, float x, float y, float vx, float vy, int32_t param,
+  virtual void SpawnExplosion(ExplosionType type, float x, float y, float vx, float vy, int32_t param,
                               int32_t variant, int32_t param2, int32_t param3) = 0;
   virtual void SpawnDropItem(int16_t kind, float x, float y, int32_t param, int32_t attractDelay,
                              int16_t persistent) = 0;
@@ -45,7 +48,7 @@ class FieldWorld : public FieldObjects, public StageProgress {
   virtual void DropCoins(int16_t value, float x, float y, int16_t persistent,
                          int32_t attractDelay) = 0;
   // One level more while the second boss phase runs.
-  virtual void SpawnEnemy(uint8_t level, int16_t type, float x, float y, uint8_t facing,
+  virtual void SpawnEnemy(uint8_t level, EnemyType type, float x, float y, uint8_t facing,
                           const EnemySpawnBytes& bytes) = 0;
   // Sound 74 and a wave-1 large fairy (type 62) for record 0.
   virtual void SpawnBlockFairy(float x, float y) = 0;

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int16_t kBossVoiceArea11Enemy = 95;
-constexpr int16_t kExplosionArrivalGlow = 170;  // the second heroine's arrival
+constexpr ExplosionType kExplosionArrivalGlow = ExplosionType::CompanionSpirit;  // the second heroine's arrival
 constexpr int16_t kFrontEffectStageName = 9;
 constexpr int kSoundStageStart = 4;
 

@@ -67,7 +67,7 @@ class SceneField : public SceneBase,
   int Update() override;
   void DrawDebug() override;
   Player* GetPlayer() override { return &player; }
-  void SpawnBullet(int16_t kind, float x, float y, float angle, float speed, uint8_t side,
+  void SpawnBullet(BulletKind kind, float x, float y, float angle, float speed, uint8_t side,
                    float speedFactor, uint8_t param, float variant, float turnRate) override;
   void SpawnFrontEffect(int16_t type, float x, float y, float a, float b, int32_t param,
                         void* data) override;
@@ -96,7 +96,7 @@ class SceneField : public SceneBase,
 
   // ---- Spawners: each creates one object (several for coins) and appends
   // it at the end of its list; a failed allocation appends nothing. ----
-  void SpawnExplosion(int16_t type, float x, float y, float vx, float vy, int32_t param,
+  void SpawnExplosion(ExplosionType type, float x, float y, float vx, float vy, int32_t param,
                       int32_t variant, int32_t param2, int32_t param3) override;
   void SpawnDropItem(int16_t kind, float x, float y, int32_t param, int32_t attractDelay,
                      int16_t persistent) override;
@@ -105,7 +105,7 @@ class SceneField : public SceneBase,
   void DropCoins(int16_t value, float x, float y, int16_t persistent,
                  int32_t attractDelay) override;
   // One level more while the second boss phase runs.
-  void SpawnEnemy(uint8_t level, int16_t type, float x, float y, uint8_t facing,
+  void SpawnEnemy(uint8_t level, EnemyType type, float x, float y, uint8_t facing,
                   const EnemySpawnBytes& bytes) override;
   // At the cell times 40.
   void SpawnBlock(int16_t type, float cellX, float cellY);

@@ -35,12 +35,12 @@ void SceneField::UseItem(int16_t item) {
   }
 
   PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Recovery1)]);
-  SpawnExplosion(static_cast<int16_t>(ExplosionType::ScreenFlash), player.x, player.y, 0, 0, 0, 0,
+  SpawnExplosion(ExplosionType::ScreenFlash, player.x, player.y, 0, 0, 0, 0,
                  0, 0);
   for (int i = 0; i < kParticles; ++i) {
     // The random y offset is drawn before the x offset.
     const float y = player.y + 40.0f - static_cast<float>(KitRandom(25));
     const float x = player.x - 30.0f + static_cast<float>(KitRandom(60));
-    SpawnExplosion(static_cast<int16_t>(ExplosionType::Particle), x, y, 0, 0, 0, 0, 0, 0);
+    SpawnExplosion(ExplosionType::Particle, x, y, 0, 0, 0, 0, 0, 0);
   }
 }

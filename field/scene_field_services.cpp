@@ -18,7 +18,6 @@ constexpr uint8_t kOverlayTalk = 3;
 constexpr int16_t kBlockBarrier = 37;
 constexpr int16_t kBlockBarrierTrigger = 38;
 constexpr int16_t kBlockGate = 98;
-constexpr int16_t kExplosionParticle = 43;
 constexpr int16_t kDropHpOrb1 = 1;
 constexpr int16_t kDropHpOrb2 = 2;
 constexpr int kSoundGateOpens = 34;
@@ -102,7 +101,7 @@ void SceneField::RaiseBarriers() {
     for (int i = 0; i < 40; ++i) {
       const float px = block->x - 20.0f + static_cast<float>(KitRandom(80));
       const float py = block->y - 20.0f + static_cast<float>(KitRandom(220));
-      SpawnExplosion(kExplosionParticle, px, py, 0, 0, 0, 0, 0, 0);
+      SpawnExplosion(ExplosionType::Particle, px, py, 0, 0, 0, 0, 0, 0);
     }
   }
 }

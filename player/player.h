@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "field/entity.h"
+#include "player/shots/bullet_kind.h"
 
 class FieldWorld;
 
@@ -83,7 +84,7 @@ class Player : public Entity, public States {
   void UseSkill(FieldWorld* scene);
   void ControlInteractions(FieldWorld* scene, bool up, bool down);
   // A side-0 shot with the arguments control varies.
-  void Shot(FieldWorld* scene, int16_t kind, float sx, float sy, float angle, float speed,
+  void Shot(FieldWorld* scene, BulletKind kind, float sx, float sy, float angle, float speed,
             float speedFactor = 1.0f, float variant = 0.0f, float turnRate = 0.0f);
 
   // ---- Damage, death, revival, recovery ----

@@ -29,7 +29,7 @@ constexpr int kLeft = 1 << 1;
 constexpr int kRight = 1 << 2;
 constexpr int kUp = 1 << 3;
 
-constexpr int16_t kLureKind = 47;
+constexpr BulletKind kLureKind = BulletKind::Decoy;
 
 VoiceTableKind StrokeVoices(const GameState& game) {
   return game.character == 1 ? VoiceTableKind::Heroine : VoiceTableKind::Second;
@@ -41,7 +41,7 @@ void StrokeVoice(GameState& game) {
 
 }  // namespace
 
-void Player::Shot(FieldWorld* scene, int16_t kind, float sx, float sy, float angle, float speed,
+void Player::Shot(FieldWorld* scene, BulletKind kind, float sx, float sy, float angle, float speed,
                   float speedFactor, float variant, float turnRate) {
   scene->SpawnBullet(kind, sx, sy, angle, speed, 0, speedFactor, 0, variant, turnRate);
 }
@@ -194,7 +194,7 @@ void Player::Stroke(FieldWorld* scene, bool up, bool down) {
   auto airStroke = [&] {
     if (character == 1) {
       StrokeVoice(game);
-      Shot(scene, 63, x, y - 10.0f, ahead, 10);
+      Shot(scene, BulletKind::MeleeStrike2, x, y - 10.0f, ahead, 10);
       Effect(scene, ExplosionType::KatanaCrossEmitter, facing == 0 ? x + 10.0f : x - 55.0f, y - 10.0f, 0, 0,
              facing);
     } else if (character == 2) {
@@ -202,7 +202,7 @@ void Player::Stroke(FieldWorld* scene, bool up, bool down) {
       if (waveCharge) {
         WaveShot(scene, up, down);
       } else {
-        Shot(scene, 63, facing == 0 ? x + 10.0f : x - 15.0f, y - 10.0f, ahead, 2);
+        Shot(scene, BulletKind::MeleeStrike2, facing == 0 ? x + 10.0f : x - 15.0f, y - 10.0f, ahead, 2);
         Effect(scene, ExplosionType::KatanaMovie2, facing == 0 ? x + 20.0f : x - 25.0f, y - 10.0f, 0, 0, 13,
                facing, 80);
       }
@@ -225,16 +225,16 @@ void Player::Stroke(FieldWorld* scene, bool up, bool down) {
       // Only facing right, as it always was.
       if (facing == 0) busyTimer = 20;
     }
-    Shot(scene, 64, x + 40.0f * d, y + 50.0f, 0.0f, 20);
+    Shot(scene, BulletKind::RisingStrike, x + 40.0f * d, y + 50.0f, 0.0f, 20);
     Effect(scene, ExplosionType::Slash2c, x + 40.0f * d, y - 40.0f);
   } else if (up && !standing && (character == 1 || character == 2)) {
     airStroke();
   } else if (standing && character == 1) {
     StrokeVoice(game);
     if (IsSkillLearned(1, 4)) {
-      Shot(scene, 236, x, y - 10.0f, ahead, 20);
+      Shot(scene, BulletKind::MeleeStrike3, x, y - 10.0f, ahead, 20);
     } else {
-      Shot(scene, 62, x, y - 10.0f, ahead, 10);
+      Shot(scene, BulletKind::MeleeStrike, x, y - 10.0f, ahead, 10);
     }
     Effect(scene, ExplosionType::SpearRain, x + 10.0f * d, y - 10.0f, 0, 0, facing);
     Effect(scene, ExplosionType::Slash3, x + 30.0f * d, y - 9.0f, 0, 0, facing);
@@ -249,7 +249,7 @@ void Player::Stroke(FieldWorld* scene, bool up, bool down) {
   }
 
   // The stroke tail.
-  if (character == 2 || (character == 1 && IsSkillLearned(1, 3))) Shot(scene, 231, x, y - 10.0f, ahead, 20);
+  if (character == 2 || (character == 1 && IsSkillLearned(1, 3))) Shot(scene, BulletKind::SweepWave, x, y - 10.0f, ahead, 20);
   if (character == 1 && standing) busyTimer = 20;
   Shot(scene, kLureKind, x, y, 0.0f, 0);
 }
@@ -258,7 +258,7 @@ void Player::AttackChain(FieldWorld* scene, bool up, bool down) {
   GameState& game = Game();
   const float ahead = facing == 0 ? 0.0f : PiTimes(1);
   StrokeVoice(game);
-  auto strike = [&] { Shot(scene, 62, facing == 0 ? x : x - 5.0f, y - 10.0f, ahead, 10); };
+  auto strike = [&] { Shot(scene, BulletKind::MeleeStrike, facing == 0 ? x : x - 5.0f, y - 10.0f, ahead, 10); };
   auto movie = [&](float dx, float dy, int32_t param, int32_t param2) {
     Effect(scene, ExplosionType::KatanaMovie, facing == 0 ? x + dx : x - dx - 5.0f, y + dy, 0, 0, param, facing,
            param2);
@@ -307,7 +307,7 @@ void Player::WaveShot(FieldWorld* scene, bool up, bool down) {
     angle = up ? PiTimes(1.25f) : down ? PiTimes(0.75f) : PiTimes(1);
   }
   const float d = facing == 0 ? 1.0f : -1.0f;
-  Shot(scene, 80, x + 40.0f * d, y - 10.0f, angle, 5, 1.01f, 100, 8);
+  Shot(scene, BulletKind::SwordWave, x + 40.0f * d, y - 10.0f, angle, 5, 1.01f, 100, 8);
   waveCharge = 0;
 }
 
@@ -320,9 +320,9 @@ void Player::ControlChargeRelease(FieldWorld* scene) {
     const float d = facing == 0 ? 1.0f : -1.0f;
     auto slashWave = [&] {
       if (facing == 0) {
-        Shot(scene, 234, x, y - 10.0f, 0.0f, 20);
+        Shot(scene, BulletKind::SlashWave, x, y - 10.0f, 0.0f, 20);
       } else {
-        Shot(scene, 234, x - 40.0f, y - 10.0f, PiTimes(1), 20);
+        Shot(scene, BulletKind::SlashWave, x - 40.0f, y - 10.0f, PiTimes(1), 20);
       }
     };
     slashWave();
@@ -362,7 +362,7 @@ void Player::ControlChargeRelease(FieldWorld* scene) {
         Effect(scene, ExplosionType::Slash1, sx, sy, 0, 0, facing);
       }
     }
-    if (IsSkillLearned(1, 3) || game.character == 2) Shot(scene, 231, x, y - 10.0f, PiTimes(1), 20);
+    if (IsSkillLearned(1, 3) || game.character == 2) Shot(scene, BulletKind::SweepWave, x, y - 10.0f, PiTimes(1), 20);
     Shot(scene, kLureKind, x, y, 0.0f, 0);
     SetStateFlag(1, 12, StateFlag(12) == 0);
     if (!standing && !IsAccessoryEquipped(25)) {

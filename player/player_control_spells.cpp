@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kPi = 3.141592f;
 constexpr float PiTimes(float k) { return k * kPi; }
-constexpr int16_t kLureKind = 47;
+constexpr BulletKind kLureKind = BulletKind::Decoy;
 
 void SpellVoice(int voice, int percent) {
   PlayVoiceByChance(voice, VoiceTableKind::Heroine, Game(), true, percent);
@@ -65,7 +65,7 @@ void Player::CastSpell(FieldWorld* scene, bool up, bool down) {
   switch (selectedSpell) {
     case 100:
       spellCooldown = 20;
-      Shot(scene, 100, x, y - 15.0f, 0.0f, 20, 1.0f, static_cast<float>(facing));
+      Shot(scene, BulletKind::SpellShot, x, y - 15.0f, 0.0f, 20, 1.0f, static_cast<float>(facing));
       if (facing == 0) {
         Effect(scene, ExplosionType::SpellStart, x + 40.0f, y - 10.0f, 0, 0, 0, facing);
       } else {
@@ -77,7 +77,7 @@ void Player::CastSpell(FieldWorld* scene, bool up, bool down) {
       break;
     case 101:
       spellCooldown = 30;
-      Shot(scene, 101, x, y - 15.0f, ahead, 20);
+      Shot(scene, BulletKind::FireSpell, x, y - 15.0f, ahead, 20);
       start(1);
       SpellVoice(22, 20);
       lure();
@@ -96,19 +96,19 @@ void Player::CastSpell(FieldWorld* scene, bool up, bool down) {
       spellCooldown = 40;
       PlaySound(SoundEffect::Dash1);
       PlaySound(SoundEffect::Amulet1);
-      Shot(scene, 60, x, y, amuletAngle(), 20);
+      Shot(scene, BulletKind::StrikeAmulet, x, y, amuletAngle(), 20);
       break;
     case 104:
       spellCooldown = 30;
       if (!game.moneyZoneActive) {
-        Shot(scene, 104, x, y - 15.0f, 0.0f, 10);
+        Shot(scene, BulletKind::CoinZone, x, y - 15.0f, 0.0f, 10);
         SpellVoice(28, 20);
       }
       lure();
       break;
     case 105:
       spellCooldown = 40;
-      Shot(scene, 232, x, y - 15.0f, ahead, 10);
+      Shot(scene, BulletKind::DarkSeed, x, y - 15.0f, ahead, 10);
       SpellVoice(30, 20);
       lure();
       break;
@@ -117,7 +117,7 @@ void Player::CastSpell(FieldWorld* scene, bool up, bool down) {
       static constexpr int kVariants[3][4] = {{1, 4, 0, 0}, {1, 2, 4, 0}, {1, 2, 3, 4}};
       const int level = ClampedUpgradeLevelB();
       for (int v : kVariants[level]) {
-        if (v != 0) Shot(scene, 106, x, y - 15.0f, 0.0f, 20, 1.0f, static_cast<float>(v));
+        if (v != 0) Shot(scene, BulletKind::IceShard, x, y - 15.0f, 0.0f, 20, 1.0f, static_cast<float>(v));
       }
       start(6);
       PlaySound(SoundEffect::SoraneSpellC);
@@ -129,7 +129,7 @@ void Player::CastSpell(FieldWorld* scene, bool up, bool down) {
       spellCooldown = 20;
       PlaySound(SoundEffect::Dash1);
       PlaySound(SoundEffect::Amulet1);
-      Shot(scene, 66, x, y, amuletAngle(), 20);
+      Shot(scene, BulletKind::StackAmulet, x, y, amuletAngle(), 20);
       break;
     default:
       break;
@@ -139,7 +139,7 @@ void Player::CastSpell(FieldWorld* scene, bool up, bool down) {
 void Player::StarFan(FieldWorld* scene) {
   const float o = facing == 0 ? 45.0f : -45.0f;
   auto star = [&](float sx, float sy, float angle, float variant) {
-    Shot(scene, 102, sx, sy, angle, 20, 1.0f, variant);
+    Shot(scene, BulletKind::StarShot, sx, sy, angle, 20, 1.0f, variant);
   };
   switch (ClampedUpgradeLevelB()) {
     case 0:
@@ -181,7 +181,7 @@ void Player::UseSkill(FieldWorld* scene) {
     case 102:
       SetStateFlag(0, 5, false);
       SetStateFlag(1, 12, StateFlag(12) == 0);
-      Shot(scene, 244, x + 70.0f * d, y - 10.0f, facing == 0 ? 0.0f : PiTimes(1), 10);
+      Shot(scene, BulletKind::SpellPillar, x + 70.0f * d, y - 10.0f, facing == 0 ? 0.0f : PiTimes(1), 10);
       Shot(scene, kLureKind, x, y, 0.0f, 0);
       break;
     case 103:

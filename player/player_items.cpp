@@ -67,7 +67,7 @@ void Player::UseSelectedItem(FieldWorld* scene) {
     const bool left = facing != 0;
     const bool up = (game.inputMask & kUpBit) != 0;
     const bool down = (game.inputMask & kDownBit) != 0;
-    scene->SpawnBullet(ToInt(BulletKind::ThrownBlade), left ? x - 20.0f : x + 20.0f, y - 10.0f,
+    scene->SpawnBullet(BulletKind::ThrownBlade, left ? x - 20.0f : x + 20.0f, y - 10.0f,
                        BladeAngle(left, up, down), 20.0f, 0, 1.0f, 0, 0.0f, 0.0f);
     if (standing) busyTimer = 20;
     counter2 = 10;

@@ -124,7 +124,7 @@ void Player::LandFallAttack(FieldWorld* scene) {
   const int levelA = GetUpgradeLevelA();
   Effect(scene, ExplosionType::SparkShower, x, y + 40.0f, 0, 0, levelA + 3);
   Effect(scene, ExplosionType::Shock, x, y + 40.0f, 0, 0, levelA, facing);
-  scene->SpawnBullet(243, x, y + 40.0f, 0.0f, 20.0f, 0, 1.0f, 0, 0.0f, 0.0f);
+  scene->SpawnBullet(BulletKind::ShockWave, x, y + 40.0f, 0.0f, 20.0f, 0, 1.0f, 0, 0.0f, 0.0f);
   PlaySound(SoundEffect::GigoMini);
 }
 

@@ -19,7 +19,7 @@ inline void PlaySound(SoundEffect effect) {
 inline void Effect(FieldWorld* scene, ExplosionType type, float x, float y, float vx = 0.0f,
                    float vy = 0.0f, int32_t param = 0, int32_t variant = 0, int32_t param2 = 0,
                    int32_t param3 = 0) {
-  scene->SpawnExplosion(static_cast<int16_t>(type), x, y, vx, vy, param, variant, param2, param3);
+  scene->SpawnExplosion(type, x, y, vx, vy, param, variant, param2, param3);
 }
 
 // Whether the action's input is down this frame.

@@ -159,6 +159,6 @@ void Block::Break(FieldWorld* scene, int16_t kind, uint8_t withSound) {
     scene->StartBossPhase2();
     PlaySound(SoundEffect::Hardmode1);
     const EnemySpawnBytes bytes = {1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0};
-    scene->SpawnEnemy(1, static_cast<int16_t>(EnemyType::LargeFairy2), x, y, 1, bytes);
+    scene->SpawnEnemy(1, EnemyType::LargeFairy2, x, y, 1, bytes);
   }
 }

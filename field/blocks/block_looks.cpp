@@ -121,13 +121,13 @@ void Block::UpdateLargeBreakable(FieldWorld* scene) {
     const float vx = float(KitRandom(3) - 2);
     const float sy = y - 20.0f + float(KitRandom(40));
     const float sx = x - 5.0f + float(KitRandom(40));
-    scene->SpawnExplosion(ToInt(ExplosionType::SpearBurstSmall), sx, sy, vx, 0, 0, 0, 0, 0);
+    scene->SpawnExplosion(ExplosionType::SpearBurstSmall, sx, sy, vx, 0, 0, 0, 0, 0);
   }
   if (KitRandom(10) == 1) {
     const float vx = float(KitRandom(3) - 2);
     const float sy = y - 40.0f + float(KitRandom(40));
     const float sx = x - 5.0f + float(KitRandom(40));
-    scene->SpawnExplosion(ToInt(ExplosionType::PlasmaRise), sx, sy, vx, 0, 0, 0, 0, 0);
+    scene->SpawnExplosion(ExplosionType::PlasmaRise, sx, sy, vx, 0, 0, 0, 0, 0);
   }
 }
 

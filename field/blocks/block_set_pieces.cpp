@@ -122,7 +122,7 @@ void Block::UpdateGateSeal(FieldWorld* scene) {
   if (tick == 60) PlaySound(SoundEffect::Erace1);
   if (tick <= 120) return;
   subState = static_cast<int16_t>(subState + 10);
-  if (subState == 480) scene->SpawnExplosion(static_cast<int16_t>(ExplosionType::ScreenFlash3), 0, 0, 0, 0, 0, 0, 0, 0);
+  if (subState == 480) scene->SpawnExplosion(ExplosionType::ScreenFlash3, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 void Block::UpdateBarrier(FieldWorld*) {

@@ -28,7 +28,7 @@ inline void PlaySound(SoundEffect effect) {
 // An effect with the arguments in the spawner's order; those not given are 0.
 inline void Effect(FieldWorld* scene, ExplosionType type, float x, float y, float vx = 0.0f,
                    float vy = 0.0f, int32_t param = 0, int32_t variant = 0) {
-  scene->SpawnExplosion(static_cast<int16_t>(type), x, y, vx, vy, param, variant, 0, 0);
+  scene->SpawnExplosion(type, x, y, vx, vy, param, variant, 0, 0);
 }
 
 // The player's hit rectangle overlaps the block's, solid or not.

@@ -146,9 +146,9 @@ void SpearRain(Explosion& e, bool running, FieldWorld* field) {
   AddTo(e.phase, step);
   AddTo(e.count, 3 * step);
   if (e.frame < 10)
-    field->SpawnExplosion(ToInt(ET::SpearDrop), e.x + e.phase, e.y, 0.0f, 0.0f, e.param, 0, 0, 0);
+    field->SpawnExplosion(ET::SpearDrop, e.x + e.phase, e.y, 0.0f, 0.0f, e.param, 0, 0, 0);
   if (e.frame < 15)
-    field->SpawnExplosion(ToInt(ET::SpearDrop), e.x + e.count, e.y, 0.0f, 0.0f, e.param, 1, 0, 0);
+    field->SpawnExplosion(ET::SpearDrop, e.x + e.count, e.y, 0.0f, 0.0f, e.param, 1, 0, 0);
   if (e.frame > 15) e.dead = 1;
 }
 
@@ -172,7 +172,7 @@ void KatanaCrossEmitter(Explosion& e, bool running, FieldWorld* field) {
   const Player* player = field->GetPlayer();
   AddTo(e.frame, 1);
   if (e.frame % 2 == 1 && e.frame <= 9 && player != nullptr)
-    field->SpawnExplosion(ToInt(ET::KatanaCross), e.x, e.y, 0.0f, 0.0f, player->facing, (e.frame - 1) / 2, 0, 0);
+    field->SpawnExplosion(ET::KatanaCross, e.x, e.y, 0.0f, 0.0f, player->facing, (e.frame - 1) / 2, 0, 0);
   if (e.frame > 10) e.dead = 1;
 }
 
@@ -288,7 +288,7 @@ void KatanaFlash(Explosion& e, bool running, FieldWorld* field) {
     const float vx = static_cast<float>(KitRandom(3) - 2);
     const int32_t param = KitRandom(10) + 10;
     const int32_t variant = KitRandom(2) + 2;
-    field->SpawnExplosion(ToInt(ET::PackBurst), e.x, y, vx, 0.0f, param, variant, 2, 0);
+    field->SpawnExplosion(ET::PackBurst, e.x, y, vx, 0.0f, param, variant, 2, 0);
   }
   if (e.frame > e.param) e.dead = 1;
 }

@@ -28,11 +28,11 @@ void PlayEffectSound(SoundEffect sound) { PlaySoundHandle(Game().soundEffects[st
 
 void Spawn(FieldWorld& field, ExplosionType type, float x, float y, float vx = 0.0f, float vy = 0.0f,
            int32_t param = 0, int32_t variant = 0, int32_t param2 = 0) {
-  field.SpawnExplosion(ToInt(type), x, y, vx, vy, param, variant, param2, 0);
+  field.SpawnExplosion(type, x, y, vx, vy, param, variant, param2, 0);
 }
 
 // An enemy shot with the trailing arguments 0.
-void Fire(FieldWorld& field, int16_t kind, float x, float y, float angle, float speed, float factor,
+void Fire(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
           float variant = 0.0f) {
   field.SpawnBullet(kind, x, y, angle, speed, 1, factor, 0, variant, 0.0f);
 }
@@ -114,8 +114,7 @@ void CompanionSpirit(Explosion& e, bool running, FieldWorld* field) {
     if (game.scriptedDefeat == 0 && timer % 120 == 0) {
       if (const Enemy* target = SpiritTarget(*field, *player)) {
         Spawn(*field, ET::SparkRing, e.x, e.y);
-        constexpr int16_t kSpiritShot = 68;
-        field->SpawnBullet(kSpiritShot, e.x, e.y, std::atan2(target->y - e.y, target->x - e.x), 20.0f, 0, 1.01f, 0,
+        field->SpawnBullet(BulletKind::SpiritShot, e.x, e.y, std::atan2(target->y - e.y, target->x - e.x), 20.0f, 0, 1.01f, 0,
                            0.0f, 0.0f);
         PlayEffectSound(SoundEffect::Vesper1);
       }
@@ -273,7 +272,7 @@ void CastOrb(Explosion& e, bool running, FieldWorld* field) {
     case 2:
       ++e.auxValue;
       if (single) {
-        if (e.auxValue == 1) field->SpawnBullet(220, e.x, e.y, 0.0f, 3.5f, 1, 1.0f, 0, 1.0f, 0.0f);
+        if (e.auxValue == 1) field->SpawnBullet(BulletKind::TwinSpiral, e.x, e.y, 0.0f, 3.5f, 1, 1.0f, 0, 1.0f, 0.0f);
         if (e.auxValue > 150) e.phase = 3;
         break;
       }
@@ -283,7 +282,7 @@ void CastOrb(Explosion& e, bool running, FieldWorld* field) {
       }
       if (e.auxValue == 35) {
         PlayEffectSound(SoundEffect::Ionazun1);
-        Fire(*field, 210, e.x, e.y, 3.141592f, 3.0f, 1.01f);
+        Fire(*field, BulletKind::DarkRingEmitter, e.x, e.y, 3.141592f, 3.0f, 1.01f);
       }
       if (e.auxValue > 100) e.phase = 3;
       break;
@@ -295,7 +294,7 @@ void CastOrb(Explosion& e, bool running, FieldWorld* field) {
 }
 
 // Shots set out around the orb at the distance, every step degrees.
-void FireRing(FieldWorld& field, const Explosion& e, int16_t kind, int stepDegrees, float distance, float speed,
+void FireRing(FieldWorld& field, const Explosion& e, BulletKind kind, int stepDegrees, float distance, float speed,
               float variant) {
   for (int degrees = 0; degrees < 360; degrees += stepDegrees) {
     const float a = EffectRadians(degrees);
@@ -329,14 +328,14 @@ void SpellOrb(Explosion& e, bool running, FieldWorld* field) {
   }
   AddTo(e.frame, 1);
   const int f = e.frame;
-  if (f < 30 && f % 5 != 0) Fire(*field, 37, e.x, e.y, 0.0f, 3.5f, 1.0f, 1.0f);
+  if (f < 30 && f % 5 != 0) Fire(*field, BulletKind::AimedBarrage, e.x, e.y, 0.0f, 3.5f, 1.0f, 1.0f);
   if (f == 10) {
-    FireRing(*field, e, 31, 60, 60.0f, 3.5f, 5.0f);
-    FireRing(*field, e, 30, 45, 60.0f, 6.0f, 5.0f);
+    FireRing(*field, e, BulletKind::AimedDiagonalCross, 60, 60.0f, 3.5f, 5.0f);
+    FireRing(*field, e, BulletKind::AimedCross, 45, 60.0f, 6.0f, 5.0f);
   }
   if (f == 50) {
-    FireRing(*field, e, 32, 90, 0.0f, 6.0f, 2.0f);
-    FireRing(*field, e, 33, 60, 0.0f, 4.0f, 2.0f);
+    FireRing(*field, e, BulletKind::Ring8, 90, 0.0f, 6.0f, 2.0f);
+    FireRing(*field, e, BulletKind::AimedRing8, 60, 0.0f, 4.0f, 2.0f);
   }
   if (f > 50) {
     e.phase = 2;
@@ -386,7 +385,7 @@ void RingEmitter(Explosion& e, bool running, FieldWorld* field) {
       if (e.fade() >= 360) e.fade() = 0;
       for (int offset : {45, 135, 225, 315}) {
         const float a = static_cast<float>(e.fade() + offset) * 3.14f / 180.0f;
-        Fire(*field, 215, e.x, e.y, a, 15.0f, 1.0f);
+        Fire(*field, BulletKind::DarkVolleyEmitter, e.x, e.y, a, 15.0f, 1.0f);
       }
       Spawn(*field, ET::PowerWaveSpin, e.x, e.y);
     }
@@ -605,17 +604,17 @@ void RisingColumn(Explosion& e, bool running, FieldWorld* field) {
 }
 
 struct BurstPattern {
-  int16_t kind;
+  BulletKind kind;
   float speed;
   int first, every, last;  // the frames that fire
   int lifetime;
 };
 
 constexpr BurstPattern kBurstPatterns[] = {
-    {10, 3.0f, 10, 10, 50, 150},
-    {11, 2.0f, 10, 30, 130, 200},
-    {0, 3.0f, 10, 7, 73, 170},
-    {16, 2.0f, 0, 0, 0, 230},
+    {BulletKind::AimedSpread3, 3.0f, 10, 10, 50, 150},
+    {BulletKind::AimedSpread5, 2.0f, 10, 30, 130, 200},
+    {BulletKind::Pellet, 3.0f, 10, 7, 73, 170},
+    {BulletKind::AimedSpread4, 2.0f, 0, 0, 0, 230},
 };
 constexpr int kPattern3Frames[] = {10, 35, 60, 85, 120, 145, 170, 195};
 
@@ -658,7 +657,7 @@ void AkariAppear(Explosion& e, bool running, FieldWorld* field) {
   e.x += 5.5f * std::sin(3.0f * c);
   e.y += 5.5f * std::sin(4.0f * c);
   if (e.phase % 150 == 0) {
-    Fire(*field, 84, e.x, e.y, 0.0f, 0.0f, 1.0f);
+    Fire(*field, BulletKind::WispShot, e.x, e.y, 0.0f, 0.0f, 1.0f);
     PlayEffectSound(SoundEffect::Spawn1);
   }
   if (e.phase > 600) e.dead = 1;

@@ -136,6 +136,11 @@ enum class ExplosionType : int16_t {
 
 constexpr int16_t ToInt(ExplosionType type) { return static_cast<int16_t>(type); }
 
+// The type `by` numbers after `type`: a random pick among neighbouring types.
+constexpr ExplosionType TypeAfter(ExplosionType type, int by) {
+  return static_cast<ExplosionType>(ToInt(type) + by);
+}
+
 constexpr int16_t kLastExplosionType = 244;
 
 // The types that never consult their scene and so advance on every call:

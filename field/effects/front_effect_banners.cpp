@@ -167,7 +167,7 @@ void WaveBanner(FrontEffect& e, FieldWorld* scene, bool running) {
     AddTo(e.frame, 1);
     for (const BannerBurst& burst : kBannerBursts) {
       if (burst.frame == e.frame) {
-        scene->SpawnExplosion(ToInt(ExplosionType::WaveBurst), burst.x, burst.y, 0.0f, 0.0f, 0, 0, 0, 0);
+        scene->SpawnExplosion(ExplosionType::WaveBurst, burst.x, burst.y, 0.0f, 0.0f, 0, 0, 0, 0);
       }
     }
     if (e.frame >= 121) {

@@ -47,7 +47,7 @@ constexpr uint8_t kPoseOnlySpell = 104;
 constexpr uint8_t kPoseOnlyFlag = 11;
 
 void Spawn(FieldWorld& field, BulletKind kind, float angle, float speed) {
-  field.SpawnBullet(static_cast<int16_t>(kind), field.player.x, field.player.y, angle, speed, 0,
+  field.SpawnBullet(kind, field.player.x, field.player.y, angle, speed, 0,
                     1.0f, 0, 0.0f, 0.0f);
 }
 

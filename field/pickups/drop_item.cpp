@@ -27,7 +27,7 @@ constexpr float kReach = 200.0f;
 constexpr float kLongReach = 400.0f;  // with the first special ability
 
 void Spawn(FieldWorld* scene, ExplosionType type, float x, float y, float vx, float vy, int32_t param) {
-  scene->SpawnExplosion(ToInt(type), x, y, vx, vy, param, 0, 0, 0);
+  scene->SpawnExplosion(type, x, y, vx, vy, param, 0, 0, 0);
 }
 
 void PlayEffect(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }

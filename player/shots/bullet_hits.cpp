@@ -14,28 +14,28 @@ constexpr int16_t kPiercingKinds[] = {55,  65,  71,  81,  82,  104, 136, 205, 20
                                       212, 213, 214, 215, 222, 223, 224, 225, 232, 233};
 
 // The effect types of the impacts.
-constexpr int16_t kDebris = 0;
-constexpr int16_t kMoneyZoneCoin = 25;
-constexpr int16_t kSwordSpark = 127;
-constexpr int16_t kKatanaBurst = 39;
-constexpr int16_t kFireGlow = 140;
-constexpr int16_t kFireGlowLarge = 141;
-constexpr int16_t kIceSpark = 190;
+constexpr ExplosionType kDebris = ExplosionType::Blast;
+constexpr ExplosionType kMoneyZoneCoin = ExplosionType::Spark;
+constexpr ExplosionType kSwordSpark = ExplosionType::Slash4;
+constexpr ExplosionType kKatanaBurst = ExplosionType::Hit2;
+constexpr ExplosionType kFireGlow = ExplosionType::Explode1;
+constexpr ExplosionType kFireGlowLarge = ExplosionType::Explode2;
+constexpr ExplosionType kIceSpark = ExplosionType::SparkBurst;
 constexpr int16_t kBurstRequest = 9;
 
 // A random offset in -half..half-ish as the impacts scatter them:
 // position - half + rand(2 half).
 float Scatter(float centre, int half) { return centre - static_cast<float>(half) + static_cast<float>(KitRandom(2 * half)); }
 
-void Explode(FieldWorld* scene, int16_t type, float x, float y, int32_t param = 0) {
+void Explode(FieldWorld* scene, ExplosionType type, float x, float y, int32_t param = 0) {
   scene->SpawnExplosion(type, x, y, 0, 0, param, 0, 0, 0);
 }
 
 // count glows of type base + rand(1), scattered within half, with a random
 // param; the random numbers are drawn in the order type, x, y, param.
-void ScatterGlows(FieldWorld* scene, int count, int16_t base, float x, float y, int half) {
+void ScatterGlows(FieldWorld* scene, int count, ExplosionType base, float x, float y, int half) {
   for (int i = 0; i < count; ++i) {
-    const int16_t type = static_cast<int16_t>(base + KitRandom(1));
+    const ExplosionType type = TypeAfter(base, KitRandom(1));
     const float ex = Scatter(x, half);
     const float ey = Scatter(y, half);
     const int32_t param = KitRandom(15);
@@ -57,7 +57,7 @@ void ScatterDebris(FieldWorld* scene, int count, float x, float y, int half, int
 
 void SpawnShot(FieldWorld* scene, BulletKind kind, float x, float y, int side, float angle = 0,
                float speed = 0) {
-  scene->SpawnBullet(ToInt(kind), x, y, angle, speed, static_cast<uint8_t>(side), 1, 0, 0, 0);
+  scene->SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), 1, 0, 0, 0);
 }
 
 bool IsAnyOf(int16_t kind, std::initializer_list<int16_t> kinds) {
@@ -106,7 +106,7 @@ void Bullet::SpawnImpactEffects(FieldWorld* scene) {
       }
       break;
     case 68: {
-      const int16_t glow = static_cast<int16_t>(kFireGlow + KitRandom(1));
+      const ExplosionType glow = TypeAfter(kFireGlow, KitRandom(1));
       Explode(scene, glow, x, y, KitRandom(15));
       break;
     }

@@ -55,7 +55,7 @@ inline void DrawCellCentred(KitHandle sheet, int cx, int cy, int srcX, int srcY,
 
 inline void PlaySound(int effect) { PlaySoundHandle(Game().soundEffects[effect]); }
 
-inline void Explode(FieldWorld* scene, int16_t type, float x, float y, float vx = 0, float vy = 0,
+inline void Explode(FieldWorld* scene, ExplosionType type, float x, float y, float vx = 0, float vy = 0,
                     int32_t param = 0, int32_t variant = 0) {
   scene->SpawnExplosion(type, x, y, vx, vy, param, variant, 0, 0);
 }
@@ -68,16 +68,16 @@ inline void RequestEffect(FieldWorld* scene, int16_t type, float x, float y) {
 
 // A shot of the kind at the position: angle 0, speed 0, speed factor 1 and
 // the rest 0 unless given.
-inline void SpawnShotAt(FieldWorld* scene, int16_t kind, float x, float y, int side,
+inline void SpawnShotAt(FieldWorld* scene, BulletKind kind, float x, float y, int side,
                         float angle = 0, float speed = 0, float speedFactor = 1) {
   scene->SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), speedFactor, 0, 0, 0);
 }
 
 // count glows of type base + rand(1) within half of the point with param
 // rand(15); the random numbers in the order type, x, y, param.
-inline void ScatterGlows(FieldWorld* scene, int count, int16_t base, float x, float y, int half) {
+inline void ScatterGlows(FieldWorld* scene, int count, ExplosionType base, float x, float y, int half) {
   for (int i = 0; i < count; ++i) {
-    const int16_t type = static_cast<int16_t>(base + KitRandom(1));
+    const ExplosionType type = TypeAfter(base, KitRandom(1));
     const float ex = x - static_cast<float>(half) + static_cast<float>(KitRandom(2 * half));
     const float ey = y - static_cast<float>(half) + static_cast<float>(KitRandom(2 * half));
     Explode(scene, type, ex, ey, 0, 0, KitRandom(15));

@@ -112,8 +112,8 @@ void UpdateBeamTurret(Bullet& shot, FieldWorld* scene) {
     case 2:
       ++shot.auxValue;
       if (shot.auxValue == 50) {
-        Explode(scene, 40, shot.x, shot.y);
-        SpawnShotAt(scene, ToInt(BulletKind::GreatBeam), shot.x, shot.y, 10);
+        Explode(scene, ExplosionType::SparkRing, shot.x, shot.y);
+        SpawnShotAt(scene, BulletKind::GreatBeam, shot.x, shot.y, 10);
         PlaySound(kBeamSound);
       }
       if (shot.auxValue > 100) shot.step = 3;
@@ -170,10 +170,10 @@ void UpdateDarkRingEmitter(Bullet& shot, FieldWorld* scene) {
   const int wave = b.frame == 1 ? 0 : b.frame == 7 ? 1 : b.frame == 14 ? 2 : -1;
   if (wave >= 0) {
     const BulletKind ring = wave == 1 ? BulletKind::Ring12Offset : BulletKind::Ring12;
-    SpawnShotAt(scene, ToInt(ring), b.x, b.y, 1, 0, b.speed, b.speedFactor);
+    SpawnShotAt(scene, ring, b.x, b.y, 1, 0, b.speed, b.speedFactor);
     if (Game().towerMode != 0) {
       const BulletKind tower = wave == 1 ? BulletKind::Ring8 : BulletKind::AimedRing8;
-      SpawnShotAt(scene, ToInt(tower), b.x, b.y, 1, 0, b.speed * 0.75f, b.speedFactor);
+      SpawnShotAt(scene, tower, b.x, b.y, 1, 0, b.speed * 0.75f, b.speedFactor);
     }
   }
   if (b.timer > 349) b.dead = 1;
@@ -185,7 +185,7 @@ void UpdateThunderCaller(Bullet& shot, FieldWorld* scene) {
   shot.frame = AddTo(shot.frame, 1);
   shot.timer = AddTo(shot.timer, 10);
   if (shot.frame == 70) {
-    SpawnShotAt(scene, ToInt(BulletKind::ThunderStrike), shot.x, shot.y, 1);
+    SpawnShotAt(scene, BulletKind::ThunderStrike, shot.x, shot.y, 1);
     PlaySound(kThunderSound);
   }
   if (shot.frame > 200) shot.dead = 1;
@@ -228,7 +228,7 @@ void FallingFireballMeetsBlock(Bullet& shot, FieldWorld* scene) {
   constexpr Pillar kPillars[9] = {{0, 0},    {-100, 1}, {-200, 2}, {-300, 3}, {-400, 0},
                                   {100, 1},  {200, 2},  {300, 3},  {400, 0}};
   for (const Pillar& p : kPillars)
-    scene->SpawnBullet(ToInt(BulletKind::DarkPillar), shot.x + p.dx, shot.y, 0, shot.speed, 1, shot.speedFactor, 0,
+    scene->SpawnBullet(BulletKind::DarkPillar, shot.x + p.dx, shot.y, 0, shot.speed, 1, shot.speedFactor, 0,
                        p.variant, 0);
   RequestEffect(scene, 0, shot.x, shot.y);
   scene->SpawnFrontEffect(kFrontRedFade, 0, 0, 0, 0, 0, nullptr);
@@ -282,7 +282,7 @@ void UpdateDarkPillar(Bullet& shot, FieldWorld* scene) {
     const float vy = static_cast<float>(KitRandom(30)) / 10.0f;
     const int32_t param = KitRandom(1);
     const int32_t variant = 50 + KitRandom(50);
-    Explode(scene, 52, ex, ey, 0, vy, param, variant);
+    Explode(scene, ExplosionType::Fire, ex, ey, 0, vy, param, variant);
   }
   shot.counterA = AddTo(shot.counterA, 1);
   if (shot.counterA > 200) {
@@ -299,7 +299,7 @@ void DarkVolleyMeetsBlock(Bullet& shot, FieldWorld* scene) {
   if (shot.counterA % 2 != 0) return;
   shot.angle = AngleToPlayer(shot);
   const auto throwKind = [&](BulletKind kind, float offset) {
-    scene->SpawnBullet(ToInt(kind), shot.x, shot.y, shot.angle + ShotRadians(offset), 2, 1, 1, 0, 2, 0);
+    scene->SpawnBullet(kind, shot.x, shot.y, shot.angle + ShotRadians(offset), 2, 1, 1, 0, 2, 0);
     PlaySound(kGigoSound);
   };
   if (shot.step % 4 == 0)
@@ -376,12 +376,12 @@ void UpdateDollBomb(Bullet& shot, FieldWorld* scene) {
   if (shot.velocityX < shot.turnRate) {
     shot.x += shot.facing == 0 ? 7.0f : -7.0f;
     shot.velocityX += 7.0f;
-    if (shot.frame % 2 == 0) Explode(scene, 29, shot.x, shot.y);
+    if (shot.frame % 2 == 0) Explode(scene, ExplosionType::NormalBlast, shot.x, shot.y);
     shot.frame = AddTo(shot.frame, 1);
     return;
   }
   shot.step = AddTo(shot.step, 1);
-  if (shot.step == 30) Explode(scene, 24, shot.x, shot.y);
+  if (shot.step == 30) Explode(scene, ExplosionType::Charge, shot.x, shot.y);
   if (mode == 0) {
     if (shot.step == 60) {
       shot.radius = 75;
@@ -390,7 +390,7 @@ void UpdateDollBomb(Bullet& shot, FieldWorld* scene) {
     if (shot.step == 60 || shot.step == 110 || shot.step == 160 || shot.step == 210) PlaySound(kGigoSound);
   } else if (mode == 1) {
     if (shot.step >= 61 && shot.step <= 119 && shot.step % 3 == 0)
-      SpawnShotAt(scene, ToInt(BulletKind::AimedCross), shot.x, shot.y, 1, AngleToPlayer(shot), 3, 1.01f);
+      SpawnShotAt(scene, BulletKind::AimedCross, shot.x, shot.y, 1, AngleToPlayer(shot), 3, 1.01f);
     shot.timer = shot.timer + 1 > 359 ? int16_t{0} : AddTo(shot.timer, 1);
   }
   if (shot.step > 240) shot.dead = 1;
@@ -431,7 +431,7 @@ void UpdateDollBlade(Bullet& shot, FieldWorld* scene) {
   }
   MoveAlongAngle(shot, shot.speed);
   shot.speed += 0.1f;
-  if (shot.frame % 2 == 0) Explode(scene, 29, shot.x, shot.y);
+  if (shot.frame % 2 == 0) Explode(scene, ExplosionType::NormalBlast, shot.x, shot.y);
   shot.frame = AddTo(shot.frame, 1);
   shot.KillIfOffscreen();
 }
@@ -457,7 +457,7 @@ void UpdateDollLaser(Bullet& shot, FieldWorld* scene) {
   shot.step = AddTo(shot.step, 15);
   if (shot.step == 240) {
     for (int k = 0; k < 40; ++k)
-      Explode(scene, 29, shot.x + static_cast<float>(direction * 40 * k), shot.y);
+      Explode(scene, ExplosionType::NormalBlast, shot.x + static_cast<float>(direction * 40 * k), shot.y);
   }
   if (shot.step < 200) {
     if (shot.facing == 0)

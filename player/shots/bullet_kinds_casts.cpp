@@ -37,7 +37,7 @@ int16_t Kind(BulletKind kind) { return ToInt(kind); }
 
 void Spawn(FieldWorld* scene, BulletKind kind, float x, float y, float angle, float speed, int side,
            float speedFactor = 1.0f, int param = 0, float variant = 0.0f, float turnRate = 0.0f) {
-  scene->SpawnBullet(Kind(kind), x, y, angle, speed, static_cast<uint8_t>(side), speedFactor,
+  scene->SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), speedFactor,
                      static_cast<uint8_t>(param), variant, turnRate);
 }
 

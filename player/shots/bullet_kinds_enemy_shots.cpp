@@ -82,7 +82,7 @@ void Fireball(Bullet& b, FieldWorld* scene) {
     const float aim = AngleToPlayer(b);
     const float speed = b.type == 44 ? b.speed / 2.0f : b.speed;
     for (int i = 0; i < 8; ++i) {
-      scene->SpawnBullet(ToInt(BulletKind::FireShard), b.x, b.y, aim + ShotRadians(45.0f * static_cast<float>(i)),
+      scene->SpawnBullet(BulletKind::FireShard, b.x, b.y, aim + ShotRadians(45.0f * static_cast<float>(i)),
                          speed, b.side, b.speedFactor, b.param, 0.0f, 0.0f);
     }
     b.dead = 1;
@@ -122,7 +122,7 @@ void BlockBreaker(Bullet& b, FieldWorld* scene) {
 
 void BombBlast(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
-  Explode(scene, 39, b.x, b.y);
+  Explode(scene, ExplosionType::Hit2, b.x, b.y);
   PlaySound(26);
   b.HitBlocks(scene);
   b.dead = 1;
@@ -140,10 +140,10 @@ void SpearShot(Bullet& b, FieldWorld* scene) {
   ++b.frame;
   if (b.frame == 20 || b.frame == 40 || b.frame == 60) {
     b.angle = AngleToPlayer(b);
-    Explode(scene, 25, b.x, b.y);
+    Explode(scene, ExplosionType::Spark, b.x, b.y);
   }
   const int every = b.frame < 20 ? 6 : b.frame < 40 ? 5 : b.frame < 60 ? 4 : 3;
-  if (b.frame % every == 0) Explode(scene, 4, b.x, b.y);
+  if (b.frame % every == 0) Explode(scene, ExplosionType::SpearBurst, b.x, b.y);
   b.x += std::cos(b.angle) * b.speed;
   b.y += std::sin(b.angle) * b.speed;
   b.KillIfOffscreen();
@@ -163,7 +163,7 @@ constexpr Shard kOrbShards3[] = {{-15, 4}, {-40, 4},  {-65, 4}, {-90, 4},  {-115
 // The fairy's orb: harmless for its first 40 running frames, then falling
 // until it shatters on a block.
 void FairyOrb(Bullet& b, FieldWorld* scene) {
-  if (b.frame == 0) Explode(scene, 41, b.x, b.y);
+  if (b.frame == 0) Explode(scene, ExplosionType::FairyGlow, b.x, b.y);
   KitDrawImageRotated(b.ScreenX(), b.ScreenY(), 1.0, 0.0, Game().enemySprites[kOrbSprite], 1, 0);
   if (!IsFieldRunning(scene)) return;
   ++b.frame;
@@ -185,10 +185,10 @@ void FairyOrb(Bullet& b, FieldWorld* scene) {
     default: break;
   }
   for (const Shard& s : shards) {
-    scene->SpawnBullet(ToInt(BulletKind::OrbShard), b.x, b.y, ShotRadians(s.degrees), s.speed, 1, 1.0f, 0, 0.0f,
+    scene->SpawnBullet(BulletKind::OrbShard, b.x, b.y, ShotRadians(s.degrees), s.speed, 1, 1.0f, 0, 0.0f,
                        0.0f);
   }
-  Explode(scene, 40, b.x, b.y);
+  Explode(scene, ExplosionType::SparkRing, b.x, b.y);
   PlaySound(5);
   b.dead = 1;
 }
@@ -215,7 +215,7 @@ void OrbShard(Bullet& b, FieldWorld* scene) {
   if (b.step < 11) b.dead = 1;
   if (b.dead == 0 && TouchesSolidBlock(b, scene)) {
     b.dead = 1;
-    Explode(scene, 26, b.x, b.y);
+    Explode(scene, ExplosionType::SparkLarge, b.x, b.y);
     PlaySound(KitRandom(1) == 0 ? 6 : 7);
   }
   b.KillIfOffscreen();
@@ -293,10 +293,10 @@ void DarkOrb(Bullet& b, FieldWorld* scene) {
   ++b.step;
   const float sparkX = b.x - 15.0f + static_cast<float>(KitRandom(30));
   const float sparkY = b.y - 15.0f + static_cast<float>(KitRandom(30));
-  Explode(scene, 25, sparkX, sparkY);
+  Explode(scene, ExplosionType::Spark, sparkX, sparkY);
   const float popX = static_cast<float>(KitRandom(6) - 3);
   const float popY = static_cast<float>(KitRandom(6) - 3);
-  Explode(scene, 31, b.x, b.y, popX, popY, KitRandom(15) + 5);
+  Explode(scene, ExplosionType::Pop, b.x, b.y, popX, popY, KitRandom(15) + 5);
   if (b.step == 1) b.speed = 8.0f;
   if (b.step == 1 || b.step == 30 || b.step == 60 || b.step == 90 || b.step == 120) {
     b.angle = AngleToPlayer(b);

@@ -37,7 +37,7 @@ void RisingSlash(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   ++b.frame;
   b.y -= 20.0f;
-  if (b.frame % 2 == 0) Explode(scene, 30, b.x, b.y);
+  if (b.frame % 2 == 0) Explode(scene, ExplosionType::NormalBlast2, b.x, b.y);
   if (b.frame >= 21) b.dead = 1;
 }
 
@@ -56,8 +56,8 @@ void KatanaWave(Bullet& b, FieldWorld* scene) {
   b.x += std::cos(b.variant) * b.speed;
   b.y += std::sin(b.variant) * b.speed;
   if (b.frame % 2 == 0) {
-    Explode(scene, 29, b.x, b.y - 80.0f + Random(160));
-    Explode(scene, 30, b.x, b.y - 80.0f + Random(160));
+    Explode(scene, ExplosionType::NormalBlast, b.x, b.y - 80.0f + Random(160));
+    Explode(scene, ExplosionType::NormalBlast2, b.x, b.y - 80.0f + Random(160));
   }
   b.KillIfFarOffscreen();
 }
@@ -96,14 +96,14 @@ void Wisp(Bullet& b, FieldWorld* scene) {
   if (b.step < 301) return;
   const float aim = AngleToPlayer(b);
   for (const float offset : {0.0f, 90.0f, 180.0f, -90.0f}) {
-    scene->SpawnBullet(ToInt(BulletKind::FireShard), b.x, b.y, aim + ShotRadians(offset), 4.0f, 1, 1.01f, 0, 0.0f,
+    scene->SpawnBullet(BulletKind::FireShard, b.x, b.y, aim + ShotRadians(offset), 4.0f, 1, 1.01f, 0, 0.0f,
                        0.0f);
   }
   const float ex = b.x - 10.0f + Random(20);
   const float ey = b.y - 10.0f + Random(20);
   const float vx = Random(1) - 0.5f;
   const float vy = Random(1) - 0.5f;
-  Explode(scene, 0, ex, ey, vx, vy);
+  Explode(scene, ExplosionType::Blast, ex, ey, vx, vy);
   PlaySound(33);
   b.dead = 1;
 }
@@ -136,13 +136,13 @@ void DollSpear(Bullet& b, FieldWorld* scene) {
     b.angle = ShotRadians(static_cast<float>(b.counterB));
     b.speedFactor += 1.0f;  // counts the hovering frames
     if (b.speedFactor <= 120.0f) {
-      if (b.counterB == 0) Explode(scene, 40, b.x, b.y);
+      if (b.counterB == 0) Explode(scene, ExplosionType::SparkRing, b.x, b.y);
       const float a = std::atan2(b.turnRate - b.y, b.variant - b.x);
       b.x += std::cos(a) * 3.0f;
       b.y += std::sin(a) * 3.0f;
     } else {
       ++b.frame;
-      if (b.frame == 80) Explode(scene, 24, b.x, b.y);
+      if (b.frame == 80) Explode(scene, ExplosionType::Charge, b.x, b.y);
       if (b.frame == 121) {
         b.frame = 0;
         b.step = 1;
@@ -160,7 +160,7 @@ void DollSpear(Bullet& b, FieldWorld* scene) {
   b.x += std::cos(b.angle) * b.speed;
   b.y += std::sin(b.angle) * b.speed;
   b.speed += 0.1f;
-  if (b.frame % 2 == 0) Explode(scene, 29, b.x, b.y);
+  if (b.frame % 2 == 0) Explode(scene, ExplosionType::NormalBlast, b.x, b.y);
   ++b.frame;
   b.KillIfFarOffscreen();
 }
@@ -172,7 +172,7 @@ void DashStrike(Bullet& b, FieldWorld* scene) {
   b.anchorY = std::sin(b.variant) * 20.0f;
   b.x += b.anchorX;
   b.y += b.anchorY;
-  if (b.step == 1) Explode(scene, 178, b.x + 10.0f * b.anchorX, b.y + 10.0f * b.anchorY, b.variant, 0.0f);
+  if (b.step == 1) Explode(scene, ExplosionType::SlashSpin, b.x + 10.0f * b.anchorX, b.y + 10.0f * b.anchorY, b.variant, 0.0f);
   if (b.step >= 16) b.dead = 1;
 }
 
@@ -191,10 +191,10 @@ void EnemyFireSpell(Bullet& b, FieldWorld* scene) {
   for (int i = 0; i < 2; ++i) {
     const float vx = Random(2) - 1.0f;
     const float vy = Random(2) - 1.0f;
-    Explode(scene, 31, b.x, b.y, vx, vy, KitRandom(5) + (i == 0 ? 5 : 1));
+    Explode(scene, ExplosionType::Pop, b.x, b.y, vx, vy, KitRandom(5) + (i == 0 ? 5 : 1));
   }
   for (int i = 0; i < 3; ++i) {
-    const int16_t type = static_cast<int16_t>(1 + KitRandom(1));
+    const ExplosionType type = TypeAfter(ExplosionType::Plasma, KitRandom(1));
     const float ex = b.x - 15.0f + Random(30);
     const float ey = b.y - 20.0f + Random(40);
     Explode(scene, type, ex, ey);
@@ -202,16 +202,16 @@ void EnemyFireSpell(Bullet& b, FieldWorld* scene) {
   b.KillIfOffscreen();
   if (b.HitBlocks(scene) == 0) return;
   b.dead = 1;
-  Explode(scene, 140, b.x, b.y);
-  Explode(scene, 140, b.x, b.y);
+  Explode(scene, ExplosionType::Explode1, b.x, b.y);
+  Explode(scene, ExplosionType::Explode1, b.x, b.y);
   for (int i = 0; i < 20; ++i) {
-    const int16_t type = static_cast<int16_t>(141 + KitRandom(1));
+    const ExplosionType type = TypeAfter(ExplosionType::Explode2, KitRandom(1));
     const float ex = b.x - 75.0f + Random(150);
     const float ey = b.y - 75.0f + Random(150);
     Explode(scene, type, ex, ey, 0.0f, 0.0f, KitRandom(15));
   }
-  scene->SpawnBullet(ToInt(BulletKind::LargeBlast), b.x, b.y, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
-  Explode(scene, 0, b.x, b.y);
+  scene->SpawnBullet(BulletKind::LargeBlast, b.x, b.y, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
+  Explode(scene, ExplosionType::Blast, b.x, b.y);
   struct Scatter {
     int count, half, spread;
     float offset;
@@ -222,7 +222,7 @@ void EnemyFireSpell(Bullet& b, FieldWorld* scene) {
       const float ey = b.y - static_cast<float>(s.half) + Random(2 * s.half);
       const float vx = Random(s.spread) - s.offset;
       const float vy = Random(s.spread) - s.offset;
-      Explode(scene, 0, ex, ey, vx, vy);
+      Explode(scene, ExplosionType::Blast, ex, ey, vx, vy);
     }
   }
   b.KillIfOffscreen();
@@ -253,7 +253,7 @@ void EnemyAmulet(Bullet& b, FieldWorld* scene) {
   if (b.step != 2) return;
   const float vx = Random(2) - 1.0f;
   const float vy = Random(2) - 1.0f;
-  Explode(scene, 31, b.x, b.y, vx, vy, KitRandom(5) + 5);
+  Explode(scene, ExplosionType::Pop, b.x, b.y, vx, vy, KitRandom(5) + 5);
   b.x += std::cos(b.angle) * b.speed;
   b.y += std::sin(b.angle) * b.speed;
   b.speed += 0.3f;

@@ -15,7 +15,7 @@ using namespace shot_kinds;
 namespace {
 
 constexpr int kWallHitSound = 28;
-constexpr int16_t kWallHitEffect = 27;
+constexpr ExplosionType kWallHitEffect = ExplosionType::SparkAlt;
 
 int16_t AddTo(int16_t value, int step) { return static_cast<int16_t>(value + step); }
 
@@ -92,7 +92,7 @@ void UpdateSplittingStar(Bullet& shot, FieldWorld* scene) {
     shot.angle = AngleToPlayer(shot);
     // Children have variant 0, so they never split again.
     for (const float offset : SplitOffsets(shot.variant))
-      scene->SpawnBullet(ToInt(BulletKind::SplittingStar), shot.x, shot.y, shot.angle + ShotRadians(offset), 3,
+      scene->SpawnBullet(BulletKind::SplittingStar, shot.x, shot.y, shot.angle + ShotRadians(offset), 3,
                          shot.side, shot.speedFactor, 0, 0, 0);
     shot.dead = 1;
   }
@@ -108,10 +108,10 @@ void UpdateTwinSpiral(Bullet& shot, FieldWorld* scene) {
     shot.step = StepWrapped(shot.step, increment, 359);
     const float a = ShotRadians(static_cast<float>(shot.step));
     if (shot.counterA % 2 != 0) continue;
-    SpawnShotAt(scene, ToInt(BulletKind::Pellet), shot.x, shot.y, 1, a, 1);
+    SpawnShotAt(scene, BulletKind::Pellet, shot.x, shot.y, 1, a, 1);
     // 360 minus the radians, not 2 pi minus them: the second spiral runs
     // about 106.5 degrees apart from the mirror of the first.
-    SpawnShotAt(scene, ToInt(BulletKind::Pellet), shot.x, shot.y, 1, 360.0f - a, 1);
+    SpawnShotAt(scene, BulletKind::Pellet, shot.x, shot.y, 1, 360.0f - a, 1);
   }
   shot.counterA = StepWrapped(shot.counterA, 1, 359);
   if (shot.frame > 70) shot.dead = 1;
@@ -135,7 +135,7 @@ void UpdateGoldenOrb(Bullet& shot, FieldWorld* scene) {
 // A blade orbiting (centreX, centreY) at `radius`, its angle in degrees.
 void SpawnBlade(FieldWorld* scene, BulletKind kind, float x, float y, float angleDegrees, float radius,
                 float centreX, float centreY, int param, float turnRate) {
-  scene->SpawnBullet(ToInt(kind), x, y, angleDegrees, radius, 1, centreX, static_cast<uint8_t>(param), centreY,
+  scene->SpawnBullet(kind, x, y, angleDegrees, radius, 1, centreX, static_cast<uint8_t>(param), centreY,
                      turnRate);
 }
 
@@ -258,9 +258,9 @@ void UpdateStream(Bullet& shot, FieldWorld* scene) {
   shot.frame = AddTo(shot.frame, 1);
   if (shot.frame % 15 == 0) {
     if (shot.type == 227)
-      SpawnShotAt(scene, ToInt(BulletKind::Pellet), shot.x, shot.y, 1, shot.angle, 2);
+      SpawnShotAt(scene, BulletKind::Pellet, shot.x, shot.y, 1, shot.angle, 2);
     else
-      scene->SpawnBullet(ToInt(BulletKind::LargePellet), shot.x, shot.y, shot.angle, shot.speed, 1,
+      scene->SpawnBullet(BulletKind::LargePellet, shot.x, shot.y, shot.angle, shot.speed, 1,
                          shot.speedFactor, shot.param, shot.variant, shot.turnRate);
   }
   if (shot.frame > 80) shot.dead = 1;
@@ -276,7 +276,7 @@ void UpdateOrbitEmitter(Bullet& shot, FieldWorld* scene) {
   if (static_cast<float>(shot.frame) > shot.turnRate) shot.frame = 0;
   if (static_cast<float>(shot.frame) < shot.turnRate / 2.0f && shot.frame % 5 == 0) {
     const float toCentre = std::atan2(shot.variant - shot.y, shot.speedFactor - shot.x);
-    scene->SpawnBullet(ToInt(BulletKind::WaitingPellet), shot.x, shot.y, toCentre, 3, 1, 1.01f, shot.param, 0,
+    scene->SpawnBullet(BulletKind::WaitingPellet, shot.x, shot.y, toCentre, 3, 1, 1.01f, shot.param, 0,
                        100);
     Explode(scene, kWallHitEffect, shot.x, shot.y);
     PlaySound(kWallHitSound);

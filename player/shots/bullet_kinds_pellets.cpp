@@ -106,7 +106,7 @@ void UpdateEmitter(Bullet& shot, FieldWorld* scene, const EmitterPattern& patter
 // frame; 36 running frames in all ----
 
 void SpawnBarragePellet(Bullet& shot, FieldWorld* scene, float offsetDegrees, float speed) {
-  scene->SpawnBullet(ToInt(BulletKind::Pellet), shot.x, shot.y,
+  scene->SpawnBullet(BulletKind::Pellet, shot.x, shot.y,
                      shot.angle + ShotRadians(offsetDegrees), speed, shot.side, shot.speedFactor, 0,
                      shot.variant, 0);
 }
@@ -152,7 +152,7 @@ void UpdateDelayedShot(Bullet& shot, FieldWorld* scene) {
   shot.CheckMoneyZone(scene);
   if (shot.dead != 0 || static_cast<float>(shot.step) < shot.variant) return;
   shot.dead = 1;
-  scene->SpawnBullet(shot.param, shot.x, shot.y, AngleToPlayer(shot), shot.turnRate, 1, 1, 0, 0, 0);
+  scene->SpawnBullet(static_cast<BulletKind>(shot.param), shot.x, shot.y, AngleToPlayer(shot), shot.turnRate, 1, 1, 0, 0, 0);
   PlaySound(kWallHitSound);
 }
 

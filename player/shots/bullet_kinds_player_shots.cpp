@@ -18,13 +18,14 @@ constexpr int kWallHitSound = 28;
 constexpr int kSwingSound = 72;
 constexpr int kCloseCombatSound = 80;
 
-constexpr int16_t kBurstEffect = 8;
+constexpr ExplosionType kBurstEffect = ExplosionType::SpearBurstSmall;
+// Requests through the scene's effect operation, not field effects.
 constexpr int16_t kSparkEffect = 29;
 constexpr int16_t kHitEffect = 30;
-constexpr int16_t kEmberEffect = 31;
-constexpr int16_t kJumpGlowEffect = 36;
-constexpr int16_t kFireGlow = 140;
-constexpr int16_t kFireGlowLarge = 141;
+constexpr ExplosionType kEmberEffect = ExplosionType::Pop;
+constexpr ExplosionType kJumpGlowEffect = ExplosionType::PowerGlow;
+constexpr ExplosionType kFireGlow = ExplosionType::Explode1;
+constexpr ExplosionType kFireGlowLarge = ExplosionType::Explode2;
 
 bool WindowClosed(FieldWorld* scene) { return scene->GetOverlayMode() == 0; }
 
@@ -231,14 +232,14 @@ void UpdateRisingStrike(Bullet& shot, FieldWorld* scene) {
   shot.frame = AddTo(shot.frame, 1);
   switch (ClampedUpgradeLevelA()) {
     case 1:
-      if (shot.frame % 2 == 0) Explode(scene, kHitEffect, shot.x, shot.y);
+      if (shot.frame % 2 == 0) Explode(scene, ExplosionType::NormalBlast2, shot.x, shot.y);
       break;
     case 2:
-      Explode(scene, kHitEffect, shot.x, shot.y);
+      Explode(scene, ExplosionType::NormalBlast2, shot.x, shot.y);
       SpawnEmber(shot, scene);
       break;
     case 3:
-      Explode(scene, kHitEffect, shot.x, shot.y);
+      Explode(scene, ExplosionType::NormalBlast2, shot.x, shot.y);
       for (int i = 0; i < 7; ++i) SpawnEmber(shot, scene);
       break;
     default: break;
@@ -272,8 +273,8 @@ void UpdateSpiritShot(Bullet& shot, FieldWorld* scene) {
 
   shot.frame = AddTo(shot.frame, 1);
   if (shot.frame % 2 == 0) {
-    Explode(scene, kSparkEffect, shot.x, shot.y);
-    Explode(scene, kHitEffect, shot.x, shot.y);
+    Explode(scene, ExplosionType::NormalBlast, shot.x, shot.y);
+    Explode(scene, ExplosionType::NormalBlast2, shot.x, shot.y);
   }
   shot.x += std::cos(shot.angle) * shot.speed;
   shot.y += std::sin(shot.angle) * shot.speed;
@@ -307,7 +308,7 @@ void UpdateSwordWave(Bullet& shot, FieldWorld* scene) {
   Explode(scene, kFireGlow, shot.x, shot.y);
   if (shot.side == 1) {
     ScatterGlows(scene, 20, kFireGlowLarge, shot.x, shot.y, 75);
-    SpawnShotAt(scene, ToInt(BulletKind::LargeBlast), shot.x, shot.y, 1);
+    SpawnShotAt(scene, BulletKind::LargeBlast, shot.x, shot.y, 1);
   }
 }
 

@@ -34,7 +34,7 @@ void TrailEmitter(Bullet& emitter, FieldWorld* scene) {
   if (emitter.frame % 2 == 0) {
     const BulletKind segment =
         emitter.type == ToInt(BulletKind::LanceTrail) ? BulletKind::LanceSegment : BulletKind::SpearSegment;
-    scene->SpawnBullet(ToInt(segment), emitter.x, emitter.y, emitter.angle, 20, 0, 1.0f, 0,
+    scene->SpawnBullet(segment, emitter.x, emitter.y, emitter.angle, 20, 0, 1.0f, 0,
                        1.2f - 0.1f * static_cast<float>(emitter.frame), 0.0f);
   }
   const int last = emitter.type == ToInt(BulletKind::SpearTrailShort) ? 12 : 15;

@@ -30,7 +30,7 @@ void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_
 
 void Explode(FieldWorld* scene, ExplosionType type, float x, float y, int32_t param = 0,
              int32_t variant = 0, int32_t param2 = 0, int32_t param3 = 0) {
-  scene->SpawnExplosion(static_cast<int16_t>(type), x, y, 0.0f, 0.0f, param, variant, param2, param3);
+  scene->SpawnExplosion(type, x, y, 0.0f, 0.0f, param, variant, param2, param3);
 }
 
 // The player's axis convention: only the exact constant means left.
@@ -116,7 +116,7 @@ void DarkSeed(Bullet& b, FieldWorld* scene) {
   ++b.step;
   if (b.step == 25) Explode(scene, ExplosionType::PowerWave, b.x, b.y, 5);
   if (b.step > 35) {
-    scene->SpawnBullet(ToInt(BulletKind::DarkSphere), b.x, b.y, 0.0f, 0.0f, 0, 1.0f, 0, 0.0f, 0.0f);
+    scene->SpawnBullet(BulletKind::DarkSphere, b.x, b.y, 0.0f, 0.0f, 0, 1.0f, 0, 0.0f, 0.0f);
     b.dead = 1;
   }
 }

@@ -20,18 +20,19 @@ namespace {
 constexpr int kCoinZoneSound = 83;
 constexpr int kFireSound = 78;
 
-constexpr int16_t kBurstRequest = 9;
-constexpr int16_t kLightningSpark = 23;
-constexpr int16_t kIceTrail = 25;
-constexpr int16_t kStarBurst = 26;
+constexpr ExplosionType kBurstRequest = ExplosionType::Destroy;
+constexpr ExplosionType kLightningSpark = ExplosionType::PackBurst;
+constexpr ExplosionType kIceTrail = ExplosionType::Spark;
+constexpr ExplosionType kStarBurst = ExplosionType::SparkLarge;
 constexpr int16_t kChargeRequest = 27;
+// Requests through the scene's effect operation, not field effects.
 constexpr int16_t kSparkEffect = 29;
 constexpr int16_t kHitEffect = 30;
-constexpr int16_t kEmberEffect = 31;
-constexpr int16_t kTargetFlash = 40;
-constexpr int16_t kSpellTrail = 126;
-constexpr int16_t kFireGlow = 140;
-constexpr int16_t kFireGlowLarge = 141;
+constexpr ExplosionType kEmberEffect = ExplosionType::Pop;
+constexpr ExplosionType kTargetFlash = ExplosionType::SparkRing;
+constexpr ExplosionType kSpellTrail = ExplosionType::BulletSpark;
+constexpr ExplosionType kFireGlow = ExplosionType::Explode1;
+constexpr ExplosionType kFireGlowLarge = ExplosionType::Explode2;
 
 int16_t AddTo(int16_t value, int step) { return static_cast<int16_t>(value + step); }
 
@@ -132,7 +133,7 @@ void UpdateSpellShot(Bullet& shot, FieldWorld* scene) {
   DrawCell(BulletSheet(0), shot.ScreenX() - 35, shot.ScreenY() - 25, 0, 0, 70, 50, level != 0);
   if (!IsFieldRunning(scene)) return;
   Explode(scene, kSpellTrail, shot.x, shot.y, 0, 0, level);
-  Explode(scene, kHitEffect, shot.x, shot.y);
+  Explode(scene, ExplosionType::NormalBlast2, shot.x, shot.y);
   shot.x += shot.variant == 0.0f ? 15.0f : -15.0f;
   shot.step = AddTo(shot.step, 1);
   if (shot.step >= 26) shot.dead = 1;
@@ -175,7 +176,7 @@ void UpdateFireSpell(Bullet& shot, FieldWorld* scene) {
   }
   if (level >= 1 && Game().graphicsLevel < 2) {
     for (int i = 0; i < 3; ++i) {
-      const int16_t type = static_cast<int16_t>(1 + KitRandom(1));
+      const ExplosionType type = TypeAfter(ExplosionType::Plasma, KitRandom(1));
       const float ex = shot.x - 15.0f + static_cast<float>(KitRandom(30));
       const float ey = shot.y - 20.0f + static_cast<float>(KitRandom(40));
       Explode(scene, type, ex, ey);
@@ -188,10 +189,10 @@ void UpdateFireSpell(Bullet& shot, FieldWorld* scene) {
   Explode(scene, kFireGlow, shot.x, shot.y);
   if (level == 1) {
     ScatterGlows(scene, 10, kFireGlow, shot.x, shot.y, 40);
-    SpawnShotAt(scene, ToInt(BulletKind::PlayerBlast), shot.x, shot.y, 0);
+    SpawnShotAt(scene, BulletKind::PlayerBlast, shot.x, shot.y, 0);
   } else if (level == 2) {
     ScatterGlows(scene, 20, kFireGlowLarge, shot.x, shot.y, 75);
-    SpawnShotAt(scene, ToInt(BulletKind::LargeBlast), shot.x, shot.y, 0);
+    SpawnShotAt(scene, BulletKind::LargeBlast, shot.x, shot.y, 0);
   }
   RequestEffect(scene, 0, shot.x, shot.y);
   shot.ScatterImpactDebris(scene);  // without the piece at the point itself
@@ -213,7 +214,7 @@ void UpdateStarShot(Bullet& shot, FieldWorld* scene) {
   } else {
     shot.step = AddTo(shot.step, 1);
     if (shot.step >= 21) MoveByTables(shot);
-    if (shot.step % 2 == 0) Explode(scene, kHitEffect, shot.x, shot.y);
+    if (shot.step % 2 == 0) Explode(scene, ExplosionType::NormalBlast2, shot.x, shot.y);
   }
   if (shot.dead == 0 && shot.HitBlocks(scene) != 0) {
     shot.dead = 1;
@@ -238,7 +239,7 @@ void UpdateShardCaster(Bullet& shot, FieldWorld* scene) {
   if (shot.frame == 11 || shot.frame == 21) {
     const float ahead = shot.angle == kShotLeft ? kShotLeft : 0.0f;
     for (const float angle : {ahead, kShotUp, kShotDown})
-      SpawnShotAt(scene, ToInt(BulletKind::Bolt3), shot.x, shot.y, 0, angle, 15);
+      SpawnShotAt(scene, BulletKind::Bolt3, shot.x, shot.y, 0, angle, 15);
   }
   if (shot.frame == 21) shot.dead = 1;
 }
@@ -420,7 +421,7 @@ void UpdateIceShard(Bullet& shot, FieldWorld* scene) {
     shot.counterA = 31;
     shot.KillIfOffscreen();
   } else if (shot.counterA == 31) {
-    Explode(scene, kSparkEffect, shot.x, shot.y);
+    Explode(scene, ExplosionType::NormalBlast, shot.x, shot.y);
     shot.x += shot.velocityX;
     shot.y += shot.velocityY;
     shot.KillIfOffscreen();

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int16_t kShotWallHit = 27;  // the effect of a shot that meets a wall
+constexpr ExplosionType kShotWallHit = ExplosionType::SparkAlt;  // the effect of a shot that meets a wall
 
 void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
@@ -91,7 +91,7 @@ void Bullet::MoveAlongAxis(float horizontalSpeed, float verticalSpeed) {
 }
 
 void Bullet::EmitPellet(FieldWorld* scene, float offsetDegrees) {
-  scene->SpawnBullet(ToInt(BulletKind::Pellet), x, y, angle + ShotRadians(offsetDegrees), speed, side,
+  scene->SpawnBullet(BulletKind::Pellet, x, y, angle + ShotRadians(offsetDegrees), speed, side,
                      speedFactor, param, variant, turnRate);
 }
 

@@ -14,7 +14,7 @@ namespace spell_projectiles {
 
 inline void Spawn(FieldWorld* scene, BulletKind kind, float x, float y, float angle, float speed,
                   int side = 0, float speedFactor = 1.0f) {
-  scene->SpawnBullet(ToInt(kind), x, y, angle, speed, static_cast<uint8_t>(side), speedFactor, 0, 0.0f, 0.0f);
+  scene->SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), speedFactor, 0, 0.0f, 0.0f);
 }
 
 // Decorative requests to the scene; the field shows nothing for them.

@@ -7,6 +7,8 @@
 #include "common/field_fixture.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_type.h"
+#include "player/shots/bullet_kind.h"
 
 // The field of an empty stage with the player at (px, py), still and
 // unhurt.
@@ -23,7 +25,7 @@ inline SceneField& EmptyFieldWithPlayer(FieldFixture& f, float px = 400.0f, floa
 // The last enemy spawned into the field.
 inline Enemy& Spawn(SceneField& field, int16_t type, uint8_t level = 1, float x = 100.0f,
                     float y = 100.0f, uint8_t facing = 0, EnemySpawnBytes bytes = {}) {
-  field.SpawnEnemy(level, type, x, y, facing, bytes);
+  field.SpawnEnemy(level, static_cast<EnemyType>(type), x, y, facing, bytes);
   return *field.enemies.back();
 }
 
@@ -32,9 +34,9 @@ class RecordingScene : public SceneBase {
  public:
   void MarkBossPresent() override { ++bossPresentCalls; }
   void SetFieldFlag(uint8_t value) override { fieldFlags.push_back(value); }
-  void SpawnBullet(int16_t kind, float x, float y, float, float, uint8_t, float, uint8_t, float,
+  void SpawnBullet(BulletKind kind, float x, float y, float, float, uint8_t, float, uint8_t, float,
                    float) override {
-    bullets.push_back({kind, x, y});
+    bullets.push_back({ToInt(kind), x, y});
   }
   void SpawnEffect(int16_t type, float, float, float, float, int32_t, int32_t) override {
     effects.push_back(type);

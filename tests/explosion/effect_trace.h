@@ -134,7 +134,7 @@ class EffectTest : public ::testing::Test {
 
   Explosion& Spawn(int16_t type, float x, float y, float vx = 0, float vy = 0, int32_t param = 0,
                    int32_t variant = 0, int32_t param2 = 0, int32_t param3 = 0) {
-    field_->SpawnExplosion(type, x, y, vx, vy, param, variant, param2, param3);
+    field_->SpawnExplosion(static_cast<ExplosionType>(type), x, y, vx, vy, param, variant, param2, param3);
     return *field_->explosions.back();
   }
 

@@ -91,7 +91,7 @@ TEST_F(ExplosionFramework, BothConstructorsKeepTheirArgumentsAndInitZeroesTheSta
 }
 
 TEST_F(ExplosionFramework, TheFieldSpawnerAndTheAchievementsListPassEveryParameterOn) {
-  field().SpawnExplosion(22, 1, 2, 3, 4, 5, 6, 7, 8);
+  field().SpawnExplosion(ExplosionType::SpearFlare, 1, 2, 3, 4, 5, 6, 7, 8);
   const Explosion& spawned = *field().explosions.back();
   EXPECT_EQ(spawned.owner, &field());
   EXPECT_EQ(spawned.type, 22);

@@ -95,7 +95,7 @@ TEST(EnemyWaves, ExemptTypesDoNotHoldBackAWave) {
     f.WriteStage(stage);
     SceneField& field = f.StartField();
     field.currentWave = 2;
-    field.SpawnEnemy(1, static_cast<int16_t>(c.livingType), 0, 0, 0,
+    field.SpawnEnemy(1, static_cast<EnemyType>(c.livingType), 0, 0, 0,
                      EnemySpawnBytes{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0});
     field.SpawnEnemyWaves();
     EXPECT_EQ(field.enemies.size(), c.holdsBack ? 1u : 2u) << c.livingType;
@@ -108,8 +108,8 @@ TEST(EnemyWaves, AWaveNineteenEnemyAndAWaveAboveTheCurrentOneNeverHoldBack) {
   stage.PlaceRecord(0, 10, 5, Record(3, 1));
   f.WriteStage(stage);
   SceneField& field = f.StartField();
-  field.SpawnEnemy(1, 2, 0, 0, 0, EnemySpawnBytes{0, 0, 0, 0, 0, 0, 0, 0, 19, 0, 0});
-  field.SpawnEnemy(1, 2, 0, 0, 0, EnemySpawnBytes{0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0});
+  field.SpawnEnemy(1, EnemyType::SmallFairy, 0, 0, 0, EnemySpawnBytes{0, 0, 0, 0, 0, 0, 0, 0, 19, 0, 0});
+  field.SpawnEnemy(1, EnemyType::SmallFairy, 0, 0, 0, EnemySpawnBytes{0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0});
   field.SpawnEnemyWaves();
   EXPECT_EQ(field.enemies.size(), 3u);
 }

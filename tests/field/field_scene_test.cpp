@@ -35,13 +35,13 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   EXPECT_EQ(field.bossGaugeValue, -1);
 
   ASSERT_EQ(field.backgrounds.size(), 2u);  // set 1's far layers, 2 then 1
-  field.SpawnExplosion(5, 0, 0, 0, 0, 0, 0, 0, 0);
-  field.SpawnBullet(2, 0, 0, 0, 0, 0, 1, 0, 0, 0);  // a kind without behaviour
+  field.SpawnExplosion(ExplosionType::SpearBurstLarge, 0, 0, 0, 0, 0, 0, 0, 0);
+  field.SpawnBullet(static_cast<BulletKind>(2), 0, 0, 0, 0, 0, 1, 0, 0, 0);  // a kind without behaviour
   field.bullets.front()->x = 7;
   field.bullets.front()->y = 600;  // clear of the enemy and the player: it lives on
   field.SpawnDropItem(41, 0, 0, 2, 0, 0);
   field.darkSpaces.Append(std::make_unique<DarkSpace>(&field, 19, 0.0f, 0.0f, 1, 1, 0));
-  field.SpawnEnemy(1, 25, 7, 9, 0, EnemySpawnBytes{});  // the common frame only, no boss
+  field.SpawnEnemy(1, static_cast<EnemyType>(25), 7, 9, 0, EnemySpawnBytes{});  // the common frame only, no boss
   field.player.triggerArea = 3;
   field.player.inWater = 1;
 

@@ -80,7 +80,7 @@ TEST(FieldServices, AnEnemyStateReachesTheLiveAndDyingOfItsTypeAndSkipsTheDead) 
   };
   std::vector<Enemy*> enemies;
   for (const Case& c : cases) {
-    field.SpawnEnemy(1, c.type, 300, 300, 0, EnemySpawnBytes{});
+    field.SpawnEnemy(1, static_cast<EnemyType>(c.type), 300, 300, 0, EnemySpawnBytes{});
     Enemy* enemy = field.enemies.back();
     enemy->state = c.state;
     enemy->dead = c.dead;

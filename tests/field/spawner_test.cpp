@@ -16,14 +16,14 @@ SceneField& EmptyField(FieldFixture& f) {
 TEST(Spawners, EachOneKeepsItsArgumentsInOrder) {
   FieldFixture f;
   SceneField& field = EmptyField(f);
-  field.SpawnExplosion(7, 1.5f, 2.5f, 3.5f, 4.5f, 6, 7, 8, 9);
+  field.SpawnExplosion(static_cast<ExplosionType>(7), 1.5f, 2.5f, 3.5f, 4.5f, 6, 7, 8, 9);
   const Explosion* e = field.explosions.back();
   EXPECT_EQ(e->owner, &field);
   EXPECT_EQ(std::vector<float>({float(e->type), e->x, e->y, e->vx, e->vy, float(e->param),
                                 float(e->variant), float(e->param2), float(e->param3)}),
             std::vector<float>({7, 1.5f, 2.5f, 3.5f, 4.5f, 6, 7, 8, 9}));
 
-  field.SpawnBullet(33, 1, 2, 0.5f, 6, 1, 0.25f, 9, 3.5f, 0.125f);
+  field.SpawnBullet(BulletKind::AimedRing8, 1, 2, 0.5f, 6, 1, 0.25f, 9, 3.5f, 0.125f);
   const Bullet* b = field.bullets.back();
   EXPECT_EQ(std::vector<float>({float(b->type), b->x, b->y, b->angle, b->speed, float(b->side),
                                 b->speedFactor, float(b->param), b->variant, b->turnRate}),
@@ -54,7 +54,7 @@ TEST(Spawners, EachOneKeepsItsArgumentsInOrder) {
   EXPECT_EQ(field.blocks.back()->x, 140.0f);
   EXPECT_EQ(field.blocks.back()->y, 80.0f);
 
-  field.SpawnEnemy(5, 12, 100, 200, 1, EnemySpawnBytes{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
+  field.SpawnEnemy(5, static_cast<EnemyType>(12), 100, 200, 1, EnemySpawnBytes{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
   const Enemy* en = field.enemies.back();
   EXPECT_EQ(en->type, 12);
   EXPECT_EQ(en->level, 5);
@@ -101,7 +101,7 @@ TEST(Spawners, TheSecondBossPhaseAloneRaisesTheLevel) {
   } cases[] = {{2, 1, 2}, {2, 3, 4}, {1, 200, 200}, {3, 3, 3}, {0, 7, 7}};
   for (const auto& c : cases) {
     field.bossPhase = c.phase;
-    field.SpawnEnemy(c.level, 2, 0, 0, 0, EnemySpawnBytes{});
+    field.SpawnEnemy(c.level, EnemyType::SmallFairy, 0, 0, 0, EnemySpawnBytes{});
     EXPECT_EQ(field.enemies.back()->level, c.expected) << int(c.phase) << " " << int(c.level);
   }
 }

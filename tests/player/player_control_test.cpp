@@ -74,7 +74,7 @@ TEST(PlayerControl, AirStrokeFacingLeft) {
 TEST(PlayerControl, ThreeLiveShotsRefuseAStrokeButTakeTheLatch) {
   PlayerRig rig;
   Player& p = rig.player();
-  for (int i = 0; i < 3; ++i) rig.scene().SpawnBullet(62, 0, 0, 0, 0, 0, 1, 0, 0, 0);
+  for (int i = 0; i < 3; ++i) rig.scene().SpawnBullet(BulletKind::MeleeStrike, 0, 0, 0, 0, 0, 1, 0, 0, 0);
   Press(rig.f.game(), 0, {InputAction::Decide});
   p.UpdateControl(&rig.scene());
   EXPECT_EQ(rig.scene().bullets.size(), 3u);
@@ -259,7 +259,7 @@ TEST(PlayerControl, UpAtATalkTriggerStartsItsEventOncePerPress) {
   Player& p = rig.player();
   SceneField& field = rig.scene();
   GameState& game = rig.f.game();
-  field.SpawnEnemy(1, 59, 300.0f, 300.0f, 0, EnemySpawnBytes{});
+  field.SpawnEnemy(1, EnemyType::NerineRemains, 300.0f, 300.0f, 0, EnemySpawnBytes{});
   Enemy& remains = *field.enemies.back();
   game.pendingEventId = 15;
   game.menuInputLatch = 1;  // the button still held from before

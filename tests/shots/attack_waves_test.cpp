@@ -248,7 +248,7 @@ TEST(DarkSphere, HurtsQualifyingEnemiesOnEveryThirtiethStep) {
   };
   std::vector<Enemy*> enemies;
   for (const Target& t : targets) {
-    field.SpawnEnemy(1, t.type, 500 + t.dx, 300, 0, EnemySpawnBytes{});
+    field.SpawnEnemy(1, static_cast<EnemyType>(t.type), 500 + t.dx, 300, 0, EnemySpawnBytes{});
     enemies.push_back(field.enemies.back());
     enemies.back()->hp = t.hp;
     enemies.back()->invulnerable = 0;
@@ -340,7 +340,7 @@ TEST(DarkSphere, AnOverriddenLevelAboveTwoActsAsTwo) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
   f.game().upgradeLevelOverride = 9;
-  field.SpawnEnemy(1, 2, 740, 300, 0, EnemySpawnBytes{});
+  field.SpawnEnemy(1, EnemyType::SmallFairy, 740, 300, 0, EnemySpawnBytes{});
   Enemy& far = *field.enemies.back();
   far.hp = 500;
   far.invulnerable = 0;

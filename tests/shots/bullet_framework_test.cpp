@@ -108,7 +108,7 @@ TEST(BulletFrame, AxisMoverFollowsTheExactDirectionConstant) {
 TEST(BulletFrame, EmitterPelletsTakeTheEmittersValues) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.SpawnBullet(10, 30, 40, ShotRadians(90), 5, 1, 0.75f, 9, 2, 0.25f);
+  field.SpawnBullet(BulletKind::AimedSpread3, 30, 40, ShotRadians(90), 5, 1, 0.75f, 9, 2, 0.25f);
   Bullet& emitter = *field.bullets.back();
   emitter.EmitPellet(&field, 45);
   const Bullet& p = *field.bullets.back();

@@ -87,7 +87,7 @@ TEST(BulletCreation, FlagsOfTheKinds) {
 TEST(BulletCreation, ConstructionKeepsTheArgumentsAndZeroesTheRest) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.SpawnBullet(0, 3.5f, -7.25f, 1.25f, 4, 1, 0.75f, 200, 2.5f, 0.125f);
+  field.SpawnBullet(BulletKind::Pellet, 3.5f, -7.25f, 1.25f, 4, 1, 0.75f, 200, 2.5f, 0.125f);
   const Bullet& b = *field.bullets.back();
   EXPECT_EQ(b.owner, &field);
   EXPECT_EQ(b.param, 200);

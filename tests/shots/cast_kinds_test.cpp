@@ -19,7 +19,7 @@ namespace {
 
 Bullet& SpawnCast(SceneField& field, BulletKind kind, float x, float y, float angle = 0, float variant = 0,
                   float turnRate = 0) {
-  field.SpawnBullet(ToInt(kind), x, y, angle, 0, 0, 1, 0, variant, turnRate);
+  field.SpawnBullet(kind, x, y, angle, 0, 0, 1, 0, variant, turnRate);
   return *field.bullets.back();
 }
 
@@ -414,7 +414,7 @@ TEST(TimedCasts, WallBurstRingWaveCastAndStarBurstCastSchedules) {
   EXPECT_EQ(rings.finishedAt, 111);
   EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>({13}));
 
-  field.SpawnBullet(ToInt(BulletKind::WaveCast), 300, 200, 0.25f, 0, 0, 1.5f, 7, 1.0f, 0.125f);
+  field.SpawnBullet(BulletKind::WaveCast, 300, 200, 0.25f, 0, 0, 1.5f, 7, 1.0f, 0.125f);
   Bullet& wave = *field.bullets.back();
   const ShotRun waves = RunShot(field, wave, 300);
   const int16_t carrier = ToInt(BulletKind::WaveCarrier);

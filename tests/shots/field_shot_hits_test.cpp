@@ -15,7 +15,7 @@ namespace {
 
 // A plain small fairy with its collision values pinned for the test.
 Enemy& EnemyAt(SceneField& field, float x, float y, int16_t type = 2) {
-  field.SpawnEnemy(1, type, x, y, 0, EnemySpawnBytes{});
+  field.SpawnEnemy(1, static_cast<EnemyType>(type), x, y, 0, EnemySpawnBytes{});
   Enemy& e = *field.enemies.back();
   e.radius = 10;
   e.hitCentreX = 0;
@@ -333,7 +333,7 @@ TEST(ShotCollisions, EnemyDeathRecordsAndTheGhostMeter) {
     field.bossPhase = c.bossPhase;
     EnemySpawnBytes bytes{};
     bytes[10] = 7;  // defeat slot
-    field.SpawnEnemy(1, 2, 0, 0, 0, bytes);
+    field.SpawnEnemy(1, EnemyType::SmallFairy, 0, 0, 0, bytes);
     Enemy& e = *field.enemies.back();
     e.gaugeValue = 10;
     field.HandleEnemyDeath(e);
@@ -349,7 +349,7 @@ TEST(ShotCollisions, ADefeatSlotOutsideTheRecordsRecordsNothing) {
   game.character = 2;
   EnemySpawnBytes bytes{};
   bytes[10] = 40;
-  field.SpawnEnemy(1, 2, 0, 0, 0, bytes);
+  field.SpawnEnemy(1, EnemyType::SmallFairy, 0, 0, 0, bytes);
   const std::vector<uint8_t> before(std::begin(game.enemyRecordKilled), std::end(game.enemyRecordKilled));
   field.HandleEnemyDeath(*field.enemies.back());
   EXPECT_EQ(std::vector<uint8_t>(std::begin(game.enemyRecordKilled), std::end(game.enemyRecordKilled)), before);
@@ -363,7 +363,7 @@ TEST(ShotCollisions, BladeDollKilledWithAFullMarkSealsIt) {
   game.humanGhostRoute = 0;
   game.humanGhostGauge = 199;
   game.ghostMeter = 0;
-  field.SpawnEnemy(1, 74, 300, 300, 0, EnemySpawnBytes{});
+  field.SpawnEnemy(1, EnemyType::BladeDoll, 300, 300, 0, EnemySpawnBytes{});
   Enemy& doll = *field.enemies.back();
   doll.markedKill = 1;
   doll.gaugeValue = 50;

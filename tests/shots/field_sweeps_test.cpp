@@ -107,7 +107,7 @@ TEST(ShotSweeps, StrikeMarksReleaseLightningWithOneSoundAndAChanceOfVoice) {
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
     f.game().ghostActive = c.ghost;
-    for (float x : {100.0f, 300.0f, 500.0f}) field.SpawnEnemy(1, 2, x, 200, 0, EnemySpawnBytes{});
+    for (float x : {100.0f, 300.0f, 500.0f}) field.SpawnEnemy(1, EnemyType::SmallFairy, x, 200, 0, EnemySpawnBytes{});
     std::vector<Enemy*> enemies(field.enemies.begin(), field.enemies.end());
     enemies[0]->strikeMark = 1;
     enemies[2]->strikeMark = 1;
@@ -127,7 +127,7 @@ TEST(ShotSweeps, StrikeMarksReleaseLightningWithOneSoundAndAChanceOfVoice) {
 TEST(ShotSweeps, NoMarkNoSoundAndDeadEnemiesKeepTheirMarks) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.SpawnEnemy(1, 2, 100, 200, 0, EnemySpawnBytes{});
+  field.SpawnEnemy(1, EnemyType::SmallFairy, 100, 200, 0, EnemySpawnBytes{});
   Enemy& e = *field.enemies.back();
   e.dead = 1;
   e.strikeMark = 1;
@@ -145,8 +145,8 @@ TEST(ShotSweeps, StackReleasesRaiseTheMarkCountToItsCap) {
     FieldFixture f;
     SceneField& field = EmptyShotField(f);
     if (skill) LearnSkill(f.game(), 3, 7);
-    field.SpawnEnemy(1, 74, 100, 200, 0, EnemySpawnBytes{});
-    field.SpawnEnemy(1, 74, 300, 200, 0, EnemySpawnBytes{});
+    field.SpawnEnemy(1, EnemyType::BladeDoll, 100, 200, 0, EnemySpawnBytes{});
+    field.SpawnEnemy(1, EnemyType::BladeDoll, 300, 200, 0, EnemySpawnBytes{});
     std::vector<Enemy*> enemies(field.enemies.begin(), field.enemies.end());
     for (int i = 0; i < 7; ++i) {
       enemies[0]->stackMark = 1;

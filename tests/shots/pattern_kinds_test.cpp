@@ -14,7 +14,7 @@ namespace {
 
 Bullet& SpawnWith(SceneField& field, int16_t kind, float x, float y, float angle, float speed, float factor,
                   int param, float variant, float turnRate, int side = 1) {
-  field.SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), factor, static_cast<uint8_t>(param),
+  field.SpawnBullet(static_cast<BulletKind>(kind), x, y, angle, speed, static_cast<uint8_t>(side), factor, static_cast<uint8_t>(param),
                     variant, turnRate);
   return *field.bullets.back();
 }

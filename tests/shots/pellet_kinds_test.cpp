@@ -31,7 +31,7 @@ std::vector<float> AnglesAfter(SceneField& field, size_t skip, float base) {
 
 Bullet& SpawnFull(SceneField& field, int16_t kind, float x, float y, float angle, float speed, int side,
                   float factor, int param, float variant, float turnRate) {
-  field.SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), factor,
+  field.SpawnBullet(static_cast<BulletKind>(kind), x, y, angle, speed, static_cast<uint8_t>(side), factor,
                     static_cast<uint8_t>(param), variant, turnRate);
   return *field.bullets.back();
 }

@@ -102,7 +102,7 @@ TEST(StraightShot, ThirdCharactersShotLosesTwoDamageAFrameDownToSixAndPales) {
 TEST(LargeShot, TheVariantMultipliesTheDamageOnceOnTheFirstUpdate) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
-  field.SpawnBullet(40, 300, 300, 0, 0, 0, 1, 0, 2, 0);
+  field.SpawnBullet(BulletKind::BigShot, 300, 300, 0, 0, 0, 1, 0, 2, 0);
   Bullet& b = *field.bullets.back();
   ASSERT_EQ(b.damage, 60);
   f.RunFrames(1);
@@ -112,7 +112,7 @@ TEST(LargeShot, TheVariantMultipliesTheDamageOnceOnTheFirstUpdate) {
   EXPECT_EQ(b.x, 300 + 6 * 15);
   // Under an open window too: the multiplication is not a step of play.
   field.overlayMode = 1;
-  field.SpawnBullet(41, 300, 300, kShotDown, 0, 0, 1, 0, 3, 0);
+  field.SpawnBullet(BulletKind::BigShot2, 300, 300, kShotDown, 0, 0, 1, 0, 3, 0);
   Bullet& paused = *field.bullets.back();
   f.RunFrames(2);
   EXPECT_EQ(std::vector<float>({float(paused.damage), paused.y}), std::vector<float>({180, 300}));

@@ -27,7 +27,7 @@ TEST(ShotFrame, AShotThatDiedIsTestedInTheFrameItIsUnlinked) {
     Player& p = PlacePlayer(field, 600.0f, 300.0f);
     p.hp = 5;
     p.invincibleTimer = 0;
-    field.SpawnEnemy(1, 25, 300.0f, 300.0f, 0, EnemySpawnBytes{});
+    field.SpawnEnemy(1, static_cast<EnemyType>(25), 300.0f, 300.0f, 0, EnemySpawnBytes{});
     Enemy& e = *field.enemies.back();
     e.hitCentreX = 0;
     e.hitCentreY = 0;

@@ -33,7 +33,7 @@ inline void LearnSkill(GameState& game, int group, int index) { game.skillStates
 
 inline Bullet& Spawn(SceneField& field, int16_t kind, float x = 0, float y = 0, int side = 0,
                      float angle = 0, float speed = 0, float speedFactor = 1) {
-  field.SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), speedFactor, 0, 0, 0);
+  field.SpawnBullet(static_cast<BulletKind>(kind), x, y, angle, speed, static_cast<uint8_t>(side), speedFactor, 0, 0, 0);
   return *field.bullets.back();
 }
 

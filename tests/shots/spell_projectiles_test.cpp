@@ -19,7 +19,7 @@ namespace {
 
 Bullet& SpawnWith(SceneField& field, BulletKind kind, float x, float y, float angle, float speed = 0, int side = 0,
                   float speedFactor = 1, int param = 0, float variant = 0, float turnRate = 0) {
-  field.SpawnBullet(ToInt(kind), x, y, angle, speed, static_cast<uint8_t>(side), speedFactor,
+  field.SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), speedFactor,
                     static_cast<uint8_t>(param), variant, turnRate);
   return *field.bullets.back();
 }

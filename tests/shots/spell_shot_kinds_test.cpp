@@ -16,13 +16,13 @@
 namespace {
 
 Enemy& SpawnEnemyAt(SceneField& field, int16_t type, float x, float y) {
-  field.SpawnEnemy(1, type, x, y, 0, EnemySpawnBytes{});
+  field.SpawnEnemy(1, static_cast<EnemyType>(type), x, y, 0, EnemySpawnBytes{});
   return *field.enemies.back();
 }
 
 Bullet& SpawnWith(SceneField& field, int16_t kind, float x, float y, float angle, float speed, int side,
                   float variant, float factor = 1) {
-  field.SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), factor, 0, variant, 0);
+  field.SpawnBullet(static_cast<BulletKind>(kind), x, y, angle, speed, static_cast<uint8_t>(side), factor, 0, variant, 0);
   return *field.bullets.back();
 }
 

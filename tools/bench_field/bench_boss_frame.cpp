@@ -137,7 +137,7 @@ struct BossFrame {
     const bool axis =
         e.mover == Mover::Axis || e.onAxis || e.kind == 1 || e.kind == 40 || e.kind == 62 || e.kind == 236;
     const float angle = axis ? kAxisAngles[n % 4] : static_cast<float>(n % 628) / 100.0f;
-    field.SpawnBullet(e.kind, x, y, angle, e.speed, e.side, e.speedFactor, 0, e.variant, e.turnRate);
+    field.SpawnBullet(static_cast<BulletKind>(e.kind), x, y, angle, e.speed, e.side, e.speedFactor, 0, e.variant, e.turnRate);
     benchShots.emplace_back(field.bullets.back(), n % kMixSize);
   }
 
@@ -151,7 +151,7 @@ struct BossFrame {
     int live = 0;
     for (Enemy* e : field.enemies) live += e->dead == 0 && e->type == 1 ? 1 : 0;
     for (int n = live; n < kEnemies; ++n)
-      field.SpawnEnemy(1, 1, static_cast<float>((n * 97) % 1000 + 12), static_cast<float>((n * 31) % 300 + 20), 0,
+      field.SpawnEnemy(1, static_cast<EnemyType>(1), static_cast<float>((n * 97) % 1000 + 12), static_cast<float>((n * 31) % 300 + 20), 0,
                        EnemySpawnBytes{});
     HoldGroundEnemies();
   }

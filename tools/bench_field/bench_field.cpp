@@ -125,7 +125,7 @@ void Spawn(SceneField& field, int n) {
   const int16_t type = kTypes[n % (sizeof kTypes / sizeof kTypes[0])];
   const float x = float((n * 37) % 1024);
   const float y = float((n * 53) % 768);
-  field.SpawnExplosion(type, x, y, float(n % 5 - 2), float(n % 3 - 1), 1 + n % 3, n % 2, 0, 0);
+  field.SpawnExplosion(static_cast<ExplosionType>(type), x, y, float(n % 5 - 2), float(n % 3 - 1), 1 + n % 3, n % 2, 0, 0);
 }
 
 void BM_FieldEffects(benchmark::State& state) {
@@ -180,11 +180,11 @@ void SpawnOfKind(SceneField& field, int kind, int n) {
   const float x = float((n * 37) % 1024);
   const float y = float((n * 53) % 600);
   if (kind == 0) {
-    field.SpawnExplosion(kDebrisTypes[n % 7], x, y, float(n % 5 - 2) * 0.5f, 0.0f, n % 4, 0, 0, 0);
+    field.SpawnExplosion(static_cast<ExplosionType>(kDebrisTypes[n % 7]), x, y, float(n % 5 - 2) * 0.5f, 0.0f, n % 4, 0, 0, 0);
   } else if (kind == 1) {
-    field.SpawnExplosion(kStripTypes[n % 7], x, y, 0.3f * float(n % 10), 0.0f, n % 2, 0, 0, 0);
+    field.SpawnExplosion(static_cast<ExplosionType>(kStripTypes[n % 7]), x, y, 0.3f * float(n % 10), 0.0f, n % 2, 0, 0, 0);
   } else {
-    field.SpawnExplosion(84, x, y, 0.0f, 0.0f, n % 3, n % 2, 5000, 5000);
+    field.SpawnExplosion(ExplosionType::HomingPower2, x, y, 0.0f, 0.0f, n % 3, n % 2, 5000, 5000);
   }
 }
 
