@@ -154,10 +154,10 @@ void Strike(Enemy& e, SceneBase* scene) {
   const bool left = FacingTowardPlayer(e, scene) == 1;
   const float angle = left ? 180.0f : 0.0f;  // these two kinds take degrees
   if (e.subState == GhostMove::CloseStrike) {
-    scene->SpawnBullet(ToInt(BulletKind::SwordStrike), left ? e.x - 50.0f : e.x + 50.0f, e.y, angle, 9.0f, 1,
+    scene->SpawnBullet(BulletKind::SwordStrike, left ? e.x - 50.0f : e.x + 50.0f, e.y, angle, 9.0f, 1,
                        1.0f, 0, 0.0f, 0.0f);
   } else {
-    scene->SpawnBullet(ToInt(BulletKind::Wave), e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
+    scene->SpawnBullet(BulletKind::Wave, e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
   }
 }
 

@@ -97,22 +97,22 @@ void CoolDown(Enemy& e, SceneBase* scene, uint8_t again, bool cloakHides) {
 
 void ShootFromBud(Enemy& e, SceneBase* scene) {
   if (e.shotKind() == 0) {
-    scene->SpawnBullet(ToInt(BulletKind::Fireball), e.x + 20.0f, IsRedBud(e) ? e.y + 20.0f : e.y,
+    scene->SpawnBullet(BulletKind::Fireball, e.x + 20.0f, IsRedBud(e) ? e.y + 20.0f : e.y,
                        AngleToPlayer(e), 6.0f, 1, 1.01f, 0, 0.0f, 0.0f);
     PlayEnemySound(SoundEffect::Fire1);
   } else {
-    scene->SpawnBullet(ToInt(BulletKind::BurstingFireballFast), e.x + 20.0f, e.y, IsRedBud(e) ? kHalfPi : -kHalfPi,
+    scene->SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, IsRedBud(e) ? kHalfPi : -kHalfPi,
                        2.0f, 1, 1.01f, 0, 0.0f, 0.0f);
   }
 }
 
 void ShootFromFireBud(Enemy& e, SceneBase* scene) {
   if (e.shotKind() == 0) {
-    scene->SpawnBullet(ToInt(BulletKind::BurstingFireball), e.x + 20.0f, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0,
+    scene->SpawnBullet(BulletKind::BurstingFireball, e.x + 20.0f, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0,
                        0.0f, 0.0f);
     PlayEnemySound(SoundEffect::Fire1);
   } else {
-    scene->SpawnBullet(ToInt(BulletKind::BurstingFireballFast), e.x + 20.0f, e.y, -kHalfPi, 2.0f, 1, 1.01f, 0,
+    scene->SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, -kHalfPi, 2.0f, 1, 1.01f, 0,
                        0.0f, 0.0f);
   }
 }

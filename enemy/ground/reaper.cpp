@@ -220,7 +220,7 @@ void Approach(Enemy& e, const Player& player) {
 
 void Scythe(Enemy& e, SceneBase* scene) {
   PlayEnemySound(SoundEffect::Kama1);
-  scene->SpawnBullet(ToInt(BulletKind::ScytheStrike), e.facing == 0 ? e.x + 10.0f : e.x - 10.0f, e.y, 0.0f,
+  scene->SpawnBullet(BulletKind::ScytheStrike, e.facing == 0 ? e.x + 10.0f : e.x - 10.0f, e.y, 0.0f,
                      3.0f, 1, 1.0f, 0, 0.0f, 0.0f);
 }
 
@@ -229,7 +229,7 @@ void TargetOrbs(FieldWorld* field, float x, float y) {
   if (field == nullptr) return;
   constexpr float kOffsets[4][2] = {{10, 10}, {30, 10}, {10, 30}, {30, 30}};
   for (int i = 0; i < 4; ++i)
-    field->SpawnExplosion(ToInt(ExplosionType::TargetOrb), x + kOffsets[i][0], y + kOffsets[i][1], 0.0f, 0.0f,
+    field->SpawnExplosion(ExplosionType::TargetOrb, x + kOffsets[i][0], y + kOffsets[i][1], 0.0f, 0.0f,
                           i, 0, 0, 0);
 }
 
@@ -244,7 +244,7 @@ void Sweep(Enemy& e, SceneBase* scene) {
     const float px = e.x + side * 100.0f * std::cos(b);
     const float py = e.y + 100.0f * std::sin(b);
     const float angle = Radians(static_cast<float>(e.facing == 0 ? f - 40 : 220 - f));
-    scene->SpawnBullet(ToInt(BulletKind::AimedBarrage), px, py, angle, 4.0f, 1, 1.0f, 0, 1.0f, 1.0f);
+    scene->SpawnBullet(BulletKind::AimedBarrage, px, py, angle, 4.0f, 1, 1.0f, 0, 1.0f, 1.0f);
     TargetOrbs(EnemyField(scene), px, py);
   }
   if (f > 139) BackToWaiting(e);
@@ -255,10 +255,10 @@ void Volley(Enemy& e, SceneBase* scene) {
   if (++e.timerA >= 36) e.timerA = 12;
   FieldWorld* field = EnemyField(scene);
   if (f == 50 && field != nullptr)
-    field->SpawnExplosion(ToInt(ExplosionType::DarkDreamA), e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
+    field->SpawnExplosion(ExplosionType::DarkDreamA, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
   if (f % 5 == 0 && f > 50 && f < 150) {
     // One of the six emitters from the aimed cross to the offset ring.
-    const int16_t kind = static_cast<int16_t>(ToInt(BulletKind::AimedCross) + KitRandom(5));
+    const BulletKind kind = static_cast<BulletKind>(ToInt(BulletKind::AimedCross) + KitRandom(5));
     scene->SpawnBullet(kind, e.x, e.y, AngleToPlayer(e), 8.0f, 1, 0.99f, 0, 1.0f, 0.0f);
     TargetOrbs(field, e.x, e.y);
   }

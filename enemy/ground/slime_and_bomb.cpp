@@ -144,7 +144,7 @@ void CircleStep(Enemy& e) {
 // One bomb that hurts the player and one that hurts the other enemies.
 void Blast(Enemy& e, SceneBase* scene) {
   for (uint8_t side : {uint8_t{1}, uint8_t{0}})
-    scene->SpawnBullet(ToInt(BulletKind::Bomb), e.x, e.y, 0.0f, 0.0f, side, 1.0f, 0, 0.0f, 0.0f);
+    scene->SpawnBullet(BulletKind::Bomb, e.x, e.y, 0.0f, 0.0f, side, 1.0f, 0, 0.0f, 0.0f);
 }
 
 }  // namespace

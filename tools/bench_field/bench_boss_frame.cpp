@@ -162,27 +162,27 @@ struct BossFrame {
   // origin). Counted by type each frame, so no pointer outlives a frame.
   void HoldGroundEnemies() {
     struct Group {
-      int16_t type;
+      EnemyType type;
       int count;
       uint8_t level;
       float x0, dx, y;
     };
     constexpr Group kGroups[] = {
-        {7, 10, 1, 60.0f, 110.0f, 320.0f},  {8, 6, 1, 100.0f, 150.0f, 150.0f},
-        {9, 2, 3, 300.0f, 400.0f, 200.0f},  {10, 6, 2, 80.0f, 180.0f, 320.0f},
-        {12, 10, 1, 100.0f, 30.0f, 100.0f},
+        {EnemyType::Slime, 10, 1, 60.0f, 110.0f, 320.0f},   {EnemyType::WalkingBomb, 6, 1, 100.0f, 150.0f, 150.0f},
+        {EnemyType::Reaper, 2, 3, 300.0f, 400.0f, 200.0f},  {EnemyType::ArmoredGhost, 6, 2, 80.0f, 180.0f, 320.0f},
+        {EnemyType::BudPlant, 10, 1, 100.0f, 30.0f, 100.0f},
     };
     for (const Group& g : kGroups) {
       int live = 0;
       for (Enemy* e : field.enemies) {
-        if (e->dead != 0 || e->type != g.type) continue;
+        if (e->dead != 0 || !IsEnemyType(e->type, g.type)) continue;
         ++live;
         // The reapers stay in their volley, the ghosts on the walk.
-        if (g.type == 9 && e->state != 4 && e->state != EnemyState::Dying) {
+        if (g.type == EnemyType::Reaper && e->state != 4 && e->state != EnemyState::Dying) {
           e->ForceState4();
           e->frame = 0;
         }
-        if (g.type == 10 && e->subState == 0) e->subState = 1;
+        if (g.type == EnemyType::ArmoredGhost && e->subState == 0) e->subState = 1;
       }
       for (int n = live; n < g.count; ++n)
         field.SpawnEnemy(g.level, g.type, g.x0 + g.dx * static_cast<float>(n), g.y, 0, EnemySpawnBytes{});
