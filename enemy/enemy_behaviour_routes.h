@@ -32,6 +32,7 @@ std::span<const KindRange> EnemyTypesNotBuiltYet();
 
 // The families' tables.
 std::span<const EnemyBehaviourEntry> GroundBehaviours();
+std::span<const EnemyBehaviourEntry> HauntBehaviours();
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

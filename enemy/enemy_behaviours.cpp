@@ -17,13 +17,14 @@ constexpr KindRange kWithoutBehaviour[] = {
 
 // The types that will have behaviours of their own.
 constexpr KindRange kNotBuiltYet[] = {
-    {0, 0},   {2, 6},   {13, 21}, {24, 24}, {40, 41}, {59, 59}, {62, 65}, {69, 71},
-    {74, 87}, {89, 90}, {92, 92}, {95, 95},
+    {0, 0},   {2, 6},   {13, 21}, {24, 24}, {40, 41}, {59, 59}, {62, 62}, {71, 71},
+    {74, 75}, {77, 78}, {80, 87}, {89, 90}, {92, 92}, {95, 95},
 };
 
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 1> kFamilies = {
+const std::array<KindFamily<EnemyBehaviour>, 2> kFamilies = {
     GroundBehaviours(),
+    HauntBehaviours(),
 };
 
 using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;

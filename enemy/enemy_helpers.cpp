@@ -210,6 +210,8 @@ int AddClamped(int64_t a, int64_t b) {
 
 }  // namespace
 
+void AdvanceWobblePhase(Enemy& enemy) { GrowWobblePhase(enemy.wobblePhase); }
+
 int32_t OffsetClamped(int32_t base, int64_t offset) { return AddClamped(base, offset); }
 
 int EnemyScreenX(float x) { return AddClamped(TruncToInt(x), -int64_t(TruncToInt(Game().cameraX))); }

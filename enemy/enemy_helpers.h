@@ -17,6 +17,10 @@ class SceneBase;
 int EnemyScreenX(float x);
 int EnemyScreenY(float y);
 
+// Enemy::wobblePhase grown as Enemy::Wobble grows it (0 to 2 degrees by a
+// draw, then 1), for the hovers that move by a term of their own.
+void AdvanceWobblePhase(Enemy& enemy);
+
 // base + offset, kept to the int32 range.
 int32_t OffsetClamped(int32_t base, int64_t offset);
 
