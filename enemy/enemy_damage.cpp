@@ -14,7 +14,6 @@ constexpr uint8_t kDistantLockBanner = 28;
 constexpr int kHpBarShowFrames = 180;
 constexpr int kSealAreaFinal = 12;
 
-bool IsMultiPhaseBoss(int16_t type) { return type >= 30 && type <= 34; }
 // The level from which a depletion kills: 4, or 5 for type 34.
 uint8_t LastPhase(int16_t type) { return IsEnemyType(type, EnemyType::Kaede) ? 5 : 4; }
 
@@ -74,7 +73,7 @@ bool Enemy::TakeDamage(int16_t damage) {
   timerE = 0;
 
   GameState& game = Game();
-  if (type >= 80 && type <= 95) {
+  if (IsBossType(type)) {
     game.ailmentActive = 0;
     game.ailmentTimer = 0;
     if (owner != nullptr)
@@ -82,9 +81,9 @@ bool Enemy::TakeDamage(int16_t damage) {
                          0.0f, 0.0f);
   }
   if (owner != nullptr) SpawnEffectAt(owner, ExplosionType::Blast, x, y);
-  if (type == 1 || type == 2) {
+  if (IsEnemyType(type, EnemyType::Reserved1) || IsEnemyType(type, EnemyType::SmallFairy)) {
     PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Explosion2)]);
-  } else if (type == 3) {
+  } else if (IsEnemyType(type, EnemyType::MediumFairy)) {
     PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Explosion1)]);
   }
   if (owner != nullptr) {

@@ -79,7 +79,7 @@ void Enemy::FacePlayer(SceneBase* scene, float dx) {
 
 void Enemy::TurnTowardX(float targetX_) {
   if (IsEnemyType(type, EnemyType::Komari) || IsEnemyType(type, EnemyType::Komari2)) return;
-  if ((type == 2 || type == 3) && spawnParams[2] >= 2 && spawnParams[2] <= 7) return;
+  if ((IsEnemyType(type, EnemyType::SmallFairy) || IsEnemyType(type, EnemyType::MediumFairy)) && spawnParams[2] >= 2 && spawnParams[2] <= 7) return;
   if (x >= targetX_) {
     facing = 1;
     facingAngle = 180.0f;

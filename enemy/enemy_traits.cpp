@@ -12,6 +12,7 @@ struct TypeRun {
 
 constexpr int16_t Number(EnemyType type) { return static_cast<int16_t>(type); }
 constexpr TypeRun Only(EnemyType type) { return {Number(type), Number(type)}; }
+constexpr TypeRun Run(EnemyType first, EnemyType last) { return {Number(first), Number(last)}; }
 
 constexpr TypeRun kUntargetable[] = {
     Only(EnemyType::MimicChest),   Only(EnemyType::WaterBody), Only(EnemyType::NoFlightZone),
@@ -19,9 +20,13 @@ constexpr TypeRun kUntargetable[] = {
 };
 constexpr TypeRun kSphereImmune[] = {Only(EnemyType::MimicChest), Only(EnemyType::TalkArea)};
 constexpr TypeRun kNotLurable[] = {
-    {7, 8}, {63, 63}, {77, Number(EnemyType::SpiderThread)}, {Number(EnemyType::DollBoss), Number(EnemyType::Akari)},
+    Run(EnemyType::Slime, EnemyType::WalkingBomb),
+    Only(EnemyType::Bones),
+    Run(EnemyType::SmallSpider, EnemyType::SpiderThread),
+    Run(EnemyType::DollBoss, EnemyType::Akari),
 };
 constexpr TypeRun kRemains[] = {Only(EnemyType::NerineRemains)};
+constexpr TypeRun kStackMarked[] = {Only(EnemyType::Doll), Only(EnemyType::BladeDoll)};
 
 using TraitsTable = std::array<EnemyTraits, kEnemyTypeCount>;
 
@@ -41,6 +46,7 @@ constexpr TraitsTable kTraits = [] {
   ForEachType(table, kSphereImmune, [](EnemyTraits& row) { row.sphereImmune = true; });
   ForEachType(table, kNotLurable, [](EnemyTraits& row) { row.lurable = false; });
   ForEachType(table, kRemains, [](EnemyTraits& row) { row.remains = true; });
+  ForEachType(table, kStackMarked, [](EnemyTraits& row) { row.takesStackMarks = true; });
   return table;
 }();
 

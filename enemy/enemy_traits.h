@@ -9,6 +9,7 @@ struct EnemyTraits {
   bool sphereImmune = false;  // the dark sphere never hurts it
   bool lurable = true;        // a decoy shot turns it toward itself
   bool remains = false;       // a defeated boss's remains: told when the player opens an event
+  bool takesStackMarks = false;  // the stacking amulet marks it, dying or not
 };
 
 // The type's row; a type outside 0..95 has the defaults.

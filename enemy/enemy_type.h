@@ -4,7 +4,11 @@
 #include <cstdint>
 
 enum class EnemyType : int16_t {
+  Bomber = 0,
+  Reserved1 = 1,  // listed with the small fairies in the tables; no behaviour of its own
   SmallFairy = 2,
+  MediumFairy = 3,
+  BigFairy = 5,
   Slime = 7,
   WalkingBomb = 8,
   Reaper = 9,
@@ -12,9 +16,12 @@ enum class EnemyType : int16_t {
   BudPlant = 12,
   MimicChest = 13,
   WaterBody = 14,
+  Placeholder = 15,
+  FlameLauncher = 17,
   WindGust = 18,
   NoFlightZone = 19,
   WaterZone = 20,
+  BubbleVent = 21,
   FireBud = 22,
   RedBudPlant = 23,
   AreaSeal = 24,
@@ -32,8 +39,10 @@ enum class EnemyType : int16_t {
   YinYangOrb = 65,
   WillOWisp = 69,
   Phantom = 70,
+  Doll = 72,  // a stage doll without a behaviour of its own
   BladeDoll = 74,
   GhostFairy = 76,
+  SmallSpider = 77,
   SpiderThread = 78,
   SmallSnake = 79,
   DollBoss = 80,
@@ -55,6 +64,28 @@ constexpr int kEnemyTypeCount = 96;
 
 constexpr bool IsEnemyType(int16_t type, EnemyType named) {
   return type == static_cast<int16_t>(named);
+}
+
+// Whether the type's number lies in first..last.
+constexpr bool IsEnemyTypeIn(int16_t type, EnemyType first, EnemyType last) {
+  return type >= static_cast<int16_t>(first) && type <= static_cast<int16_t>(last);
+}
+
+// Types 50 to 61 are the story's characters standing in the field (the
+// doll-user's remains among them): invulnerable, removed all at once by an
+// event.
+constexpr int16_t kFirstNpcType = 50;
+constexpr int16_t kLastNpcType = 61;
+constexpr bool IsNpcType(int16_t type) { return type >= kFirstNpcType && type <= kLastNpcType; }
+
+// The story bosses that fight in phases, Komari to Kaede.
+constexpr bool IsMultiPhaseBoss(int16_t type) {
+  return IsEnemyTypeIn(type, EnemyType::Komari, EnemyType::Kaede);
+}
+
+// The area bosses and the late bosses, the doll boss to Akari.
+constexpr bool IsBossType(int16_t type) {
+  return IsEnemyTypeIn(type, EnemyType::DollBoss, EnemyType::Akari);
 }
 
 // The values of Enemy::state every type shares; 0..9 and the rest are per

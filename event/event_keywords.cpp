@@ -1,5 +1,7 @@
 #include "event/event_keywords.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -136,10 +138,30 @@ const EventKeyword kEventKeywords[kEventKeywordCount] = {
     {"change_event", GS},
 };
 
+namespace {
+
+// The keywords' places in the order, sorted by their text (then by place,
+// so that of equal texts the first in the order would be found), so a line
+// is looked up in seven comparisons instead of up to 121.
+using SortedKeywords = std::array<int16_t, kEventKeywordCount>;
+
+SortedKeywords SortKeywords() {
+  SortedKeywords sorted{};
+  for (int i = 0; i < kEventKeywordCount; ++i) sorted[size_t(i)] = static_cast<int16_t>(i);
+  std::stable_sort(sorted.begin(), sorted.end(), [](int16_t a, int16_t b) {
+    return std::strcmp(kEventKeywords[a].text, kEventKeywords[b].text) < 0;
+  });
+  return sorted;
+}
+
+}  // namespace
+
 int FindEventKeyword(const char* text) {
   if (text == nullptr) return -1;
-  for (int i = 0; i < kEventKeywordCount; ++i) {
-    if (std::strcmp(text, kEventKeywords[i].text) == 0) return i;
-  }
-  return -1;
+  static const SortedKeywords sorted = SortKeywords();
+  const auto found = std::lower_bound(sorted.begin(), sorted.end(), text, [](int16_t keyword, const char* t) {
+    return std::strcmp(kEventKeywords[keyword].text, t) < 0;
+  });
+  if (found == sorted.end() || std::strcmp(kEventKeywords[*found].text, text) != 0) return -1;
+  return *found;
 }

@@ -1,5 +1,6 @@
 #include "event/event_script.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "event/script_number.h"
@@ -9,9 +10,11 @@ namespace {
 constexpr int kLabelSearchLines = 1000;
 }  // namespace
 
-EventScript::EventScript(uint8_t number, SceneBase* ownerScene) : owner(ownerScene), eventNumber(number) {
+EventScript::EventScript(uint8_t number, SceneBase* ownerScene) : EventScript(number, ownerScene, Unloaded{}) {
   Load();
 }
+
+EventScript::EventScript(uint8_t number, SceneBase* ownerScene, Unloaded) : owner(ownerScene), eventNumber(number) {}
 
 EventScript::~EventScript() { Release(); }
 
@@ -31,10 +34,18 @@ void EventScript::JumpToLabel(const char* label) {
   // No stored command is empty, so an empty label is found nowhere.
   if (label == nullptr || label[0] == '\0') return;
   const int from = currentLine;
-  for (int line = from; line < lineCount && line <= from + kLabelSearchLines; ++line) {
-    const char* command = lines.Command(line);
-    // The first bytes decide most comparisons without a call.
-    if (command[0] == label[0] && std::strcmp(command, label) == 0) {
+  // A line before the first or past the table has no command to match.
+  const int first = std::max(from, 0);
+  const int last = std::min({lineCount - 1, from + kLabelSearchLines, kMaxScriptLines - 1});
+  if (first > last) return;
+  const char* const starts = lines.commandStarts;
+  const char* const end = starts + last + 1;
+  // Only the lines whose command starts as the label does are compared.
+  for (const char* at = starts + first; at < end; ++at) {
+    at = static_cast<const char*>(std::memchr(at, label[0], static_cast<size_t>(end - at)));
+    if (at == nullptr) return;
+    const int line = static_cast<int>(at - starts);
+    if (std::strcmp(lines.commands[line], label) == 0) {
       currentLine = static_cast<int16_t>(line + 1);
       lineStart = 1;
       keyLatch = 0;

@@ -26,6 +26,10 @@ class EventScript {
   // Resets every member to its start value, then loads the script (a
   // missing or unreadable one leaves no line: the engine draws and waits).
   EventScript(uint8_t eventNumber, SceneBase* owner);
+  // For tools that fill the tables from a line source of their own: the
+  // same engine with no line, and no script file looked for.
+  struct Unloaded {};
+  EventScript(uint8_t eventNumber, SceneBase* owner, Unloaded);
   // Releases every handle still held, in Release's order.
   ~EventScript();
   EventScript(const EventScript&) = delete;

@@ -22,7 +22,8 @@ bool NextField(const char* line, int length, int32_t* pos, int* start, int* size
     return false;
   }
   *start = at;
-  while (at < length && line[at] != '\t') ++at;
+  const void* tab = std::memchr(line + at, '\t', static_cast<size_t>(length - at));
+  at = tab ? static_cast<int>(static_cast<const char*>(tab) - line) : length;
   *size = at - *start;
   *pos = at;
   return true;
@@ -70,6 +71,7 @@ void EventScript::LoadFrom(ScriptLineSource& source) {
                                                                         kScriptCommandSize - 1));
     CopyField(lines.commands[line], kScriptCommandSize, lineBuffer + start, commandSize);
     lines.keywords[line] = static_cast<int16_t>(FindEventKeyword(lines.commands[line]));
+    lines.commandStarts[line] = lines.commands[line][0];
     for (int a = 0; a < kScriptArgumentCount; ++a) {
       char* argument = lines.arguments[a][line];
       if (NextField(lineBuffer, length, &tokenPos, &start, &size)) {

@@ -17,6 +17,9 @@ struct ScriptLineTables {
   // Each command's place in the keyword order (-1: no keyword), found once
   // as the line loads rather than matched against every keyword each frame.
   int16_t keywords[kMaxScriptLines] = {};
+  // The first byte of each command, side by side, so that a jump finds the
+  // lines that may hold its label with one memchr instead of a test a line.
+  char commandStarts[kMaxScriptLines] = {};
 
   // The command of a line; "" for an index outside the table.
   const char* Command(int line) const {

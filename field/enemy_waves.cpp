@@ -14,11 +14,14 @@
 #include "core/sound.h"
 #include "enemy/enemy_type.h"
 #include "field/scene_field.h"
+#include "field/stage_file.h"
 #include "platform/kit_system.h"
 
 namespace {
 
-constexpr int kDarkSpaceType = 19;
+// A stage record of the no-flight zone's number makes a darkness area
+// instead of an enemy.
+constexpr EnemyType kDarkSpaceRecord = EnemyType::NoFlightZone;
 constexpr int kLastWave = 20;       // no wave of this number or above is released
 constexpr int kUncountedWave = 19;  // enemies of this wave never hold one back
 
@@ -34,29 +37,59 @@ constexpr int kWave = 11;
 constexpr int kTriggerArea = 12;
 
 struct TypeRange {
-  int first;
-  int last;
+  EnemyType first;
+  EnemyType last;
 };
 
+constexpr TypeRange Only(EnemyType type) { return {type, type}; }
+
 bool InRanges(int type, std::initializer_list<TypeRange> ranges) {
-  return std::any_of(ranges.begin(), ranges.end(),
-                     [type](const TypeRange& r) { return type >= r.first && type <= r.last; });
+  return std::any_of(ranges.begin(), ranges.end(), [type](const TypeRange& r) {
+    return type >= static_cast<int>(r.first) && type <= static_cast<int>(r.last);
+  });
 }
+
+using ET = EnemyType;
+constexpr TypeRange kNpcs{static_cast<ET>(kFirstNpcType), static_cast<ET>(kLastNpcType)};
 
 // Not counted as holding back a wave (the treasure box is counted apart).
 bool IsWaveExempt(int type) {
-  return InRanges(type, {{13, 14}, {17, 21}, {40, 41}, {50, 61}, {76, 78}});
+  return InRanges(type, {{ET::MimicChest, ET::WaterBody},
+                         {ET::FlameLauncher, ET::BubbleVent},
+                         {ET::TalkArea, ET::VoiceArea},
+                         kNpcs,
+                         {ET::GhostFairy, ET::SpiderThread}});
 }
 
-bool AppearsInWave(int type) { return InRanges(type, {{0, 13}, {15, 15}, {22, 23}, {63, 64}, {69, 69}}); }
+bool AppearsInWave(int type) {
+  return InRanges(type, {{ET::Bomber, ET::MimicChest},
+                         Only(ET::Placeholder),
+                         {ET::FireBud, ET::RedBudPlant},
+                         {ET::Bones, ET::VengefulSpirit},
+                         Only(ET::WillOWisp)});
+}
 
-bool AppearsInTrigger(int type) { return InRanges(type, {{0, 15}, {22, 23}, {63, 64}, {69, 69}}); }
+bool AppearsInTrigger(int type) {
+  return InRanges(type, {{ET::Bomber, ET::Placeholder},
+                         {ET::FireBud, ET::RedBudPlant},
+                         {ET::Bones, ET::VengefulSpirit},
+                         Only(ET::WillOWisp)});
+}
 
 // Records that need not be killed for the stage clear, in phase 0 and 2.
 bool IsClearExemptPhase0(int type) {
-  return InRanges(type, {{14, 14}, {17, 17}, {19, 20}, {40, 41}, {76, 78}});
+  return InRanges(type, {Only(ET::WaterBody),
+                         Only(ET::FlameLauncher),
+                         {ET::NoFlightZone, ET::WaterZone},
+                         {ET::TalkArea, ET::VoiceArea},
+                         {ET::GhostFairy, ET::SpiderThread}});
 }
-bool IsClearExemptPhase2(int type) { return InRanges(type, {{14, 14}, {19, 20}, {40, 40}, {76, 78}}); }
+bool IsClearExemptPhase2(int type) {
+  return InRanges(type, {Only(ET::WaterBody),
+                         {ET::NoFlightZone, ET::WaterZone},
+                         Only(ET::TalkArea),
+                         {ET::GhostFairy, ET::SpiderThread}});
+}
 
 float Radians(int degrees) { return static_cast<float>(degrees) * 3.141592f / 180.0f; }
 
@@ -75,9 +108,9 @@ void ReleaseRecord(SceneField& scene, GameState& game, int j, bool (*appears)(in
   const int type = byte(kType);
   const float x = game.markerColumns[j] * 40.0f;
   const float y = game.markerRows[j] * 40.0f;
-  if (type == kDarkSpaceType) {
+  if (IsEnemyType(static_cast<int16_t>(type), kDarkSpaceRecord)) {
     scene.darkSpaces.Append(std::unique_ptr<DarkSpace>(new (std::nothrow) DarkSpace(
-        &scene, kDarkSpaceType, x, y, byte(7), byte(8), byte(9))));
+        &scene, static_cast<int16_t>(kDarkSpaceRecord), x, y, byte(7), byte(8), byte(9))));
   } else {
     scene.SpawnEnemy(byte(kLevel), static_cast<EnemyType>(type), x, y, byte(kFacing),
                      EnemySpawnBytes{byte(2), byte(3), byte(5), byte(6), byte(7), byte(8), byte(9),
@@ -158,7 +191,7 @@ void SceneField::SpawnEnemyWaves() {
   const uint8_t killedMark = phase0 ? 1 : 2;
   for (int j = 0; j < kStageRecordCount; ++j) {
     const int type = game.enemyRecords[kType][j];
-    if (type == 0 || (phase0 ? IsClearExemptPhase0(type) : IsClearExemptPhase2(type))) continue;
+    if (type == kNoEnemyRecord || (phase0 ? IsClearExemptPhase0(type) : IsClearExemptPhase2(type))) continue;
     if (game.enemyRecordKilled[j] != killedMark) return;
   }
   if (bossPresent == 0) return;

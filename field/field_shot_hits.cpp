@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int16_t kGhostOverlay = ToInt(FrontEffectType::GhostOverlay);
-constexpr int16_t kBladeDoll = static_cast<int16_t>(EnemyType::BladeDoll);
-constexpr int16_t kNoCoinType = 5;
 
 void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
@@ -62,7 +60,7 @@ void SceneField::HandleEnemyDeath(Enemy& enemy) {
   if (slot < kStageRecordCount) game.enemyRecordKilled[slot] = bossPhase >= 2 ? 2 : 1;
 
   if (game.character != 1) return;
-  const bool bladeDoll = enemy.type == kBladeDoll;
+  const bool bladeDoll = IsEnemyType(enemy.type, EnemyType::BladeDoll);
   if (enemy.markedKill != 0) {
     if (!bladeDoll) return;
     if (game.humanGhostRoute == 0)
@@ -143,7 +141,7 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
     chance = 100;
     player.nextHitCritical = 0;
   }
-  if (shot.type == 62 && IsSkillLearned(1, 5)) chance = 100;
+  if (shot.type == ToInt(BulletKind::MeleeStrike) && IsSkillLearned(1, 5)) chance = 100;
   const bool critical = KitRandom(100) < chance;
 
   // Doubled damage wraps at 16 bits, as the shot's damage is stored.
@@ -168,11 +166,13 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
     PlaySound(SoundEffect::KatanaHit1);
   } else {
     AddCombo();
-    const bool silent = (shot.type == 136 && IsEnemyType(enemy.type, EnemyType::DarkDream)) || shot.type == 137;
+    const bool silent =
+        (shot.type == ToInt(BulletKind::PinwheelBlade) && IsEnemyType(enemy.type, EnemyType::DarkDream)) ||
+        shot.type == ToInt(BulletKind::PinwheelBladeHidden);
     if (!silent) {
-      if (sword || shot.type == 102)
+      if (sword || shot.type == ToInt(BulletKind::StarShot))
         PlaySound(SoundEffect::KatanaHit1);
-      else if (shot.type == 250)
+      else if (shot.type == ToInt(BulletKind::ThrownBlade))
         PlaySound(SoundEffect::KatanaHit2);
       else
         PlaySound(SoundEffect::Cri1);
@@ -182,7 +182,7 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
 
   if (killed) {
     if (enemy.markCount >= MarkCap()) enemy.markedKill = 1;
-    if (enemy.type != kNoCoinType) {
+    if (!IsEnemyType(enemy.type, EnemyType::BigFairy)) {
       // The coin value wraps at 16 bits, as the drop takes it.
       const int16_t value = static_cast<int16_t>(game.comboCount / 2 + enemy.moneyValue);
       DropCoins(value, enemy.x, enemy.y, 0, 0);

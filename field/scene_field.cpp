@@ -9,8 +9,10 @@
 #include "core/picture_tables.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "enemy/enemy_type.h"
 #include "event/event_script.h"
 #include "field/overlays/field_overlay_window.h"
+#include "field/stage_file.h"
 #include "platform/kit_audio.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr int16_t kBossVoiceArea11Enemy = 95;
 constexpr ExplosionType kExplosionArrivalGlow = ExplosionType::CompanionSpirit;  // the second heroine's arrival
 constexpr int16_t kFrontEffectStageName = 9;
 constexpr int kSoundStageStart = 4;
@@ -136,7 +137,7 @@ void SceneField::Load() {
 
   for (int j = 0; j < kStageRecordCount; ++j) {
     const uint8_t type = game.enemyRecords[0][j];
-    if (type != 0) LoadEnemyGraphics(type);
+    if (type != kNoEnemyRecord) LoadEnemyGraphics(type);
   }
   LoadBlockSkin();
 
@@ -164,7 +165,7 @@ void SceneField::Load() {
     backgrounds.Append(std::make_unique<BG>(this, int16_t{1}));
   }
 
-  if (game.areaId == 11) LoadBossVoices(kBossVoiceArea11Enemy);
+  if (game.areaId == 11) LoadBossVoices(static_cast<int16_t>(EnemyType::Akari));
 
   LoadBackdropImages();
 

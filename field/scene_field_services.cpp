@@ -66,7 +66,7 @@ void MarkRoomCleared() {
 
 void SceneField::RemoveAllNpcs() {
   for (Enemy* enemy : enemies)
-    if (enemy->type >= 50 && enemy->type <= 61) enemy->dead = 1;
+    if (IsNpcType(enemy->type)) enemy->dead = 1;
 }
 
 void SceneField::RemoveBlocksOfType(int16_t blockType) {

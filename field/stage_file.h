@@ -19,6 +19,9 @@ constexpr int kStageReadLimit = 4160;  // the rest of a file is ignored
 constexpr int kStageCellBytes = kStageColumns * kStageRows;  // 3600
 constexpr int kStageRecordsOffset = 3620;      // the 20 bytes before are not read
 constexpr int kStageHeaderOffset = 4140;
+// An enemy record of type 0 stands for no enemy: its graphics are not
+// loaded and it never holds back the stage clear.
+constexpr int kNoEnemyRecord = 0;
 
 // Offsets of the header bytes.
 enum class StageHeaderByte : int {

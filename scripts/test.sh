@@ -20,20 +20,40 @@ if command -v ld.lld >/dev/null 2>&1; then
   linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 fi
 
+# Ninja starts a target's compiles before the libraries it links are done,
+# so the cores stay busy across targets. A folder made before keeps the
+# generator it was made with.
+generator() {
+  if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+    echo "-GNinja"
+  fi
+}
+
+# Each target's sources compile in batches (cmake/unity.cmake): the shared
+# headers (the game's, the standard library's, GoogleTest) are parsed and
+# their inline code emitted once a batch instead of once a file.
+unity=(-DMISTCHASER_UNITY=ON)
+
 # Optimised without debug information: the debug info roughly doubles the
 # compile time of this configuration, and the sanitizer build has it anyway.
 echo "== build-test/ (Release, -O2)"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DMISTCHASER_SANITIZE=OFF "${linker[@]}"
+cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+  -DMISTCHASER_SANITIZE=OFF "${unity[@]}" "${linker[@]}"
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
-# Unoptimised: the sanitisers compile about three times faster at -O0, which
-# keeps the whole run short on small machines. The benchmarks are built in
+# The tests unoptimised: the sanitisers compile their long test bodies
+# several times faster at -O0. The game's libraries at -O1 (about 15% more
+# compile time than -O0): the whole-game replays, most of this run's test
+# time, run the optimised game. Line tables only (-g1): the
+# sanitizer reports still name each frame's function, file and line, and
+# the objects are smaller to write and link. The benchmarks are built in
 # build-test/ only; they are not run here. Only what ctest runs is built
 # (mc_test_programs): the game's executable, the replay tool and the seed
 # writers are built and linked in build-test/.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF "${linker[@]}"
+cmake -S . -B build-asan $(generator build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DMISTCHASER_GAME_OPTIONS=-O1 \
+  -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF "${unity[@]}" "${linker[@]}"
 cmake --build build-asan -j"$jobs" --target mc_test_programs
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}" \
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \

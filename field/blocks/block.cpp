@@ -1,5 +1,6 @@
 #include "field/blocks/block.h"
 
+#include <array>
 #include <cstddef>
 
 namespace {
@@ -77,6 +78,33 @@ const Row* FindRow(const Row (&rows)[N], int16_t type) {
   return nullptr;
 }
 
+// A type's rows of the three tables (none where a table has no row for it).
+struct TypeRows {
+  const HitRectRow* hitRect;
+  const BodyStripRow* bodyStrip;
+  const FlagRow* flags;
+};
+
+TypeRows FindRows(int16_t type) {
+  return {FindRow(kHitRects, type), FindRow(kBodyStrips, type), FindRow(kFlags, type)};
+}
+
+using TypeRowsTable = std::array<TypeRows, size_t(kBlockTypeCount)>;
+
+TypeRowsTable BuildTypeRows() {
+  TypeRowsTable table{};
+  for (int type = 0; type < kBlockTypeCount; ++type) table[size_t(type)] = FindRows(static_cast<int16_t>(type));
+  return table;
+}
+
+// Found once for every type a map cell can hold, so a stage's thousands of
+// blocks are not each matched against the rows.
+TypeRows RowsOf(int16_t type) {
+  static const TypeRowsTable table = BuildTypeRows();
+  if (type >= 0 && type < kBlockTypeCount) return table[size_t(type)];
+  return FindRows(type);
+}
+
 }  // namespace
 
 Block::Block(SceneBase* scene, int16_t type_, float x_, float y_, float param_)
@@ -111,9 +139,10 @@ void Block::Init() {
   stoodOn = 0;
   firstFrame = 1;
 
-  if (const HitRectRow* row = FindRow(kHitRects, type)) hitRect = row->rect;
-  if (const BodyStripRow* row = FindRow(kBodyStrips, type)) bodyRect = {0, 0, row->width, 10};
-  if (const FlagRow* row = FindRow(kFlags, type)) {
+  const TypeRows rows = RowsOf(type);
+  if (const HitRectRow* row = rows.hitRect) hitRect = row->rect;
+  if (const BodyStripRow* row = rows.bodyStrip) bodyRect = {0, 0, row->width, 10};
+  if (const FlagRow* row = rows.flags) {
     solid = row->solid;
     stopsShots = row->stopsShots;
     platform = row->platform;

@@ -11,6 +11,7 @@
 #include "core/progress_rules.h"
 #include "core/scene_base.h"
 #include "core/sound.h"
+#include "enemy/enemy_traits.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
 #include "field/field_world.h"
@@ -60,10 +61,6 @@ float TrailTop(const Explosion& e, int i) { return e.trailY[i] + Game().cameraY;
 
 // The types the spirit never aims at: the block fairies, the ghosts and
 // the other harmless kinds.
-bool SpiritIgnores(int16_t type) {
-  return type == 13 || type == 14 || type == 19 || type == 20 || type == 40 || type == 41;
-}
-
 int SpiritRange() {
   switch (GetUpgradeLevelB()) {
     case 1: return 500;
@@ -78,7 +75,7 @@ const Enemy* SpiritTarget(FieldWorld& field, const Player& player) {
   const Enemy* nearest = nullptr;
   float best = 10000.0f;
   for (const Enemy* enemy : field.enemies) {
-    if (enemy->dead != 0 || SpiritIgnores(enemy->type)) continue;
+    if (enemy->dead != 0 || EnemyTraitsOf(enemy->type).untargetable) continue;
     const float d = PointDistanceF(player.x, player.y, enemy->x, enemy->y);
     if (d < best) {
       best = d;

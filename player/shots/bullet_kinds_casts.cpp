@@ -33,8 +33,6 @@ constexpr int16_t kRingRequest = 64;
 constexpr int16_t kAuraRequest = 65;
 constexpr int kBarrierSheet = 50;  // magic_circle_2
 
-int16_t Kind(BulletKind kind) { return ToInt(kind); }
-
 void Spawn(FieldWorld* scene, BulletKind kind, float x, float y, float angle, float speed, int side,
            float speedFactor = 1.0f, int param = 0, float variant = 0.0f, float turnRate = 0.0f) {
   scene->SpawnBullet(kind, x, y, angle, speed, static_cast<uint8_t>(side), speedFactor,

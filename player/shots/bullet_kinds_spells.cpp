@@ -54,7 +54,7 @@ bool MarksForStrike(const Enemy& enemy, int distance) {
 
 // Only the dolls take stack marks, dying or not.
 bool MarksForStack(const Enemy& enemy, int distance) {
-  return distance < 100 && (enemy.type == 72 || enemy.type == 74);
+  return distance < 100 && EnemyTraitsOf(enemy.type).takesStackMarks;
 }
 
 void UpdateAmulet(Bullet& shot, FieldWorld* scene) {

@@ -162,4 +162,37 @@ TEST_F(LoaderTest, BothLineSourcesGiveTheSameLinesForEveryCorpusScript) {
   }
 }
 
+TEST_F(LoaderTest, BothLineSourcesSplitAlikeWhereCarriageReturnsMeetTheLimit) {
+  // A CR LF that starts on the last byte a line may hold, one that starts
+  // just past it, lone CRs and LFs, a CR as the very last byte, and a
+  // buffer smaller than a line.
+  const std::string x254(254, 'x');
+  const std::string x255(255, 'x');
+  const std::vector<std::string> scripts = {
+      x254 + "\r\nend\r\n", x255 + "\r\nend", x255 + "y\r\nz", x254 + "\r\r\n",
+      "a\rb\nc\r\nd\r",   "\r\n\r\n\r",        "\r",             std::string("ab\0\r\ncd", 8),
+  };
+  for (const int bufferSize : {256, 10, 2}) {
+    for (size_t s = 0; s < scripts.size(); ++s) {
+      SCOPED_TRACE("script " + std::to_string(s) + ", buffer " + std::to_string(bufferSize));
+      const std::string& bytes = scripts[s];
+      WriteScriptBytes(9, bytes);
+      const KitHandle handle = KitOpenFile("patch1/evx/9.txt");
+      ASSERT_GT(handle, 0);
+      ByteLineSource memory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+      for (int line = 0; line < 100; ++line) {
+        const int fileEnd = KitIsFileEnd(handle);
+        ASSERT_EQ(fileEnd != 0, memory.IsEnd() != 0) << "after line " << line;
+        if (fileEnd != 0) break;
+        char a[256], b[256];
+        const int lengthA = KitReadLine(handle, a, bufferSize);
+        const int lengthB = memory.ReadLine(b, bufferSize);
+        ASSERT_EQ(lengthA, lengthB) << "line " << line;
+        if (lengthA >= 0) ASSERT_EQ(std::memcmp(a, b, size_t(lengthA) + 1), 0) << "line " << line;
+      }
+      KitDeleteHandle(handle);
+    }
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Mist, flashes, backdrops, letterbox, telop, the event scroll and waiting.
 #include "event_engine/event_fixture.h"
+#include "platform/kit_test_control.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ TEST_F(ScreenTest, WaitingAndScrollingLastTheirFrames) {
     EXPECT_EQ(e->scrollX, c.scrollX);
     EXPECT_EQ(e->scrollY, c.scrollY);
   }
-  // A wait beyond the timer's range never ends.
+  // A wait beyond the timer's range never ends. Only the line is read over
+  // its 33,000 frames, so the flips skip copying the screen out.
+  KitTestSetDrawing(false);
   auto e = Start({"wait_time\t32767", "L"});
   EXPECT_EQ(FramesOnLine(*e, 33000), 33001);
 }

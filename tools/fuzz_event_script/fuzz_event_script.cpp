@@ -12,10 +12,18 @@
 #include "event/event_script.h"
 #include "event/script_line_source.h"
 #include "event/script_number.h"
+#include "tools/fuzz_archive/exact_buffer.h"
 
 namespace {
 
-bool Terminated(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
+// A plain loop rather than memchr: most fields are empty, and for them a
+// byte's test costs less than the intercepted call.
+bool Terminated(const char* text, size_t size) {
+  for (size_t i = 0; i < size; ++i) {
+    if (text[i] == '\0') return true;
+  }
+  return false;
+}
 
 void CheckTables(const EventScript& engine) {
   if (engine.lineCount < 0 || engine.lineCount > kMaxScriptLines) std::abort();
@@ -36,14 +44,15 @@ void CheckLine(const EventScript& engine) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // An exact copy, so the sanitizer sees any read past the script.
-  std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
-  if (size) std::memcpy(bytes.get(), data, size);
+  static ExactBuffer script;
+  uint8_t* const bytes = script.Take(size);
+  if (size) std::memcpy(bytes, data, size);
   // A fresh engine each time, built in one place so that no megabyte is
-  // allocated per input. No kit runs here, so its own script does not load.
+  // allocated per input; it looks for no script file of its own.
   alignas(EventScript) static unsigned char storage[sizeof(EventScript)];
-  std::unique_ptr<EventScript, void (*)(EventScript*)> engine(new (storage) EventScript(0, nullptr),
-                                                              [](EventScript* e) { e->~EventScript(); });
-  ByteLineSource source(bytes.get(), size);
+  std::unique_ptr<EventScript, void (*)(EventScript*)> engine(
+      new (storage) EventScript(0, nullptr, EventScript::Unloaded{}), [](EventScript* e) { e->~EventScript(); });
+  ByteLineSource source(bytes, size);
   engine->LoadFrom(source);
   CheckTables(*engine);
   for (int line = 0; line < engine->lineCount; ++line) {

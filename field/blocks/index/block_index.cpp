@@ -27,7 +27,7 @@ Run RunOf(int32_t from, int32_t to, int32_t n) {
 
 }  // namespace
 
-BlockIndex::BlockIndex(ObjectList<Block>& blocks) : blocks_(&blocks), cells_(size_t{kColumns} * kRows) {
+BlockIndex::BlockIndex(ObjectList<Block>& blocks) : blocks_(&blocks) {
   for (Block* block : blocks) Appended(*block);
   blocks.Watch(this);
 }
@@ -90,11 +90,11 @@ void BlockIndex::Appended(Block& block) {
 void BlockIndex::Unlinked(Block& block) {
   const auto found = slots_.find(&block);
   if (found == slots_.end()) return;
-  // The cells keep the slot until the next compaction; walks pass it.
+  // The cells keep the slot until the next compaction, when a walk starts
+  // or ends (so a list emptied at once costs no rebuilds); walks pass it.
   entries_[found->second].linked = false;
   slots_.erase(found);
   ++unlinked_;
-  Compact();
 }
 
 void BlockIndex::Refile(const Block& block) {
@@ -134,8 +134,9 @@ void BlockIndex::Compact() {
   unlinked_ = 0;
 }
 
-BlockIndex::Walk::Walk(BlockIndex& index, const BlockArea& area)
-    : index_(&index), area_(area), depth_(index.walks_++) {
+BlockIndex::Walk::Walk(BlockIndex& index, const BlockArea& area) : index_(&index), area_(area) {
+  index.Compact();
+  depth_ = index.walks_++;
   if (index.buffers_.size() <= depth_) index.buffers_.push_back(std::make_unique<std::vector<uint32_t>>());
   Collect();
 }

@@ -24,6 +24,7 @@
 // area between blocks (a player who was pushed out of a wall); the blocks
 // after the last one given are then looked for in it. Walks nest.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -130,7 +131,9 @@ class BlockIndex final : public ObjectList<Block>::Watcher {
   ObjectList<Block>* blocks_;
   std::vector<Entry> entries_;   // in list order
   std::unordered_map<const Block*, uint32_t> slots_;
-  std::vector<std::vector<uint32_t>> cells_;
+  // Held in the index itself (and so in the scene) rather than in a block
+  // of its own, so a new scene allocates nothing for its empty cells.
+  std::array<std::vector<uint32_t>, size_t{kColumns} * kRows> cells_{};
   std::vector<uint32_t> apart_;  // blocks of an unbounded area
   std::vector<std::unique_ptr<std::vector<uint32_t>>> buffers_;  // one per walk depth
   std::size_t walks_ = 0;

@@ -1,0 +1,13 @@
+# Read by ctest in each test folder, after the folder's tests are listed.
+# The whole-game replays take minutes in the sanitizer build; ctest starts
+# the tests of higher COST first, so on two cores the longest ones do not
+# start last and leave one core waiting on them at the end. (A test folder
+# ctest has run before orders by its measured times instead.) A name that is
+# not in the folder is passed over.
+foreach(test IN ITEMS
+    StageWalkDemo.ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo
+    StoryDemo.ANewGamePlaysThePrologueAndReachesTheField
+    StoryDemo.TheProloguesTelopShowsItsTitleOverBlack
+    FieldSceneDemo.TheCaptureShowsBothMistLayersWhereTheyAreDrawn)
+  set_tests_properties(${test} PROPERTIES COST 100)
+endforeach()
