@@ -34,6 +34,8 @@ std::span<const KindRange> EnemyTypesNotBuiltYet();
 std::span<const EnemyBehaviourEntry> FairyBehaviours();     // enemy/fairies/
 std::span<const EnemyBehaviourEntry> GimmickBehaviours();   // enemy/gimmicks/
 std::span<const EnemyBehaviourEntry> AreaBossBehaviours();  // enemy/bosses/
+std::span<const EnemyBehaviourEntry> GroundBehaviours();    // enemy/ground/
+std::span<const EnemyBehaviourEntry> HauntBehaviours();     // enemy/haunts/
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

@@ -17,14 +17,15 @@ constexpr KindRange kWithoutBehaviour[] = {
 
 // The types that will have behaviours of their own, not built yet.
 constexpr KindRange kNotBuiltYet[] = {
-    {7, 10},  {12, 12}, {22, 23}, {63, 65}, {69, 71},
-    {74, 79}, {81, 87}, {89, 90}, {92, 92}, {95, 95},
+    {71, 71}, {74, 75}, {77, 78}, {81, 87}, {89, 90}, {92, 92}, {95, 95},
 };
 
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 3> kFamilies = {
+const std::array<KindFamily<EnemyBehaviour>, 5> kFamilies = {
     FairyBehaviours(),
+    GroundBehaviours(),
     GimmickBehaviours(),
+    HauntBehaviours(),
     AreaBossBehaviours(),
 };
 

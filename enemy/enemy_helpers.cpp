@@ -1,12 +1,15 @@
 // The small operations the per-type behaviours share: facing, poses, the
 // animation clock, the wobble, sight, the spell marks and the HP bar.
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
 #include "field/blocks/index/block_index.h"
 #include "field/blocks/sight_line.h"
 #include "field/field_world.h"
@@ -25,8 +28,8 @@ constexpr int kMarkSheet = 3;          // bulletSheets: the 256 x 256 spell mark
 constexpr int kMarkIconSheet = 102;    // effectSheets: the 48 x 48 mark icon
 constexpr int kWobbleSteadyPhase = 1429;
 
-int ScreenX(float x) { return static_cast<int>(x) - static_cast<int>(Game().cameraX); }
-int ScreenY(float y) { return static_cast<int>(y) + static_cast<int>(Game().cameraY); }
+int ScreenX(float x) { return EnemyScreenX(x); }
+int ScreenY(float y) { return EnemyScreenY(y); }
 
 Player* FieldPlayer(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
 
@@ -191,4 +194,67 @@ bool Enemy::IsInvincible(const Player& player) { return player.invincibleTimer !
 void Enemy::ForceState4() {
   state = 4;
   timerA = timerB = timerC = timerD = 0;
+}
+
+// ---- Free helpers (enemy/enemy_helpers.h) ----
+
+namespace {
+
+// Sums of int32 ends stay in range.
+int AddClamped(int64_t a, int64_t b) {
+  const int64_t sum = a + b;
+  if (sum > INT_MAX) return INT_MAX;
+  if (sum < INT_MIN) return INT_MIN;
+  return static_cast<int>(sum);
+}
+
+}  // namespace
+
+void AdvanceWobblePhase(Enemy& enemy) { GrowWobblePhase(enemy.wobblePhase); }
+
+int32_t OffsetClamped(int32_t base, int64_t offset) { return AddClamped(base, offset); }
+
+int EnemyScreenX(float x) { return AddClamped(TruncToInt(x), -int64_t(TruncToInt(Game().cameraX))); }
+int EnemyScreenY(float y) { return AddClamped(TruncToInt(y), TruncToInt(Game().cameraY)); }
+
+KitHandle EnemySprite(int slot) {
+  if (slot < 0 || slot >= kEnemySpriteCount) return 0;
+  return Game().enemySprites[slot];
+}
+
+namespace {
+void DrawCell(const Enemy& enemy, KitHandle sheet, int column, int row, int width, int height, int dx,
+              int dy, bool mirrored) {
+  DrawImageRectShaken(static_cast<float>(int64_t(EnemyScreenX(enemy.x)) + dx),
+                      static_cast<float>(int64_t(EnemyScreenY(enemy.y)) + dy), sheet, column * width,
+                      row * height, width, height, 1, mirrored ? 1 : 0, 1);
+}
+}  // namespace
+
+void DrawEnemyCell(const Enemy& enemy, KitHandle sheet, int column, int row, int width, int height,
+                   int dx, int dy) {
+  DrawCell(enemy, sheet, column, row, width, height, dx, dy, enemy.facing != 0);
+}
+
+void DrawEnemyCellUnmirrored(const Enemy& enemy, KitHandle sheet, int column, int row, int width,
+                             int height, int dx, int dy) {
+  DrawCell(enemy, sheet, column, row, width, height, dx, dy, false);
+}
+
+void PlayEnemySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
+
+FieldWorld* EnemyField(SceneBase* scene) { return dynamic_cast<FieldWorld*>(scene); }
+
+Player* EnemyPlayer(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
+
+int DistanceToPlayer(const Enemy& enemy, SceneBase* scene) {
+  const Player* player = EnemyPlayer(scene);
+  if (player == nullptr) return INT_MAX;
+  return PointDistance(enemy.x, enemy.y, player->x, player->y);
+}
+
+uint8_t FacingTowardPlayer(const Enemy& enemy, SceneBase* scene) {
+  const Player* player = EnemyPlayer(scene);
+  if (player == nullptr) return enemy.facing;
+  return player->x < enemy.x ? 1 : 0;
 }

@@ -20,6 +20,8 @@ constexpr int16_t kTypesToBuild[] = {
 
 bool Idle(Enemy&, SceneBase*) { return true; }
 
+// Each of the 51 is either routed or still listed as not built, and only the
+// routed ones find a behaviour.
 TEST(EnemyBehaviourTable, TheTypesToBuildAreRoutedOrListedOnce) {
   for (const std::string& problem : EnemyBehaviourTableProblems()) ADD_FAILURE() << problem;
   std::set<int> routed, toBuild;
@@ -29,10 +31,10 @@ TEST(EnemyBehaviourTable, TheTypesToBuildAreRoutedOrListedOnce) {
     for (int type = r.first; type <= r.last; ++type) toBuild.insert(type);
   std::set<int> both = routed;
   both.insert(toBuild.begin(), toBuild.end());
+  EXPECT_EQ(both.size(), routed.size() + toBuild.size());
   EXPECT_EQ(both, std::set<int>(std::begin(kTypesToBuild), std::end(kTypesToBuild)));
-  for (int type = -1; type <= kEnemyTypeCount; ++type) {
+  for (int type = -1; type <= kEnemyTypeCount; ++type)
     EXPECT_EQ(FindEnemyBehaviour(int16_t(type)) != nullptr, routed.count(type) == 1) << type;
-  }
 }
 
 TEST(EnemyBehaviourTable, TheCheckNamesAMissingADoubledAndAListedType) {

@@ -43,6 +43,9 @@ std::vector<int> OthersInTheFirstWave(int area, int stage) {
   if (area == 1 && stage == 1) return {30, 24};
   if (area == 4 && stage == 1) return {40, 41, 24, 13, 13, 13};
   if (area == 4 && stage == 2) return {14, 14, 17, 17, 17, 15, 18, 18, 18, 18, 20, 21};
+  if (area == 3 && stage == 1) return {7, 7, 7, 7, 8, 8};
+  if (area == 3 && stage == 2) return {12, 12, 23, 23, 22, 22};
+  if (area == 3 && stage == 3) return {10, 10, 9, 9};
   return {};
 }
 

@@ -4,7 +4,8 @@
 // that run only the common tail, 40 fairies awake, a level-2 doll boss kept
 // in its volley attack and the stage gimmicks (dripping water bodies,
 // level-3 flame bars, wind and water zones round the player and area
-// seals), and about 300 blocks, with the HUD. Each frame is timed twice
+// seals), the ground and melee enemies at work, and about 300 blocks, with
+// the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -241,6 +242,7 @@ struct BossFrame {
       field.SpawnEnemy(1, static_cast<EnemyType>(1), static_cast<float>((n * 97) % 1000 + 12), static_cast<float>((n * 31) % 300 + 20), 0,
                        EnemySpawnBytes{});
     HoldFairies();
+    HoldGroundEnemies();
   }
 
   // The fairies, each kept at its count in its attacking state round the
@@ -257,6 +259,39 @@ struct BossFrame {
         e.state = hold.state;
         e.subState = hold.subState;
       }
+    }
+  }
+
+  // The ground and melee enemies at work: slimes walking the top row of
+  // blocks (y 360), walking bombs circling, reapers held in their volley,
+  // ghosts walking on the blocks, bud plants firing at the player (at the
+  // origin). Counted by type each frame, so no pointer outlives a frame.
+  void HoldGroundEnemies() {
+    struct Group {
+      EnemyType type;
+      int count;
+      uint8_t level;
+      float x0, dx, y;
+    };
+    constexpr Group kGroups[] = {
+        {EnemyType::Slime, 10, 1, 60.0f, 110.0f, 320.0f},   {EnemyType::WalkingBomb, 6, 1, 100.0f, 150.0f, 150.0f},
+        {EnemyType::Reaper, 2, 3, 300.0f, 400.0f, 200.0f},  {EnemyType::ArmoredGhost, 6, 2, 80.0f, 180.0f, 320.0f},
+        {EnemyType::BudPlant, 10, 1, 100.0f, 30.0f, 100.0f},
+    };
+    for (const Group& g : kGroups) {
+      int live = 0;
+      for (Enemy* e : field.enemies) {
+        if (e->dead != 0 || !IsEnemyType(e->type, g.type)) continue;
+        ++live;
+        // The reapers stay in their volley, the ghosts on the walk.
+        if (g.type == EnemyType::Reaper && e->state != 4 && e->state != EnemyState::Dying) {
+          e->ForceState4();
+          e->frame = 0;
+        }
+        if (g.type == EnemyType::ArmoredGhost && e->subState == 0) e->subState = 1;
+      }
+      for (int n = live; n < g.count; ++n)
+        field.SpawnEnemy(g.level, g.type, g.x0 + g.dx * static_cast<float>(n), g.y, 0, EnemySpawnBytes{});
     }
   }
 

@@ -8,6 +8,7 @@
 #include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
+#include "tools/demo_data/demo_ground_enemy_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stage_extras.h"
 #include "field/stage_file.h"
@@ -139,6 +140,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   }
   AddDemoStageExtras(spec, area, stage, record);
   AddDemoArea4Gimmicks(spec, area, stage, record);
+  AddDemoGroundEnemies(spec, area, stage, record);
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);

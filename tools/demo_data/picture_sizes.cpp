@@ -296,6 +296,8 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/enemy/last_doll_3.png", 512, 16, 0, 0},
     {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118},
     {"res/gsx/enemy/akari_0*.png", 1024, 768, 512, 768},
+    {"data/gsx/enemy/bomb_1.png", 480, 320, 80, 80},
+    {"patch1/gsx/enemy/death_6.png", 450, 300, 150, 150},
     {"*/gsx/enemy/*.png", 480, 432, 120, 108},
     // Field pictures.
     {"res/gsx/block_skin_1/common/torii.png", 400, 400, 0, 0},

@@ -1,0 +1,48 @@
+// Free helpers the per-type behaviours of every family share around their
+// drawing and their calls on the field: the screen position, a sprite cell,
+// a sound, the field behind the scene and the player's side of the enemy.
+#pragma once
+#include <cstdint>
+
+#include "core/sound.h"
+#include "platform/kit_types.h"
+
+class Enemy;
+class FieldWorld;
+class Player;
+class SceneBase;
+
+// int(x) - int(camera x) and int(y) + int(camera y), each truncated on its
+// own; positions far beyond the int range give its nearest end.
+int EnemyScreenX(float x);
+int EnemyScreenY(float y);
+
+// Enemy::wobblePhase grown as Enemy::Wobble grows it (0 to 2 degrees by a
+// draw, then 1), for the hovers that move by a term of their own.
+void AdvanceWobblePhase(Enemy& enemy);
+
+// base + offset, kept to the int32 range.
+int32_t OffsetClamped(int32_t base, int64_t offset);
+
+// GameState::enemySprites[slot], or no picture for a slot out of range.
+KitHandle EnemySprite(int slot);
+
+// A cell (column x width, row x height) with its top-left at the enemy's
+// screen position plus (dx, dy), transparent, with the screen shake,
+// mirrored when the enemy does not face right.
+void DrawEnemyCell(const Enemy& enemy, KitHandle sheet, int column, int row, int width, int height,
+                   int dx, int dy);
+// The same never mirrored.
+void DrawEnemyCellUnmirrored(const Enemy& enemy, KitHandle sheet, int column, int row, int width,
+                             int height, int dx, int dy);
+
+void PlayEnemySound(SoundEffect effect);
+
+// The field behind the scene, or none (a scene other than the field).
+FieldWorld* EnemyField(SceneBase* scene);
+Player* EnemyPlayer(SceneBase* scene);
+
+// The truncated distance to the player; a large number without a player.
+int DistanceToPlayer(const Enemy& enemy, SceneBase* scene);
+// Facing 1 when the player is left of the enemy (its x smaller), else 0.
+uint8_t FacingTowardPlayer(const Enemy& enemy, SceneBase* scene);
