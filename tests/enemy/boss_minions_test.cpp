@@ -191,7 +191,9 @@ TEST(GhostFairy, TheCirclingPatternsFireOnTheirCounts) {
       }
     }
     EXPECT_EQ(counts.size(), c.shots);
-    if (c.pattern != 1) EXPECT_EQ(counts, std::vector<int>({20, 40, 60, 80}));
+    if (c.pattern != 1) {
+      EXPECT_EQ(counts, std::vector<int>({20, 40, 60, 80}));
+    }
   }
 }
 

@@ -188,7 +188,9 @@ TEST_F(LoaderTest, BothLineSourcesSplitAlikeWhereCarriageReturnsMeetTheLimit) {
         const int lengthA = KitReadLine(handle, a, bufferSize);
         const int lengthB = memory.ReadLine(b, bufferSize);
         ASSERT_EQ(lengthA, lengthB) << "line " << line;
-        if (lengthA >= 0) ASSERT_EQ(std::memcmp(a, b, size_t(lengthA) + 1), 0) << "line " << line;
+        if (lengthA >= 0) {
+          ASSERT_EQ(std::memcmp(a, b, size_t(lengthA) + 1), 0) << "line " << line;
+        }
       }
       KitDeleteHandle(handle);
     }
