@@ -9,9 +9,11 @@
 #include "core/content_tables.h"
 #include "core/input_mapping.h"
 #include "core/scene_id.h"
+#include "tools/demo_data/demo_arena.h"
 #include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
+#include "tools/demo_data/demo_haunt_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stages.h"
 
@@ -46,6 +48,7 @@ std::vector<int> OthersInTheFirstWave(int area, int stage) {
   if (area == 3 && stage == 1) return {7, 7, 7, 7, 8, 8};
   if (area == 3 && stage == 2) return {12, 12, 23, 23, 22, 22};
   if (area == 3 && stage == 3) return {10, 10, 9, 9};
+  if (area == 5 && stage == 1) return {63, 63, 64, 64, 69, 69, 69, 70};
   return {};
 }
 
@@ -76,8 +79,13 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       // A boss room stands on its arena's floor and holds only the talk
       // area that brings its boss in.
       const DemoBossRoom* bossRoom = FindDemoBossRoom(area, stage);
-      EXPECT_EQ(game.startColumn, 2);
-      EXPECT_EQ(game.startRow, bossRoom != nullptr ? bossRoom->floorRow - 3 : 39);
+      const bool arena = IsDemoHauntArena(area, stage);
+      EXPECT_EQ(game.startColumn, arena ? kDemoArenaStartColumn : 2);
+      if (bossRoom != nullptr) {
+        EXPECT_EQ(game.startRow, bossRoom->floorRow - 3);
+      } else {
+        EXPECT_EQ(game.startRow, arena ? kDemoArenaStartRow : 39);
+      }
       int placeable = 0;
       for (int j = 0; j < kStageRecordCount; ++j)
         placeable += game.enemyRecords[0][j] != 0 && game.markerColumns[j] != 0 && game.markerRows[j] != 0;
@@ -97,6 +105,18 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
         EXPECT_EQ(talk.type, int16_t(EnemyType::TalkArea));
         EXPECT_EQ(talk.eventId(), bossRoom->event);
         EXPECT_EQ(talk.x, bossRoom->talkColumn * 40.0f);
+        continue;
+      }
+      if (arena) {
+        // The arena's minions, all in the first wave: ghost fairies of
+        // patterns 0 to 4, two small snakes and the orb.
+        std::vector<int> types, patterns;
+        for (Enemy* e : field.enemies) {
+          types.push_back(e->type);
+          if (e->type == int16_t(EnemyType::GhostFairy)) patterns.push_back(e->spawnParams[0]);
+        }
+        EXPECT_EQ(types, (std::vector<int>{76, 76, 76, 76, 76, 79, 79, 65}));
+        EXPECT_EQ(patterns, (std::vector<int>{0, 1, 2, 3, 4}));
         continue;
       }
       if (IsDemoFairyStage(area, stage)) {

@@ -9,6 +9,7 @@
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_ground_enemy_stages.h"
+#include "tools/demo_data/demo_haunt_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stage_extras.h"
 #include "field/stage_file.h"
@@ -110,6 +111,7 @@ bool IsDemoStagePath(const std::string& path, int* area, int* stage) {
 std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   if (IsDemoGimmickStage(area, stage)) return DemoGimmickStageBytes(stage);
   if (const DemoBossRoom* room = FindDemoBossRoom(area, stage)) return DemoBossRoomBytes(*room);
+  if (IsDemoHauntArena(area, stage)) return DemoHauntArenaBytes(area, stage);
   StageSpec spec;
   spec.Fill(0, 42, kStageColumns - 1, kStageRows - 1, kWall);
   spec.Fill(0, 0, 0, kStageRows - 1, kWall);
@@ -141,6 +143,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   AddDemoStageExtras(spec, area, stage, record);
   AddDemoArea4Gimmicks(spec, area, stage, record);
   AddDemoGroundEnemies(spec, area, stage, record);
+  AddDemoHaunts(spec, area, stage, record);
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);
