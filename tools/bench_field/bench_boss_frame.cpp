@@ -4,8 +4,8 @@
 // that run only the common tail, 40 fairies awake, a level-2 doll boss kept
 // in its volley attack and the stage gimmicks (dripping water bodies,
 // level-3 flame bars, wind and water zones round the player and area
-// seals), the ground and melee enemies at work, and about 300 blocks, with
-// the HUD. Each frame is timed twice
+// seals), the ground and melee enemies and the haunts and boss minions at
+// work, and about 300 blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -243,6 +243,7 @@ struct BossFrame {
                        EnemySpawnBytes{});
     HoldFairies();
     HoldGroundEnemies();
+    HoldHaunts();
   }
 
   // The fairies, each kept at its count in its attacking state round the
@@ -292,6 +293,54 @@ struct BossFrame {
       }
       for (int n = live; n < g.count; ++n)
         field.SpawnEnemy(g.level, g.type, g.x0 + g.dx * static_cast<float>(n), g.y, 0, EnemySpawnBytes{});
+    }
+  }
+
+  // The haunts and boss minions: bones walking the top row of blocks,
+  // spirits and wisps of each level, phantoms near the player, orbs firing
+  // for an invulnerable dark double (its hit points at the pellet volley),
+  // ghost fairies circling an invulnerable doll-user and shooting, and
+  // snakes of every shot. Counted by type each frame; the creators too.
+  void HoldHaunts() {
+    struct Group {
+      EnemyType type;
+      int count;
+      int levels;  // levels 1..levels in turn
+      uint8_t p0s[3];
+      int p0Count;  // p0 from p0s in turn
+      uint8_t p4, p5;
+      float x0, dx, y;
+    };
+    constexpr Group kGroups[] = {
+        {EnemyType::Sorane, 1, 1, {}, 0, 0, 0, 800.0f, 0.0f, 100.0f},
+        {EnemyType::Nerine, 1, 1, {}, 0, 0, 0, 600.0f, 0.0f, 150.0f},
+        {EnemyType::Bones, 10, 1, {}, 0, 3, 2, 70.0f, 100.0f, 320.0f},
+        {EnemyType::VengefulSpirit, 6, 2, {}, 0, 0, 0, 120.0f, 150.0f, 320.0f},
+        {EnemyType::WillOWisp, 10, 3, {}, 0, 0, 0, 50.0f, 95.0f, 60.0f},
+        {EnemyType::Phantom, 2, 1, {}, 0, 0, 0, 150.0f, 100.0f, 80.0f},
+        {EnemyType::YinYangOrb, 4, 1, {}, 0, 0, 0, 350.0f, 120.0f, 40.0f},
+        {EnemyType::GhostFairy, 8, 1, {0, 1, 3}, 3, 0, 0, 480.0f, 30.0f, 120.0f},
+        {EnemyType::SmallSnake, 4, 1, {0, 1, 2}, 3, 0, 0, 200.0f, 180.0f, 250.0f},
+    };
+    constexpr int16_t kCreatorMaxHp = 1000;
+    constexpr int16_t kCreatorHp = 800;
+    for (const Group& g : kGroups) {
+      int live = 0;
+      for (Enemy* e : field.enemies) live += e->dead == 0 && IsEnemyType(e->type, g.type) ? 1 : 0;
+      for (int n = live; n < g.count; ++n) {
+        EnemySpawnBytes bytes{};
+        if (g.p0Count > 0) bytes[0] = g.p0s[n % g.p0Count];
+        bytes[4] = g.p4;
+        bytes[5] = g.p5;
+        const uint8_t level = static_cast<uint8_t>(1 + n % g.levels);
+        field.SpawnEnemy(level, g.type, g.x0 + g.dx * static_cast<float>(n), g.y, 0, bytes);
+        if (g.type == EnemyType::Sorane || g.type == EnemyType::Nerine) {
+          Enemy& creator = *field.enemies.back();
+          creator.invulnerable = 1;
+          creator.maxHp = kCreatorMaxHp;
+          creator.hp = kCreatorHp;
+        }
+      }
     }
   }
 
