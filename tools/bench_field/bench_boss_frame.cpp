@@ -18,6 +18,7 @@
 
 #include "app/nemesis.h"
 #include "core/game_state.h"
+#include "field/object_ref.h"
 #include "field/scene_field.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
@@ -106,8 +107,9 @@ struct BossFrame {
   Nemesis frame;
   SceneField field{&frame, SceneField::Unloaded{}};
   int spawned = 0;
-  // The shots the benchmark spawned, with their mix entry, while alive.
-  std::vector<std::pair<Bullet*, int>> benchShots;
+  // The shots the benchmark spawned, with their mix entry, while alive. The
+  // references keep a shot that died readable until it is dropped here.
+  std::vector<std::pair<ObjectRef<Bullet>, int>> benchShots;
 
   BossFrame() {
     GameState& game = Game();
@@ -138,7 +140,7 @@ struct BossFrame {
         e.mover == Mover::Axis || e.onAxis || e.kind == 1 || e.kind == 40 || e.kind == 62 || e.kind == 236;
     const float angle = axis ? kAxisAngles[n % 4] : static_cast<float>(n % 628) / 100.0f;
     field.SpawnBullet(e.kind, x, y, angle, e.speed, e.side, e.speedFactor, 0, e.variant, e.turnRate);
-    benchShots.emplace_back(field.bullets.back(), n % kMixSize);
+    benchShots.emplace_back(ObjectRef<Bullet>(field.bullets.back()), n % kMixSize);
   }
 
   void HoldShots() {
@@ -157,7 +159,6 @@ struct BossFrame {
 
   // The movers of the kinds not built yet.
   void MoveUnbuiltKinds() {
-    // Dead shots stay valid (the scene keeps them) until they are dropped here.
     std::erase_if(benchShots, [](const auto& shot) { return shot.first->dead != 0; });
     for (const auto& [b, entry] : benchShots) {
       const MixEntry& e = kMix[entry];
@@ -280,10 +281,22 @@ int ProfileBossFrame(int frames) {
   KitTestSetDrawing(false);
   BossFrame boss;
   std::vector<double> logic;
-  for (int i = 0; i < frames; ++i) logic.push_back(boss.Run());
+  logic.reserve(static_cast<size_t>(frames > 0 ? frames : 0));
+  // The pools and buffers grow to the frame's size first; the steady frame
+  // is what comes after.
+  constexpr int kWarmUpFrames = 600;
+  long warmUpAllocations = 0;
+  for (int i = 0; i < frames; ++i) {
+    if (i == kWarmUpFrames) warmUpAllocations = boss.updateAllocations;
+    logic.push_back(boss.Run());
+  }
   KitTestSetDrawing(true);
   std::printf("boss frame, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",
               frames, Percentile(logic, 0.5), Percentile(logic, 0.95),
               double(boss.updateAllocations) / double(frames > 0 ? frames : 1));
+  if (frames > kWarmUpFrames) {
+    std::printf("boss frame, after the first %d frames: %.2f allocations per frame\n", kWarmUpFrames,
+                double(boss.updateAllocations - warmUpAllocations) / double(frames - kWarmUpFrames));
+  }
   return 0;
 }

@@ -135,7 +135,7 @@ void BlockIndex::Compact() {
 }
 
 BlockIndex::Walk::Walk(BlockIndex& index, const BlockArea& area)
-    : index_(&index), area_(area), depth_(index.walks_++) {
+    : index_(&index), listWalk_(*index.blocks_), area_(area), depth_(index.walks_++) {
   if (index.buffers_.size() <= depth_) index.buffers_.push_back(std::make_unique<std::vector<uint32_t>>());
   Collect();
 }
