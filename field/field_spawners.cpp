@@ -1,6 +1,7 @@
 // The field's spawn operations. Each makes its object in its list's pool,
 // which never throws: when memory runs out, nothing is appended and the call
-// has no other effect.
+// has no other effect. (A new block is also filed in the block index, whose
+// own tables can still throw std::bad_alloc.)
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/scene_field.h"

@@ -22,8 +22,10 @@
 //
 // The objects the list makes come from its own pool and its entries from one
 // array, each grown only past its largest size so far, so a steady frame
-// allocates nothing; making and appending never throw (a failed allocation
-// appends nothing).
+// allocates nothing. The list's own storage never throws: a failed
+// allocation appends nothing (the object's constructor or the watcher may
+// still throw; the game's constructors do not, the block index may when
+// memory is gone).
 #pragma once
 #include <cstddef>
 #include <cstring>
@@ -117,18 +119,24 @@ class ObjectList final : private ObjectHome {
   // Makes an object in the list's pool and appends it; null (and nothing
   // made) when memory runs out.
   template <class... Args>
-  T* Make(Args&&... args) noexcept {
+  T* Make(Args&&... args) {
     if (!Reserve()) return nullptr;
     void* memory = pool_.Take();
     if (memory == nullptr) return nullptr;
-    T* object = new (memory) T(std::forward<Args>(args)...);
+    T* object = nullptr;
+    try {
+      object = new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+      pool_.Give(memory);
+      throw;
+    }
     object->lifetime.pooled_ = true;
     return Link(object);
   }
 
   // Appends an object made elsewhere at the end and returns it; a null
   // appends nothing, and so does a failed allocation (the object ends).
-  T* Append(std::unique_ptr<T> object) noexcept {
+  T* Append(std::unique_ptr<T> object) {
     if (!object || !Reserve()) return nullptr;
     return Link(object.release());
   }
@@ -205,7 +213,7 @@ class ObjectList final : private ObjectHome {
     return true;
   }
 
-  T* Link(T* object) noexcept {
+  T* Link(T* object) {
     ObjectLife& lifetime = static_cast<Entity*>(object)->lifetime;
     lifetime.home_ = this;
     lifetime.held_ = true;
