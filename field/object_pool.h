@@ -3,6 +3,11 @@
 // ended in a steady stream reuse the same memory. A chunk, once made, stays
 // until the pool ends (the scene's high-water mark).
 //
+// A slot given back is handed out again last (the free list is first in,
+// first out): a new object does not take the address an object that just
+// ended had, so code that tells objects apart by address over a few frames
+// still does, and a stale pointer is caught longer before it aliases.
+//
 // Nothing here throws: a chunk is allocated with the non-throwing new, and
 // Take says null when it cannot grow. Under AddressSanitizer a free slot is
 // poisoned, so a read of an ended object is caught as it would be on the
@@ -45,6 +50,7 @@ class ObjectPool {
     Slot* slot = free_;
     Unpoison(slot, sizeof(Slot));
     free_ = slot->next;
+    if (free_ == nullptr) lastFree_ = nullptr;
     ++used_;
     return slot->bytes;
   }
@@ -52,8 +58,15 @@ class ObjectPool {
   // Gives back memory Take handed out, its object already destroyed.
   void Give(void* memory) noexcept {
     Slot* slot = static_cast<Slot*>(memory);
-    slot->next = free_;
-    free_ = slot;
+    slot->next = nullptr;
+    if (lastFree_ != nullptr) {
+      Unpoison(lastFree_, sizeof(Slot));
+      lastFree_->next = slot;
+      Poison(lastFree_, sizeof(Slot));
+    } else {
+      free_ = slot;
+    }
+    lastFree_ = slot;
     --used_;
     Poison(slot, sizeof(Slot));
   }
@@ -77,11 +90,11 @@ class ObjectPool {
     if (chunk == nullptr) return false;
     chunk->next = chunks_;
     chunks_ = chunk;
-    // Handed out in address order, the first slot first.
-    for (std::size_t i = kSlotsPerChunk; i-- > 0;) {
-      chunk->slots[i].next = free_;
-      free_ = &chunk->slots[i];
-    }
+    // Only grown when no slot is free; handed out in address order.
+    for (std::size_t i = 0; i + 1 < kSlotsPerChunk; ++i) chunk->slots[i].next = &chunk->slots[i + 1];
+    chunk->slots[kSlotsPerChunk - 1].next = nullptr;
+    free_ = &chunk->slots[0];
+    lastFree_ = &chunk->slots[kSlotsPerChunk - 1];
     capacity_ += kSlotsPerChunk;
     Poison(chunk->slots, sizeof chunk->slots);
     return true;
@@ -99,7 +112,8 @@ class ObjectPool {
   }
 
   Chunk* chunks_ = nullptr;
-  Slot* free_ = nullptr;
+  Slot* free_ = nullptr;      // handed out next
+  Slot* lastFree_ = nullptr;  // given back last
   std::size_t used_ = 0;
   std::size_t capacity_ = 0;
 };

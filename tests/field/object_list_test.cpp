@@ -4,6 +4,7 @@
 // and stays readable in the graveyard until its last reference ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -181,14 +182,19 @@ TEST(ObjectList, VisitUnlinksWhatItAsksForAndClearUnlinksTheRest) {
   EXPECT_EQ(l.graveyard.size(), 0u);
 }
 
-TEST(ObjectList, EndedObjectsMemoryIsReusedInTheList) {
+TEST(ObjectList, AnEndedObjectsMemoryIsReusedOnlyAfterTheOtherFreeSlots) {
   Lists l;
   Runner* first = l.Add(1);
   first->dead = 1;
   l.Walk();
-  // The next object of the list takes the slot the ended one left.
-  EXPECT_EQ(l.Add(2), first);
-  EXPECT_EQ(l.Ids(), (Ids{2}));
+  // A new object does not take the address the ended one had while other
+  // slots are free; once they are used, the list reuses it rather than grow.
+  std::vector<Runner*> made;
+  const int slots = static_cast<int>(ObjectPool<Runner>::kSlotsPerChunk);
+  for (int id = 2; id <= slots; ++id) made.push_back(l.Add(id));
+  EXPECT_EQ(std::count(made.begin(), made.end(), first), 0);
+  EXPECT_EQ(l.Add(slots + 1), first);
+  EXPECT_EQ(l.list.size(), static_cast<std::size_t>(slots));
 }
 
 TEST(ObjectRef, AReferencedObjectStaysReadableUntilItsLastReferenceEnds) {
