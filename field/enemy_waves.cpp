@@ -4,8 +4,6 @@
 // second boss phase brings every wave back one level stronger.
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <new>
 #include <initializer_list>
 #include <iterator>
 
@@ -109,8 +107,7 @@ void ReleaseRecord(SceneField& scene, GameState& game, int j, bool (*appears)(in
   const float x = game.markerColumns[j] * 40.0f;
   const float y = game.markerRows[j] * 40.0f;
   if (IsEnemyType(static_cast<int16_t>(type), kDarkSpaceRecord)) {
-    scene.darkSpaces.Append(std::unique_ptr<DarkSpace>(new (std::nothrow) DarkSpace(
-        &scene, static_cast<int16_t>(kDarkSpaceRecord), x, y, byte(7), byte(8), byte(9))));
+    scene.darkSpaces.Make(&scene, static_cast<int16_t>(kDarkSpaceRecord), x, y, byte(7), byte(8), byte(9));
   } else {
     scene.SpawnEnemy(byte(kLevel), static_cast<EnemyType>(type), x, y, byte(kFacing),
                      EnemySpawnBytes{byte(2), byte(3), byte(5), byte(6), byte(7), byte(8), byte(9),

@@ -3,12 +3,13 @@
 // second base of the fighting objects (player, blocks, shots, enemies).
 //
 // An object ends only by setting `dead`; the next walk of its list unlinks
-// it, and the scene keeps it until the scene itself is destroyed, so pointers
-// to dead objects stay valid while the scene lives.
+// it, and it is destroyed as soon as nothing refers to it: a pointer kept
+// beyond the frame must be an ObjectRef (field/object_ref.h).
 #pragma once
 #include <cstdint>
 
 #include "field/entity_rect.h"
+#include "field/object_life.h"
 
 class SceneBase;
 
@@ -67,6 +68,9 @@ class Entity {
   uint8_t dead = 0;         // 1: the next walk of the list unlinks the object
   uint8_t deadPad = 0;      // cleared with dead
   uint8_t flags[18] = {};   // per-class state flags (1..17: the player's)
+
+  // When the object ends (its list and the references to it decide).
+  ObjectLife lifetime;
 };
 
 // The fighting objects' second base. Every constructor of these classes sets

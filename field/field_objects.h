@@ -1,5 +1,5 @@
-// The field's objects: the eleven lists, the graveyard their unlinked
-// objects go to, and the player.
+// The field's objects: the eleven lists, the graveyard that keeps the
+// unlinked objects still referred to, and the player.
 #pragma once
 #include "enemy/enemy.h"
 #include "field/blocks/bg.h"
@@ -22,8 +22,9 @@ struct FieldObjects {
   FieldObjects(const FieldObjects&) = delete;
   FieldObjects& operator=(const FieldObjects&) = delete;
 
-  // Every object a list unlinks lives on here until the scene ends. Declared
-  // before the lists, so it is destroyed after them.
+  // The unlinked objects a reference still reaches live on here until their
+  // last reference ends. Declared before the lists, so it is destroyed after
+  // them.
   Graveyard graveyard;
   // The eleven lists, in declaration order.
   ObjectList<Enemy> enemies{graveyard};

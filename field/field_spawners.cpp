@@ -1,8 +1,7 @@
-// The field's spawn operations. Each builds its object with a non-throwing
-// allocation: when memory runs out, nothing is appended and the call has no
-// other effect.
-#include <new>
-
+// The field's spawn operations. Each makes its object in its list's pool,
+// which never throws: when memory runs out, nothing is appended and the call
+// has no other effect. (A new block is also filed in the block index, whose
+// own tables can still throw std::bad_alloc.)
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/scene_field.h"
@@ -12,34 +11,27 @@ namespace {
 
 constexpr float kCellSize = 40.0f;
 
-template <class T, class... Args>
-std::unique_ptr<T> Create(Args&&... args) {
-  return std::unique_ptr<T>(new (std::nothrow) T(std::forward<Args>(args)...));
-}
-
 }  // namespace
 
 void SceneField::SpawnBullet(BulletKind kind, float x, float y, float angle, float speed,
                              uint8_t side, float speedFactor, uint8_t param, float variant,
                              float turnRate) {
-  bullets.Append(
-      Create<Bullet>(this, ToInt(kind), x, y, angle, speed, side, speedFactor, param, variant, turnRate));
+  bullets.Make(this, ToInt(kind), x, y, angle, speed, side, speedFactor, param, variant, turnRate);
 }
 
 void SceneField::SpawnFrontEffect(int16_t type, float x, float y, float a, float b,
                                   int32_t param, void* data) {
-  frontEffects.Append(Create<FrontEffect>(this, type, x, y, a, b, param, data));
+  frontEffects.Make(this, type, x, y, a, b, param, data);
 }
 
 void SceneField::SpawnExplosion(ExplosionType type, float x, float y, float vx, float vy,
                                 int32_t param, int32_t variant, int32_t param2, int32_t param3) {
-  explosions.Append(
-      Create<Explosion>(static_cast<SceneBase*>(this), ToInt(type), x, y, vx, vy, param, variant, param2, param3));
+  explosions.Make(static_cast<SceneBase*>(this), ToInt(type), x, y, vx, vy, param, variant, param2, param3);
 }
 
 void SceneField::SpawnDropItem(int16_t kind, float x, float y, int32_t param,
                                int32_t attractDelay, int16_t persistent) {
-  dropItems.Append(Create<DropItem>(this, kind, x, y, param, attractDelay, persistent));
+  dropItems.Make(this, kind, x, y, param, attractDelay, persistent);
 }
 
 void SceneField::DropCoins(int16_t value, float x, float y, int16_t persistent,
@@ -64,15 +56,15 @@ void SceneField::DropCoins(int16_t value, float x, float y, int16_t persistent,
 void SceneField::SpawnEnemy(uint8_t level, EnemyType type, float x, float y, uint8_t facing,
                             const EnemySpawnBytes& bytes) {
   const uint8_t actual = bossPhase == 2 ? static_cast<uint8_t>(level + 1) : level;
-  enemies.Append(Create<Enemy>(this, static_cast<int16_t>(type), actual, x, y, facing, bytes));
+  enemies.Make(this, static_cast<int16_t>(type), actual, x, y, facing, bytes);
 }
 
 void SceneField::SpawnBlock(int16_t type, float cellX, float cellY) {
-  blocks.Append(Create<Block>(this, type, cellX * kCellSize, cellY * kCellSize, 0.0f));
+  blocks.Make(this, type, cellX * kCellSize, cellY * kCellSize, 0.0f);
 }
 
 void SceneField::SpawnBGChip(int16_t code, float x, float y) {
-  bgChips.Append(Create<BGChip>(this, code, x, y));
+  bgChips.Make(this, code, x, y);
 }
 
 void SceneField::SpawnBlockFairy(float x, float y) {

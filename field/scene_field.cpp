@@ -89,7 +89,7 @@ SceneField::~SceneField() {
     voice = 0;
   }
   KitStopBackgroundMusic();
-  // The graveyard's objects and the player go with the members.
+  // The objects still referred to and the player go with the members.
 }
 
 void SceneField::Load() {
@@ -161,8 +161,8 @@ void SceneField::Load() {
   std::fill(std::begin(waveStates), std::end(waveStates), uint8_t{0});
 
   if (game.stageBackgroundSet == 1) {
-    backgrounds.Append(std::make_unique<BG>(this, int16_t{2}));
-    backgrounds.Append(std::make_unique<BG>(this, int16_t{1}));
+    backgrounds.Make(this, int16_t{2});
+    backgrounds.Make(this, int16_t{1});
   }
 
   if (game.areaId == 11) LoadBossVoices(static_cast<int16_t>(EnemyType::Akari));

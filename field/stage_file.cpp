@@ -133,11 +133,11 @@ void SceneField::BuildStageObjects() {
       const float y = row * 40.0f;
       if (code == 0) continue;
       if (code >= kBlackChipFirst && code <= kBlackChipLast) {
-        blackChips.Append(std::make_unique<BlackChip>(this, code, x, y));
+        blackChips.Make(this, code, x, y);
       } else if (code >= kBGChipFirst && code <= kBGChipLast) {
-        bgChips.Append(std::make_unique<BGChip>(this, code, x, y));
+        bgChips.Make(this, code, x, y);
       } else {
-        blocks.Append(std::make_unique<Block>(this, code, x, y, 0.0f));
+        blocks.Make(this, code, x, y, 0.0f);
         if (code >= kSwitchFirst && code <= kSwitchLast) ++switchTotal;
       }
     }

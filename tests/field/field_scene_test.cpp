@@ -96,7 +96,9 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   field.explosions.front()->dead = 1;
   f.RunFrames(1);
   EXPECT_TRUE(field.explosions.empty());
-  EXPECT_EQ(field.graveyard.size(), 1u);
+  // Nothing refers to it: it ended at once rather than waiting in the
+  // graveyard.
+  EXPECT_EQ(field.graveyard.size(), 0u);
 }
 
 TEST(FieldScene, TheBackgroundLayersRunOnlyInBackgroundSetOne) {

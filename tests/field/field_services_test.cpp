@@ -11,6 +11,7 @@
 
 #include "common/field_fixture.h"
 #include "core/progress.h"
+#include "field/object_ref.h"
 
 namespace {
 
@@ -117,9 +118,11 @@ TEST(FieldServices, BarriersOpenedFromInsideTheBlockWalkLeaveTheirPickupsAndTheW
       field.SpawnBlock(types[i], static_cast<float>(3 + 4 * i), static_cast<float>(2 + i));
       index[field.blocks.back()] = i;
     }
-    std::vector<const Block*> opened;
+    // Kept by reference: an opened barrier nobody refers to ends once the
+    // walk that unlinked it is over, and its place is read after that.
+    std::vector<ObjectRef<Block>> opened;
     for (Block* b : field.blocks)
-      if (b->type == 37 || b->type == 38) opened.push_back(b);
+      if (b->type == 37 || b->type == 38) opened.emplace_back(b);
     ASSERT_EQ(opened.size(), 2u);
 
     std::vector<int> visited;
@@ -143,7 +146,7 @@ TEST(FieldServices, BarriersOpenedFromInsideTheBlockWalkLeaveTheirPickupsAndTheW
       EXPECT_GE(d->param, 2);
       EXPECT_LE(d->param, 6);
     }
-    for (const Block* b : opened)
+    for (const ObjectRef<Block>& b : opened)
       for (int kind : {2, 1, 1}) expected.push_back({kind, b->x, b->y + 80.0f});
     EXPECT_TRUE(pickups == expected);
     EXPECT_EQ(pickups.size(), 6u);

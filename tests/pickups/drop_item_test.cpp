@@ -9,6 +9,7 @@
 #include "core/sound.h"
 #include "field/pickups/drop_item.h"
 #include "field/effects/explosion_type.h"
+#include "field/object_ref.h"
 #include "pickups/pickup_trace.h"
 #include "platform/kit_test_control.h"
 
@@ -428,10 +429,11 @@ TEST_F(DropItemTest, RisingPictureCellsByKindAndIcon) {
 namespace {
 
 TEST_F(DropItemTest, TheFrameCollectsATouchingPickupAndDropsItAtOnce) {
-  DropItem* orb = nullptr;
+  // Kept by reference: a collected pickup nobody refers to ends at once.
+  ObjectRef<DropItem> orb;
   DropItem* rising = nullptr;
   fixture().RunFrames(1, [&](int, SceneField& s) {
-    orb = &Spawn(2, s.player.x, s.player.y);
+    orb = ObjectRef<DropItem>(&Spawn(2, s.player.x, s.player.y));
     rising = &Spawn(101, s.player.x, s.player.y);  // never collected
     kit_harness::ClearTrace();
   });

@@ -23,6 +23,7 @@
 #include "app/nemesis.h"
 #include "enemy/enemy_type.h"
 #include "core/game_state.h"
+#include "field/object_ref.h"
 #include "field/scene_field.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
@@ -156,9 +157,11 @@ struct BossFrame {
   Nemesis frame;
   SceneField field{&frame, SceneField::Unloaded{}};
   int spawned = 0;
-  Enemy* doll = nullptr;
-  // The shots the benchmark spawned, with their mix entry, while alive.
-  std::vector<std::pair<Bullet*, int>> benchShots;
+  // Invulnerable, so it stays linked for the whole run.
+  ObjectRef<Enemy> doll;
+  // The shots the benchmark spawned, with their mix entry, while alive. The
+  // references keep a shot that died readable until it is dropped here.
+  std::vector<std::pair<ObjectRef<Bullet>, int>> benchShots;
 
   explicit BossFrame(bool withDoll = true) {
     GameState& game = Game();
@@ -178,8 +181,8 @@ struct BossFrame {
                          static_cast<float>(column), static_cast<float>(9 + row));
     if (withDoll) {
       field.SpawnEnemy(2, kDollBoss, 500.0f, 200.0f, 1, EnemySpawnBytes{});
-      doll = field.enemies.back();
-      doll->invulnerable = 1;  // it stays for the whole run
+      doll = ObjectRef<Enemy>(field.enemies.back());
+      doll->invulnerable = 1;
       HoldDoll();
     }
     HoldEnemies();
@@ -195,7 +198,7 @@ struct BossFrame {
         e.mover == Mover::Axis || e.onAxis || e.kind == 1 || e.kind == 40 || e.kind == 62 || e.kind == 236;
     const float angle = axis ? kAxisAngles[n % 4] : static_cast<float>(n % 628) / 100.0f;
     field.SpawnBullet(static_cast<BulletKind>(e.kind), x, y, angle, e.speed, e.side, e.speedFactor, 0, e.variant, e.turnRate);
-    benchShots.emplace_back(field.bullets.back(), n % kMixSize);
+    benchShots.emplace_back(ObjectRef<Bullet>(field.bullets.back()), n % kMixSize);
   }
 
   void HoldShots() {
@@ -206,7 +209,7 @@ struct BossFrame {
 
   // Back into the volleys whenever the attack ended.
   void HoldDoll() {
-    if (doll == nullptr) return;
+    if (!doll) return;
     if (doll->state == kDollAttacking && doll->timerA == kDollVolleys) return;
     doll->state = kDollAttacking;
     doll->timerA = kDollVolleys;
@@ -346,7 +349,6 @@ struct BossFrame {
 
   // The movers of the kinds not built yet.
   void MoveUnbuiltKinds() {
-    // Dead shots stay valid (the scene keeps them) until they are dropped here.
     std::erase_if(benchShots, [](const auto& shot) { return shot.first->dead != 0; });
     for (const auto& [b, entry] : benchShots) {
       const MixEntry& e = kMix[entry];
@@ -468,13 +470,26 @@ int ProfileBossFrame(int frames) {
   kit_harness::TempDir dir;
   if (!StartedWithSheets(kit, dir)) return 1;
   KitTestSetDrawing(false);
+  // The pools and buffers grow to the frame's size first; the steady frame
+  // is what comes after.
+  constexpr int kWarmUpFrames = 600;
   for (const bool withDoll : {false, true}) {
     BossFrame boss(withDoll);
     std::vector<double> logic;
-    for (int i = 0; i < frames; ++i) logic.push_back(boss.Run());
+    logic.reserve(static_cast<size_t>(frames > 0 ? frames : 0));
+    long warmUpAllocations = 0;
+    for (int i = 0; i < frames; ++i) {
+      if (i == kWarmUpFrames) warmUpAllocations = boss.updateAllocations;
+      logic.push_back(boss.Run());
+    }
+    const char* which = withDoll ? " with the doll boss" : "";
     std::printf("boss frame%s, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",
-                withDoll ? " with the doll boss" : "", frames, Percentile(logic, 0.5), Percentile(logic, 0.95),
+                which, frames, Percentile(logic, 0.5), Percentile(logic, 0.95),
                 double(boss.updateAllocations) / double(frames > 0 ? frames : 1));
+    if (frames > kWarmUpFrames) {
+      std::printf("boss frame%s, after the first %d frames: %.2f allocations per frame\n", which, kWarmUpFrames,
+                  double(boss.updateAllocations - warmUpAllocations) / double(frames - kWarmUpFrames));
+    }
   }
   KitTestSetDrawing(true);
   return 0;

@@ -134,7 +134,8 @@ void BlockIndex::Compact() {
   unlinked_ = 0;
 }
 
-BlockIndex::Walk::Walk(BlockIndex& index, const BlockArea& area) : index_(&index), area_(area) {
+BlockIndex::Walk::Walk(BlockIndex& index, const BlockArea& area)
+    : index_(&index), listWalk_(*index.blocks_), area_(area) {
   index.Compact();
   depth_ = index.walks_++;
   if (index.buffers_.size() <= depth_) index.buffers_.push_back(std::make_unique<std::vector<uint32_t>>());

@@ -22,7 +22,9 @@
 // end (as every one after the walk's start is), and a block filed again
 // during the walk is looked for in its new cells. A walk may ask for a new
 // area between blocks (a player who was pushed out of a wall); the blocks
-// after the last one given are then looked for in it. Walks nest.
+// after the last one given are then looked for in it. Walks nest, and each
+// counts as a walk of the list: a block unlinked meanwhile lives on until
+// the walk ends.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -70,6 +72,9 @@ class BlockIndex final : public ObjectList<Block>::Watcher {
     std::vector<uint32_t>& Candidates() { return *index_->buffers_[depth_]; }
 
     BlockIndex* index_;
+    // A block unlinked during the walk stays until the walk ends, so the
+    // block in hand stays readable.
+    ObjectList<Block>::WalkGuard listWalk_;
     BlockArea area_;
     std::size_t depth_;
     std::size_t at_ = 0;          // the next candidate to give
