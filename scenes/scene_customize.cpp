@@ -219,7 +219,7 @@ void SceneCustomize::DrawActiveSkills() {
     const int y0 = kActiveRowY + kOverviewRowPitch * (group - 1);
     int k = 0;
     for (int slot = 0; slot < kSlotsPerPage; ++slot) {
-      if (StateOf(group, slot) != 2) continue;
+      if (StateOf(group, slot) != kSkillActive) continue;
       const int x = kActiveX + kActivePitch * k;
       if (overview) {
         const int grey = row == group - 1 ? 255 : 96;
@@ -330,9 +330,9 @@ void SceneCustomize::DrawSlotIcons() {
       const int frameY = kSlotFrameY + kSlotRowPitchY * r;
       DrawIcon(page, slot, frameX + 8, frameY + 8);
       const uint8_t s = StateOf(page, slot);
-      if (s == 0 && ShownPrice(page, slot) != 0) {
+      if (s == kSkillNotBought && ShownPrice(page, slot) != 0) {
         DrawCell(sheet1, kNotBoughtFrame, frameX, frameY);
-      } else if (s == 2) {
+      } else if (s == kSkillActive) {
         DrawCell(sheet1, kActiveFrame, frameX, frameY);
         if (page == static_cast<int16_t>(CustomizePage::SwordTechniques) && r == 0) {
           SetAddBlend(32 + KitRandom(96));
@@ -368,7 +368,7 @@ void SceneCustomize::DrawPriceAndCost() {
   const bool items = page == static_cast<int16_t>(CustomizePage::QuickItems);
   const uint8_t s = StateOf(page, slot);
   const int32_t price = ShownPrice(page, slot);
-  if (!items && s != 0) {
+  if (!items && s != kSkillNotBought) {
     DrawCell(pictures_[kSheet1], kBoughtFrame, kBoughtFrameX, kBoughtFrameY);
   } else if (price != 0) {
     DrawNumber(static_cast<uint32_t>(price), kPriceX, kPriceY, game.money < price ? 2 : 0, 0);

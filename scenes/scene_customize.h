@@ -24,6 +24,10 @@ enum class CustomizePage : int16_t {
   QuickItems = 5,
 };
 
+// A slot's state in GameState::skillStates; on the items' page active is
+// the chosen quick-use item.
+enum SkillState : uint8_t { kSkillNotBought = 0, kSkillBought = 1, kSkillActive = 2 };
+
 // The skill-point budget.
 constexpr int kSkillPointBudget = 10;
 // Slots per page, two rows of five.

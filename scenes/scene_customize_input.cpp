@@ -18,11 +18,6 @@ constexpr int kQuickItemSlots = 16;
 constexpr int16_t kNoQuickItem = 99;
 constexpr int kParticles = 18;
 
-// Skill states.
-constexpr uint8_t kStateNotBought = 0;
-constexpr uint8_t kStateBought = 1;
-constexpr uint8_t kStateActive = 2;
-
 // The two first sword techniques exclude each other.
 constexpr int kSwordSlotA = 0;
 constexpr int kSwordSlotB = 1;
@@ -169,12 +164,12 @@ void SceneCustomize::UseItem() {
     return;
   }
   uint8_t* states = game.skillStates[kQuickItemGroup - 1];
-  const bool wasActive = states[slot] == kStateActive;
-  for (int i = 0; i < kQuickItemSlots; ++i) states[i] = kStateBought;
+  const bool wasActive = states[slot] == kSkillActive;
+  for (int i = 0; i < kQuickItemSlots; ++i) states[i] = kSkillBought;
   if (wasActive) {
     game.selectedQuickItem = kNoQuickItem;
   } else {
-    states[slot] = kStateActive;
+    states[slot] = kSkillActive;
     game.selectedQuickItem = static_cast<int16_t>(slot);
   }
   itemDialogOpen = false;
@@ -233,7 +228,7 @@ void SceneCustomize::BuyInDialog() {
   game.money -= price;
   // A purchase always marks the slot bought, on the items' page too: the
   // money is never taken for nothing.
-  PageStates(page)[slot] = kStateBought;
+  PageStates(page)[slot] = kSkillBought;
   SpawnEffect(ToInt(ExplosionType::ScreenFlash4), 0, 0, 0, 0, 0, 0);
   buyDialogOpen = false;
   PlayRecoverySound(game);
@@ -257,7 +252,7 @@ void SceneCustomize::GrantPageAchievement() {
   const int last = first ? rule.lastSlotFirst : rule.lastSlotOther;
   const uint8_t* states = PageStates(page);
   for (int slot = 0; slot <= last; ++slot) {
-    if (states[slot] == kStateNotBought) return;
+    if (states[slot] == kSkillNotBought) return;
   }
   UnlockAchievement(game, first ? rule.first : rule.other);
 }
@@ -299,20 +294,20 @@ void SceneCustomize::DecideSlot() {
   GameState& game = Game();
   const int slot = Slot();
   uint8_t& s = PageStates(page)[slot];
-  if (IsItemsPage(page) && s != kStateNotBought) {
+  if (IsItemsPage(page) && s != kSkillNotBought) {
     itemDialogOpen = true;
     itemChoice = 0;
     PlayEquipSound(game);
     return;
   }
-  if (!IsItemsPage(page) && s == kStateActive) {
-    s = kStateBought;
+  if (!IsItemsPage(page) && s == kSkillActive) {
+    s = kSkillBought;
     SumSkillCosts();
     PlayEquipSound(game);
     ComputeStatMaxima(game);
     return;
   }
-  if (!IsItemsPage(page) && s == kStateBought) {
+  if (!IsItemsPage(page) && s == kSkillBought) {
     ActivateBought(slot);
     return;
   }
@@ -334,19 +329,19 @@ void SceneCustomize::ActivateBought(int slot) {
   uint8_t* states = PageStates(page);
   const bool sword = page == static_cast<int16_t>(CustomizePage::SwordTechniques);
   bool changed = false;
-  if (sword && slot == kSwordSlotA && states[kSwordSlotB] == kStateActive) {
+  if (sword && slot == kSwordSlotA && states[kSwordSlotB] == kSkillActive) {
     // The cheaper one comes back without a point check.
-    states[kSwordSlotB] = kStateBought;
-    states[kSwordSlotA] = kStateActive;
+    states[kSwordSlotB] = kSkillBought;
+    states[kSwordSlotA] = kSkillActive;
     changed = true;
-  } else if (sword && slot == kSwordSlotB && states[kSwordSlotA] == kStateActive) {
+  } else if (sword && slot == kSwordSlotB && states[kSwordSlotA] == kSkillActive) {
     if (game.skillPointsUsed + 1 <= kSkillPointBudget) {
-      states[kSwordSlotA] = kStateBought;
-      states[kSwordSlotB] = kStateActive;
+      states[kSwordSlotA] = kSkillBought;
+      states[kSwordSlotB] = kSkillActive;
       changed = true;
     }
   } else if (SkillCost(game.character, page, slot) + game.skillPointsUsed <= kSkillPointBudget) {
-    states[slot] = kStateActive;
+    states[slot] = kSkillActive;
     changed = true;
   }
   if (changed) {
