@@ -112,9 +112,11 @@ void SceneKeyConfig::DrawLabels(int row) {
   SetAlphaBlend(kDimmed);
   DrawMenuCell(rows, 0, 0, kLabelWidth, kAllLabelsHeight, kLabelX, kFirstRowY);
   ResetBlend();
-  // The two buttons' labels follow the actions' in the sheet and on screen.
+  // The two buttons' labels sit a row further down than the actions', in
+  // the sheet and on screen: the gap holds actions 7 and 8's buttons.
   if (row >= 0 && row < kKeyConfigRowCount) {
-    DrawMenuCell(rows, 0, kRowPitch * row, kLabelWidth, kLabelHeight, kLabelX, kFirstRowY + kRowPitch * row);
+    const int slot = row < kActionRows ? row : row + 1;
+    DrawMenuCell(rows, 0, kRowPitch * slot, kLabelWidth, kLabelHeight, kLabelX, kFirstRowY + kRowPitch * slot);
   }
 }
 

@@ -32,7 +32,8 @@ TEST(OptionAndSkillCells, EveryCellTheScreensCutLiesInsideItsDemoPicture) {
       {3, 683, 150, 29}, {0, 340, 220, 40},
   };
   std::vector<PictureCell> keyRows = {{0, 0, 215, 335}};
-  for (int row = 0; row < 8; ++row) keyRows.push_back({0, 30 * row, 215, 31});
+  // Rows 0 to 5 the actions, then Apply and Cancel a row further down.
+  for (int row : {0, 1, 2, 3, 4, 5, 7, 8}) keyRows.push_back({0, 30 * row, 215, 31});
   for (int button = 0; button < 8; ++button) keyRows.push_back({286, 30 * button, 180, 31});
   std::vector<PictureCell> icons;
   std::vector<PictureCell> names;

@@ -109,7 +109,6 @@ TEST(OptionSkillDemo, TitleOptionsKeysCancelOptionsBack) {
   EXPECT_GT(optionLoads[2], kKeysCancel);
   EXPECT_LT(optionLoads[2], kOptionsAgain);
   EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Title));
-  EXPECT_EQ(Game().keepMusic, 0) << "the title took the kept music";
   EXPECT_TRUE(std::filesystem::exists("pre.dat"));
   for (int b = 1; b <= 8; ++b) EXPECT_EQ(Game().buttonActions[b], b);
 

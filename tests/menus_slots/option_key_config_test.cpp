@@ -2,6 +2,7 @@
 // once, the window mode, what leaving writes and applies, the working copy
 // of the button table, rebinding by swap, Apply and Cancel.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/picture_tables.h"
@@ -302,6 +303,13 @@ TEST_F(OptionTest, ButtonLabelsAreDimmedAndTheCursorRowsAgainOpaque) {
   EXPECT_EQ(AlphasOf(kRows, 286, 180, 547, 440), std::vector<int>{128});
   EXPECT_EQ(AlphasOf(kRows, 286, 210, 547, 470), std::vector<int>{128});
   EXPECT_EQ(AlphasOf(kRows, 0, 60, 312, 320), std::vector<int>{255}) << "the row's bright label";
+  // Apply and Cancel sit a row below the last action's row.
+  for (const auto& [row, srcY, y] : {std::tuple{6, 210, 470}, std::tuple{7, 240, 500}}) {
+    game.menuCursor = row;
+    KitTraceClear();
+    Frame();
+    EXPECT_EQ(AlphasOf(kRows, 0, srcY, 312, y), std::vector<int>{255}) << row;
+  }
 }
 
 }  // namespace
