@@ -73,16 +73,27 @@ constexpr int kKeysCancel = 126;
 constexpr int kOptionsAgain = 135;
 constexpr int kOptionUp = 140;
 constexpr int kOptionBack = 144;
-constexpr int kRoundTripEnd = 150;
+// The title loads again on this frame; from it, its first row, the loaded
+// slot, its load and area select's skill button.
+constexpr int kTitleAgain = 145;
+constexpr int kSlotPresses[] = {kTitleAgain + 38, kTitleAgain + 118, kTitleAgain + 158};
+constexpr int kAreaUp = kTitleAgain + 238;
+constexpr int kAreaDecide = kTitleAgain + 248;
+constexpr int kSkillShown = kTitleAgain + 308;
 
-TEST(OptionSkillDemo, TitleOptionsKeysCancelOptionsBack) {
+// One run from start-up (the start-up is the run's dearest part) through
+// both roads.
+TEST(OptionSkillDemo, OptionsKeysAndBackThenTheSkillScreenFromAreaSelect) {
   const DemoFolder& demo = PackedDemo();
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
+  namespace fs = std::filesystem;
+  fs::copy_file(fs::path(demo.path()) / kDemoSavesFolder / "save1.dat", fs::path(demo.path()) / "save/save1.dat",
+                fs::copy_options::overwrite_existing);
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());
   kit_harness::TempDir captures;
   ReplayOptions options;
-  options.frameLimit = kRoundTripEnd;
+  options.frameLimit = kSkillShown + 1;
   const auto press = [&](int frame, int mask) { options.input.Set(frame, frame, {.padMask = mask, .keys = {}}); };
   options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
   press(kTitleDown, kPadDown);
@@ -93,7 +104,10 @@ TEST(OptionSkillDemo, TitleOptionsKeysCancelOptionsBack) {
   press(kKeysCancel, kDecide);
   press(kOptionUp, kPadUp);
   press(kOptionBack, kDecide);
-  options.captureFrames = {kOptionsShown, kKeysShown, kOptionsAgain};
+  for (int frame : kSlotPresses) press(frame, kDecide);
+  press(kAreaUp, kPadUp);
+  press(kAreaDecide, kDecide);
+  options.captureFrames = {kOptionsShown, kKeysShown, kOptionsAgain, kSkillShown};
   options.captureDir = captures.path();
   const ReplayResult result = RunReplay(options);
   EXPECT_EQ(result.status, 0);
@@ -108,50 +122,22 @@ TEST(OptionSkillDemo, TitleOptionsKeysCancelOptionsBack) {
   EXPECT_LT(optionLoads[1], kKeysUp);
   EXPECT_GT(optionLoads[2], kKeysCancel);
   EXPECT_LT(optionLoads[2], kOptionsAgain);
-  EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Title));
-  EXPECT_TRUE(std::filesystem::exists("pre.dat"));
-  for (int b = 1; b <= 8; ++b) EXPECT_EQ(Game().buttonActions[b], b);
+  const std::vector<int> titleLoads = LoadFrames(frames, "res/gsx/system/wall_01.png");
+  ASSERT_GE(titleLoads.size(), 2u);
+  EXPECT_EQ(titleLoads[1], kTitleAgain) << "back leads to the title";
+  EXPECT_TRUE(fs::exists("pre.dat"));
+  for (int b = 1; b <= 8; ++b) EXPECT_EQ(Game().buttonActions[b], b) << "the keys were cancelled";
+  ASSERT_EQ(Game().currentSceneId, ToInt(SceneId::Customize));
 
   // The cursor rows' bright labels: the options on the keys' row, the keys
-  // on Cancel, the options again on the music row.
+  // on Cancel, the options again on the music row with its arrow.
   ExpectCellShown(captures, frames, kOptionsShown, kOptionParts, 0, 181, 279, 360);
   ExpectCellShown(captures, frames, kKeysShown, kKeyRows, 0, 240, 312, 500);
   ExpectCellShown(captures, frames, kOptionsAgain, kOptionParts, 0, 46, 279, 225);
   ExpectCellShown(captures, frames, kOptionsAgain, kOptionParts, 9, 558, 507, 238);
-}
 
-// A loaded slot: the title's first row, the slot, its load, area select's
-// skill button.
-constexpr int kSlotPresses[] = {40, 120, 160};
-constexpr int kAreaUp = 240;
-constexpr int kAreaDecide = 250;
-constexpr int kSkillShown = 310;
-
-TEST(OptionSkillDemo, TheSkillButtonOfAreaSelectOpensTheSkillScreen) {
-  const DemoFolder& demo = PackedDemo();
-  ASSERT_TRUE(demo.result().ok) << demo.result().error;
-  namespace fs = std::filesystem;
-  fs::copy_file(fs::path(demo.path()) / kDemoSavesFolder / "save1.dat", fs::path(demo.path()) / "save/save1.dat",
-                fs::copy_options::overwrite_existing);
-  InFolder in(demo.path());
-  ASSERT_TRUE(in.ok());
-  kit_harness::TempDir captures;
-  ReplayOptions options;
-  options.frameLimit = kSkillShown + 1;
-  options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
-  for (int frame : kSlotPresses) options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
-  options.input.Set(kAreaUp, kAreaUp, {.padMask = kPadUp, .keys = {}});
-  options.input.Set(kAreaDecide, kAreaDecide, {.padMask = kDecide, .keys = {}});
-  options.captureFrames = {kSkillShown};
-  options.captureDir = captures.path();
-  const ReplayResult result = RunReplay(options);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.capturesFailed, 0);
-  const FrameTrace frames = FrameTrace::Taken();
-  kit_harness::ClearTrace();
-  ASSERT_EQ(Game().currentSceneId, ToInt(SceneId::Customize));
-
-  // The overview: its first row's highlight and the exit button.
+  // The skill screen's overview: its first row's highlight and the exit
+  // button.
   ExpectCellShown(captures, frames, kSkillShown, "res/gsx/system/custom_04.png", 0, 0, 355, 200);
   ExpectCellShown(captures, frames, kSkillShown, "res/gsx/system/custom_01.png", 0, 384, 842, 686);
   // The portrait at rest, under the faint overview layer: its white labels
@@ -165,10 +151,8 @@ TEST(OptionSkillDemo, TheSkillButtonOfAreaSelectOpensTheSkillScreen) {
   for (int y = 90; y < 768; ++y) {
     for (int x = 20; x < 340; ++x) {
       if (sheet.At(x, y) != 0xFFFFFFFFu) continue;
-      const int sx = x - 20;
-      if (sx < 0) continue;
       ++counted;
-      const uint32_t argb = capture.argb[size_t(y) * 1024 + size_t(sx)];
+      const uint32_t argb = capture.argb[size_t(y) * 1024 + size_t(x - 20)];
       light += ((argb >> 16) & 0xFF) >= 140 && ((argb >> 8) & 0xFF) >= 140 && (argb & 0xFF) >= 140;
     }
   }
