@@ -14,6 +14,7 @@
 #include "event/scene_event.h"
 #include "scenes/scene_execute.h"
 #include "scenes/scene_logo.h"
+#include "scenes/scene_stage_select.h"
 #include "field/scene_restart.h"
 #include "scenes/scene_title.h"
 
@@ -69,7 +70,7 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::TrialResult, BuildThenLoad<placeholder::SceneTrialResult>},
     {SceneId::TrialInfo, BuildLoadedByConstructor<placeholder::SceneTrialInfo>},
     {SceneId::TrialEnding, BuildLoadedByConstructor<placeholder::SceneTrialEnding>},
-    {SceneId::StageSelect, BuildLoadedByConstructor<placeholder::SceneStageSelect>},
+    {SceneId::StageSelect, BuildLoadedByConstructor<SceneStageSelect>},
     {SceneId::AreaSelect, BuildLoadedByConstructor<SceneAreaSelect>},
     {SceneId::Customize, BuildLoadedByConstructor<placeholder::SceneCustomize>},
     {SceneId::Option, BuildLoadedByConstructor<placeholder::SceneOption>},

@@ -23,6 +23,15 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
   const std::vector<std::string> paths = DemoStagePaths();
   int stages = 0;
   for (int area = 1; area <= kDemoStageAreas; ++area) stages += StagesPerArea[area - 1];
+  // The mansion's further stages: floor 1's 8 and 10 to 23, floor 2's 9 to
+  // 15, the first basement's 1 to 5 and 7, the second's 1 to 5, and the
+  // battle stage 1-30.
+  const std::vector<std::pair<int, int>> mansion = DemoMansionStages();
+  EXPECT_EQ(mansion.size(), 15u + 7u + 6u + 5u + 1u);
+  for (const auto& pair : {std::pair{1, 8}, std::pair{1, 23}, std::pair{1, 30}, std::pair{2, 15},
+                           std::pair{11, 7}, std::pair{12, 5}})
+    EXPECT_NE(std::find(mansion.begin(), mansion.end(), pair), mansion.end()) << pair.first << "-" << pair.second;
+  stages += static_cast<int>(mansion.size());
   EXPECT_EQ(paths.size(), 2u * stages);
   std::set<std::vector<uint8_t>> distinct;
   for (const std::string& path : paths) {
@@ -35,14 +44,17 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
   }
   EXPECT_EQ(distinct.size(), size_t(stages));  // each stage its own room
   int a, s;
-  EXPECT_FALSE(IsDemoStagePath("res/stg/stg_11-1", &a, &s));
+  EXPECT_TRUE(IsDemoStagePath("res/stg/stg_11-1", &a, &s));
+  EXPECT_TRUE(IsDemoStagePath("res/stg_y/stg_1-30", &a, &s));
   EXPECT_FALSE(IsDemoStagePath("res/stg/stg_1-9", &a, &s));
+  EXPECT_FALSE(IsDemoStagePath("res/stg/stg_11-8", &a, &s));
+  EXPECT_FALSE(IsDemoStagePath("res/stg/stg_3-9", &a, &s));
   EXPECT_FALSE(IsDemoStagePath("res/stg/stg_1-1x", &a, &s));
 }
 
 // The first wave's enemies besides the small fairies, in record order.
 std::vector<int> OthersInTheFirstWave(int area, int stage) {
-  if (area == 1 && stage == 1) return {30, 24};
+  if (area == 1 && stage == 1) return {30, 24, 40};  // the last the gallery's talk area
   if (area == 4 && stage == 1) return {40, 41, 24, 13, 13, 13};
   if (area == 4 && stage == 2) return {14, 14, 17, 17, 17, 15, 18, 18, 18, 18, 20, 21};
   if (area == 3 && stage == 1) return {7, 7, 7, 7, 8, 8};
