@@ -11,7 +11,9 @@
 #include "core/scene_id.h"
 #include "tools/demo_data/demo_arena.h"
 #include "tools/demo_data/demo_boss_rooms.h"
+#include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_fairy_stages.h"
+#include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_haunt_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
@@ -344,6 +346,38 @@ TEST(DemoStages, ThePickupRoomHoldsStageCoinsTwoDarknessAreasAndWeather) {
   EXPECT_EQ(std::vector<int>({int(staying->x), int(staying->widthCells), int(staying->heightCells),
                               staying->refillOnLeave}),
             std::vector<int>({66 * 40, 6, 4, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery's talk area stands on a step left of stage 1-1's entry door:
+// a jump to the left from the start lands the player in it, and its event
+// asks for its scene once it has ended.
+TEST(DemoStages, TheGallerysTalkAreaIsJumpedIntoLeftOfTheEntryAndAsksForItsScene) {
+  for (int character : {1, 2}) {
+    SCOPED_TRACE(character);
+    FieldFixture f;
+    f.game().character = static_cast<uint8_t>(character);
+    f.game().stageId = 1;
+    for (const DemoGalleryRow& row : DemoGalleryRows())
+      f.folder().Write("patch1/evx/" + std::to_string(row.event) + ".txt", DemoEventBytes(row.event));
+    f.WriteStageBytes(DemoStageBytes(1, 1));
+    f.StartField();
+    const int kLeft = 0x2, kJump = 0x20;
+    bool eventSeen = false;
+    for (int frame = 0; frame < 300 && f.sceneRequests.empty(); ++frame) {
+      f.RunFrames(1, [&](int, SceneField& s) {
+        eventSeen = eventSeen || s.eventScript != nullptr;
+        const int mask = frame < 60 ? (kLeft | (frame < 12 ? kJump : 0)) : 0;
+        Game().inputMask = mask;
+        MapButtonsToActions(mask);
+      });
+    }
+    EXPECT_TRUE(eventSeen);
+    EXPECT_EQ(f.sceneRequests, std::vector<int>{DemoGalleryRows()[0].scene});
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "tools/demo_data/demo_mansion_pictures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/mansion_map_tables.h"
+#include "tools/demo_data/tiny_font.h"
 
 namespace {
 
@@ -12,7 +14,9 @@ namespace {
 constexpr int kWalkerX = 320;
 constexpr int kWalkerY = 270;
 constexpr int kLineWidth = 4;
-constexpr int kLabelScale = 3;
+// One-digit rooms in larger letters, so the label shows beside the walker.
+constexpr int kSmallLabelScale = 4;
+constexpr int kLargeLabelScale = 6;
 
 struct FloorPicture {
   const char* name;
@@ -59,12 +63,13 @@ void DrawFloor(Canvas& canvas, int floor) {
     const RoomRecord& record = MansionRoom(floor, room);
     if (record.mapX == 0 && record.mapY == 0 && record.stage == 0) continue;
     const std::string label = std::to_string(room);
-    const int w = TextWidth(label) * kLabelScale;
-    const int h = kGlyphHeight * kLabelScale;
+    const int scale = room < 10 ? kLargeLabelScale : kSmallLabelScale;
+    const int w = TextWidth(label) * scale;
+    const int h = kGlyphHeight * scale;
     const int x = kWalkerX - record.mapX - w / 2;
     const int y = kWalkerY - record.mapY - h / 2;
     canvas.FillRect(x - 4, y - 4, w + 8, h + 8, Rgba(70, 60, 40, 255));
-    canvas.DrawText(x, y, label, kLabelScale, kLabelScale, Rgba(255, 255, 255, 255));
+    canvas.DrawText(x, y, label, scale, scale, Rgba(255, 255, 255, 255));
   }
   canvas.DrawText(8, 8, "FLOOR " + std::to_string(floor), 2, 2, Rgba(255, 255, 255, 255));
 }
