@@ -17,6 +17,7 @@
 #include "scenes/scene_key_config.h"
 #include "scenes/scene_logo.h"
 #include "scenes/scene_option.h"
+#include "scenes/scene_stage_select.h"
 #include "field/scene_restart.h"
 #include "scenes/scene_title.h"
 
@@ -72,7 +73,7 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::TrialResult, BuildThenLoad<placeholder::SceneTrialResult>},
     {SceneId::TrialInfo, BuildLoadedByConstructor<placeholder::SceneTrialInfo>},
     {SceneId::TrialEnding, BuildLoadedByConstructor<placeholder::SceneTrialEnding>},
-    {SceneId::StageSelect, BuildLoadedByConstructor<placeholder::SceneStageSelect>},
+    {SceneId::StageSelect, BuildLoadedByConstructor<SceneStageSelect>},
     {SceneId::AreaSelect, BuildLoadedByConstructor<SceneAreaSelect>},
     {SceneId::Customize, BuildLoadedByConstructor<SceneCustomize>},
     {SceneId::Option, BuildLoadedByConstructor<SceneOption>},

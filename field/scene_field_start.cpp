@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_state.h"
+#include "core/mansion_map_tables.h"
 #include "core/progress.h"
 #include "core/progress_rules.h"
 #include "field/scene_field.h"
@@ -19,13 +20,11 @@ bool SpellLearned(uint8_t selection) {
   return IsSkillLearned(kSpellGroup, static_cast<uint8_t>(selection - kFirstSpell));
 }
 
-// The facing a stage start gives the player, from the first value of the
-// room's record. The mansion room records are not among the content tables
-// yet, so every room faces right (0) until they are; a floor or room without
-// a record faces right as well.
+// The facing a stage start gives the player: left when the first value of
+// the room's record is 1, else right; a floor or room without a record faces
+// right.
 uint8_t RoomStartFacing(const GameState& game) {
-  (void)game;
-  return 0;
+  return MansionRoom(game.areaId, game.roomId).stage == 1 ? 1 : 0;
 }
 
 }  // namespace

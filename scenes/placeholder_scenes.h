@@ -54,9 +54,5 @@ class SceneMap : public SceneLoadingInConstructor {          // 15
  public:
   using SceneLoadingInConstructor::SceneLoadingInConstructor;
 };
-class SceneStageSelect : public SceneLoadingInConstructor {  // 70
- public:
-  using SceneLoadingInConstructor::SceneLoadingInConstructor;
-};
 
 }  // namespace placeholder

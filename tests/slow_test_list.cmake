@@ -4,6 +4,7 @@
 # so that on two cores none starts last and leaves a core waiting on it.
 set(MC_SLOW_TESTS
   StageWalkDemo.ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo
+  MansionDemo.TheGallerysTalkAreaOpensTheFloorMapWhoseRoomThreeEntersStageFive
   StoryDemo.ANewGamePlaysThePrologueAndReachesTheField
   StoryDemo.TheProloguesTelopShowsItsTitleOverBlack
   FieldSceneDemo.TheCaptureShowsBothMistLayersWhereTheyAreDrawn

@@ -343,9 +343,9 @@ TEST(DemoFiles, JpegAndBmpPicturesRoundTripThroughTheKit) {
   }
   std::vector<uint8_t> bytes;
   std::string error;
-  // Area 11 has no demo stage.
-  EXPECT_FALSE(MakeDemoFile("res/stg/stg_11-1", &bytes, &error));
-  EXPECT_NE(error.find("stg_11-1"), std::string::npos);
+  // Area 11 has demo stages only where the mansion's rooms lead (1 to 5 and 7).
+  EXPECT_FALSE(MakeDemoFile("res/stg/stg_11-6", &bytes, &error));
+  EXPECT_NE(error.find("stg_11-6"), std::string::npos);
 }
 
 TEST(DemoFiles, TheSameSetComesOutByteForByte) {

@@ -11,7 +11,9 @@
 #include "core/scene_id.h"
 #include "tools/demo_data/demo_arena.h"
 #include "tools/demo_data/demo_boss_rooms.h"
+#include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_fairy_stages.h"
+#include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_haunt_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
@@ -23,6 +25,15 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
   const std::vector<std::string> paths = DemoStagePaths();
   int stages = 0;
   for (int area = 1; area <= kDemoStageAreas; ++area) stages += StagesPerArea[area - 1];
+  // The mansion's further stages: floor 1's 8 and 10 to 23, floor 2's 9 to
+  // 15, the first basement's 1 to 5 and 7, the second's 1 to 5, and the
+  // battle stage 1-30.
+  const std::vector<std::pair<int, int>> mansion = DemoMansionStages();
+  EXPECT_EQ(mansion.size(), 15u + 7u + 6u + 5u + 1u);
+  for (const auto& pair : {std::pair{1, 8}, std::pair{1, 23}, std::pair{1, 30}, std::pair{2, 15},
+                           std::pair{11, 7}, std::pair{12, 5}})
+    EXPECT_NE(std::find(mansion.begin(), mansion.end(), pair), mansion.end()) << pair.first << "-" << pair.second;
+  stages += static_cast<int>(mansion.size());
   EXPECT_EQ(paths.size(), 2u * stages);
   std::set<std::vector<uint8_t>> distinct;
   for (const std::string& path : paths) {
@@ -35,14 +46,17 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
   }
   EXPECT_EQ(distinct.size(), size_t(stages));  // each stage its own room
   int a, s;
-  EXPECT_FALSE(IsDemoStagePath("res/stg/stg_11-1", &a, &s));
+  EXPECT_TRUE(IsDemoStagePath("res/stg/stg_11-1", &a, &s));
+  EXPECT_TRUE(IsDemoStagePath("res/stg_y/stg_1-30", &a, &s));
   EXPECT_FALSE(IsDemoStagePath("res/stg/stg_1-9", &a, &s));
+  EXPECT_FALSE(IsDemoStagePath("res/stg/stg_11-8", &a, &s));
+  EXPECT_FALSE(IsDemoStagePath("res/stg/stg_3-9", &a, &s));
   EXPECT_FALSE(IsDemoStagePath("res/stg/stg_1-1x", &a, &s));
 }
 
 // The first wave's enemies besides the small fairies, in record order.
 std::vector<int> OthersInTheFirstWave(int area, int stage) {
-  if (area == 1 && stage == 1) return {30, 24};
+  if (area == 1 && stage == 1) return {30, 24, 40};  // the last the gallery's talk area
   if (area == 4 && stage == 1) return {40, 41, 24, 13, 13, 13};
   if (area == 4 && stage == 2) return {14, 14, 17, 17, 17, 15, 18, 18, 18, 18, 20, 21};
   if (area == 3 && stage == 1) return {7, 7, 7, 7, 8, 8};
@@ -332,6 +346,38 @@ TEST(DemoStages, ThePickupRoomHoldsStageCoinsTwoDarknessAreasAndWeather) {
   EXPECT_EQ(std::vector<int>({int(staying->x), int(staying->widthCells), int(staying->heightCells),
                               staying->refillOnLeave}),
             std::vector<int>({66 * 40, 6, 4, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery's talk area stands on a step left of stage 1-1's entry door:
+// a jump to the left from the start lands the player in it, and its event
+// asks for its scene once it has ended.
+TEST(DemoStages, TheGallerysTalkAreaIsJumpedIntoLeftOfTheEntryAndAsksForItsScene) {
+  for (int character : {1, 2}) {
+    SCOPED_TRACE(character);
+    FieldFixture f;
+    f.game().character = static_cast<uint8_t>(character);
+    f.game().stageId = 1;
+    for (const DemoGalleryRow& row : DemoGalleryRows())
+      f.folder().Write("patch1/evx/" + std::to_string(row.event) + ".txt", DemoEventBytes(row.event));
+    f.WriteStageBytes(DemoStageBytes(1, 1));
+    f.StartField();
+    const int kLeft = 0x2, kJump = 0x20;
+    bool eventSeen = false;
+    for (int frame = 0; frame < 300 && f.sceneRequests.empty(); ++frame) {
+      f.RunFrames(1, [&](int, SceneField& s) {
+        eventSeen = eventSeen || s.eventScript != nullptr;
+        const int mask = frame < 60 ? (kLeft | (frame < 12 ? kJump : 0)) : 0;
+        Game().inputMask = mask;
+        MapButtonsToActions(mask);
+      });
+    }
+    EXPECT_TRUE(eventSeen);
+    EXPECT_EQ(f.sceneRequests, std::vector<int>{DemoGalleryRows()[0].scene});
+  }
 }
 
 }  // namespace

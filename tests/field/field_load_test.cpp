@@ -141,20 +141,25 @@ TEST(FieldLoad, StagesFiftyAndFiftyOneStartAtTheirFixedPlaceWhateverTheDoor) {
   }
 }
 
-// Room records are not among the content tables: every room, on every
-// floor, and a room past a floor's records, starts facing right.
-TEST(FieldLoad, TheStartFacingIsRightWithoutARoomRecord) {
-  for (const uint8_t area : {1, 2, 5, 11, 12, 6}) {
-    for (const uint8_t room : {0, 2, 255}) {
-      SCOPED_TRACE(::testing::Message() << "area " << int(area) << " room " << int(room));
-      FieldFixture f;
-      f.game().roomId = room;
-      SceneField& field = f.StartStage({1, area, 2});
-      EXPECT_EQ(field.player.facing, 0);
-      field.player.facing = 1;
-      field.PlacePlayerAtStart();
-      EXPECT_EQ(field.player.facing, 0);
-    }
+// A stage starts facing left in the rooms whose record names stage 1, right
+// in every other room, on floors without records and past a floor's rooms.
+TEST(FieldLoad, TheStartFacingFollowsTheRoomRecordsFirstValue) {
+  struct Case {
+    uint8_t area, room, facing;
+  };
+  const Case cases[] = {
+      {1, 1, 1},  {1, 2, 1},  {1, 3, 0},  {2, 1, 1}, {2, 3, 0},   {3, 4, 1},  {11, 7, 1},
+      {12, 2, 1}, {12, 1, 0}, {5, 1, 0},  {6, 2, 0}, {1, 0, 0},   {1, 29, 0}, {1, 255, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "area " << int(c.area) << " room " << int(c.room));
+    FieldFixture f;
+    f.game().roomId = c.room;
+    SceneField& field = f.StartStage({1, c.area, 2});
+    EXPECT_EQ(field.player.facing, c.facing);
+    field.player.facing = c.facing == 0 ? 1 : 0;
+    field.PlacePlayerAtStart();
+    EXPECT_EQ(field.player.facing, c.facing);
   }
 }
 

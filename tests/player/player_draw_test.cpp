@@ -182,6 +182,7 @@ TEST(PlayerDraw, TimedPosesEndAndTheHurtPoseCoversAnAttack) {
   {  // The game-over pose counts up to 25 and moves to the lying place.
     DrawRig rig;
     Player& p = rig.player();
+    p.facing = 0;
     rig.scene().SetOverlayMode(2);
     std::vector<Draw> d;
     for (int i = 0; i < 30; ++i) d = rig.DrawOnce();

@@ -40,7 +40,7 @@ TEST(PlayerObject, StartsFromTheSavedProgress) {
   EXPECT_EQ(std::vector<int>({p.bodyRect.left, p.bodyRect.top, p.bodyRect.right, p.bodyRect.bottom}),
             std::vector<int>({-15, 0, 15, 30}));
   EXPECT_EQ(p.radius, 10.0f);
-  EXPECT_EQ(p.facing, 0);
+  EXPECT_EQ(p.facing, 1);  // area 1's room 2 leads into stage 1: its start faces left
   for (int i = 0; i <= 18; ++i) EXPECT_EQ(p.StateFlag(i), 0) << "flag " << i;
   EXPECT_EQ(f.field().GetPlayer(), &f.field().player);
 }

@@ -181,6 +181,7 @@ TEST(PlayerPhysics, PushesDecayAndMoveRequestsWearThem) {
   // Walking left against a push only wears it: 0.1 by the request and 0.1
   // by the decay each frame, and the player keeps drifting right.
   p.PushRight(4);
+  p.facing = 0;
   float before = p.x;
   p.MoveHorizontal(-5);
   rig.Step();

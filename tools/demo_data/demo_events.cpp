@@ -9,8 +9,8 @@
 namespace {
 
 // A boss event is a field event whose talk is followed by its boss room's
-// entrance lines.
-enum class Kind { Story, Field, Boss };
+// entrance lines; a gallery event holds only its ending.
+enum class Kind { Story, Field, Boss, Gallery };
 
 // One event: who speaks, the three lines of its two exchanges, the telop
 // row of a story event and how it ends. Texts are CP932.
@@ -75,6 +75,10 @@ constexpr DemoEvent kEvents[] = {
       "\x90\x6c\x8c\x60\x82\xaa\x93\xae\x82\xab\x8f\x6f\x82\xb5\x82\xbd\x81\x49",  // 人形が動き出した！
       ""},
      0, nullptr},
+    // The demo gallery's talk areas in stage 1-1 (demo_gallery.h): each asks
+    // for its scene and removes its area, in which the player still stands
+    // when the event ends and which would start the event again at once.
+    {160, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t70\r\ndelete_event\t160\r\nend"},
 };
 
 // The branch of a story event on who is played: the speaker is the
@@ -213,6 +217,8 @@ std::vector<uint8_t> DemoEventBytes(int number) {
       return FieldScript(*e);
     case Kind::Boss:
       return BossScript(*e);
+    case Kind::Gallery:
+      return Script().Line(e->ending).Bytes();
   }
   return {};
 }

@@ -1,12 +1,16 @@
 #include "tools/demo_data/demo_stages.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "core/content_tables.h"
+#include "core/mansion_map_tables.h"
 #include "tools/demo_data/demo_area4_gimmicks.h"
 #include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_field_scene.h"
+#include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_ground_enemy_stages.h"
 #include "tools/demo_data/demo_haunt_stages.h"
@@ -85,12 +89,33 @@ void AddScenery(StageSpec& spec) {
 
 }  // namespace
 
+std::vector<std::pair<int, int>> DemoMansionStages() {
+  std::set<std::pair<int, int>> stages;
+  for (const MansionFloor floor : {MansionFloor::First, MansionFloor::Second, MansionFloor::Third,
+                                   MansionFloor::FirstBasement, MansionFloor::SecondBasement}) {
+    const int area = static_cast<int>(floor);
+    for (int room = 1; room < kMansionRoomCount; ++room) {
+      const int stage = MansionRoom(area, room).stage;
+      if (stage != 0) stages.insert({area, stage});
+    }
+  }
+  stages.insert({kDemoBattleArea, kDemoBattleStage});
+  std::vector<std::pair<int, int>> missing;
+  for (const auto& [area, stage] : stages) {
+    if (area > kDemoStageAreas || stage > StagesPerArea[area - 1]) missing.push_back({area, stage});
+  }
+  return missing;
+}
+
 std::vector<std::string> DemoStagePaths() {
   std::vector<std::string> paths;
   for (int area = 1; area <= kDemoStageAreas; ++area) {
     for (int stage = 1; stage <= StagesPerArea[area - 1]; ++stage) {
       for (int character : {1, 2}) paths.push_back(*StageFileName(character, false, area, stage));
     }
+  }
+  for (const auto& [area, stage] : DemoMansionStages()) {
+    for (int character : {1, 2}) paths.push_back(*StageFileName(character, false, area, stage));
   }
   return paths;
 }
@@ -102,7 +127,11 @@ bool IsDemoStagePath(const std::string& path, int* area, int* stage) {
   else if (path.rfind("res/stg_y/", 0) == 0) name += 10;
   else return false;
   if (std::sscanf(name, "stg_%d-%d%n", &a, &s, &end) != 2 || name[end] != '\0') return false;
-  if (a < 1 || a > kDemoStageAreas || s < 1 || s > StagesPerArea[a - 1]) return false;
+  const bool common = a >= 1 && a <= kDemoStageAreas && s >= 1 && s <= StagesPerArea[a - 1];
+  if (!common) {
+    const std::vector<std::pair<int, int>> mansion = DemoMansionStages();
+    if (std::find(mansion.begin(), mansion.end(), std::pair{a, s}) == mansion.end()) return false;
+  }
   *area = a;
   *stage = s;
   return true;
@@ -140,7 +169,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
     const Platform& last = platforms.back();
     spec.PlaceRecord(record++, last.column, last.row - 4, Fairy(kMediumFairy, 2));
   }
-  AddDemoStageExtras(spec, area, stage, record);
+  AddDemoGallery(spec, area, stage, AddDemoStageExtras(spec, area, stage, record));
   AddDemoArea4Gimmicks(spec, area, stage, record);
   AddDemoGroundEnemies(spec, area, stage, record);
   AddDemoHaunts(spec, area, stage, record);

@@ -1,4 +1,5 @@
-// The demo stages: a small playable room for every stage of areas 1 to 10,
+// The demo stages: a small playable room for every stage of areas 1 to 10
+// and every further stage the mansion's rooms lead into,
 // the same bytes for both characters' folders. Each is a floor with walls,
 // a few platforms placed by a fixed rule from the area and stage, the entry
 // door on the left, an exit door on the right to the next stage (from the
@@ -7,11 +8,20 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int kDemoStageAreas = 10;
 
-// "res/stg/stg_A-S" and "res/stg_y/stg_A-S" of every demo stage.
+// The mansion's battle stage, where the floor map's forced fights take place.
+constexpr int kDemoBattleArea = 1;
+constexpr int kDemoBattleStage = 30;
+
+// The (area, stage) pairs beyond areas 1 to 10's own stages that the mansion
+// rooms name, and the battle stage, in order; they get the common room too.
+std::vector<std::pair<int, int>> DemoMansionStages();
+// "res/stg/stg_A-S" and "res/stg_y/stg_A-S" of every demo stage: areas 1 to
+// 10's, then the mansion's.
 std::vector<std::string> DemoStagePaths();
 // True for a path DemoStagePaths names; sets the area and stage.
 bool IsDemoStagePath(const std::string& path, int* area, int* stage);

@@ -133,6 +133,36 @@ constexpr const char* kDotKaedeTitles[] = {"KAEDE 0-99", "KAEDE 100-107 116-", "
 constexpr PictureCell kDotRuriCells[] = {{0, 0, 120, 180}, {120, 0, 120, 180}, {240, 0, 120, 180}};
 constexpr const char* kDotRuriTitles[] = {"RURI 0-99", "RURI 100 116", "RURI 108-115"};
 
+// The mansion floor map's panel parts: the command panel, its rows, the
+// pointer, the item markers and the message frame.
+constexpr PictureCell kMapPartsCells[] = {
+    {0, 0, 100, 180},   {100, 0, 100, 36},   {100, 36, 100, 36}, {100, 72, 100, 36}, {100, 108, 100, 36},
+    {100, 144, 100, 36}, {248, 5, 151, 45},  {418, 4, 48, 40},   {418, 44, 48, 40},  {0, 435, 800, 106},
+};
+// Its text strips: the five help lines, move mode's, and the room mark.
+constexpr PictureCell kMapStringCells[] = {
+    {0, 0, 620, 24}, {0, 24, 620, 24}, {0, 48, 620, 24}, {0, 72, 620, 24},
+    {0, 96, 620, 24}, {0, 168, 620, 24}, {0, 408, 30, 24},
+};
+// The item window: its frames, the goods' names, counts and unit, and the
+// door keys' names down the left.
+constexpr PictureCell kGetItemCells[] = {
+    {290, 0, 240, 270}, {290, 273, 122, 45}, {290, 318, 122, 45}, {140, 0, 120, 182},
+    {256, 0, 25, 260},  {256, 260, 25, 26},  {0, 0, 140, 1014},
+};
+// The mansion shop: list frame, count box, cursor bar, help frame, popup.
+constexpr PictureCell kMansionShopPartsCells[] = {
+    {0, 0, 330, 517}, {338, 191, 206, 144}, {0, 520, 300, 35}, {0, 558, 674, 44}, {335, 10, 240, 170},
+};
+// Its strings: the digits, the money unit, the exit, the goods' names and
+// the popups' question, yes, no and the three refusals.
+constexpr PictureCell kMansionShopStringCells[] = {
+    {0, 0, 30, 26},     {0, 26, 30, 26},     {0, 52, 30, 26},     {0, 78, 30, 26},    {0, 104, 30, 26},
+    {0, 130, 30, 26},   {0, 156, 30, 26},    {0, 182, 30, 26},    {0, 208, 30, 26},   {0, 234, 30, 26},
+    {0, 260, 40, 26},   {0, 312, 40, 26},    {40, 0, 190, 364},   {220, 0, 210, 26},  {220, 26, 210, 26},
+    {220, 52, 210, 26}, {220, 78, 210, 26},  {220, 104, 210, 26}, {220, 130, 210, 26},
+};
+
 constexpr PictureSize kSizes[] = {
     // Start-up and menu screens.
     {"patch1/gsx/patch*.bmp", 32, 32, 0, 0, S::Screen},
@@ -214,6 +244,25 @@ constexpr PictureSize kSizes[] = {
     {"patch2/gsx/system/music_box_string.png", 512, 520, 256, 40},
     {"res/gsx/hp_bar_mc*.png", 512, 484, 32, 16, S::Sheet, kHudCells},
     {"patch1/gsx/etc/execute.png", 512, 450, 240, 90},
+    // Mansion floor map and its shop.
+    {"data/gsx/ojyou_map_01.png", 360, 368, 36, 46},
+    {"data/gsx/rosel_map_01.png", 360, 368, 36, 46},
+    {"data/gsx/RPG/map_f*.png", 1600, 1024, 0, 0, S::Mansion},
+    {"data/gsx/RPG/map_b*.png", 1600, 1024, 0, 0, S::Mansion},
+    {"data/gsx/RPG/map_waku*.png", 1024, 768, 0, 0, S::Mansion},
+    {"data/gsx/RPG/map_parts.png", 800, 541, 0, 0, S::Sheet, kMapPartsCells},
+    {"data/gsx/RPG/string.png", 620, 432, 0, 0, S::Sheet, kMapStringCells},
+    {"data/gsx/RPG/info.png", 512, 252, 512, 36},
+    {"data/gsx/RPG/get_item*.png", 530, 1014, 0, 0, S::Sheet, kGetItemCells},
+    {"data/gsx/RPG/name_window.png", 360, 280, 180, 70},
+    {"data/gsx/RPG/room_icon*.png", 600, 520, 150, 130, S::Sheet, {}, true},
+    {"data/gsx/RPG/room_name_*.png", 212, 608, 106, 38},
+    {"data/gsx/RPG/talisman_ef.png", 350, 140, 70, 70},
+    {"data/gsx/RPG/talisman.png", 500, 400, 100, 200},
+    {"patch2/gsx/RPG/talisman_*.png", 500, 400, 100, 200},
+    {"data/gsx/RPG/shop_parts.png", 680, 610, 0, 0, S::Sheet, kMansionShopPartsCells},
+    {"data/gsx/RPG/shop_string*.png", 430, 390, 0, 0, S::Sheet, kMansionShopStringCells},
+    {"data/gsx/RPG/string2*.png", 512, 360, 512, 24},
     // Shots and explosions.
     // The player's shot and strike cells, labelled with their origin.
     {"data/gsx/bullet_01.png", 140, 150, 70, 50, S::Sheet, {}, true},

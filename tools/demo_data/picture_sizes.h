@@ -12,6 +12,7 @@ enum class PictureStyle {
   Faint,   // dark and translucent: drawn additively over whole screens
   Digits,  // the digit sheet: real digit glyphs in the exact cells
   Mist,    // transparent but for large white name labels (demo_field_scene.h)
+  Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
 };
 
 // One cell of a sheet whose cells are not a grid.

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "tools/demo_data/demo_field_scene.h"
+#include "tools/demo_data/demo_mansion_pictures.h"
 #include "tools/demo_data/tiny_font.h"
 
 extern "C" {
@@ -203,6 +204,8 @@ Canvas DrawDemoPicture(const std::string& path, const PictureSize& size) {
     DrawDigits(canvas);
   else if (size.style == PictureStyle::Mist)
     DrawDemoMist(canvas, path);
+  else if (size.style == PictureStyle::Mansion)
+    DrawDemoMansionPicture(canvas, path);
   else
     DrawCells(canvas, path, size);
   return canvas;

@@ -1,0 +1,21 @@
+// The demo gallery: in the first demo stage (area 1, stage 1, both
+// characters) one talk area per mode scene that only an event script
+// reaches. Each stands on a block of its own left of the entry door, away
+// from the walk to the exit; walking into it starts its field event, which
+// asks for the scene ("SetScene" then "end").
+#pragma once
+#include <span>
+
+#include "tools/stage_writer/stage_writer.h"
+
+struct DemoGalleryRow {
+  int event;   // the field event, 160 upward
+  int scene;   // the SceneId its script asks for
+  int column;  // the talk area's cell (1 x 2 cells), on a block under it
+  int row;
+};
+
+std::span<const DemoGalleryRow> DemoGalleryRows();
+// The talk areas and their blocks, from the record index on (nothing for
+// other stages). Returns the next free record index.
+int AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord);
