@@ -75,6 +75,11 @@ constexpr DemoEvent kEvents[] = {
       "\x90\x6c\x8c\x60\x82\xaa\x93\xae\x82\xab\x8f\x6f\x82\xb5\x82\xbd\x81\x49",  // 人形が動き出した！
       ""},
      0, nullptr},
+    // The spider's room.
+    {203, Kind::Boss, SORANE, SORANE,
+     {"\x8f\xe3\x82\xc9\x89\xbd\x82\xa9\x82\xa2\x82\xe9\x81\x63\x81\x63",  // 上に何かいる……
+      "", ""},
+     0, nullptr},
 };
 
 // The branch of a story event on who is played: the speaker is the
