@@ -44,6 +44,7 @@ enum class EnemyType : int16_t {
   Phantom = 70,
   Doll = 72,  // a stage doll without a behaviour of its own
   BladeDoll = 74,
+  Spider = 75,
   GhostFairy = 76,
   SmallSpider = 77,
   SpiderThread = 78,

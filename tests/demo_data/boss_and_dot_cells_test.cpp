@@ -6,6 +6,8 @@
 
 #include "core/picture_tables.h"
 #include "enemy/bosses/doll_boss.h"
+#include "enemy/enemy_type.h"
+#include "enemy/spiders/spider_behaviours.h"
 #include "event/dots/dot_animations.h"
 #include "event/field_commands/event_enemy_tables.h"
 #include "tools/demo_data/picture_sizes.h"
@@ -45,6 +47,42 @@ TEST(BossCells, EveryDollCellLiesInsideItsSheet) {
       EXPECT_EQ(c.x % size.cellWidth, 0);
       EXPECT_EQ(c.y % size.cellHeight, 0);
       EXPECT_EQ(c.width, size.cellWidth);
+    }
+  }
+}
+
+// The spiders draw from the sheets create_enemy "蜘蛛" preloads and from
+// the hanging spider's own, which the stage's enemy sheets load.
+std::string SpiderSheet(int slot) {
+  for (const EnemyPicturePreload& p : FindEventEnemyName("\x92\x77\xe5\x81")->pictures)
+    if (p.entry == slot) return WithoutDot(p.path);
+  for (const PictureFile& file : EnemyPictureFiles(static_cast<int>(EnemyType::Spider)))
+    if (file.entry == slot) return WithoutDot(file.path);
+  return "";
+}
+
+TEST(BossCells, EverySpiderCellIsALabelledCellOfItsSheet) {
+  std::vector<spiders::SheetCell> cells = spiders::BossSheetCells();
+  for (auto more : {spiders::SpiderSheetCells(), spiders::SmallSpiderSheetCells(), spiders::ThreadSheetCells()})
+    cells.insert(cells.end(), more.begin(), more.end());
+  for (const spiders::SheetCell& c : cells) {
+    const std::string path = SpiderSheet(c.slot);
+    SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+    ASSERT_FALSE(path.empty());
+    const PictureSize& size = PictureSizeFor(path);
+    EXPECT_NE(size.pattern, kDefaultPictureSize.pattern);
+    EXPECT_TRUE(size.originLabels);
+    EXPECT_LE(c.x + c.width, size.width);
+    EXPECT_LE(c.y + c.height, size.height);
+    if (size.cellWidth == 0) {
+      // One cell: the whole picture is what is drawn.
+      EXPECT_EQ(c.width, size.width);
+      EXPECT_EQ(c.height, size.height);
+    } else {
+      EXPECT_EQ(c.x % size.cellWidth, 0);
+      EXPECT_EQ(c.y % size.cellHeight, 0);
+      EXPECT_EQ(c.width, size.cellWidth);
+      EXPECT_EQ(c.height, size.cellHeight);
     }
   }
 }

@@ -160,6 +160,25 @@ TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {
   const std::vector<uint8_t> talk = DemoEventBytes(180);
   EXPECT_TRUE(std::string(talk.begin(), talk.end()).ends_with("\r\nSetEventFlg\t180\r\nend\r\n"));
   EXPECT_TRUE(DemoEventBytes(2).empty());
+  // A boss room's event brings its boss in, starts the boss, deletes
+  // itself and ends in the field.
+  const struct {
+    int event;
+    const char* create;
+  } bosses[] = {
+      {201, "\x90\x6c\x8c\x60\t62\t18\t\x8d\xb6"},  // 人形, facing left
+      {203, "\x92\x77\xe5\x81\t52\t11"},               // 蜘蛛
+  };
+  for (const auto& b : bosses) {
+    SCOPED_TRACE(b.event);
+    EXPECT_EQ(ArgumentsOf(b.event, "create_enemy"), std::vector<std::string>{b.create});
+    EXPECT_EQ(ArgumentsOf(b.event, "delete_event"), std::vector<std::string>{std::to_string(b.event)});
+    EXPECT_TRUE(ArgumentsOf(b.event, "SetScene").empty());
+    const std::vector<uint8_t> bytes = DemoEventBytes(b.event);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("\r\nset_start_boss\r\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\r\nend\r\n"));
+  }
 }
 
 }  // namespace

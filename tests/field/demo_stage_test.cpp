@@ -90,8 +90,8 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       EXPECT_EQ(doors92, last ? 0 : 1);
       EXPECT_EQ(doors93, last ? 1 : 0);
       EXPECT_EQ(otherDoors, 0);
-      // A boss room stands on its arena's floor and holds only the talk
-      // area that brings its boss in.
+      // A boss room stands on its arena's floor and holds the talk area
+      // that brings its boss in, then the room's own enemies.
       const DemoBossRoom* bossRoom = FindDemoBossRoom(area, stage);
       const bool arena = IsDemoHauntArena(area, stage);
       EXPECT_EQ(game.startColumn, arena ? kDemoArenaStartColumn : 2);
@@ -114,11 +114,24 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       // boss rooms hold their own.
       field.SpawnEnemyWaves();
       if (bossRoom != nullptr) {
-        ASSERT_EQ(field.enemies.size(), 1u);
+        ASSERT_EQ(field.enemies.size(), 1u + bossRoom->enemies.size());
         const Enemy& talk = *field.enemies.front();
         EXPECT_EQ(talk.type, int16_t(EnemyType::TalkArea));
         EXPECT_EQ(talk.eventId(), bossRoom->event);
         EXPECT_EQ(talk.x, bossRoom->talkColumn * 40.0f);
+        size_t at = 0;
+        for (Enemy* e : field.enemies) {
+          if (at++ == 0) continue;
+          const DemoRoomEnemy& placed = bossRoom->enemies[at - 2];
+          EXPECT_EQ(e->type, int16_t(placed.type));
+          EXPECT_EQ(e->level, placed.level);
+          EXPECT_EQ(e->x, placed.column * 40.0f);
+          EXPECT_EQ(e->y, placed.row * 40.0f);
+          EXPECT_EQ(e->spawnParams[4], placed.p4);
+          EXPECT_EQ(e->spawnParams[5], placed.p5);
+          EXPECT_EQ(e->spawnParams[6], placed.p6);
+          EXPECT_EQ(e->spawnParams[7], placed.p7);
+        }
         continue;
       }
       if (arena) {

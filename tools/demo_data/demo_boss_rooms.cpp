@@ -36,8 +36,24 @@ constexpr const char* kDollEntrance[] = {
     "end",
 };
 
+// The spider's room: its floor's top at y 800; the spider comes in at
+// (2080, 440) and climbs out of sight at once.
+constexpr const char* kSpiderEntrance[] = {
+    "create_enemy\t\x92\x77\xe5\x81\t52\t11",  // 蜘蛛
+    "set_start_boss",
+    "delete_event\t203",
+    "end",
+};
+// Two spiders hang on the way to the talk area, dropping 120 px and
+// waiting 40 frames at either end; the second spits at the bottom.
+constexpr DemoRoomEnemy kSpiderRoomEnemies[] = {
+    {30, 12, EnemyType::Spider, 1, 60, 2, 40, 0},
+    {37, 12, EnemyType::Spider, 1, 60, 2, 40, 1},
+};
+
 constexpr DemoBossRoom kRooms[] = {
     {7, 2, EnemyType::DollBoss, 20, kDollLedges, 44, 17, 201, kDollEntrance},
+    {7, 4, EnemyType::SpiderBoss, 20, {}, 44, 17, 203, kSpiderEntrance, kSpiderRoomEnemies},
 };
 
 // The talk area: level 3, wave 1, the event in p6 (p4 and p5 as the game's
@@ -79,6 +95,18 @@ std::vector<uint8_t> DemoBossRoomBytes(const DemoBossRoom& room) {
   spec.SetCell(75, doorRow, kNextStageDoor);
   for (const DemoLedge& l : room.ledges) spec.SetCell(l.column, l.row, l.code);
   spec.PlaceRecord(0, room.talkColumn, room.talkRow, TalkArea(room.event).Bytes());
+  int record = 1;
+  for (const DemoRoomEnemy& e : room.enemies) {
+    StageRecordSpec r;
+    r.type = static_cast<uint8_t>(e.type);
+    r.level = e.level;
+    r.wave = 1;
+    r.params[4] = e.p4;
+    r.params[5] = e.p5;
+    r.params[6] = e.p6;
+    r.params[7] = e.p7;
+    spec.PlaceRecord(record++, e.column, e.row, r);
+  }
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(room.area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);

@@ -15,6 +15,15 @@ struct DemoLedge {
   uint8_t code;
 };
 
+// An enemy the room's stage file places (after the talk area), in the
+// first wave.
+struct DemoRoomEnemy {
+  int column, row;  // the marker cell: the enemy's top-left
+  EnemyType type;
+  uint8_t level;
+  uint8_t p4, p5, p6, p7;
+};
+
 struct DemoBossRoom {
   int area;
   int stage;
@@ -24,6 +33,7 @@ struct DemoBossRoom {
   int talkColumn, talkRow;           // the talk area's record
   int event;                         // the field event the talk area starts
   std::span<const char* const> scriptLines;  // after the event's talk: the boss's entrance
+  std::span<const DemoRoomEnemy> enemies = {};
 };
 
 std::span<const DemoBossRoom> DemoBossRooms();

@@ -79,6 +79,11 @@ constexpr DemoEvent kEvents[] = {
     // for its scene and removes its area, in which the player still stands
     // when the event ends and which would start the event again at once.
     {160, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t70\r\ndelete_event\t160\r\nend"},
+    // The spider's room.
+    {203, Kind::Boss, SORANE, SORANE,
+     {"\x8f\xe3\x82\xc9\x89\xbd\x82\xa9\x82\xa2\x82\xe9\x81\x63\x81\x63",  // 上に何かいる……
+      "", ""},
+     0, nullptr},
 };
 
 // The branch of a story event on who is played: the speaker is the

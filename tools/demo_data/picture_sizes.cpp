@@ -400,6 +400,12 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/enemy/akari_0*.png", 1024, 768, 512, 768},
     {"data/gsx/enemy/bomb_1.png", 480, 320, 80, 80},
     {"patch1/gsx/enemy/death_6.png", 450, 300, 150, 150},
+    // The spiders: the hanging spider's four cells, the boss's sheet, the
+    // small spiders' 40-px cells and the thread drawn whole.
+    {"res/gsx/enemy/spider_1.png", 240, 216, 120, 108, S::Sheet, {}, true},
+    {"res/gsx/enemy/boss_kumo_1.png", 480, 432, 120, 108, S::Sheet, {}, true},
+    {"res/gsx/enemy/small_kumo_1.png", 120, 120, 40, 40, S::Sheet, {}, true},
+    {"res/gsx/enemy/kumo_ito_1.png", 128, 128, 0, 0, S::Sheet, {}, true},
     {"*/gsx/enemy/*.png", 480, 432, 120, 108},
     // Field pictures.
     {"res/gsx/block_skin_1/common/torii.png", 400, 400, 0, 0},
