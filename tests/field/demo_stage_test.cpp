@@ -11,6 +11,7 @@
 #include "core/scene_id.h"
 #include "tools/demo_data/demo_arena.h"
 #include "tools/demo_data/demo_boss_rooms.h"
+#include "tools/demo_data/demo_doll_boss_stages.h"
 #include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_haunt_stages.h"
@@ -79,7 +80,8 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       // A boss room stands on its arena's floor and holds only the talk
       // area that brings its boss in.
       const DemoBossRoom* bossRoom = FindDemoBossRoom(area, stage);
-      const bool arena = IsDemoHauntArena(area, stage);
+      const bool dollArena = IsDemoDollBossArena(area, stage);
+      const bool arena = IsDemoHauntArena(area, stage) || dollArena;
       EXPECT_EQ(game.startColumn, arena ? kDemoArenaStartColumn : 2);
       if (bossRoom != nullptr) {
         EXPECT_EQ(game.startRow, bossRoom->floorRow - 3);
@@ -89,7 +91,7 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       int placeable = 0;
       for (int j = 0; j < kStageRecordCount; ++j)
         placeable += game.enemyRecords[0][j] != 0 && game.markerColumns[j] != 0 && game.markerRows[j] != 0;
-      EXPECT_GE(placeable, bossRoom != nullptr ? 1 : 3);
+      EXPECT_GE(placeable, bossRoom != nullptr || dollArena ? 1 : 3);
       EXPECT_EQ(game.stageSkinSet, area);
       EXPECT_EQ(game.tileBrightness, 255);
       EXPECT_EQ(field.stageHeader.music, area);
@@ -105,6 +107,17 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
         EXPECT_EQ(talk.type, int16_t(EnemyType::TalkArea));
         EXPECT_EQ(talk.eventId(), bossRoom->event);
         EXPECT_EQ(talk.x, bossRoom->talkColumn * 40.0f);
+        continue;
+      }
+      if (dollArena) {
+        // The doll formation alone (the doll record beside it has no
+        // marker), or the doll-user and the talk area that starts her fight.
+        std::vector<int> types;
+        for (Enemy* e : field.enemies) types.push_back(e->type);
+        EXPECT_EQ(types, (stage == 3 ? std::vector<int>{90} : std::vector<int>{87, 40}));
+        EXPECT_EQ(field.enemies.front()->x, 2080.0f);
+        EXPECT_EQ(field.enemies.front()->y, 720.0f);
+        EXPECT_EQ(placeable, stage == 3 ? 1 : 2);
         continue;
       }
       if (arena) {
