@@ -304,7 +304,7 @@ TEST_F(Nerine, TheFlightTakesADrawnGoalAndIsNotCutShortByTheFairiesEnd) {
   EXPECT_EQ(field().explosions.back()->x, 1849.0f + 60.0f);
   EXPECT_EQ(field().explosions.back()->y, 515.0f);
   fairy.dead = 1;
-  field().enemies.Clear();  // every fairy gone during the flight
+  ASSERT_TRUE(field().enemies.Unlink(&fairy));  // every fairy gone during the flight
   std::vector<int> attacks;
   int frame = 1;
   while (n.timerA == 1 && frame < 500) {
