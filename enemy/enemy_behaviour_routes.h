@@ -37,6 +37,7 @@ std::span<const EnemyBehaviourEntry> AreaBossBehaviours();  // enemy/bosses/
 std::span<const EnemyBehaviourEntry> GroundBehaviours();    // enemy/ground/
 std::span<const EnemyBehaviourEntry> HauntBehaviours();     // enemy/haunts/
 std::span<const EnemyBehaviourEntry> SpiderBehaviours();    // enemy/spiders/
+std::span<const EnemyBehaviourEntry> DollBossBehaviours();  // enemy/dolls/
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

@@ -17,17 +17,18 @@ constexpr KindRange kWithoutBehaviour[] = {
 
 // The types that will have behaviours of their own, not built yet.
 constexpr KindRange kNotBuiltYet[] = {
-    {71, 71}, {74, 74}, {81, 81}, {83, 87}, {89, 90}, {92, 92}, {95, 95},
+    {71, 71}, {74, 74}, {81, 81}, {83, 86}, {89, 89}, {92, 92}, {95, 95},
 };
 
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 6> kFamilies = {
+const std::array<KindFamily<EnemyBehaviour>, 7> kFamilies = {
     FairyBehaviours(),
     GroundBehaviours(),
     GimmickBehaviours(),
     HauntBehaviours(),
     AreaBossBehaviours(),
     SpiderBehaviours(),
+    DollBossBehaviours(),
 };
 
 using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;

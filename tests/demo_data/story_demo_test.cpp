@@ -159,6 +159,14 @@ TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {
   EXPECT_TRUE(ArgumentsOf(180, "SetScene").empty());
   const std::vector<uint8_t> talk = DemoEventBytes(180);
   EXPECT_TRUE(std::string(talk.begin(), talk.end()).ends_with("\r\nSetEventFlg\t180\r\nend\r\n"));
+  // The doll-user's talk starts her fight and takes its talk area away; her
+  // remains' event sets its flag.
+  const std::vector<uint8_t> start = DemoEventBytes(196);
+  EXPECT_EQ(ArgumentsOf(196, "enemy_state"), std::vector<std::string>{"87\t35"});
+  EXPECT_TRUE(std::string(start.begin(), start.end()).ends_with("\r\nenemy_state\t87\t35\r\ndelete_event\t196\r\nend\r\n"));
+  EXPECT_EQ(ArgumentsOf(194, "SetEventFlg"), std::vector<std::string>{"194"});
+  const std::vector<uint8_t> remains = DemoEventBytes(194);
+  EXPECT_TRUE(std::string(remains.begin(), remains.end()).ends_with("\r\nSetEventFlg\t194\r\nend\r\n"));
   EXPECT_TRUE(DemoEventBytes(2).empty());
   // A boss room's event brings its boss in, starts the boss, deletes
   // itself and ends in the field.

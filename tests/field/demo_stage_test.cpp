@@ -12,6 +12,7 @@
 #include "tools/demo_data/demo_arena.h"
 #include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_events.h"
+#include "tools/demo_data/demo_doll_boss_stages.h"
 #include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
@@ -93,7 +94,8 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       // A boss room stands on its arena's floor and holds the talk area
       // that brings its boss in, then the room's own enemies.
       const DemoBossRoom* bossRoom = FindDemoBossRoom(area, stage);
-      const bool arena = IsDemoHauntArena(area, stage);
+      const bool dollArena = IsDemoDollBossArena(area, stage);
+      const bool arena = IsDemoHauntArena(area, stage) || dollArena;
       EXPECT_EQ(game.startColumn, arena ? kDemoArenaStartColumn : 2);
       if (bossRoom != nullptr) {
         EXPECT_EQ(game.startRow, bossRoom->floorRow - 3);
@@ -103,7 +105,7 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       int placeable = 0;
       for (int j = 0; j < kStageRecordCount; ++j)
         placeable += game.enemyRecords[0][j] != 0 && game.markerColumns[j] != 0 && game.markerRows[j] != 0;
-      EXPECT_GE(placeable, bossRoom != nullptr ? 1 : 3);
+      EXPECT_GE(placeable, bossRoom != nullptr || dollArena ? 1 : 3);
       EXPECT_EQ(game.stageSkinSet, area);
       EXPECT_EQ(game.tileBrightness, 255);
       EXPECT_EQ(field.stageHeader.music, area);
@@ -132,6 +134,17 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
           EXPECT_EQ(e->spawnParams[6], placed.p6);
           EXPECT_EQ(e->spawnParams[7], placed.p7);
         }
+        continue;
+      }
+      if (dollArena) {
+        // The doll formation alone (the doll record beside it has no
+        // marker), or the doll-user and the talk area that starts her fight.
+        std::vector<int> types;
+        for (Enemy* e : field.enemies) types.push_back(e->type);
+        EXPECT_EQ(types, (stage == 3 ? std::vector<int>{90} : std::vector<int>{87, 40}));
+        EXPECT_EQ(field.enemies.front()->x, 2080.0f);
+        EXPECT_EQ(field.enemies.front()->y, 720.0f);
+        EXPECT_EQ(placeable, stage == 3 ? 1 : 2);
         continue;
       }
       if (arena) {

@@ -5,7 +5,8 @@
 // in its volley attack and the stage gimmicks (dripping water bodies,
 // level-3 flame bars, wind and water zones round the player and area
 // seals), the ground and melee enemies and the haunts and boss minions at
-// work, and about 300 blocks, with the HUD. Each frame is timed twice
+// work, the doll formation cutting and the doll-user flying, and about 300
+// blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -247,6 +248,7 @@ struct BossFrame {
     HoldFairies();
     HoldGroundEnemies();
     HoldHaunts();
+    HoldDollBosses();
   }
 
   // The fairies, each kept at its count in its attacking state round the
@@ -322,7 +324,7 @@ struct BossFrame {
         {EnemyType::WillOWisp, 10, 3, {}, 0, 0, 0, 50.0f, 95.0f, 60.0f},
         {EnemyType::Phantom, 2, 1, {}, 0, 0, 0, 150.0f, 100.0f, 80.0f},
         {EnemyType::YinYangOrb, 4, 1, {}, 0, 0, 0, 350.0f, 120.0f, 40.0f},
-        {EnemyType::GhostFairy, 8, 1, {0, 1, 3}, 3, 0, 0, 480.0f, 30.0f, 120.0f},
+        {EnemyType::GhostFairy, 10, 1, {0, 1, 3}, 3, 0, 0, 480.0f, 30.0f, 120.0f},  // two for the doll-user's flight
         {EnemyType::SmallSnake, 4, 1, {0, 1, 2}, 3, 0, 0, 200.0f, 180.0f, 250.0f},
     };
     constexpr int16_t kCreatorMaxHp = 1000;
@@ -345,6 +347,34 @@ struct BossFrame {
         }
       }
     }
+  }
+
+  // The doll bosses: a level-2 doll formation kept in its blade attack (five
+  // cuts a charge), and the doll-user (the fairies' creator) kept flying at
+  // her goals: after each arrival's volley she is sent off again before she
+  // can rest or summon. Both invulnerable, found by type each frame.
+  void HoldDollBosses() {
+    constexpr uint8_t kFormationAttacking = 2;
+    constexpr int16_t kFormationBlades = 1;
+    constexpr uint8_t kNerineAttacking = 1;
+    bool formation = false;
+    for (Enemy* e : field.enemies) {
+      if (e->dead != 0) continue;
+      if (IsEnemyType(e->type, EnemyType::DollFormation)) {
+        formation = true;
+        if (e->state != kFormationAttacking || e->timerA != kFormationBlades) {
+          e->state = kFormationAttacking;
+          e->timerA = kFormationBlades;
+          e->timerB = e->timerE = 0;
+        }
+      } else if (IsEnemyType(e->type, EnemyType::Nerine) && e->state != kNerineAttacking) {
+        e->state = kNerineAttacking;
+        e->timerA = e->timerE = 0;
+      }
+    }
+    if (formation) return;
+    field.SpawnEnemy(2, EnemyType::DollFormation, 700.0f, 220.0f, 1, EnemySpawnBytes{});
+    field.enemies.back()->invulnerable = 1;
   }
 
   // The movers of the kinds not built yet.

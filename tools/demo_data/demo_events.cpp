@@ -69,6 +69,18 @@ constexpr DemoEvent kEvents[] = {
       "\x82\xb1\x82\xcc\x90\xe6\x82\xcd\x95\x97\x82\xaa\x8b\xad\x82\xa2\x82\xdd\x82\xbd\x82\xa2\x81\x42",  // この先は風が強いみたい。
       ""},
      0, "SetEventFlg\t180\r\nend"},
+    // Area 5's doll-user: her talk starts the fight (and takes the talk area
+    // away, so that standing in it does not start the talk again).
+    {196, Kind::Field, NERINE, NERINE,
+     {"\x90\x6c\x8c\x60\x82\xbd\x82\xbf\x82\xc6\x97\x56\x82\xf1\x82\xc5\x82\xa2\x82\xab\x82\xc8\x82\xb3\x82\xa2\x81\x42",  // 人形たちと遊んでいきなさい。
+      "", ""},
+     0, "enemy_state\t87\t35\r\ndelete_event\t196\r\nend"},
+    // Her remains: two lines, then the flag that keeps them quiet.
+    {194, Kind::Field, NERINE, NERINE,
+     {"\x81\x63\x81\x63\x82\xdc\x82\xbe\x81\x41\x8f\x49\x82\xed\x82\xe7\x82\xc8\x82\xa2\x81\x42",  // ……まだ、終わらない。
+      "\x90\x6c\x8c\x60\x82\xbd\x82\xbf\x82\xaa\x81\x41\x91\xd2\x82\xc1\x82\xc4\x82\xa2\x82\xe9\x82\xa9\x82\xe7\x81\x42",  // 人形たちが、待っているから。
+      ""},
+     0, "SetEventFlg\t194\r\nend"},
     // The doll's room: the talk area before the arena brings it in.
     {201, Kind::Boss, SORANE, SORANE,
      {"\x8b\x43\x94\x7a\x82\xaa\x82\xb7\x82\xe9\x81\x63\x81\x63",                  // 気配がする……

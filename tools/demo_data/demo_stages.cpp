@@ -8,6 +8,7 @@
 #include "core/mansion_map_tables.h"
 #include "tools/demo_data/demo_area4_gimmicks.h"
 #include "tools/demo_data/demo_boss_rooms.h"
+#include "tools/demo_data/demo_doll_boss_stages.h"
 #include "tools/demo_data/demo_fairy_stages.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gallery.h"
@@ -141,6 +142,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   if (IsDemoGimmickStage(area, stage)) return DemoGimmickStageBytes(stage);
   if (const DemoBossRoom* room = FindDemoBossRoom(area, stage)) return DemoBossRoomBytes(*room);
   if (IsDemoHauntArena(area, stage)) return DemoHauntArenaBytes(area, stage);
+  if (IsDemoDollBossArena(area, stage)) return DemoDollBossArenaBytes(area, stage);
   StageSpec spec;
   spec.Fill(0, 42, kStageColumns - 1, kStageRows - 1, kWall);
   spec.Fill(0, 0, 0, kStageRows - 1, kWall);

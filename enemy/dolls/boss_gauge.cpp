@@ -1,0 +1,15 @@
+#include "enemy/dolls/boss_gauge.h"
+
+#include "enemy/enemy.h"
+#include "field/scene_field.h"
+
+namespace dolls {
+
+void WriteBossGauge(const Enemy& boss, SceneBase* scene) {
+  if (SceneField* field = dynamic_cast<SceneField*>(scene)) {
+    field->bossGaugeValue = boss.hp;
+    field->bossGaugeMax = boss.maxHp;
+  }
+}
+
+}  // namespace dolls

@@ -1,0 +1,258 @@
+// The doll formation's frame and states. It fills the boss gauge, draws,
+// and while no window is open runs its states and the common tail: an
+// intro (12), the flight to the next of its two points (1), the choice of
+// an attack (15) and the attack (2), until it dies (10). The move's step
+// is in timerA (later the attack: 0 ice, 1 blades), the attack and intro
+// counter in timerB, the next point in timerC and the blade attack's phase
+// in timerE.
+#include <cmath>
+#include <span>
+
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "core/scene_base.h"
+#include "core/sound.h"
+#include "enemy/bosses/area_boss_frame.h"
+#include "enemy/dolls/boss_gauge.h"
+#include "enemy/dolls/doll_boss_behaviours.h"
+#include "enemy/dolls/doll_formation.h"
+#include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
+#include "field/effects/explosion_type.h"
+#include "field/field_world.h"
+#include "platform/kit_system.h"
+#include "player/shots/bullet_kind.h"
+
+namespace doll_formation {
+namespace {
+
+constexpr float kPi = 3.141592f;
+constexpr uint8_t kEnemySide = 1;
+
+namespace state {
+constexpr uint8_t Moving = 1;
+constexpr uint8_t Attacking = 2;
+constexpr uint8_t Choosing = 15;
+}  // namespace state
+
+constexpr int16_t kIntroFrames = 60;  // the intro ends once its counter passes this
+
+// The two points it shuttles between, the first one first.
+struct Point {
+  float x, y;
+};
+constexpr Point kPoints[] = {{1800.0f, 720.0f}, {2320.0f, 720.0f}};
+constexpr float kFlightSpeed = 9.0f;
+constexpr float kSlowest = 5.0f;
+constexpr float kSlowing = 0.1f;
+constexpr int kArrived = 40;
+constexpr float kFaceOffset = 20.0f;
+
+namespace step {
+constexpr int16_t NextPoint = 0;
+constexpr int16_t Flying = 1;
+constexpr int16_t Arrived = 2;
+}  // namespace step
+
+enum class Attack : int16_t { Ice = 0, Blades = 1 };
+
+constexpr uint8_t kSparseLevel = 1;
+
+// ---- Helpers ----
+
+bool Sparse(const Enemy& d) { return d.level == kSparseLevel; }
+
+// x ± d: ahead of the doll by d.
+float Ahead(const Enemy& d, float distance) { return d.facing == 1 ? d.x - distance : d.x + distance; }
+
+void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float variant) {
+  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, 1.0f, 0, variant, 0.0f);
+}
+
+void Effect(SceneBase* scene, ExplosionType type, float x, float y, int32_t param) {
+  if (FieldWorld* field = EnemyField(scene)) field->SpawnExplosion(type, x, y, 0.0f, 0.0f, param, 0, 0, 0);
+}
+
+// Back to the flight, toward the other point.
+void EndAttack(Enemy& d) {
+  d.timerA = d.timerB = d.timerE = 0;
+  d.state = state::Moving;
+}
+
+// ---- States ----
+
+void Intro(Enemy& d) {
+  ++d.timerB;
+  if (d.timerB <= kIntroFrames) return;
+  d.state = state::Moving;
+  d.timerA = d.timerB = d.timerC = d.timerE = 0;
+}
+
+void Move(Enemy& d, SceneBase* scene) {
+  switch (d.timerA) {
+    case step::NextPoint: {
+      const Point& p = kPoints[d.timerC == 0 ? 0 : 1];
+      d.targetX = p.x;
+      d.targetY = p.y;
+      d.timerC = d.timerC == 0 ? 1 : 0;
+      d.speed = kFlightSpeed;
+      d.timerA = step::Flying;
+      break;
+    }
+    case step::Flying: {
+      const float a = std::atan2(d.targetY - d.y, d.targetX - d.x);
+      d.velocityX = std::cos(a) * d.speed;
+      d.velocityY = std::sin(a) * d.speed;
+      if (d.speed > kSlowest) d.speed -= kSlowing;
+      d.x += d.velocityX;
+      d.y += d.velocityY;
+      if (PointDistance(d.targetX, d.targetY, d.x, d.y) < kArrived) {
+        d.FacePlayer(scene, kFaceOffset);
+        d.timerA = step::Arrived;
+        d.timerE = 0;
+      }
+      break;
+    }
+    case step::Arrived:
+      d.state = state::Choosing;
+      break;
+    default:
+      break;
+  }
+}
+
+void Choose(Enemy& d) {
+  d.timerA = static_cast<int16_t>(KitRandom(1));
+  d.timerB = d.timerE = 0;
+  d.velocityX = d.velocityY = 0.0f;
+  d.state = state::Attacking;
+}
+
+// The shards at speed 8 by the attack counter: ahead of the doll by dx, dy
+// from its height.
+struct Shard {
+  int16_t at;
+  float ahead, dy;
+};
+constexpr Shard kSparseShards[] = {{50, 20.0f, -20.0f}, {70, 40.0f, 0.0f}, {90, 20.0f, 20.0f}};
+constexpr Shard kDenseShards[] = {
+    {50, 20.0f, -50.0f}, {65, 40.0f, -25.0f}, {80, 60.0f, 0.0f}, {95, 40.0f, 25.0f}, {110, 20.0f, 50.0f}};
+constexpr int16_t kCastAt = 50;
+constexpr float kFastShard = 20.0f;
+constexpr float kShard = 8.0f;
+constexpr float kShardVariant = 1.0f;
+constexpr int16_t kSparseIceEnd = 150;
+constexpr int16_t kDenseIceEnd = 130;
+
+void Ice(Enemy& d, SceneBase* scene) {
+  ++d.timerB;
+  if (d.timerB == kCastAt) {
+    d.SetPose(static_cast<int16_t>(Pose::Casting), true);
+    Shot(scene, BulletKind::IceShard, d.x, d.y, 0.0f, kFastShard, kShardVariant);
+  }
+  const std::span<const Shard> shards = Sparse(d) ? std::span<const Shard>(kSparseShards) : kDenseShards;
+  for (const Shard& s : shards)
+    if (d.timerB == s.at) Shot(scene, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, kShard, kShardVariant);
+  if (d.timerB > (Sparse(d) ? kSparseIceEnd : kDenseIceEnd)) EndAttack(d);
+}
+
+// Two slash strips sliding apart and two strikes flying apart, h from the
+// doll's height.
+void Cut(const Enemy& d, SceneBase* scene, float h) {
+  constexpr float kStrikeSpeed = 20.0f;
+  const float y = d.y + h;
+  Effect(scene, ExplosionType::Slash2, d.x - 50.0f, y, 1);  // mirrored
+  Effect(scene, ExplosionType::Slash2, d.x + 50.0f, y, 0);
+  Shot(scene, BulletKind::RushStrike, d.x - 10.0f, y, kPi, kStrikeSpeed, 0.0f);
+  Shot(scene, BulletKind::RushStrike, d.x + 10.0f, y, 0.0f, kStrikeSpeed, 0.0f);
+  PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Vesper1)]);
+}
+
+// The dense charge's cuts by its counter, up to two heights at once.
+struct CutBurst {
+  int16_t at;
+  float heights[2];
+  int count;
+};
+constexpr CutBurst kDenseCuts[] = {{60, {-5.0f}, 1}, {63, {-25.0f, 20.0f}, 2}, {66, {-45.0f, 40.0f}, 2}};
+constexpr int16_t kSparseCharge = 60;  // the cut comes once the counter passes this
+constexpr float kSparseCutHeight = -5.0f;
+constexpr int16_t kDenseChargeEnd = 70;
+constexpr int16_t kRecovery = 50;
+
+namespace phase {
+constexpr int16_t Charge = 0;
+constexpr int16_t Recovery = 1;
+}  // namespace phase
+
+void StartRecovery(Enemy& d) {
+  d.timerE = phase::Recovery;
+  d.timerB = 0;
+}
+
+void Blades(Enemy& d, SceneBase* scene) {
+  if (d.timerE == phase::Charge) {
+    d.SetPose(static_cast<int16_t>(Pose::Charging), true);  // the first charge cell holds
+    ++d.timerB;
+    if (Sparse(d)) {
+      if (d.timerB > kSparseCharge) {
+        StartRecovery(d);
+        d.SetPose(static_cast<int16_t>(Pose::Cutting), true);
+        Cut(d, scene, kSparseCutHeight);
+      }
+      return;
+    }
+    for (const CutBurst& b : kDenseCuts) {
+      if (d.timerB != b.at) continue;
+      if (b.at == kDenseCuts[0].at) d.SetPose(static_cast<int16_t>(Pose::Cutting), true);
+      for (int i = 0; i < b.count; ++i) Cut(d, scene, b.heights[i]);
+    }
+    if (d.timerB > kDenseChargeEnd) StartRecovery(d);
+    return;
+  }
+  ++d.timerB;
+  if (d.timerB > kRecovery) EndAttack(d);
+}
+
+void Dying(Enemy& d, SceneBase* scene) {
+  constexpr int16_t kDyingPoseFrame = 1;
+  if (d.frame == kDyingPoseFrame) d.SetPose(static_cast<int16_t>(Pose::Dying), false);
+  area_boss::RunDyingFade(d, scene);
+}
+
+}  // namespace
+
+void Act(Enemy& d, SceneBase* scene) {
+  switch (d.state) {
+    case EnemyState::New:
+      Intro(d);
+      break;
+    case state::Moving:
+      Move(d, scene);
+      break;
+    case state::Choosing:
+      Choose(d);
+      break;
+    case state::Attacking:
+      if (d.timerA == static_cast<int16_t>(Attack::Ice)) Ice(d, scene);
+      else if (d.timerA == static_cast<int16_t>(Attack::Blades)) Blades(d, scene);
+      break;
+    case EnemyState::Dying:
+      Dying(d, scene);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace doll_formation
+
+// The gauge first, then the drawing; an open window stops the frame there,
+// without the states and the common tail.
+bool UpdateDollFormation(Enemy& doll, SceneBase* scene) {
+  dolls::WriteBossGauge(doll, scene);
+  doll_formation::Draw(doll, scene);
+  if (!IsFieldRunning(scene)) return false;
+  doll_formation::Act(doll, scene);
+  return true;
+}

@@ -1,0 +1,50 @@
+// The doll-user (type 87): she waits under the event before her fight,
+// untouchable, until the script sets state 35; then she summons ghost
+// fairies whenever none is about, and while they are she rests and flies
+// to one of seven points of the arena, firing on the way and on arrival.
+// Her death depends on the character played. Her frame (the seven steps in
+// order) is in nerine_frame.cpp, the drawing, the fight and the death in
+// files of their own.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "enemy/dolls/doll_sheet_cell.h"
+
+class Enemy;
+class SceneBase;
+
+namespace nerine {
+
+// Enemy::pose.
+enum class Pose : int16_t {
+  Waiting = 0,
+  Casting = 3,
+  Defeated = 30,
+};
+
+// Enemy::state beyond the shared ones (new 12, dying 10, waiting for the
+// event 30, fight starting 35).
+namespace state {
+constexpr uint8_t Attacking = 1;
+constexpr uint8_t Summoning = 4;
+constexpr uint8_t Resting = 15;
+}  // namespace state
+
+// The turning magic circle behind her: three to six passes; its angle
+// turns while the field runs.
+void DrawCircle(Enemy& nerine, SceneBase* scene);
+// The body by pose; its counters advance while the field runs.
+void DrawBody(Enemy& nerine, SceneBase* scene);
+// The aura, run only while the field runs.
+void DrawAura(Enemy& nerine);
+
+// The states before and during the fight (12, 30, 35, 15, 4, 1).
+void Fight(Enemy& nerine, SceneBase* scene);
+// State 10.
+void Die(Enemy& nerine, SceneBase* scene);
+
+// Every cell she, her aura and her circle cut.
+std::vector<dolls::SheetCell> SheetCells();
+
+}  // namespace nerine

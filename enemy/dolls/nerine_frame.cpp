@@ -1,0 +1,31 @@
+// The doll-user's frame, in its fixed order: the boss gauge and the magic
+// circle (neither while she waits for or starts her fight), the body, the
+// stop under an open window, the aura, the state, the strike mark.
+#include "core/scene_base.h"
+#include "enemy/dolls/boss_gauge.h"
+#include "enemy/dolls/doll_boss_behaviours.h"
+#include "enemy/dolls/nerine.h"
+#include "enemy/enemy.h"
+#include "field/entity.h"
+
+namespace {
+
+bool BeforeTheFight(const Enemy& n) {
+  return n.state == EnemyState::WaitForEvent || n.state == EnemyState::EventFight;
+}
+
+}  // namespace
+
+bool UpdateNerine(Enemy& n, SceneBase* scene) {
+  if (!BeforeTheFight(n)) {
+    dolls::WriteBossGauge(n, scene);
+    nerine::DrawCircle(n, scene);
+  }
+  nerine::DrawBody(n, scene);
+  if (!IsFieldRunning(scene)) return false;
+  if (n.pose != static_cast<int16_t>(nerine::Pose::Defeated) && !BeforeTheFight(n)) nerine::DrawAura(n);
+  if (n.state == EnemyState::Dying) nerine::Die(n, scene);
+  else nerine::Fight(n, scene);
+  n.DrawStrikeMark(5, 15);
+  return true;
+}
