@@ -184,7 +184,7 @@ constexpr int16_t kChaseFrom = 121;
 constexpr int16_t kChaseTo = 559;
 constexpr float kChaseSpeed = 3.7f;
 
-void Chase(Enemy& doll, SceneBase* scene) {
+void Chase(Enemy& doll) {
   if (doll.timerA == 1) SetPose(doll, Pose::Chase);
   if (doll.timerA >= kChaseFrom && doll.timerA <= kChaseTo) {
     const float angle = AngleToPlayer(doll);
@@ -226,7 +226,7 @@ void Attack(Enemy& doll, SceneBase* scene) {
       GlowingDoll(doll, scene);
       break;
     case AttackKind::Chase:
-      Chase(doll, scene);
+      Chase(doll);
       break;
   }
 }

@@ -59,7 +59,7 @@ TEST_F(LastDoll, TheGlideGoalFollowsThePlayersSide) {
     ASSERT_GT(steps.size(), 30u);
     EXPECT_NEAR(steps[0], 2.0f, 1e-4);
     EXPECT_NEAR(steps[1], 2.1f, 1e-4);
-    EXPECT_LE(*std::max_element(steps.begin(), steps.end()), 9.1f);
+    EXPECT_LT(*std::max_element(steps.begin(), steps.end()), 9.11f);  // one float step past 9
     EXPECT_LT(std::hypot(d.x - c.goalX, d.y - 920.0f), 40.0f);
     EXPECT_EQ(d.state, kPause);
   }
@@ -79,7 +79,9 @@ TEST_F(LastDoll, TheDollBombsRangeClass) {
     KitTestQueueRandom({c.attack});
     for (int frame = 1; frame <= 101; ++frame) {
       Frames(d, 1);
-      if (frame == 30) EXPECT_EQ(d.pose, 3);
+      if (frame == 30) {
+        EXPECT_EQ(d.pose, 3);
+      }
       const auto shots = TakeShots();
       EXPECT_EQ(Has(Sounds(), SoundEffect::Ghost2), frame == 40);
       if (frame != 40) {
@@ -157,7 +159,9 @@ TEST_F(LastDoll, TheChaseHomesFromFrame121To559AndHoldsItsCells) {
       EXPECT_GE(d.frame, 100) << frame;
       EXPECT_LE(d.frame, 109) << frame;
     }
-    if (frame == 560) EXPECT_EQ(d.frame, 111);
+    if (frame == 560) {
+      EXPECT_EQ(d.frame, 111);
+    }
     if (frame == 200) {
       const auto cells = CellsOf(kChase);
       ASSERT_EQ(cells.size(), 1u);

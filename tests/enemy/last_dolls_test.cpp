@@ -210,9 +210,15 @@ TEST_F(BladeDoll, TheThrowerThrowsWhileItSeesThePlayer) {
       EXPECT_EQ(s.variant, 1.0f);
       throws.push_back(frame);
     }
-    if (frame == 20 || frame == 221) EXPECT_EQ(d.pose, 3) << frame;
-    if (frame == 201) EXPECT_EQ(d.state, kHunting);
-    if (frame == 402) EXPECT_EQ(d.state, kWatching);
+    if (frame == 20 || frame == 221) {
+      EXPECT_EQ(d.pose, 3) << frame;
+    }
+    if (frame == 201) {
+      EXPECT_EQ(d.state, kHunting);
+    }
+    if (frame == 402) {
+      EXPECT_EQ(d.state, kWatching);
+    }
   }
   EXPECT_EQ(throws, (std::vector<int>{20, 40, 60, 80, 221, 241, 261, 281}));
   EXPECT_EQ(d.state, kWatching);
