@@ -311,7 +311,8 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118},
     // Akari: her body cells, her casting cells, the pillar's two halves.
     {"res/gsx/enemy/akari_01.png", 900, 900, 180, 150, S::Sheet, {}, true},
-    {"res/gsx/enemy/akari_02.png", 720, 300, 180, 150, S::Sheet, {}, true},
+    // Tall enough for the hovering figure effect cut from it too.
+    {"res/gsx/enemy/akari_02.png", 720, 450, 180, 150, S::Sheet, {}, true},
     {"res/gsx/enemy/akari_03.png", 1024, 768, 512, 768, S::Sheet, {}, true},
     {"res/gsx/enemy/akari_04.png", 1024, 768, 512, 768, S::Sheet, {}, true},
     {"res/gsx/enemy/akari_05.png", 512, 256, 0, 0},
