@@ -38,6 +38,7 @@ std::span<const EnemyBehaviourEntry> GroundBehaviours();    // enemy/ground/
 std::span<const EnemyBehaviourEntry> HauntBehaviours();     // enemy/haunts/
 std::span<const EnemyBehaviourEntry> SpiderBehaviours();    // enemy/spiders/
 std::span<const EnemyBehaviourEntry> DollBossBehaviours();  // enemy/dolls/
+std::span<const EnemyBehaviourEntry> LastDollBehaviours();  // enemy/last_dolls/
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

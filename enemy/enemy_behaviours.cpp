@@ -17,11 +17,11 @@ constexpr KindRange kWithoutBehaviour[] = {
 
 // The types that will have behaviours of their own, not built yet.
 constexpr KindRange kNotBuiltYet[] = {
-    {71, 71}, {74, 74}, {81, 81}, {83, 86}, {89, 89}, {92, 92}, {95, 95},
+    {81, 81}, {83, 85}, {89, 89}, {92, 92},
 };
 
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 7> kFamilies = {
+const std::array<KindFamily<EnemyBehaviour>, 8> kFamilies = {
     FairyBehaviours(),
     GroundBehaviours(),
     GimmickBehaviours(),
@@ -29,6 +29,7 @@ const std::array<KindFamily<EnemyBehaviour>, 7> kFamilies = {
     AreaBossBehaviours(),
     SpiderBehaviours(),
     DollBossBehaviours(),
+    LastDollBehaviours(),
 };
 
 using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;

@@ -42,6 +42,7 @@ enum class EnemyType : int16_t {
   YinYangOrb = 65,
   WillOWisp = 69,
   Phantom = 70,
+  ShootingDoll = 71,
   Doll = 72,  // a stage doll without a behaviour of its own
   BladeDoll = 74,
   Spider = 75,

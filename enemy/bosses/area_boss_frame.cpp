@@ -56,7 +56,11 @@ bool RunFrame(Enemy& boss, SceneBase* scene, const Hooks& hooks) {
   if (hooks.windowStop == WindowStop::AtDrawing && !IsFieldRunning(scene)) return false;
 
   if (boss.state == kAppearingState) {
-    Appear(boss, hooks);
+    if (hooks.appear != nullptr) {
+      hooks.appear(boss, scene);
+    } else {
+      Appear(boss, hooks);
+    }
   } else if (boss.state == EnemyState::Dying && hooks.dyingPoseFrame != kOwnDeath) {
     if (boss.frame == hooks.dyingPoseFrame) boss.SetPose(kDyingPose, false);
     RunDyingFade(boss, scene);

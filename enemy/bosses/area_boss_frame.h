@@ -1,7 +1,7 @@
-// The frame the six area bosses (types 80 to 85) share: the boss gauge, the
-// drawing, the stop while an overlay window is open, the appearing and
-// dying sequences around the boss's own states, the spell marks, and then
-// the common tail. Each boss gives its hooks.
+// The frame the six area bosses (types 80 to 85) and the late bosses share:
+// the boss gauge, the drawing, the stop while an overlay window is open,
+// the appearing and dying sequences around the boss's own states, the spell
+// marks, and then the common tail. Each boss gives its hooks.
 #pragma once
 #include <cstdint>
 
@@ -34,6 +34,9 @@ struct Hooks {
   int16_t dyingPoseFrame;  // the frame counter value that shows pose 30, or kOwnDeath
   WindowStop windowStop;
   Marks marks;
+  // The boss's own step for its first state (12) in place of the shared
+  // fade-in, or none.
+  void (*appear)(Enemy& boss, SceneBase* scene) = nullptr;
 };
 
 // One frame of an area boss; true when the common tail runs.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/picture_tables.h"
 #include "enemy/bosses/doll_boss.h"
 #include "enemy/enemy_type.h"
+#include "enemy/last_dolls/akari.h"
+#include "enemy/last_dolls/last_doll_boss.h"
 #include "enemy/spiders/spider_behaviours.h"
 #include "event/dots/dot_animations.h"
 #include "event/field_commands/event_enemy_tables.h"
@@ -83,6 +86,54 @@ TEST(BossCells, EverySpiderCellIsALabelledCellOfItsSheet) {
       EXPECT_EQ(c.y % size.cellHeight, 0);
       EXPECT_EQ(c.width, size.cellWidth);
       EXPECT_EQ(c.height, size.cellHeight);
+    }
+  }
+}
+
+// The file LoadEnemyGraphics loads into the slot for the type.
+std::string EnemySheet(EnemyType type, int slot) {
+  for (const PictureFile& file : EnemyPictureFiles(int(type)))
+    if (file.entry == slot) return WithoutDot(file.path);
+  return "";
+}
+
+TEST(BossCells, EveryCellOfAkariAndTheLastDollLiesInsideALabelledCellOfItsSheet) {
+  struct Cut {
+    EnemyType type;
+    int slot, x, y, width, height;
+  };
+  std::vector<Cut> cuts;
+  for (const akari::SheetCell& c : akari::SheetCells()) cuts.push_back({EnemyType::Akari, c.slot, c.x, c.y, c.width, c.height});
+  for (const last_doll::SheetCell& c : last_doll::SheetCells()) {
+    cuts.push_back({EnemyType::LastDollBoss, c.slot, c.x, c.y, c.width, c.height});
+  }
+  // What the doll bomb and the blade doll cut from the last doll's sheet.
+  cuts.push_back({EnemyType::LastDollBoss, 136, 0, 432, 23, 7});
+  cuts.push_back({EnemyType::LastDollBoss, 136, 0, 472, 70, 8});
+  for (const Cut& c : cuts) {
+    const std::string path = EnemySheet(c.type, c.slot);
+    SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+    ASSERT_FALSE(path.empty());
+    const PictureSize& size = PictureSizeFor(path);
+    EXPECT_NE(size.pattern, kDefaultPictureSize.pattern);
+    EXPECT_LE(c.x + c.width, size.width);
+    EXPECT_LE(c.y + c.height, size.height);
+    if (size.cellWidth > 0) {
+      EXPECT_TRUE(size.originLabels);
+      EXPECT_EQ(c.x % size.cellWidth, 0);
+      EXPECT_EQ(c.y % size.cellHeight, 0);
+      EXPECT_EQ(c.width, size.cellWidth);
+      EXPECT_EQ(c.height, size.cellHeight);
+    } else if (!size.cells.empty()) {
+      EXPECT_TRUE(size.originLabels);
+      bool labelled = false;
+      for (const PictureCell& p : size.cells) {
+        labelled |= p.x == c.x && p.y == c.y && p.width == c.width && p.height == c.height;
+      }
+      EXPECT_TRUE(labelled);
+    } else {
+      EXPECT_EQ(size.width, c.width);  // drawn whole
+      EXPECT_EQ(size.height, c.height);
     }
   }
 }

@@ -187,6 +187,18 @@ TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {
     EXPECT_NE(text.find("\r\nset_start_boss\r\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\r\nend\r\n"));
   }
+  // The late boss rooms' events bring their boss in and end in the field:
+  // Akari speaks before the script starts her fight.
+  EXPECT_EQ(ArgumentsOf(210, "create_enemy"), std::vector<std::string>{"\x93\x94\x97\xa2\t52\t14"});  // 灯里
+  EXPECT_EQ(ArgumentsOf(210, "talk_1").size(), 2u);
+  EXPECT_EQ(ArgumentsOf(210, "enemy_state"), std::vector<std::string>{"95\t35"});
+  EXPECT_EQ(ArgumentsOf(211, "create_enemy"),
+            std::vector<std::string>{"\x8d\xc5\x8f\x49\x90\x6c\x8c\x60\t52\t23\t\x8d\xb6"});  // 最終人形, left
+  for (int event : {210, 211}) {
+    const std::vector<uint8_t> bytes = DemoEventBytes(event);
+    EXPECT_TRUE(std::string(bytes.begin(), bytes.end()).ends_with("\r\nend\r\n")) << event;
+    EXPECT_TRUE(ArgumentsOf(event, "SetScene").empty()) << event;
+  }
 }
 
 }  // namespace

@@ -116,20 +116,43 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       // boss rooms hold their own.
       field.SpawnEnemyWaves();
       if (bossRoom != nullptr) {
-        ASSERT_EQ(field.enemies.size(), 1u + bossRoom->enemies.size());
-        const Enemy& talk = *field.enemies.front();
-        EXPECT_EQ(talk.type, int16_t(EnemyType::TalkArea));
-        EXPECT_EQ(talk.eventId(), bossRoom->event);
-        EXPECT_EQ(talk.x, bossRoom->talkColumn * 40.0f);
+        // Its talk area, when it has one, then the enemies standing in it.
+        std::vector<int> types, roles;
+        for (Enemy* e : field.enemies) {
+          types.push_back(e->type);
+          roles.push_back(e->spawnParams[4]);
+        }
+        std::vector<int> expected, expectedRoles;
+        if (bossRoom->talkColumn >= 0) {
+          expected.push_back(int(EnemyType::TalkArea));
+          expectedRoles.push_back(2);
+          const Enemy& talk = *field.enemies.front();
+          EXPECT_EQ(talk.eventId(), bossRoom->event);
+          EXPECT_EQ(talk.x, bossRoom->talkColumn * 40.0f);
+        }
+        for (const DemoRoomEnemy& e : bossRoom->enemies) {
+          expected.push_back(int(e.type));
+          expectedRoles.push_back(e.p4);
+        }
+        EXPECT_EQ(types, expected);
+        EXPECT_EQ(roles, expectedRoles);
+        if (area == 6 && stage == 5) {
+          // The dolls' sheets are loaded for the room's records.
+          EXPECT_NE(game.enemySprites[96], 0u);
+          EXPECT_NE(game.enemySprites[97], 0u);
+          EXPECT_EQ(types, (std::vector<int>{74, 74, 71}));
+          EXPECT_EQ(field.enemies.back()->x, 2280.0f);
+          EXPECT_EQ(field.enemies.back()->y, 720.0f);
+        }
+        const size_t first = bossRoom->talkColumn >= 0 ? 1 : 0;
+        ASSERT_EQ(field.enemies.size(), first + bossRoom->enemies.size());
         size_t at = 0;
         for (Enemy* e : field.enemies) {
-          if (at++ == 0) continue;
-          const DemoRoomEnemy& placed = bossRoom->enemies[at - 2];
-          EXPECT_EQ(e->type, int16_t(placed.type));
+          if (at++ < first) continue;
+          const DemoRoomEnemy& placed = bossRoom->enemies[at - 1 - first];
           EXPECT_EQ(e->level, placed.level);
           EXPECT_EQ(e->x, placed.column * 40.0f);
           EXPECT_EQ(e->y, placed.row * 40.0f);
-          EXPECT_EQ(e->spawnParams[4], placed.p4);
           EXPECT_EQ(e->spawnParams[5], placed.p5);
           EXPECT_EQ(e->spawnParams[6], placed.p6);
           EXPECT_EQ(e->spawnParams[7], placed.p7);

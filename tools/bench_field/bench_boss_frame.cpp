@@ -5,7 +5,8 @@
 // in its volley attack and the stage gimmicks (dripping water bodies,
 // level-3 flame bars, wind and water zones round the player and area
 // seals), the ground and melee enemies and the haunts and boss minions at
-// work, the doll formation cutting and the doll-user flying, and about 300
+// work, the doll formation cutting and the doll-user flying, the last doll's
+// collapse under its four rings and Akari's pillar of light, and about 300
 // blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
@@ -164,7 +165,10 @@ struct BossFrame {
   // references keep a shot that died readable until it is dropped here.
   std::vector<std::pair<ObjectRef<Bullet>, int>> benchShots;
 
-  explicit BossFrame(bool withDoll = true) {
+  // The last doll held in its collapse and Akari in her pillar.
+  bool withLateBosses = true;
+
+  explicit BossFrame(bool withDoll = true, bool lateBosses = true) : withLateBosses(lateBosses) {
     GameState& game = Game();
     game.nextSceneId = 20;
     game.character = 1;
@@ -249,6 +253,48 @@ struct BossFrame {
     HoldGroundEnemies();
     HoldHaunts();
     HoldDollBosses();
+    HoldLateBosses();
+  }
+
+  // The late bosses at their heaviest: the last doll's collapse between its
+  // fourth ring (frame 241) and its second burst of 100 (310), over again;
+  // Akari's pillar (four 512 x 768 additive draws a frame) from frame 77 to
+  // 129, over again, her hit points kept full against the mix's shots.
+  void HoldLateBosses() {
+    if (!withLateBosses) return;
+    constexpr int16_t kCollapseFrom = 241, kCollapseTo = 310;
+    constexpr int16_t kPillarFrom = 77, kPillarTo = 129;
+    constexpr uint8_t kOnlyDraws = 99;
+    constexpr int16_t kAkariHp = 30000;
+    bool lastDoll = false, akari = false;
+    for (Enemy* e : field.enemies) {
+      if (e->dead != 0) continue;
+      if (IsEnemyType(e->type, EnemyType::LastDollBoss)) {
+        lastDoll = true;
+        if (e->frame > kCollapseTo || e->frame < kCollapseFrom) e->frame = kCollapseFrom;
+      } else if (IsEnemyType(e->type, EnemyType::Akari)) {
+        akari = true;
+        e->state = kOnlyDraws;
+        e->pose = 4;
+        e->hp = e->maxHp = kAkariHp;
+        if (e->frame > kPillarTo || e->frame < kPillarFrom) e->frame = kPillarFrom;
+      }
+    }
+    if (!lastDoll) {
+      field.SpawnEnemy(2, EnemyType::LastDollBoss, 700.0f, 250.0f, 1, EnemySpawnBytes{});
+      Enemy& doll = *field.enemies.back();
+      doll.state = EnemyState::Dying;
+      doll.pose = 30;
+      doll.frame = kCollapseFrom;
+    }
+    if (!akari) {
+      field.SpawnEnemy(1, EnemyType::Akari, 300.0f, 250.0f, 0, EnemySpawnBytes{});
+      Enemy& boss = *field.enemies.back();
+      boss.state = kOnlyDraws;
+      boss.pose = 4;
+      boss.hp = boss.maxHp = kAkariHp;
+      boss.frame = kPillarFrom;
+    }
   }
 
   // The fairies, each kept at its count in its attacking state round the
@@ -423,6 +469,7 @@ double Percentile(std::vector<double> values, double p) {
   return values[index];
 }
 
+// Argument 1 with the late bosses, 0 without them.
 void BM_BossFrame(benchmark::State& state) {
   kit_harness::HeadlessKit kit;
   kit_harness::TempDir dir;
@@ -432,7 +479,7 @@ void BM_BossFrame(benchmark::State& state) {
   }
   KitTraceSetEnabled(false);
   for (auto _ : state) {
-    BossFrame boss;
+    BossFrame boss(true, state.range(0) != 0);
     std::vector<double> logic;
     std::vector<double> total;
     KitTestSetDrawing(false);
@@ -451,7 +498,7 @@ void BM_BossFrame(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(boss.field.blocks.size());
   }
 }
-BENCHMARK(BM_BossFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BossFrame)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The command-line modes' start: the headless kit up, the sheets loaded and
 // the trace off; false (said on stderr) when either failed.

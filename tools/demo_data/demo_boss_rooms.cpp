@@ -51,7 +51,40 @@ constexpr DemoRoomEnemy kSpiderRoomEnemies[] = {
     {37, 12, EnemyType::Spider, 1, 60, 2, 40, 1},
 };
 
+// The shooting doll's room: two blade doll guards, a dasher and a
+// thrower, on the floor before it.
+constexpr DemoRoomEnemy kShootingDollRoom[] = {
+    {44, 18, EnemyType::BladeDoll, 1, 0},
+    {50, 18, EnemyType::BladeDoll, 1, 1},
+    {57, 18, EnemyType::ShootingDoll, 1, 0},
+};
+
+#define AKARI "\x93\x94\x97\xa2"  // 灯里
+
+// Akari appears in the middle of her arena, speaks, and the fight starts.
+constexpr const char* kAkariEntrance[] = {
+    "create_enemy\t" AKARI "\t52\t14",
+    "window_on",
+    "name\t" AKARI,
+    "talk_1\t\x82\xb1\x82\xb1\x82\xa9\x82\xe7\x90\xe6\x82\xcd\x92\xca\x82\xb3\x82\xc8\x82\xa2\x81\x42",  // ここから先は通さない。
+    "key_wait",
+    "window_off",
+    "enemy_state\t95\t35",
+    "delete_event\t210",
+    "end",
+};
+
+// The last doll appears facing left over its low arena.
+constexpr const char* kLastDollEntrance[] = {
+    "create_enemy\t\x8d\xc5\x8f\x49\x90\x6c\x8c\x60\t52\t23\t\x8d\xb6",  // 最終人形, facing left
+    "delete_event\t211",
+    "end",
+};
+
 constexpr DemoBossRoom kRooms[] = {
+    {6, 5, EnemyType::ShootingDoll, 20, {}, -1, 0, 0, {}, kShootingDollRoom},
+    {6, 6, EnemyType::Akari, 20, {}, 30, 17, 210, kAkariEntrance},
+    {6, 7, EnemyType::LastDollBoss, 25, {}, 30, 22, 211, kLastDollEntrance},
     {7, 2, EnemyType::DollBoss, 20, kDollLedges, 44, 17, 201, kDollEntrance},
     {7, 4, EnemyType::SpiderBoss, 20, {}, 44, 17, 203, kSpiderEntrance, kSpiderRoomEnemies},
 };
@@ -69,6 +102,18 @@ StageRecordSpec TalkArea(int event) {
   return r;
 }
 
+StageRecordSpec Standing(const DemoRoomEnemy& e) {
+  StageRecordSpec r;
+  r.type = static_cast<uint8_t>(e.type);
+  r.level = e.level;
+  r.wave = 1;
+  r.params[4] = e.p4;
+  r.params[5] = e.p5;
+  r.params[6] = e.p6;
+  r.params[7] = e.p7;
+  return r;
+}
+
 }  // namespace
 
 std::span<const DemoBossRoom> DemoBossRooms() { return kRooms; }
@@ -81,7 +126,7 @@ const DemoBossRoom* FindDemoBossRoom(int area, int stage) {
 
 const DemoBossRoom* FindDemoBossRoomByEvent(int event) {
   for (const DemoBossRoom& room : kRooms)
-    if (room.event == event) return &room;
+    if (room.event != 0 && room.event == event) return &room;
   return nullptr;
 }
 
@@ -94,19 +139,9 @@ std::vector<uint8_t> DemoBossRoomBytes(const DemoBossRoom& room) {
   spec.SetCell(2, doorRow, kEntryDoor);
   spec.SetCell(75, doorRow, kNextStageDoor);
   for (const DemoLedge& l : room.ledges) spec.SetCell(l.column, l.row, l.code);
-  spec.PlaceRecord(0, room.talkColumn, room.talkRow, TalkArea(room.event).Bytes());
-  int record = 1;
-  for (const DemoRoomEnemy& e : room.enemies) {
-    StageRecordSpec r;
-    r.type = static_cast<uint8_t>(e.type);
-    r.level = e.level;
-    r.wave = 1;
-    r.params[4] = e.p4;
-    r.params[5] = e.p5;
-    r.params[6] = e.p6;
-    r.params[7] = e.p7;
-    spec.PlaceRecord(record++, e.column, e.row, r);
-  }
+  int record = 0;
+  if (room.talkColumn >= 0) spec.PlaceRecord(record++, room.talkColumn, room.talkRow, TalkArea(room.event).Bytes());
+  for (const DemoRoomEnemy& e : room.enemies) spec.PlaceRecord(record++, e.column, e.row, Standing(e).Bytes());
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(room.area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);

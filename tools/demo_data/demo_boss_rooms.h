@@ -1,6 +1,7 @@
 // The demo's boss rooms: for each, the place it stands (area and stage),
 // its boss, the arena's floor, the ledges, the talk area before the arena
-// and the field event it starts, whose script brings the boss in. Each
+// and the field event it starts, whose script brings the boss in (or,
+// without a talk area, the enemies standing in the room). Each
 // room is entered by door 91 on the left and left by door 92 on the right.
 #pragma once
 #include <cstdint>
@@ -15,8 +16,8 @@ struct DemoLedge {
   uint8_t code;
 };
 
-// An enemy the room's stage file places (after the talk area), in the
-// first wave.
+// An enemy the room's stage file places (after the talk area, if any), in
+// the first wave.
 struct DemoRoomEnemy {
   int column, row;  // the marker cell: the enemy's top-left
   EnemyType type;
@@ -30,7 +31,7 @@ struct DemoBossRoom {
   EnemyType boss;
   int floorRow;                      // the top row of the floor, every column
   std::span<const DemoLedge> ledges;
-  int talkColumn, talkRow;           // the talk area's record
+  int talkColumn, talkRow;           // the talk area's record (column -1: none)
   int event;                         // the field event the talk area starts
   std::span<const char* const> scriptLines;  // after the event's talk: the boss's entrance
   std::span<const DemoRoomEnemy> enemies = {};

@@ -96,6 +96,16 @@ constexpr DemoEvent kEvents[] = {
      {"\x8f\xe3\x82\xc9\x89\xbd\x82\xa9\x82\xa2\x82\xe9\x81\x63\x81\x63",  // 上に何かいる……
       "", ""},
      0, nullptr},
+    // Akari's room and the last doll's: their talk areas bring them in.
+    {210, Kind::Boss, SORANE, SORANE,
+     {"\x93\x94\x97\xa2\x81\x63\x81\x63\x82\xc7\x82\xa4\x82\xb5\x82\xc4\x81\x42",  // 灯里……どうして。
+      "", ""},
+     0, nullptr},
+    {211, Kind::Boss, SORANE, SORANE,
+     {"\x96\xb6\x82\xaa\x90\x5b\x82\xad\x82\xc8\x82\xc1\x82\xc4\x82\xab\x82\xbd\x81\x42",  // 霧が深くなってきた。
+      "\x91\xe5\x82\xab\x82\xc8\x90\x6c\x8c\x60\x82\xcc\x8b\x43\x94\x7a\x82\xaa\x82\xb7\x82\xe9\x81\x42",  // 大きな人形の気配がする。
+      ""},
+     0, nullptr},
 };
 
 // The branch of a story event on who is played: the speaker is the

@@ -91,6 +91,16 @@ constexpr PictureCell kChestCells[] = {
     {78, 329, 150, 166},
 };
 
+// The last doll's body: four rows of 120 x 108 cells, then the thrown
+// doll bomb and the blade doll.
+constexpr PictureCell kLastDollCells[] = {
+    {0, 0, 120, 108},   {120, 0, 120, 108},   {240, 0, 120, 108},   {360, 0, 120, 108},
+    {0, 108, 120, 108}, {120, 108, 120, 108}, {240, 108, 120, 108}, {360, 108, 120, 108},
+    {0, 216, 120, 108}, {120, 216, 120, 108}, {240, 216, 120, 108}, {360, 216, 120, 108},
+    {0, 324, 120, 108}, {120, 324, 120, 108}, {240, 324, 120, 108}, {360, 324, 120, 108},
+    {0, 432, 23, 7},    {0, 472, 70, 8},
+};
+
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
 // The telop's title strips, by row: the story events' "telop_set" rows
@@ -394,10 +404,18 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/enemy/slime_*.png", 500, 300, 100, 100},
     {"data/gsx/enemy/yoroi_ef.png", 450, 480, 150, 120},
     {"res/gsx/enemy/kaeru_*.png", 1024, 768, 250, 150},
-    {"res/gsx/enemy/last_doll_1.png", 128, 480, 0, 0},
+    {"res/gsx/enemy/last_doll_1.png", 480, 480, 0, 0, S::Sheet, kLastDollCells, true},
+    {"res/gsx/enemy/last_doll_2.png", 480, 432, 120, 108, S::Sheet, {}, true},
+    {"res/gsx/enemy/last_doll_4.png", 256, 256, 0, 0},
     {"res/gsx/enemy/last_doll_3.png", 512, 16, 0, 0},
     {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118},
-    {"res/gsx/enemy/akari_0*.png", 1024, 768, 512, 768},
+    // Akari: her body cells, her casting cells, the pillar's two halves.
+    {"res/gsx/enemy/akari_01.png", 900, 900, 180, 150, S::Sheet, {}, true},
+    // Tall enough for the hovering figure effect cut from it too.
+    {"res/gsx/enemy/akari_02.png", 720, 450, 180, 150, S::Sheet, {}, true},
+    {"res/gsx/enemy/akari_03.png", 1024, 768, 512, 768, S::Sheet, {}, true},
+    {"res/gsx/enemy/akari_04.png", 1024, 768, 512, 768, S::Sheet, {}, true},
+    {"res/gsx/enemy/akari_05.png", 512, 256, 0, 0},
     {"data/gsx/enemy/bomb_1.png", 480, 320, 80, 80},
     {"patch1/gsx/enemy/death_6.png", 450, 300, 150, 150},
     // The spiders: the hanging spider's four cells, the boss's sheet, the

@@ -1,0 +1,289 @@
+// The blade doll (type 74): it watches until it sees the player in its
+// cone, then by its p4 dashes at the player and slashes (0), or stands and
+// throws ice shards (1); a doll with p4 2 only counts. Killed with a full
+// stack of marks it bursts into 200 sparks.
+//
+// timerC is the dasher's step, timerB its step counter, timerA the
+// thrower's cycle counter; the dash runs on speed and moveAngle from the
+// anchor to the target.
+#include <cmath>
+#include <span>
+
+#include "core/draw_helpers.h"
+#include "core/sound.h"
+#include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
+#include "enemy/last_dolls/boss_calls.h"
+#include "enemy/last_dolls/doll_aura.h"
+#include "enemy/last_dolls/last_doll_behaviours.h"
+#include "field/entity.h"
+#include "platform/kit_system.h"
+#include "player/player.h"
+
+namespace {
+
+using late_boss::Effect;
+using late_boss::Shot;
+
+constexpr int kSheetA = 96;  // ./res/gsx/enemy/doll_1.png
+constexpr int kSheetB = 97;  // ./res/gsx/enemy/doll_2.png
+constexpr int kCellWidth = 120;
+constexpr int kCellHeight = 108;
+constexpr int kCellLeft = 40;
+constexpr int kCellTop = 54;
+constexpr int kAuraLeft = -40;
+
+enum class Pose : int16_t { Dash = 0, Watch = 1, Throw = 3, Slash = 4, Vanished = 20, Dying = 30 };
+
+namespace state {
+constexpr uint8_t Watching = 0;
+constexpr uint8_t Hunting = 2;
+}  // namespace state
+
+enum class Role : uint8_t { Dasher = 0, Thrower = 1, Counter = 2 };
+
+// ---- Drawing ----
+
+struct PoseCell {
+  int16_t first, last;  // frames, both included
+  int16_t sheet;
+  int16_t srcX, srcY;
+};
+
+enum class PoseEnd : uint8_t { Wrap, BackToDash, StopAt };
+
+struct PoseDraw {
+  Pose pose;
+  std::span<const PoseCell> cells;
+  bool mirrored;
+  PoseEnd end;
+  int16_t at;
+};
+
+constexpr PoseCell kDash[] = {{0, 4, kSheetA, 0, 216},     {5, 9, kSheetA, 120, 216},   {10, 14, kSheetA, 240, 216},
+                              {15, 19, kSheetA, 360, 216}, {20, 24, kSheetA, 240, 216}, {25, 29, kSheetA, 120, 216}};
+constexpr PoseCell kWatch[] = {{0, 4, kSheetA, 0, 324},     {5, 9, kSheetA, 120, 324},   {10, 14, kSheetA, 240, 324},
+                               {15, 19, kSheetA, 360, 324}, {20, 24, kSheetA, 240, 324}, {25, 29, kSheetA, 120, 324}};
+constexpr PoseCell kThrow[] = {{0, 7, kSheetB, 0, 0},     {8, 15, kSheetB, 120, 0},  {16, 20, kSheetB, 240, 0},
+                               {21, 25, kSheetB, 360, 0}, {26, 30, kSheetB, 0, 108}, {31, 35, kSheetB, 360, 0},
+                               {36, 40, kSheetB, 240, 0}, {41, 45, kSheetB, 360, 0}, {46, 50, kSheetB, 0, 108},
+                               {51, 55, kSheetB, 360, 0}};
+constexpr PoseCell kSlash[] = {{0, 6, kSheetA, 0, 108},     {7, 13, kSheetA, 120, 108},  {14, 20, kSheetA, 240, 108},
+                               {21, 27, kSheetA, 120, 108}, {28, 34, kSheetA, 0, 108},   {35, 41, kSheetA, 120, 108},
+                               {42, 48, kSheetA, 240, 108}, {49, 55, kSheetA, 120, 108}};
+constexpr PoseCell kDying[] = {{0, 6, kSheetB, 360, 108},   {7, 13, kSheetB, 0, 216},    {14, 20, kSheetB, 120, 216},
+                               {21, 27, kSheetB, 240, 216}, {28, 34, kSheetB, 360, 216}, {35, 41, kSheetB, 0, 324},
+                               {42, 48, kSheetB, 120, 324}, {49, 55, kSheetB, 240, 324}, {56, 62, kSheetB, 360, 324}};
+
+constexpr PoseDraw kPoses[] = {
+    {Pose::Dash, kDash, true, PoseEnd::Wrap, 30},
+    {Pose::Watch, kWatch, true, PoseEnd::Wrap, 30},
+    {Pose::Throw, kThrow, true, PoseEnd::BackToDash, 56},
+    {Pose::Slash, kSlash, false, PoseEnd::BackToDash, 56},
+    {Pose::Dying, kDying, true, PoseEnd::StopAt, 100},
+};
+
+constexpr int kAfterImageBase = 96;
+constexpr int kAfterImageRandom = 96;
+
+const PoseDraw* FindPose(int16_t pose) {
+  for (const PoseDraw& p : kPoses) {
+    if (static_cast<int16_t>(p.pose) == pose) return &p;
+  }
+  return nullptr;
+}
+
+const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) {
+  for (const PoseCell& c : pose.cells) {
+    if (frame >= c.first && frame <= c.last) return &c;
+  }
+  return nullptr;
+}
+
+void DrawCell(const Enemy& d, const PoseDraw& pose, const PoseCell& cell, float x, float y) {
+  DrawImageRectShaken(static_cast<float>(EnemyScreenX(x) - kCellLeft), static_cast<float>(EnemyScreenY(y) - kCellTop),
+                      EnemySprite(cell.sheet), cell.srcX, cell.srcY, kCellWidth, kCellHeight, 1,
+                      pose.mirrored && d.facing != 0 ? 1 : 0, 1);
+}
+
+void Advance(Enemy& d, const PoseDraw& pose) {
+  switch (pose.end) {
+    case PoseEnd::Wrap:
+      if (++d.frame >= pose.at) d.frame = 0;
+      return;
+    case PoseEnd::BackToDash:
+      if (++d.frame >= pose.at) d.SetPose(static_cast<int16_t>(Pose::Dash), true);
+      return;
+    case PoseEnd::StopAt:
+      if (d.frame < pose.at) ++d.frame;
+      return;
+  }
+}
+
+// A doll killed with a full stack of marks bursts over its first two
+// dying frames.
+void MarkedKillBursts(const Enemy& d, SceneBase* scene) {
+  if (d.markedKill == 0) return;
+  if (d.frame == 1) {
+    PlayEnemySound(SoundEffect::BYousei1);
+    late_boss::PackBursts(scene, d.x, d.y, 4, 8);
+  } else if (d.frame == 2) {
+    late_boss::PackBursts(scene, d.x, d.y, 2, 6);
+  }
+}
+
+void Draw(Enemy& d, SceneBase* scene) {
+  const bool running = IsFieldRunning(scene);
+  if (const PoseDraw* pose = FindPose(d.pose)) {
+    if (pose->pose == Pose::Dying && running) MarkedKillBursts(d, scene);
+    if (const PoseCell* cell = FindCell(*pose, d.frame)) {
+      if (pose->pose == Pose::Dash) {
+        for (int i = 0; i < 5; ++i) {
+          SetAlphaBlend(kAfterImageBase + KitRandom(kAfterImageRandom));
+          DrawCell(d, *pose, *cell, d.historyX[i], d.historyY[i]);
+        }
+        ResetBlend();
+      }
+      DrawCell(d, *pose, *cell, d.x, d.y);
+    }
+    if (running) Advance(d, *pose);
+  }
+  const bool auraShown = d.pose != static_cast<int16_t>(Pose::Vanished) && d.pose != static_cast<int16_t>(Pose::Dying);
+  if (d.level == 2 && auraShown) doll_aura::Draw(d, scene, kAuraLeft);
+}
+
+// ---- Behaviour ----
+
+constexpr int kSightRange = 400;
+constexpr int kSightHalfAngle = 80;
+
+bool SeesPlayer(Enemy& d, SceneBase* scene) {
+  return d.CanSeePlayerInCone(scene, static_cast<int>(d.x), static_cast<int>(d.y), kSightRange, kSightHalfAngle);
+}
+
+void FacePlayer(Enemy& d, SceneBase* scene) {
+  if (const Player* player = EnemyPlayer(scene)) d.facing = d.x > player->x ? 1 : 0;
+}
+
+constexpr float kDashSpeed = 12.0f;
+constexpr float kDashSlowing = 0.5f;
+constexpr float kDashFloor = 5.0f;
+constexpr int kDashNear = 50;
+
+void Dasher(Enemy& d, SceneBase* scene) {
+  const Player* player = EnemyPlayer(scene);
+  switch (d.timerC) {
+    case 0:
+      if (++d.timerB > 70) {
+        d.timerB = 0;
+        d.speed = kDashSpeed;
+        d.timerC = 1;
+      }
+      break;
+    case 1:
+      if (player == nullptr) break;
+      d.moveAngle = std::atan2(player->y - d.y, player->x - d.x);
+      d.anchorX = d.x;
+      d.anchorY = d.y;
+      d.targetX = player->x;
+      d.targetY = player->y;
+      d.timerC = 2;
+      break;
+    case 2:
+      if (player == nullptr) break;
+      if (d.speed > kDashFloor) d.speed -= kDashSlowing;
+      if (PointDistance(player->x, player->y, d.x, d.y) >= kDashNear &&
+          PointDistance(d.targetX, d.targetY, d.x, d.y) >= kDashNear) {
+        d.velocityX = d.speed * std::cos(d.moveAngle);
+        d.velocityY = d.speed * std::sin(d.moveAngle);
+        d.x += d.velocityX;
+        d.y += d.velocityY;
+      } else {
+        d.timerB = 0;
+        d.timerC = 3;
+      }
+      break;
+    case 3: {
+      // Level 3 and above never strike: the doll stays in this step.
+      const int wait = d.level == 1 ? 30 : d.level == 2 ? 10 : -1;
+      ++d.timerB;
+      if (wait < 0 || d.timerB <= wait) break;
+      d.SetPose(static_cast<int16_t>(Pose::Slash), true);
+      Shot(scene, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
+      Effect(scene, ExplosionType::Slash1, d.x, d.y, 0.0f, 0.0f, d.facing);
+      PlayEnemySound(SoundEffect::Cqc1);
+      PlayEnemySound(SoundEffect::KatanaHit4);
+      d.timerB = 0;
+      d.timerC = 4;
+      break;
+    }
+    case 4:
+      if (++d.timerB > 40) {
+        d.timerA = d.timerB = d.timerC = 0;
+        d.state = state::Watching;
+      }
+      break;
+  }
+}
+
+constexpr int16_t kThrowCycle = 200;  // the count runs 0..200
+
+void Thrower(Enemy& d, SceneBase* scene, bool seen) {
+  ++d.timerA;
+  if (d.timerA == 20) d.SetPose(static_cast<int16_t>(Pose::Throw), true);
+  if (d.timerA % 20 == 0 && d.timerA < 100) Shot(scene, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
+  if (d.timerA > kThrowCycle) {
+    d.timerA = 0;
+    if (!seen) d.state = state::Watching;
+  }
+}
+
+void Hunt(Enemy& d, SceneBase* scene) {
+  const bool seen = SeesPlayer(d, scene);
+  if (seen) FacePlayer(d, scene);
+  switch (static_cast<Role>(d.spawnParams[4])) {
+    case Role::Dasher:
+      Dasher(d, scene);
+      break;
+    case Role::Thrower:
+      Thrower(d, scene, seen);
+      break;
+    case Role::Counter:
+      ++d.timerA;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+bool UpdateBladeDoll(Enemy& d, SceneBase* scene) {
+  Draw(d, scene);
+  if (!IsFieldRunning(scene)) return false;
+  switch (d.state) {
+    case EnemyState::New:
+      d.state = state::Watching;
+      break;
+    case state::Watching:
+      d.pose = static_cast<int16_t>(Pose::Watch);
+      if (SeesPlayer(d, scene)) {
+        FacePlayer(d, scene);
+        d.state = state::Hunting;
+      }
+      break;
+    case state::Hunting:
+      Hunt(d, scene);
+      break;
+    case EnemyState::Dying:
+      if (d.frame == 1) d.SetPose(static_cast<int16_t>(Pose::Dying), false);
+      d.fadeAlpha = static_cast<int16_t>(d.fadeAlpha + 2);
+      if (d.fadeAlpha >= 253) d.dead = 1;
+      break;
+    default:
+      break;
+  }
+  d.DrawStrikeMark(25, 15);
+  d.DrawStackMark(25);
+  return true;
+}
