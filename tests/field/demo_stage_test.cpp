@@ -105,6 +105,12 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
         EXPECT_EQ(talk.type, int16_t(EnemyType::TalkArea));
         EXPECT_EQ(talk.eventId(), bossRoom->event);
         EXPECT_EQ(talk.x, bossRoom->talkColumn * 40.0f);
+        // The ledges stand where the room says, on the floor line's grid.
+        for (const DemoLedge& l : bossRoom->ledges) {
+          int found = 0;
+          for (Block* b : field.blocks) found += b->type == l.code && b->x == l.column * 40.0f && b->y == l.row * 40.0f;
+          EXPECT_EQ(found, 1) << l.column << "," << l.row;
+        }
         continue;
       }
       if (arena) {

@@ -75,6 +75,9 @@ constexpr DemoEvent kEvents[] = {
       "\x90\x6c\x8c\x60\x82\xaa\x93\xae\x82\xab\x8f\x6f\x82\xb5\x82\xbd\x81\x49",  // 人形が動き出した！
       ""},
      0, nullptr},
+    {202, Kind::Boss, SORANE, SORANE, {"\x90\x85\x95\xd3\x82\xc9\x89\xbd\x82\xa9\x82\xaa\x82\xa2\x82\xe9\x81\x42", "", ""}, 0, nullptr},  // 水辺に何かがいる。
+    {204, Kind::Boss, SORANE, SORANE, {"\x8c\xcf\x82\xcc\x90\xba\x82\xaa\x82\xb7\x82\xe9\x81\x42", "", ""}, 0, nullptr},  // 狐の声がする。
+    {205, Kind::Boss, SORANE, SORANE, {"\x8e\xd6\x82\xaa\x91\xd2\x82\xbf\x8d\x5c\x82\xa6\x82\xc4\x82\xa2\x82\xe9\x81\x42", "", ""}, 0, nullptr},  // 蛇が待ち構えている。
 };
 
 // The branch of a story event on who is played: the speaker is the
