@@ -5,7 +5,8 @@
 // in its volley attack and the stage gimmicks (dripping water bodies,
 // level-3 flame bars, wind and water zones round the player and area
 // seals), the ground and melee enemies and the haunts and boss minions at
-// work, and about 300 blocks, with the HUD. Each frame is timed twice
+// work, the snake boss guarded by small snakes and a level-2 fox boss held
+// in its lightning, and about 300 blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -152,6 +153,10 @@ bool LoadSheets(const kit_harness::TempDir& dir) {
 constexpr EnemyType kDollBoss = EnemyType::DollBoss;
 constexpr uint8_t kDollAttacking = 2;
 constexpr int16_t kDollVolleys = 4;
+// The fox's lightning (state 2, action 2) and the snake beside its own two
+// small snakes (it counts the haunts' ones too).
+constexpr uint8_t kFoxAttacking = 2;
+constexpr int16_t kFoxLightning = 2;
 
 struct BossFrame {
   Nemesis frame;
@@ -159,11 +164,13 @@ struct BossFrame {
   int spawned = 0;
   // Invulnerable, so it stays linked for the whole run.
   ObjectRef<Enemy> doll;
+  ObjectRef<Enemy> fox;
+  ObjectRef<Enemy> snake;
   // The shots the benchmark spawned, with their mix entry, while alive. The
   // references keep a shot that died readable until it is dropped here.
   std::vector<std::pair<ObjectRef<Bullet>, int>> benchShots;
 
-  explicit BossFrame(bool withDoll = true) {
+  explicit BossFrame(bool withDoll = true, bool withBeasts = true) {
     GameState& game = Game();
     game.nextSceneId = 20;
     game.character = 1;
@@ -184,6 +191,16 @@ struct BossFrame {
       doll = ObjectRef<Enemy>(field.enemies.back());
       doll->invulnerable = 1;
       HoldDoll();
+    }
+    if (withBeasts) {
+      field.SpawnEnemy(2, EnemyType::FoxBoss, 700.0f, 200.0f, 1, EnemySpawnBytes{});
+      fox = ObjectRef<Enemy>(field.enemies.back());
+      field.SpawnEnemy(1, EnemyType::SnakeBoss, 300.0f, 150.0f, 0, EnemySpawnBytes{});
+      snake = ObjectRef<Enemy>(field.enemies.back());
+      for (const float x : {200.0f, 400.0f}) field.SpawnEnemy(1, EnemyType::SmallSnake, x, 100.0f, 0, EnemySpawnBytes{});
+      fox->invulnerable = snake->invulnerable = 1;
+      fox->state = snake->state = 15;  // past their entrances
+      HoldFox();
     }
     HoldEnemies();
     HoldShots();
@@ -214,6 +231,16 @@ struct BossFrame {
     doll->state = kDollAttacking;
     doll->timerA = kDollVolleys;
     doll->timerB = doll->timerC = 0;
+  }
+
+  // Back into the lightning whenever the attack ended; the snake runs on
+  // its own, attacking while small snakes are listed.
+  void HoldFox() {
+    if (!fox) return;
+    if (fox->state == kFoxAttacking && fox->timerA == kFoxLightning) return;
+    fox->state = kFoxAttacking;
+    fox->timerA = kFoxLightning;
+    fox->timerB = fox->timerC = 0;
   }
 
   void HoldGimmicks() {
@@ -375,6 +402,7 @@ struct BossFrame {
     KitFlipScreen();
     HoldShots();
     HoldDoll();
+    HoldFox();
     HoldEnemies();
     return std::chrono::duration<double, std::milli>(end - start).count();
   }
@@ -473,8 +501,15 @@ int ProfileBossFrame(int frames) {
   // The pools and buffers grow to the frame's size first; the steady frame
   // is what comes after.
   constexpr int kWarmUpFrames = 600;
-  for (const bool withDoll : {false, true}) {
-    BossFrame boss(withDoll);
+  struct Bosses {
+    bool doll, beasts;
+    const char* which;
+  };
+  constexpr Bosses kRuns[] = {{false, false, ""},
+                              {true, false, " with the doll boss"},
+                              {true, true, " with the doll, fox and snake bosses"}};
+  for (const Bosses& run : kRuns) {
+    BossFrame boss(run.doll, run.beasts);
     std::vector<double> logic;
     logic.reserve(static_cast<size_t>(frames > 0 ? frames : 0));
     long warmUpAllocations = 0;
@@ -482,7 +517,7 @@ int ProfileBossFrame(int frames) {
       if (i == kWarmUpFrames) warmUpAllocations = boss.updateAllocations;
       logic.push_back(boss.Run());
     }
-    const char* which = withDoll ? " with the doll boss" : "";
+    const char* which = run.which;
     std::printf("boss frame%s, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",
                 which, frames, Percentile(logic, 0.5), Percentile(logic, 0.95),
                 double(boss.updateAllocations) / double(frames > 0 ? frames : 1));
