@@ -39,6 +39,7 @@ std::span<const EnemyBehaviourEntry> HauntBehaviours();     // enemy/haunts/
 std::span<const EnemyBehaviourEntry> SpiderBehaviours();    // enemy/spiders/
 std::span<const EnemyBehaviourEntry> DollBossBehaviours();  // enemy/dolls/
 std::span<const EnemyBehaviourEntry> LastDollBehaviours();  // enemy/last_dolls/
+std::span<const EnemyBehaviourEntry> BeastBossBehaviours(); // enemy/beasts/
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

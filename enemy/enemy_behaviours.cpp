@@ -17,11 +17,11 @@ constexpr KindRange kWithoutBehaviour[] = {
 
 // The types that will have behaviours of their own, not built yet.
 constexpr KindRange kNotBuiltYet[] = {
-    {81, 81}, {83, 85}, {89, 89}, {92, 92},
+    {85, 85}, {89, 89}, {92, 92},
 };
 
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 8> kFamilies = {
+const std::array<KindFamily<EnemyBehaviour>, 9> kFamilies = {
     FairyBehaviours(),
     GroundBehaviours(),
     GimmickBehaviours(),
@@ -30,6 +30,7 @@ const std::array<KindFamily<EnemyBehaviour>, 8> kFamilies = {
     SpiderBehaviours(),
     DollBossBehaviours(),
     LastDollBehaviours(),
+    BeastBossBehaviours(),
 };
 
 using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;

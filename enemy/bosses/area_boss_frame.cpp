@@ -32,6 +32,7 @@ void Appear(Enemy& boss, const Hooks& hooks) {
   boss.fadeAlpha = 0;
   boss.SetPose(kIdlePose, true);
   boss.state = hooks.firstState;
+  if (hooks.appeared != nullptr) hooks.appeared(boss);
 }
 
 void DrawMarks(Enemy& boss, Marks marks) {
@@ -54,6 +55,7 @@ bool RunFrame(Enemy& boss, SceneBase* scene, const Hooks& hooks) {
   WriteGauge(boss, scene);
   hooks.draw(boss, scene);
   if (hooks.windowStop == WindowStop::AtDrawing && !IsFieldRunning(scene)) return false;
+  if (hooks.beforeStates != nullptr) hooks.beforeStates(boss, scene);
 
   if (boss.state == kAppearingState) {
     if (hooks.appear != nullptr) {

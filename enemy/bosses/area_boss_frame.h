@@ -37,6 +37,12 @@ struct Hooks {
   // The boss's own step for its first state (12) in place of the shared
   // fade-in, or none.
   void (*appear)(Enemy& boss, SceneBase* scene) = nullptr;
+  // Runs after the window test and before the states, appearing included
+  // (an aura drawn under the boss's moves, a facing rule), or none.
+  void (*beforeStates)(Enemy& boss, SceneBase* scene) = nullptr;
+  // Runs in the frame appearing ends, after the first state is set, for a
+  // boss that starts it with counters of its own cleared; or none.
+  void (*appeared)(Enemy& boss) = nullptr;
 };
 
 // One frame of an area boss; true when the common tail runs.

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/picture_tables.h"
+#include "enemy/beasts/beast_bosses.h"
 #include "enemy/bosses/doll_boss.h"
 #include "enemy/enemy_type.h"
 #include "enemy/last_dolls/akari.h"
@@ -136,6 +138,61 @@ TEST(BossCells, EveryCellOfAkariAndTheLastDollLiesInsideALabelledCellOfItsSheet)
       EXPECT_EQ(size.height, c.height);
     }
   }
+}
+
+std::string EventSheet(const char* name, int entry) {
+  for (const EnemyPicturePreload& p : FindEventEnemyName(name)->pictures)
+    if (p.entry == entry) return WithoutDot(p.path);
+  return "";
+}
+
+std::string EffectSheet(int entry) {
+  for (const CommonPictureTable& table : CommonPictureTables()) {
+    if (table.entries(Game()).data() != Game().effectSheets) continue;
+    for (const PictureFile& file : table.files)
+      if (file.entry == entry) return WithoutDot(file.path);
+  }
+  return "";
+}
+
+// Each cell of the frog (蛙), the fox (狐) and the snake (蛇) inside its
+// picture; the bosses' own sheets label every cell with its origin.
+TEST(BossCells, EveryBeastBossCellLiesInsideItsSheet) {
+  struct Boss {
+    const char* name;
+    std::vector<beast_bosses::SheetCell> cells;
+  };
+  const Boss bosses[] = {{"\x8a\x5e", frog_boss::SheetCells()},
+                         {"\x8c\xcf", fox_boss::SheetCells()},
+                         {"\x8e\xd6", snake_boss::SheetCells()}};
+  for (const Boss& boss : bosses) {
+    ASSERT_FALSE(boss.cells.empty());
+    for (const beast_bosses::SheetCell& c : boss.cells) {
+      std::string path;
+      switch (c.table) {
+        case beast_bosses::SheetTable::Enemy: path = EventSheet(boss.name, c.entry); break;
+        case beast_bosses::SheetTable::Effect: path = EffectSheet(c.entry); break;
+        case beast_bosses::SheetTable::Player: path = PlayerSheet(c.entry); break;
+      }
+      SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
+      ASSERT_FALSE(path.empty());
+      const PictureSize& size = PictureSizeFor(path);
+      EXPECT_LE(c.x + c.width, size.width);
+      EXPECT_LE(c.y + c.height, size.height);
+      if (c.table != beast_bosses::SheetTable::Enemy) continue;
+      EXPECT_TRUE(size.originLabels);
+      if (!size.cells.empty()) {
+        bool listed = false;
+        for (const PictureCell& p : size.cells) listed |= p.x == c.x && p.y == c.y && p.width == c.width;
+        EXPECT_TRUE(listed);
+      } else {
+        EXPECT_EQ(c.x % size.cellWidth, 0);
+        EXPECT_EQ(c.y % size.cellHeight, 0);
+        EXPECT_EQ(c.width, size.cellWidth);
+      }
+    }
+  }
+  EXPECT_EQ(PictureSizeFor("res/gsx/etc/guard_01.png").width, 48);
 }
 
 TEST(DotCells, EveryAnimationCellIsALabelledCellOfItsSheet) {

@@ -199,6 +199,23 @@ TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {
     EXPECT_TRUE(std::string(bytes.begin(), bytes.end()).ends_with("\r\nend\r\n")) << event;
     EXPECT_TRUE(ArgumentsOf(event, "SetScene").empty()) << event;
   }
+  // The beast bosses' rooms: the talk, the boss, the gauge, the talk area
+  // gone and the event over.
+  struct BossEvent {
+    int event;
+    std::string enemy;
+  };
+  const BossEvent bosses[] = {{202, "\x8a\x5e\t52\t18\t\x8d\xb6"},
+                              {204, "\x8c\xcf\t49\t21\t\x8d\xb6"},
+                              {205, "\x8e\xd6\t52\t16\t\x8d\xb6"}};
+  for (const BossEvent& b : bosses) {
+    SCOPED_TRACE(b.event);
+    EXPECT_EQ(ArgumentsOf(b.event, "create_enemy"), std::vector<std::string>{b.enemy});
+    EXPECT_EQ(ArgumentsOf(b.event, "talk_1").size(), 1u);
+    const std::vector<uint8_t> bytes = DemoEventBytes(b.event);
+    EXPECT_TRUE(std::string(bytes.begin(), bytes.end())
+                    .ends_with("\r\nset_start_boss\r\ndelete_event\t" + std::to_string(b.event) + "\r\nend\r\n"));
+  }
 }
 
 }  // namespace

@@ -157,6 +157,12 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
           EXPECT_EQ(e->spawnParams[6], placed.p6);
           EXPECT_EQ(e->spawnParams[7], placed.p7);
         }
+        // The ledges stand where the room says, on the floor line's grid.
+        for (const DemoLedge& l : bossRoom->ledges) {
+          int found = 0;
+          for (Block* b : field.blocks) found += b->type == l.code && b->x == l.column * 40.0f && b->y == l.row * 40.0f;
+          EXPECT_EQ(found, 1) << l.column << "," << l.row;
+        }
         continue;
       }
       if (dollArena) {

@@ -6,8 +6,9 @@
 // level-3 flame bars, wind and water zones round the player and area
 // seals), the ground and melee enemies and the haunts and boss minions at
 // work, the doll formation cutting and the doll-user flying, the last doll's
-// collapse under its four rings and Akari's pillar of light, and about 300
-// blocks, with the HUD. Each frame is timed twice
+// collapse under its four rings and Akari's pillar of light, the snake boss
+// guarded by small snakes and a level-2 fox boss held in its lightning, and
+// about 300 blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -154,6 +155,10 @@ bool LoadSheets(const kit_harness::TempDir& dir) {
 constexpr EnemyType kDollBoss = EnemyType::DollBoss;
 constexpr uint8_t kDollAttacking = 2;
 constexpr int16_t kDollVolleys = 4;
+// The fox's lightning (state 2, action 2) and the snake beside its own two
+// small snakes (it counts the haunts' ones too).
+constexpr uint8_t kFoxAttacking = 2;
+constexpr int16_t kFoxLightning = 2;
 
 struct BossFrame {
   Nemesis frame;
@@ -161,6 +166,8 @@ struct BossFrame {
   int spawned = 0;
   // Invulnerable, so it stays linked for the whole run.
   ObjectRef<Enemy> doll;
+  ObjectRef<Enemy> fox;
+  ObjectRef<Enemy> snake;
   // The shots the benchmark spawned, with their mix entry, while alive. The
   // references keep a shot that died readable until it is dropped here.
   std::vector<std::pair<ObjectRef<Bullet>, int>> benchShots;
@@ -168,7 +175,8 @@ struct BossFrame {
   // The last doll held in its collapse and Akari in her pillar.
   bool withLateBosses = true;
 
-  explicit BossFrame(bool withDoll = true, bool lateBosses = true) : withLateBosses(lateBosses) {
+  explicit BossFrame(bool withDoll = true, bool withBeasts = true, bool lateBosses = true)
+      : withLateBosses(lateBosses) {
     GameState& game = Game();
     game.nextSceneId = 20;
     game.character = 1;
@@ -189,6 +197,16 @@ struct BossFrame {
       doll = ObjectRef<Enemy>(field.enemies.back());
       doll->invulnerable = 1;
       HoldDoll();
+    }
+    if (withBeasts) {
+      field.SpawnEnemy(2, EnemyType::FoxBoss, 700.0f, 200.0f, 1, EnemySpawnBytes{});
+      fox = ObjectRef<Enemy>(field.enemies.back());
+      field.SpawnEnemy(1, EnemyType::SnakeBoss, 300.0f, 150.0f, 0, EnemySpawnBytes{});
+      snake = ObjectRef<Enemy>(field.enemies.back());
+      for (const float x : {200.0f, 400.0f}) field.SpawnEnemy(1, EnemyType::SmallSnake, x, 100.0f, 0, EnemySpawnBytes{});
+      fox->invulnerable = snake->invulnerable = 1;
+      fox->state = snake->state = 15;  // past their entrances
+      HoldFox();
     }
     HoldEnemies();
     HoldShots();
@@ -219,6 +237,16 @@ struct BossFrame {
     doll->state = kDollAttacking;
     doll->timerA = kDollVolleys;
     doll->timerB = doll->timerC = 0;
+  }
+
+  // Back into the lightning whenever the attack ended; the snake runs on
+  // its own, attacking while small snakes are listed.
+  void HoldFox() {
+    if (!fox) return;
+    if (fox->state == kFoxAttacking && fox->timerA == kFoxLightning) return;
+    fox->state = kFoxAttacking;
+    fox->timerA = kFoxLightning;
+    fox->timerB = fox->timerC = 0;
   }
 
   void HoldGimmicks() {
@@ -451,6 +479,7 @@ struct BossFrame {
     KitFlipScreen();
     HoldShots();
     HoldDoll();
+    HoldFox();
     HoldEnemies();
     return std::chrono::duration<double, std::milli>(end - start).count();
   }
@@ -479,7 +508,7 @@ void BM_BossFrame(benchmark::State& state) {
   }
   KitTraceSetEnabled(false);
   for (auto _ : state) {
-    BossFrame boss(true, state.range(0) != 0);
+    BossFrame boss(true, true, state.range(0) != 0);
     std::vector<double> logic;
     std::vector<double> total;
     KitTestSetDrawing(false);
@@ -550,8 +579,15 @@ int ProfileBossFrame(int frames) {
   // The pools and buffers grow to the frame's size first; the steady frame
   // is what comes after.
   constexpr int kWarmUpFrames = 600;
-  for (const bool withDoll : {false, true}) {
-    BossFrame boss(withDoll);
+  struct Bosses {
+    bool doll, beasts;
+    const char* which;
+  };
+  constexpr Bosses kRuns[] = {{false, false, ""},
+                              {true, false, " with the doll boss"},
+                              {true, true, " with the doll, fox, snake and late bosses"}};
+  for (const Bosses& run : kRuns) {
+    BossFrame boss(run.doll, run.beasts, run.beasts);
     std::vector<double> logic;
     logic.reserve(static_cast<size_t>(frames > 0 ? frames : 0));
     long warmUpAllocations = 0;
@@ -559,7 +595,7 @@ int ProfileBossFrame(int frames) {
       if (i == kWarmUpFrames) warmUpAllocations = boss.updateAllocations;
       logic.push_back(boss.Run());
     }
-    const char* which = withDoll ? " with the doll boss" : "";
+    const char* which = run.which;
     std::printf("boss frame%s, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",
                 which, frames, Percentile(logic, 0.5), Percentile(logic, 0.95),
                 double(boss.updateAllocations) / double(frames > 0 ? frames : 1));

@@ -219,7 +219,7 @@ BENCHMARK(BM_DebrisSlashesAndOrbs)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(be
 
 // --check-frames=N runs the boss frame N frames untimed and checks its
 // counts (the ctest); --logic-frames=N runs it N frames with drawing off and
-// prints the game's work per frame without and with the doll boss; anything
+// prints the game's work per frame without and with the bosses; anything
 // else goes to Google Benchmark.
 int main(int argc, char** argv) {
   const std::string check = "--check-frames=";

@@ -1,6 +1,7 @@
 #include "tools/demo_data/demo_boss_rooms.h"
 
 #include "field/stage_file.h"
+#include "tools/demo_data/demo_beast_rooms.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/stage_writer/stage_writer.h"
 
@@ -87,6 +88,9 @@ constexpr DemoBossRoom kRooms[] = {
     {6, 7, EnemyType::LastDollBoss, 25, {}, 30, 22, 211, kLastDollEntrance},
     {7, 2, EnemyType::DollBoss, 20, kDollLedges, 44, 17, 201, kDollEntrance},
     {7, 4, EnemyType::SpiderBoss, 20, {}, 44, 17, 203, kSpiderEntrance, kSpiderRoomEnemies},
+    {7, 3, EnemyType::FrogBoss, 20, {}, 36, 17, 202, demo_beast_rooms::kFrogEntrance},
+    {7, 5, EnemyType::FoxBoss, 23, {}, 32, 20, 204, demo_beast_rooms::kFoxEntrance},
+    {7, 6, EnemyType::SnakeBoss, 20, demo_beast_rooms::kSnakeLedges, 34, 17, 205, demo_beast_rooms::kSnakeEntrance},
 };
 
 // The talk area: level 3, wave 1, the event in p6 (p4 and p5 as the game's

@@ -101,6 +101,16 @@ constexpr PictureCell kLastDollCells[] = {
     {0, 432, 23, 7},    {0, 472, 70, 8},
 };
 
+// The frog's sheet: every cell its poses cut, 180 x 150, and the wide
+// 250 x 150 ones of the hop and the pound.
+constexpr PictureCell kFrogCells[] = {
+    {0, 0, 180, 150},   {180, 0, 180, 150},   {360, 0, 180, 150},   {540, 0, 180, 150},   {720, 0, 180, 150},
+    {0, 150, 180, 150}, {180, 150, 180, 150}, {360, 150, 180, 150}, {540, 150, 180, 150},
+    {0, 300, 180, 150}, {180, 300, 180, 150}, {360, 300, 250, 150}, {610, 300, 250, 150},
+    {0, 450, 250, 150},
+    {0, 600, 180, 150}, {180, 600, 180, 150}, {360, 600, 180, 150}, {540, 600, 180, 150}, {720, 600, 180, 150},
+};
+
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
 // The telop's title strips, by row: the story events' "telop_set" rows
@@ -338,6 +348,7 @@ constexpr PictureSize kSizes[] = {
     // each drawn whole or as one 64-pixel cell.
     {"res/gsx/etc/amulet_01.png", 64, 64, 0, 0},
     {"res/gsx/etc/spell_ice_1.png", 64, 64, 0, 0},
+    {"res/gsx/etc/guard_01.png", 48, 48, 0, 0},
     {"res/gsx/etc/ice_1.png", 20, 20, 0, 0},
     {"res/gsx/etc/ice_2.png", 30, 30, 0, 0},
     {"res/gsx/etc/ice_3.png", 40, 40, 0, 0},
@@ -403,10 +414,13 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/enemy/death_2.png", 750, 450, 150, 150},
     {"data/gsx/enemy/slime_*.png", 500, 300, 100, 100},
     {"data/gsx/enemy/yoroi_ef.png", 450, 480, 150, 120},
+    {"res/gsx/enemy/kaeru_1.png", 1024, 768, 0, 0, S::Sheet, kFrogCells, true},
     {"res/gsx/enemy/kaeru_*.png", 1024, 768, 250, 150},
     {"res/gsx/enemy/last_doll_1.png", 480, 480, 0, 0, S::Sheet, kLastDollCells, true},
     {"res/gsx/enemy/last_doll_2.png", 480, 432, 120, 108, S::Sheet, {}, true},
     {"res/gsx/enemy/last_doll_4.png", 256, 256, 0, 0},
+    {"res/gsx/enemy/kitsune_1_*.png", 720, 600, 180, 150, S::Sheet, {}, true},
+    {"res/gsx/enemy/boss_snake_1.png", 480, 432, 120, 108, S::Sheet, {}, true},
     {"res/gsx/enemy/last_doll_3.png", 512, 16, 0, 0},
     {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118},
     // Akari: her body cells, her casting cells, the pillar's two halves.

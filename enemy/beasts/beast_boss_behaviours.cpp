@@ -1,0 +1,57 @@
+// The beast bosses' family: the frog, the fox and the snake, each on the
+// area bosses' shared frame with its own hooks.
+#include "enemy/beasts/beast_bosses.h"
+#include "enemy/bosses/area_boss_frame.h"
+#include "enemy/enemy.h"
+#include "enemy/enemy_behaviour_routes.h"
+
+namespace {
+
+constexpr uint8_t kChoosing = 15;
+
+constexpr area_boss::Hooks kFrogHooks = {
+    .draw = &frog_boss::Draw,
+    .act = &frog_boss::Act,
+    .firstState = kChoosing,
+    .dyingPoseFrame = frog_boss::kDyingPoseFrame,
+    .windowStop = area_boss::WindowStop::AtDrawing,
+    .marks = area_boss::Marks::Strike,
+    .appeared = &frog_boss::Appeared,
+};
+
+constexpr area_boss::Hooks kFoxHooks = {
+    .draw = &fox_boss::Draw,
+    .act = &fox_boss::Act,
+    .firstState = kChoosing,
+    .dyingPoseFrame = fox_boss::kDyingPoseFrame,
+    .windowStop = area_boss::WindowStop::AtDrawing,
+    .marks = area_boss::Marks::None,
+    .beforeStates = &fox_boss::DrawAura,
+};
+
+constexpr area_boss::Hooks kSnakeHooks = {
+    .draw = &snake_boss::Draw,
+    .act = &snake_boss::Act,
+    .firstState = kChoosing,
+    .dyingPoseFrame = area_boss::kOwnDeath,
+    .windowStop = area_boss::WindowStop::AtDrawing,
+    .marks = area_boss::Marks::Strike,
+    .beforeStates = &snake_boss::Face,
+    .appeared = &snake_boss::Appeared,
+};
+
+bool FrogBoss(Enemy& frog, SceneBase* scene) { return area_boss::RunFrame(frog, scene, kFrogHooks); }
+bool FoxBoss(Enemy& fox, SceneBase* scene) { return area_boss::RunFrame(fox, scene, kFoxHooks); }
+bool SnakeBoss(Enemy& snake, SceneBase* scene) { return area_boss::RunFrame(snake, scene, kSnakeHooks); }
+
+constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
+
+constexpr EnemyBehaviourEntry kBeastBosses[] = {
+    {Route(EnemyType::FrogBoss), &FrogBoss},
+    {Route(EnemyType::FoxBoss), &FoxBoss},
+    {Route(EnemyType::SnakeBoss), &SnakeBoss},
+};
+
+}  // namespace
+
+std::span<const EnemyBehaviourEntry> BeastBossBehaviours() { return kBeastBosses; }

@@ -1,0 +1,287 @@
+// The fox boss's states: choosing (15) alternates a move (1), a run or a
+// dash to another floor spot, with one of three attacks (2), starting with
+// a move. The spot is kept in the defeat-slot byte, the current action in
+// timerA, the step timer in timerB, the step in timerC and the last
+// finished action in timerF. Levels above 2 attack as level 2 does.
+#include <span>
+
+#include "core/draw_helpers.h"
+#include "core/scene_base.h"
+#include "core/sound.h"
+#include "enemy/beasts/beast_bosses.h"
+#include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
+#include "field/effects/explosion_type.h"
+#include "field/field_world.h"
+#include "platform/kit_system.h"
+#include "player/shots/bullet_kind.h"
+
+namespace fox_boss {
+namespace {
+
+constexpr uint8_t kEnemySide = 1;
+
+namespace state {
+constexpr uint8_t Moving = 1;
+constexpr uint8_t Attacking = 2;
+constexpr uint8_t Choosing = 15;
+}  // namespace state
+
+namespace pose {
+constexpr int16_t Idle = 0;
+constexpr int16_t Cast = 3;
+constexpr int16_t Charge = 4;
+constexpr int16_t Run = 8;
+constexpr int16_t Dash = 9;
+constexpr int16_t WindUp = 13;
+}  // namespace pose
+
+enum class Action : int16_t {
+  None = 0,
+  Ice = 1,
+  Lightning = 2,
+  Slash = 3,
+  PickMove = 10,
+  Dash = 11,
+  Run = 12,
+};
+
+Action CurrentAction(const Enemy& f) { return static_cast<Action>(f.timerA); }
+bool AtLevel1(const Enemy& f) { return f.level == 1; }
+
+void Shot(SceneBase* scene, BulletKind kind, float x, float y, float speed, float factor, float variant) {
+  if (scene != nullptr) scene->SpawnBullet(kind, x, y, 0.0f, speed, kEnemySide, factor, 0, variant, 0.0f);
+}
+
+// x ∓ d: d toward the fox's facing.
+float Ahead(const Enemy& f, float distance) { return f.facing != 0 ? f.x - distance : f.x + distance; }
+
+void NextStep(Enemy& f) {
+  f.timerB = 0;
+  ++f.timerC;
+}
+
+void EndAction(Enemy& f) {
+  f.timerF = f.timerA;
+  f.timerA = f.timerB = f.timerC = 0;
+  f.state = state::Choosing;
+}
+
+// ---- Choosing ----
+
+void Choose(Enemy& f) {
+  f.timerA = f.timerB = f.timerC = 0;
+  f.velocityX = f.velocityY = 0.0f;
+  if (f.timerF < static_cast<int16_t>(Action::PickMove)) {
+    f.state = state::Moving;
+    f.timerA = static_cast<int16_t>(Action::PickMove);
+  } else {
+    f.state = state::Attacking;
+  }
+}
+
+// ---- Moves ----
+
+constexpr float kFloorY = 840.0f;
+constexpr float kSpotX[] = {1960.0f, 1560.0f, 2360.0f};
+struct MoveChoice {
+  uint8_t low, high;  // the goal spot for a draw below 50, and for 50 or more
+};
+constexpr MoveChoice kMoves[] = {{2, 1}, {2, 0}, {1, 0}};  // from spots 0, 1, 2
+
+void PickMove(Enemy& f) {
+  f.timerB = f.timerC = 0;
+  const int r = KitRandom(100);
+  const uint8_t from = f.spawnParams[10] < 3 ? f.spawnParams[10] : 0;
+  const uint8_t to = r < 50 ? kMoves[from].low : kMoves[from].high;
+  f.spawnParams[10] = to;
+  f.targetX = kSpotX[to];
+  f.targetY = kFloorY;
+  f.SetPose(pose::WindUp, true);
+  f.timerA = static_cast<int16_t>(KitRandom(100) < 50 ? Action::Dash : Action::Run);
+}
+
+// Both moves end alike once the fox is within 30 px of its goal: it turns
+// to the player and chooses again.
+bool Arrived(Enemy& f, SceneBase* scene) {
+  constexpr int kNear = 30;
+  if (PointDistance(f.targetX, f.targetY, f.x, f.y) >= kNear) return false;
+  f.facing = FacingTowardPlayer(f, scene);
+  f.SetPose(pose::Idle, true);
+  EndAction(f);
+  return true;
+}
+
+void Travel(Enemy& f, float speed) {
+  if (f.targetX <= f.x) {
+    f.facing = 1;
+    f.x -= speed;
+  } else {
+    f.facing = 0;
+    f.x += speed;
+  }
+}
+
+void Dash(Enemy& f) {
+  if (f.timerC == 0) {
+    ++f.timerB;
+    if (f.timerB == 1) {
+      f.SetPose(pose::Charge, true);
+      PlayEnemySound(SoundEffect::Wow1);
+    }
+    if (f.timerB > 120) {
+      NextStep(f);
+      f.SetPose(pose::Dash, true);
+      PlayEnemySound(SoundEffect::HJump1);
+      PlayEnemySound(SoundEffect::Fly1);
+    }
+    return;
+  }
+  Travel(f, 12.0f);
+}
+
+void Run(Enemy& f) {
+  if (f.timerC == 0) {
+    ++f.timerB;
+    if (f.timerB > 60) {
+      NextStep(f);
+      f.SetPose(pose::Run, true);
+      PlayEnemySound(SoundEffect::HJump1);
+    }
+    return;
+  }
+  Travel(f, 8.0f);
+}
+
+void Move(Enemy& f, SceneBase* scene) {
+  if (CurrentAction(f) == Action::PickMove) PickMove(f);
+  if (Arrived(f, scene)) return;
+  if (CurrentAction(f) == Action::Dash) Dash(f);
+  if (CurrentAction(f) == Action::Run) Run(f);
+}
+
+// ---- Attacks ----
+
+struct IceShot {
+  int16_t frame;
+  float ahead;  // x ∓ this
+  float dy;
+};
+constexpr IceShot kIceLevel1[] = {{100, 20.0f, -20.0f}, {110, 40.0f, 0.0f}, {120, 20.0f, 20.0f}, {130, 20.0f, 20.0f}};
+constexpr IceShot kIceLevel2[] = {{100, 20.0f, -50.0f}, {107, 40.0f, -25.0f}, {114, 60.0f, 0.0f},
+                                  {121, 40.0f, 25.0f},  {128, 20.0f, 50.0f},  {135, 20.0f, 50.0f}};
+
+void Ice(Enemy& f, SceneBase* scene) {
+  ++f.timerB;
+  if (f.timerB == 100) f.SetPose(pose::Cast, true);
+  const bool level1 = AtLevel1(f);
+  const std::span<const IceShot> shots = level1 ? std::span<const IceShot>(kIceLevel1) : std::span<const IceShot>(kIceLevel2);
+  for (const IceShot& s : shots) {
+    if (f.timerB != s.frame) continue;
+    Shot(scene, BulletKind::IceShard, Ahead(f, s.ahead), f.y + s.dy, 10.0f, 1.01f, 1.0f);
+    PlayEnemySound(SoundEffect::BulletCommon);
+  }
+  if (f.timerB > (level1 ? 200 : 180)) EndAction(f);
+}
+
+// The pillars' places: the warning markers stand a little left of their
+// bolts, shifted by a draw each.
+constexpr float kMarkerY = 880.0f;
+constexpr float kBoltY = 840.0f;
+constexpr float kMarkersLevel1[] = {1555.0f, 1795.0f, 1995.0f, 2275.0f};
+constexpr float kMarkersLevel2[] = {1515.0f, 1675.0f, 1835.0f, 1995.0f, 2155.0f, 2315.0f};
+constexpr float kBoltsLevel1[] = {1560.0f, 1800.0f, 2000.0f, 2280.0f};
+constexpr float kBoltsLevel2[] = {1520.0f, 1680.0f, 1840.0f, 2000.0f, 2160.0f, 2320.0f};
+
+void Lightning(Enemy& f, SceneBase* scene) {
+  const bool level1 = AtLevel1(f);
+  switch (f.timerC) {
+    case 0: {
+      ++f.timerB;
+      if (f.timerB == 20) {
+        f.SetPose(pose::Charge, true);
+        PlayEnemySound(SoundEffect::Ghost2);
+      }
+      if (f.timerB >= 21 && f.timerB <= 31) {
+        FieldWorld* field = EnemyField(scene);
+        for (float base : level1 ? std::span<const float>(kMarkersLevel1) : std::span<const float>(kMarkersLevel2)) {
+          const float x = base + static_cast<float>(KitRandom(10));
+          if (field != nullptr) field->SpawnExplosion(ExplosionType::Gravity2, x, kMarkerY, 0.0f, 0.0f, 0, 0, f.facing, 0);
+        }
+      }
+      if (f.timerB > 30) NextStep(f);
+      break;
+    }
+    case 1:
+      ++f.timerB;
+      if (f.timerB <= 60) break;
+      PlayEnemySound(SoundEffect::Electric1);
+      for (float x : level1 ? std::span<const float>(kBoltsLevel1) : std::span<const float>(kBoltsLevel2)) {
+        Shot(scene, BulletKind::LightningBolt, x, kBoltY, 20.0f, 1.0f, 0.0f);
+      }
+      NextStep(f);
+      break;
+    case 2:
+      ++f.timerB;
+      if (f.timerB > 45) EndAction(f);
+      break;
+  }
+}
+
+void Slash(Enemy& f, SceneBase* scene) {
+  if (f.timerC == 0) {
+    f.SetPose(pose::WindUp, true);
+    ++f.timerB;
+    if (f.timerB <= 30) return;
+    NextStep(f);
+    const float x = Ahead(f, 80.0f);
+    Shot(scene, BulletKind::Slash, x, f.y, 0.0f, 1.0f, 0.0f);
+    if (FieldWorld* field = EnemyField(scene)) {
+      field->SpawnExplosion(ExplosionType::Slash1, x, f.y, 0.0f, 0.0f, f.facing, 0, 0, 0);
+    }
+    PlayEnemySound(SoundEffect::Cqc1);
+    PlayEnemySound(SoundEffect::KatanaHit4);
+    return;
+  }
+  ++f.timerB;
+  if (f.timerB <= 45) return;
+  f.SetPose(pose::Idle, true);
+  EndAction(f);
+}
+
+void Attack(Enemy& f, SceneBase* scene) {
+  if (CurrentAction(f) == Action::None) f.timerA = static_cast<int16_t>(1 + KitRandom(2));
+  switch (CurrentAction(f)) {
+    case Action::Ice:
+      Ice(f, scene);
+      break;
+    case Action::Lightning:
+      Lightning(f, scene);
+      break;
+    case Action::Slash:
+      Slash(f, scene);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void Act(Enemy& f, SceneBase* scene) {
+  switch (f.state) {
+    case state::Choosing:
+      Choose(f);
+      break;
+    case state::Moving:
+      Move(f, scene);
+      break;
+    case state::Attacking:
+      Attack(f, scene);
+      break;
+    default:
+      break;  // any other state does nothing
+  }
+}
+
+}  // namespace fox_boss
