@@ -36,6 +36,7 @@ std::span<const EnemyBehaviourEntry> GimmickBehaviours();   // enemy/gimmicks/
 std::span<const EnemyBehaviourEntry> AreaBossBehaviours();  // enemy/bosses/
 std::span<const EnemyBehaviourEntry> GroundBehaviours();    // enemy/ground/
 std::span<const EnemyBehaviourEntry> HauntBehaviours();     // enemy/haunts/
+std::span<const EnemyBehaviourEntry> Area6BossBehaviours(); // enemy/area6_bosses/
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

@@ -17,16 +17,17 @@ constexpr KindRange kWithoutBehaviour[] = {
 
 // The types that will have behaviours of their own, not built yet.
 constexpr KindRange kNotBuiltYet[] = {
-    {71, 71}, {74, 75}, {77, 78}, {81, 87}, {89, 90}, {92, 92}, {95, 95},
+    {71, 71}, {74, 75}, {77, 78}, {81, 84}, {86, 87}, {90, 90}, {95, 95},
 };
 
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 5> kFamilies = {
+const std::array<KindFamily<EnemyBehaviour>, 6> kFamilies = {
     FairyBehaviours(),
     GroundBehaviours(),
     GimmickBehaviours(),
     HauntBehaviours(),
     AreaBossBehaviours(),
+    Area6BossBehaviours(),
 };
 
 using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;

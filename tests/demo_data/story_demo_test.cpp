@@ -160,6 +160,32 @@ TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {
   const std::vector<uint8_t> talk = DemoEventBytes(180);
   EXPECT_TRUE(std::string(talk.begin(), talk.end()).ends_with("\r\nSetEventFlg\t180\r\nend\r\n"));
   EXPECT_TRUE(DemoEventBytes(2).empty());
+  // A boss room's event brings its boss in and ends, deleting itself; the
+  // field commands take the CP932 name, the cell and the facing.
+  struct BossEvent {
+    int event;
+    std::string createEnemy;
+    std::vector<std::string> enemyState;
+  };
+  const BossEvent bosses[] = {
+      {201, "\x90\x6c\x8c\x60\t62\t18\t\x8d\xb6", {}},
+      {206, "\x89\xbc\x96\xca\t52\t12", {}},
+      {207, "\x8b\xf3\x89\xb9\t52\t19\t\x8d\xb6", {}},
+      {208, "\x90\xe7\x8f\xbb\t58\t19\t\x8d\xb6", {"89\t35"}},
+  };
+  for (const BossEvent& b : bosses) {
+    SCOPED_TRACE(b.event);
+    EXPECT_EQ(ArgumentsOf(b.event, "create_enemy"), std::vector<std::string>{b.createEnemy});
+    EXPECT_EQ(ArgumentsOf(b.event, "enemy_state"), b.enemyState);
+    const std::vector<uint8_t> bytes = DemoEventBytes(b.event);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_TRUE(text.ends_with("\r\ndelete_event\t" + std::to_string(b.event) + "\r\nend\r\n"));
+    // Chiaki speaks after it comes in, and the fight starts after the talk.
+    if (!b.enemyState.empty()) {
+      EXPECT_LT(text.find("create_enemy"), text.rfind("key_wait"));
+      EXPECT_LT(text.rfind("key_wait"), text.find("enemy_state"));
+    }
+  }
 }
 
 }  // namespace

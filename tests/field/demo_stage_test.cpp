@@ -80,6 +80,17 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       // area that brings its boss in.
       const DemoBossRoom* bossRoom = FindDemoBossRoom(area, stage);
       const bool arena = IsDemoHauntArena(area, stage);
+      if (bossRoom != nullptr) {
+        // Its floor's top at the floor row, its ledges where it lists them.
+        int floorTiles = 0;
+        for (Block* b : field.blocks) floorTiles += b->y == bossRoom->floorRow * 40.0f;
+        EXPECT_GE(floorTiles, 78);
+        for (const DemoLedge& l : bossRoom->ledges) {
+          int found = 0;
+          for (Block* b : field.blocks) found += b->x == l.column * 40.0f && b->y == l.row * 40.0f && b->type == l.code;
+          EXPECT_EQ(found, 1) << l.column << "," << l.row;
+        }
+      }
       EXPECT_EQ(game.startColumn, arena ? kDemoArenaStartColumn : 2);
       if (bossRoom != nullptr) {
         EXPECT_EQ(game.startRow, bossRoom->floorRow - 3);

@@ -1,6 +1,8 @@
 #include "tools/demo_data/picture_sizes.h"
 
+#include <array>
 #include <cctype>
+#include <cstddef>
 
 #include "tools/demo_data/demo_field_scene.h"
 
@@ -55,6 +57,19 @@ constexpr PictureCell kChestCells[] = {
     {0, 0, 100, 100}, {100, 0, 100, 100}, {200, 0, 100, 100}, {0, 100, 100, 100}, {100, 100, 100, 100},
     {78, 329, 150, 166},
 };
+
+// Sorane's first sheet: 120 x 108 cells in two blocks of four columns (x 0
+// to 360 and 512 to 872), each of eight rows (y 0 to 324 and 512 to 836).
+constexpr std::array<PictureCell, 64> SoraneSheetCells() {
+  constexpr int kColumns[] = {0, 120, 240, 360, 512, 632, 752, 872};
+  constexpr int kRows[] = {0, 108, 216, 324, 512, 620, 728, 836};
+  std::array<PictureCell, 64> cells{};
+  size_t i = 0;
+  for (int y : kRows)
+    for (int x : kColumns) cells[i++] = {x, y, 120, 108};
+  return cells;
+}
+constexpr std::array<PictureCell, 64> kSoraneSheetCells = SoraneSheetCells();
 
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
@@ -296,7 +311,7 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/enemy/kaeru_*.png", 1024, 768, 250, 150},
     {"res/gsx/enemy/last_doll_1.png", 128, 480, 0, 0},
     {"res/gsx/enemy/last_doll_3.png", 512, 16, 0, 0},
-    {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118},
+    {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118, S::Sheet, kSoraneSheetCells, true},
     {"res/gsx/enemy/akari_0*.png", 1024, 768, 512, 768},
     {"data/gsx/enemy/bomb_1.png", 480, 320, 80, 80},
     {"patch1/gsx/enemy/death_6.png", 450, 300, 150, 150},
