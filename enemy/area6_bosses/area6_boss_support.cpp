@@ -1,10 +1,13 @@
 #include "enemy/area6_bosses/area6_boss_support.h"
 
+#include <algorithm>
+
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
+#include "platform/kit_system.h"
 
 namespace area6 {
 namespace {
@@ -26,6 +29,8 @@ void Effect(SceneBase* scene, ExplosionType type, float x, float y, int32_t para
 }
 
 void Sound(SoundEffect effect) { PlayEnemySound(effect); }
+
+int DrawIndex(int max) { return std::clamp(KitRandom(max), 0, max); }
 
 float Ahead(const Enemy& boss, float distance) { return boss.facing != 0 ? boss.x - distance : boss.x + distance; }
 

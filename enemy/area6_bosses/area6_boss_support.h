@@ -26,6 +26,9 @@ void Effect(SceneBase* scene, ExplosionType type, float x, float y, int32_t para
             int32_t param2 = 0, int32_t data = 0);
 void Sound(SoundEffect effect);
 
+// KitRandom(max) held to 0..max, for a draw that picks a table entry.
+int DrawIndex(int max);
+
 // x + d while facing right, x - d while facing left.
 float Ahead(const Enemy& boss, float distance);
 // The first block of the field's list the boss's hit rectangle meets

@@ -85,10 +85,10 @@ void TakeThePlayerDown(SceneBase* scene) {
   // game-over window.
   g.scriptedDefeat = kScriptedDefeatHit;
   FieldWorld* field = EnemyField(scene);
-  if (Player* p = EnemyPlayer(scene)) {
-    p->TakeHit(field, kLastHit);
-    p->locked = 1;
-  }
+  if (field == nullptr) return;
+  Player& p = field->player;
+  p.TakeHit(field, kLastHit);
+  p.locked = 1;
 }
 
 void StormFrame(Enemy& s, SceneBase* scene) {
@@ -112,7 +112,7 @@ void StormFrame(Enemy& s, SceneBase* scene) {
       const int32_t param = KitRandom(15);
       Effect(scene, type, x, y, param, 0, 0, 2 + KitRandom(2));
     }
-    if (t % 2 == 0) Sound(kStormSounds[KitRandom(3)]);
+    if (t % 2 == 0) Sound(kStormSounds[area6::DrawIndex(3)]);
   }
   if (t == 180) TakeThePlayerDown(scene);
   if (t > 200 && g.musicFade > 0.0f) {

@@ -80,7 +80,7 @@ void FaceThePlayer(Enemy& s, SceneBase* scene) {
 // Walks on to the goal; true once it has passed it.
 bool Walk(Enemy& s) {
   if (s.timerA == 1) {
-    const int r = KitRandom(1);
+    const int r = area6::DrawIndex(1);
     for (const WalkGoal& g : kWalkGoals) {
       if (s.x > g.upTo) continue;
       s.targetX = g.goal[r];
@@ -154,9 +154,9 @@ void BackDash(Enemy& s, SceneBase* scene) {
 }
 
 const Leap& DrawLeap(float x) {
-  if (x >= kMiddleLeft && x <= kMiddleRight) return kLeapsFromMiddle[KitRandom(3)];
-  if (x > kMiddleRight) return kLeapsFromRight[KitRandom(1)];
-  return kLeapsFromLeft[KitRandom(1)];
+  if (x >= kMiddleLeft && x <= kMiddleRight) return kLeapsFromMiddle[area6::DrawIndex(3)];
+  if (x > kMiddleRight) return kLeapsFromRight[area6::DrawIndex(1)];
+  return kLeapsFromLeft[area6::DrawIndex(1)];
 }
 
 void LeapToLedge(Enemy& s, SceneBase* scene) {

@@ -5,7 +5,9 @@
 // in its volley attack and the stage gimmicks (dripping water bodies,
 // level-3 flame bars, wind and water zones round the player and area
 // seals), the ground and melee enemies and the haunts and boss minions at
-// work, and about 300 blocks, with the HUD. Each frame is timed twice
+// work, the last area's bosses at their heaviest (Sorane's last spell in
+// its storm, the mask in its stream; off in the run without them), and
+// about 300 blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
 #include "bench_boss_frame.h"
@@ -163,7 +165,10 @@ struct BossFrame {
   // references keep a shot that died readable until it is dropped here.
   std::vector<std::pair<ObjectRef<Bullet>, int>> benchShots;
 
-  explicit BossFrame(bool withDoll = true) {
+  // Sorane in its last spell's storm and the mask in its stream.
+  bool lastAreaBosses = true;
+
+  explicit BossFrame(bool withDoll = true, bool withLastAreaBosses = true) : lastAreaBosses(withLastAreaBosses) {
     GameState& game = Game();
     game.nextSceneId = 20;
     game.character = 1;
@@ -247,6 +252,50 @@ struct BossFrame {
     HoldFairies();
     HoldGroundEnemies();
     HoldHaunts();
+    if (lastAreaBosses) HoldLastAreaBosses();
+  }
+
+  // Sorane kept in the storm of its last spell (frames 141 to 289 of its
+  // step 3: the effects, orbs and sounds every frame) and the mask kept in
+  // the stream at the arena's centre (frames 300 to 389 of its attack).
+  // Both invulnerable; counted by type and state each frame.
+  void HoldLastAreaBosses() {
+    constexpr uint8_t kLastSpell = 4, kStream = 2;
+    constexpr int16_t kStormFirst = 141, kStormLast = 289, kStreamFirst = 300, kStreamLast = 389;
+    bool sorane = false, mask = false;
+    for (Enemy* e : field.enemies) {
+      if (e->dead != 0) continue;
+      if (IsEnemyType(e->type, EnemyType::Sorane) && e->state == kLastSpell) {
+        sorane = true;
+        if (e->timerC >= kStormLast) e->timerC = kStormFirst - 1;
+      }
+      if (IsEnemyType(e->type, EnemyType::MaskBoss)) {
+        mask = true;
+        if (e->state != kStream || e->timerE >= kStreamLast) {
+          e->state = kStream;
+          e->timerA = 2;
+          e->timerE = kStreamFirst;
+        }
+      }
+    }
+    if (!sorane) {
+      field.SpawnEnemy(1, EnemyType::Sorane, 700.0f, 200.0f, 0, EnemySpawnBytes{});
+      Enemy& s = *field.enemies.back();
+      s.invulnerable = 1;
+      s.state = kLastSpell;
+      s.timerA = 1;  // past the spell's entry
+      s.timerB = 3;
+      s.timerC = kStormFirst - 1;
+      s.flagA = 1;
+    }
+    if (!mask) {
+      field.SpawnEnemy(1, EnemyType::MaskBoss, 2080.0f, 480.0f, 0, EnemySpawnBytes{});
+      Enemy& m = *field.enemies.back();
+      m.invulnerable = 1;
+      m.state = kStream;
+      m.timerA = 2;
+      m.timerE = kStreamFirst;
+    }
   }
 
   // The fairies, each kept at its count in its attacking state round the
@@ -299,6 +348,12 @@ struct BossFrame {
     }
   }
 
+  // The Sorane of the last area's hold, apart from the orbs' creator.
+  static bool StormSorane(const Enemy& e) {
+    constexpr uint8_t kLastSpell = 4;
+    return IsEnemyType(e.type, EnemyType::Sorane) && e.state == kLastSpell;
+  }
+
   // The haunts and boss minions: bones walking the top row of blocks,
   // spirits and wisps of each level, phantoms near the player, orbs firing
   // for an invulnerable dark double (its hit points at the pellet volley),
@@ -327,9 +382,11 @@ struct BossFrame {
     };
     constexpr int16_t kCreatorMaxHp = 1000;
     constexpr int16_t kCreatorHp = 800;
+    constexpr uint8_t kCreatorIdleState = 99;
     for (const Group& g : kGroups) {
       int live = 0;
-      for (Enemy* e : field.enemies) live += e->dead == 0 && IsEnemyType(e->type, g.type) ? 1 : 0;
+      for (Enemy* e : field.enemies)
+        live += e->dead == 0 && IsEnemyType(e->type, g.type) && !StormSorane(*e) ? 1 : 0;
       for (int n = live; n < g.count; ++n) {
         EnemySpawnBytes bytes{};
         if (g.p0Count > 0) bytes[0] = g.p0s[n % g.p0Count];
@@ -342,6 +399,8 @@ struct BossFrame {
           creator.invulnerable = 1;
           creator.maxHp = kCreatorMaxHp;
           creator.hp = kCreatorHp;
+          // Only there for the orbs to read: a state that only draws.
+          if (g.type == EnemyType::Sorane) creator.state = kCreatorIdleState;
         }
       }
     }
@@ -402,7 +461,7 @@ void BM_BossFrame(benchmark::State& state) {
   }
   KitTraceSetEnabled(false);
   for (auto _ : state) {
-    BossFrame boss;
+    BossFrame boss(true, state.range(0) != 0);
     std::vector<double> logic;
     std::vector<double> total;
     KitTestSetDrawing(false);
@@ -421,7 +480,8 @@ void BM_BossFrame(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(boss.field.blocks.size());
   }
 }
-BENCHMARK(BM_BossFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arg: with the last area's bosses (1) or without (0).
+BENCHMARK(BM_BossFrame)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The command-line modes' start: the headless kit up, the sheets loaded and
 // the trace off; false (said on stderr) when either failed.
