@@ -7,8 +7,7 @@
 //
 // declared here; enemy_behaviours.cpp joins the families' tables into one
 // behaviour per type and an enemy takes its own when it starts. A type gets
-// a behaviour by its family's entry and leaves the list of types not built
-// yet in the same change.
+// a behaviour by its family's entry.
 #pragma once
 #include <span>
 #include <string>
@@ -26,9 +25,6 @@ using EnemyBehaviourEntry = KindRoute<EnemyBehaviour>;
 
 // The types that run only the common tail, for good.
 std::span<const KindRange> EnemyTypesWithoutBehaviour();
-// The types whose behaviours are not built yet: they run only the common
-// tail until their family's entries come.
-std::span<const KindRange> EnemyTypesNotBuiltYet();
 
 // The families' tables, each defined in its family's folder.
 std::span<const EnemyBehaviourEntry> FairyBehaviours();     // enemy/fairies/
@@ -40,6 +36,7 @@ std::span<const EnemyBehaviourEntry> SpiderBehaviours();    // enemy/spiders/
 std::span<const EnemyBehaviourEntry> DollBossBehaviours();  // enemy/dolls/
 std::span<const EnemyBehaviourEntry> LastDollBehaviours();  // enemy/last_dolls/
 std::span<const EnemyBehaviourEntry> BeastBossBehaviours(); // enemy/beasts/
+std::span<const EnemyBehaviourEntry> Area6BossBehaviours(); // enemy/area6_bosses/
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

@@ -15,13 +15,8 @@ constexpr KindRange kWithoutBehaviour[] = {
     {1, 1}, {11, 11}, {25, 39}, {42, 58}, {60, 61}, {66, 68}, {72, 73}, {88, 88}, {91, 91}, {93, 94},
 };
 
-// The types that will have behaviours of their own, not built yet.
-constexpr KindRange kNotBuiltYet[] = {
-    {85, 85}, {89, 89}, {92, 92},
-};
-
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 9> kFamilies = {
+const std::array<KindFamily<EnemyBehaviour>, 10> kFamilies = {
     FairyBehaviours(),
     GroundBehaviours(),
     GimmickBehaviours(),
@@ -31,20 +26,14 @@ const std::array<KindFamily<EnemyBehaviour>, 9> kFamilies = {
     DollBossBehaviours(),
     LastDollBehaviours(),
     BeastBossBehaviours(),
+    Area6BossBehaviours(),
 };
 
 using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;
 
-std::vector<KindRange> BothLists() {
-  std::vector<KindRange> ranges(std::begin(kWithoutBehaviour), std::end(kWithoutBehaviour));
-  ranges.insert(ranges.end(), std::begin(kNotBuiltYet), std::end(kNotBuiltYet));
-  return ranges;
-}
-
 }  // namespace
 
 std::span<const KindRange> EnemyTypesWithoutBehaviour() { return kWithoutBehaviour; }
-std::span<const KindRange> EnemyTypesNotBuiltYet() { return kNotBuiltYet; }
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies() { return kFamilies; }
 
 EnemyBehaviour FindEnemyBehaviour(int16_t type) {
@@ -55,6 +44,5 @@ EnemyBehaviour FindEnemyBehaviour(int16_t type) {
 }
 
 std::vector<std::string> EnemyBehaviourTableProblems() {
-  const std::vector<KindRange> without = BothLists();
-  return KindRouteProblems(EnemyBehaviourFamilies(), kEnemyTypeCount, std::span<const KindRange>(without));
+  return KindRouteProblems(EnemyBehaviourFamilies(), kEnemyTypeCount, EnemyTypesWithoutBehaviour());
 }

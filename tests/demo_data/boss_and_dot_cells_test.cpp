@@ -8,6 +8,9 @@
 #include "core/game_state.h"
 #include "core/picture_tables.h"
 #include "enemy/beasts/beast_bosses.h"
+#include "enemy/area6_bosses/chiaki_boss.h"
+#include "enemy/area6_bosses/mask_boss.h"
+#include "enemy/area6_bosses/sorane_boss.h"
 #include "enemy/bosses/doll_boss.h"
 #include "enemy/enemy_type.h"
 #include "enemy/last_dolls/akari.h"
@@ -141,6 +144,10 @@ TEST(BossCells, EveryCellOfAkariAndTheLastDollLiesInsideALabelledCellOfItsSheet)
 }
 
 std::string EventSheet(const char* name, int entry) {
+}
+
+// The file create_enemy preloads into the entry for the name (CP932).
+std::string EventEnemySheet(const char* name, int entry) {
   for (const EnemyPicturePreload& p : FindEventEnemyName(name)->pictures)
     if (p.entry == entry) return WithoutDot(p.path);
   return "";
@@ -193,6 +200,48 @@ TEST(BossCells, EveryBeastBossCellLiesInsideItsSheet) {
     }
   }
   EXPECT_EQ(PictureSizeFor("res/gsx/etc/guard_01.png").width, 48);
+}
+
+// A 120 x 108 cell lies inside its picture and is one of its labelled
+// cells: a cell of its list, or of its grid.
+void ExpectLabelledCell(const std::string& path, int x, int y) {
+  SCOPED_TRACE(path + " " + std::to_string(x) + "," + std::to_string(y));
+  ASSERT_FALSE(path.empty());
+  const PictureSize& size = PictureSizeFor(path);
+  EXPECT_NE(size.pattern, kDefaultPictureSize.pattern);
+  EXPECT_LE(x + 120, size.width);
+  EXPECT_LE(y + 108, size.height);
+  if (!size.cells.empty()) {
+    EXPECT_TRUE(size.originLabels);
+    bool listed = false;
+    for (const PictureCell& c : size.cells) listed |= c.x == x && c.y == y && c.width == 120 && c.height == 108;
+    EXPECT_TRUE(listed);
+    return;
+  }
+  EXPECT_EQ(size.cellWidth, 120);
+  EXPECT_EQ(size.cellHeight, 108);
+  EXPECT_EQ(x % 120, 0);
+  EXPECT_EQ(y % 108, 0);
+}
+
+TEST(BossCells, EveryCellOfTheLastAreasBossesLiesInsideItsPicture) {
+  const char* mask = "\x89\xbc\x96\xca";    // 仮面
+  const char* sorane = "\x8b\xf3\x89\xb9";  // 空音
+  const char* chiaki = "\x90\xe7\x8f\xbb";  // 千晶
+  for (const mask_boss::SheetCell& c : mask_boss::SheetCells())
+    ExpectLabelledCell(EventEnemySheet(mask, mask_boss::kSheet), c.x, c.y);
+  for (const sorane_boss::SheetCell& c : sorane_boss::SheetCells())
+    ExpectLabelledCell(EventEnemySheet(sorane, c.slot), c.x, c.y);
+  // Chiaki's collapse in the air is cut 2 px below the grid; it lies inside
+  // the sheet all the same.
+  for (const chiaki_boss::SheetCell& c : chiaki_boss::SheetCells()) {
+    const std::string path = EventEnemySheet(chiaki, c.slot);
+    if (c.y % 108 != 0) {
+      EXPECT_LE(c.y + 108, PictureSizeFor(path).height) << path;
+      continue;
+    }
+    ExpectLabelledCell(path, c.x, c.y);
+  }
 }
 
 TEST(DotCells, EveryAnimationCellIsALabelledCellOfItsSheet) {

@@ -216,6 +216,32 @@ TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {
     EXPECT_TRUE(std::string(bytes.begin(), bytes.end())
                     .ends_with("\r\nset_start_boss\r\ndelete_event\t" + std::to_string(b.event) + "\r\nend\r\n"));
   }
+  // The last area's rooms: each event brings its boss in and ends,
+  // deleting itself; the field commands take the CP932 name, the cell and
+  // the facing.
+  struct LastAreaEvent {
+    int event;
+    std::string createEnemy;
+    std::vector<std::string> enemyState;
+  };
+  const LastAreaEvent lastAreaBosses[] = {
+      {206, "\x89\xbc\x96\xca\t52\t12", {}},
+      {207, "\x8b\xf3\x89\xb9\t52\t19\t\x8d\xb6", {}},
+      {208, "\x90\xe7\x8f\xbb\t58\t19\t\x8d\xb6", {"89\t35"}},
+  };
+  for (const LastAreaEvent& b : lastAreaBosses) {
+    SCOPED_TRACE(b.event);
+    EXPECT_EQ(ArgumentsOf(b.event, "create_enemy"), std::vector<std::string>{b.createEnemy});
+    EXPECT_EQ(ArgumentsOf(b.event, "enemy_state"), b.enemyState);
+    const std::vector<uint8_t> bytes = DemoEventBytes(b.event);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_TRUE(text.ends_with("\r\ndelete_event\t" + std::to_string(b.event) + "\r\nend\r\n"));
+    // Chiaki speaks after it comes in, and the fight starts after the talk.
+    if (!b.enemyState.empty()) {
+      EXPECT_LT(text.find("create_enemy"), text.rfind("key_wait"));
+      EXPECT_LT(text.rfind("key_wait"), text.find("enemy_state"));
+    }
+  }
 }
 
 }  // namespace

@@ -12,36 +12,28 @@
 
 namespace {
 
-// The 51 types that will have behaviours of their own.
-constexpr int16_t kTypesToBuild[] = {
+// The 51 types that have behaviours of their own.
+constexpr int16_t kTypesWithBehaviours[] = {
     0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 40, 41, 59,
     62, 63, 64, 65, 69, 70, 71, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 89, 90, 92, 95,
 };
 
 bool Idle(Enemy&, SceneBase*) { return true; }
 
-// Each of the 51 is either routed or still listed as not built, and only the
-// routed ones find a behaviour.
-TEST(EnemyBehaviourTable, TheTypesToBuildAreRoutedOrListedOnce) {
+// Each of the 51 is routed exactly once, and only they find a behaviour.
+TEST(EnemyBehaviourTable, EveryTypeWithABehaviourIsRoutedOnce) {
   for (const std::string& problem : EnemyBehaviourTableProblems()) ADD_FAILURE() << problem;
-  std::set<int> routed, toBuild;
+  std::multiset<int> routed;
   for (const KindFamily<EnemyBehaviour> family : EnemyBehaviourFamilies())
     for (const EnemyBehaviourEntry& entry : family) routed.insert(entry.kind);
-  for (const KindRange& r : EnemyTypesNotBuiltYet())
-    for (int type = r.first; type <= r.last; ++type) toBuild.insert(type);
-  std::set<int> both = routed;
-  both.insert(toBuild.begin(), toBuild.end());
-  EXPECT_EQ(both.size(), routed.size() + toBuild.size());
-  EXPECT_EQ(both, std::set<int>(std::begin(kTypesToBuild), std::end(kTypesToBuild)));
+  EXPECT_EQ(routed, std::multiset<int>(std::begin(kTypesWithBehaviours), std::end(kTypesWithBehaviours)));
   for (int type = -1; type <= kEnemyTypeCount; ++type)
     EXPECT_EQ(FindEnemyBehaviour(int16_t(type)) != nullptr, routed.count(type) == 1) << type;
 }
 
 TEST(EnemyBehaviourTable, TheCheckNamesAMissingADoubledAndAListedType) {
-  std::vector<KindRange> without(EnemyTypesWithoutBehaviour().begin(), EnemyTypesWithoutBehaviour().end());
-  without.insert(without.end(), EnemyTypesNotBuiltYet().begin(), EnemyTypesNotBuiltYet().end());
   kind_route_checks::ExpectChecksCatchFaults<EnemyBehaviour>(EnemyBehaviourFamilies(), kEnemyTypeCount,
-                                                             std::span<const KindRange>(without), &Idle);
+                                                             EnemyTypesWithoutBehaviour(), &Idle);
 }
 
 TEST(EnemyTraits, EachTraitBelongsToItsTypes) {

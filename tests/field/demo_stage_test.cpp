@@ -96,6 +96,12 @@ TEST(DemoStages, EachLoadsWithBothDoorsAndPlaceableRecords) {
       const DemoBossRoom* bossRoom = FindDemoBossRoom(area, stage);
       const bool dollArena = IsDemoDollBossArena(area, stage);
       const bool arena = IsDemoHauntArena(area, stage) || dollArena;
+      if (bossRoom != nullptr) {
+        // Its floor's top at the floor row (its ledges are checked below).
+        int floorTiles = 0;
+        for (Block* b : field.blocks) floorTiles += b->y == bossRoom->floorRow * 40.0f;
+        EXPECT_GE(floorTiles, 78);
+      }
       EXPECT_EQ(game.startColumn, arena ? kDemoArenaStartColumn : 2);
       if (bossRoom != nullptr) {
         EXPECT_EQ(game.startRow, bossRoom->floorRow - 3);

@@ -7,7 +7,9 @@
 // seals), the ground and melee enemies and the haunts and boss minions at
 // work, the doll formation cutting and the doll-user flying, the last doll's
 // collapse under its four rings and Akari's pillar of light, the snake boss
-// guarded by small snakes and a level-2 fox boss held in its lightning, and
+// guarded by small snakes and a level-2 fox boss held in its lightning, the
+// last area's bosses at their heaviest (Sorane's last spell in its storm, the
+// mask in its stream), and
 // about 300 blocks, with the HUD. Each frame is timed twice
 // over: with drawing off (the kit's test control) it is the game's own
 // logic; with drawing on, the difference is the draw submission.
@@ -174,9 +176,12 @@ struct BossFrame {
 
   // The last doll held in its collapse and Akari in her pillar.
   bool withLateBosses = true;
+  // Sorane in its last spell's storm and the mask in its stream.
+  bool lastAreaBosses = true;
 
-  explicit BossFrame(bool withDoll = true, bool withBeasts = true, bool lateBosses = true)
-      : withLateBosses(lateBosses) {
+  explicit BossFrame(bool withDoll = true, bool withBeasts = true, bool lateBosses = true,
+                     bool withLastAreaBosses = true)
+      : withLateBosses(lateBosses), lastAreaBosses(withLastAreaBosses) {
     GameState& game = Game();
     game.nextSceneId = 20;
     game.character = 1;
@@ -282,6 +287,50 @@ struct BossFrame {
     HoldHaunts();
     HoldDollBosses();
     HoldLateBosses();
+    if (lastAreaBosses) HoldLastAreaBosses();
+  }
+
+  // Sorane kept in the storm of its last spell (frames 141 to 289 of its
+  // step 3: the effects, orbs and sounds every frame) and the mask kept in
+  // the stream at the arena's centre (frames 300 to 389 of its attack).
+  // Both invulnerable; counted by type and state each frame.
+  void HoldLastAreaBosses() {
+    constexpr uint8_t kLastSpell = 4, kStream = 2;
+    constexpr int16_t kStormFirst = 141, kStormLast = 289, kStreamFirst = 300, kStreamLast = 389;
+    bool sorane = false, mask = false;
+    for (Enemy* e : field.enemies) {
+      if (e->dead != 0) continue;
+      if (IsEnemyType(e->type, EnemyType::Sorane) && e->state == kLastSpell) {
+        sorane = true;
+        if (e->timerC >= kStormLast) e->timerC = kStormFirst - 1;
+      }
+      if (IsEnemyType(e->type, EnemyType::MaskBoss)) {
+        mask = true;
+        if (e->state != kStream || e->timerE >= kStreamLast) {
+          e->state = kStream;
+          e->timerA = 2;
+          e->timerE = kStreamFirst;
+        }
+      }
+    }
+    if (!sorane) {
+      field.SpawnEnemy(1, EnemyType::Sorane, 700.0f, 200.0f, 0, EnemySpawnBytes{});
+      Enemy& s = *field.enemies.back();
+      s.invulnerable = 1;
+      s.state = kLastSpell;
+      s.timerA = 1;  // past the spell's entry
+      s.timerB = 3;
+      s.timerC = kStormFirst - 1;
+      s.flagA = 1;
+    }
+    if (!mask) {
+      field.SpawnEnemy(1, EnemyType::MaskBoss, 2080.0f, 480.0f, 0, EnemySpawnBytes{});
+      Enemy& m = *field.enemies.back();
+      m.invulnerable = 1;
+      m.state = kStream;
+      m.timerA = 2;
+      m.timerE = kStreamFirst;
+    }
   }
 
   // The late bosses at their heaviest: the last doll's collapse between its
@@ -375,6 +424,12 @@ struct BossFrame {
     }
   }
 
+  // The Sorane of the last area's hold, apart from the orbs' creator.
+  static bool StormSorane(const Enemy& e) {
+    constexpr uint8_t kLastSpell = 4;
+    return IsEnemyType(e.type, EnemyType::Sorane) && e.state == kLastSpell;
+  }
+
   // The haunts and boss minions: bones walking the top row of blocks,
   // spirits and wisps of each level, phantoms near the player, orbs firing
   // for an invulnerable dark double (its hit points at the pellet volley),
@@ -403,9 +458,11 @@ struct BossFrame {
     };
     constexpr int16_t kCreatorMaxHp = 1000;
     constexpr int16_t kCreatorHp = 800;
+    constexpr uint8_t kCreatorIdleState = 99;
     for (const Group& g : kGroups) {
       int live = 0;
-      for (Enemy* e : field.enemies) live += e->dead == 0 && IsEnemyType(e->type, g.type) ? 1 : 0;
+      for (Enemy* e : field.enemies)
+        live += e->dead == 0 && IsEnemyType(e->type, g.type) && !StormSorane(*e) ? 1 : 0;
       for (int n = live; n < g.count; ++n) {
         EnemySpawnBytes bytes{};
         if (g.p0Count > 0) bytes[0] = g.p0s[n % g.p0Count];
@@ -418,6 +475,8 @@ struct BossFrame {
           creator.invulnerable = 1;
           creator.maxHp = kCreatorMaxHp;
           creator.hp = kCreatorHp;
+          // Only there for the orbs to read: a state that only draws.
+          if (g.type == EnemyType::Sorane) creator.state = kCreatorIdleState;
         }
       }
     }
@@ -498,7 +557,7 @@ double Percentile(std::vector<double> values, double p) {
   return values[index];
 }
 
-// Argument 1 with the late bosses, 0 without them.
+// Argument 1 with the late and the last area's bosses, 0 without them.
 void BM_BossFrame(benchmark::State& state) {
   kit_harness::HeadlessKit kit;
   kit_harness::TempDir dir;
@@ -508,7 +567,7 @@ void BM_BossFrame(benchmark::State& state) {
   }
   KitTraceSetEnabled(false);
   for (auto _ : state) {
-    BossFrame boss(true, true, state.range(0) != 0);
+    BossFrame boss(true, true, state.range(0) != 0, state.range(0) != 0);
     std::vector<double> logic;
     std::vector<double> total;
     KitTestSetDrawing(false);

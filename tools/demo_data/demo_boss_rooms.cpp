@@ -82,6 +82,47 @@ constexpr const char* kLastDollEntrance[] = {
     "end",
 };
 
+// The last area's arena: floor top at y 800, two ledges a side, tops at
+// y 520 (x 1640-1720 and 2400-2480) and y 600 (x 1760-1840 and 2280-2360).
+constexpr DemoLedge kArea6Ledges[] = {
+    {41, 13, kWall}, {42, 13, kWall}, {60, 13, kWall}, {61, 13, kWall},
+    {44, 15, kWall}, {45, 15, kWall}, {57, 15, kWall}, {58, 15, kWall},
+};
+
+// The mask appears over the arena's centre.
+constexpr const char* kMaskEntrance[] = {
+    "create_enemy\t\x89\xbc\x96\xca\t52\t12",  // 仮面
+    "set_start_boss",
+    "delete_event\t206",
+    "end",
+};
+
+// Sorane stands on the floor, facing left.
+constexpr const char* kSoraneEntrance[] = {
+    "create_enemy\t\x8b\xf3\x89\xb9\t52\t19\t\x8d\xb6",  // 空音, facing left
+    "set_start_boss",
+    "delete_event\t207",
+    "end",
+};
+
+// Chiaki comes in waiting, speaks, and the fight starts.
+constexpr const char* kChiakiEntrance[] = {
+    "create_enemy\t\x90\xe7\x8f\xbb\t58\t19\t\x8d\xb6",  // 千晶, facing left
+    "window_on",
+    "load_char_2\t\x90\xe7\x8f\xbb",
+    "char_forcus\t2",
+    "char2_on",
+    "name\t\x90\xe7\x8f\xbb",
+    "talk_1\t\x8d\x73\x82\xad\x82\xe6\x81\x41\x96\x7b\x8b\x43\x82\xc5\x81\x49",  // 行くよ、本気で！
+    "key_wait",
+    "window_off",
+    "char2_off",
+    "enemy_state\t89\t35",
+    "set_start_boss",
+    "delete_event\t208",
+    "end",
+};
+
 constexpr DemoBossRoom kRooms[] = {
     {6, 5, EnemyType::ShootingDoll, 20, {}, -1, 0, 0, {}, kShootingDollRoom},
     {6, 6, EnemyType::Akari, 20, {}, 30, 17, 210, kAkariEntrance},
@@ -91,6 +132,9 @@ constexpr DemoBossRoom kRooms[] = {
     {7, 3, EnemyType::FrogBoss, 20, {}, 36, 17, 202, demo_beast_rooms::kFrogEntrance},
     {7, 5, EnemyType::FoxBoss, 23, {}, 32, 20, 204, demo_beast_rooms::kFoxEntrance},
     {7, 6, EnemyType::SnakeBoss, 20, demo_beast_rooms::kSnakeLedges, 34, 17, 205, demo_beast_rooms::kSnakeEntrance},
+    {6, 2, EnemyType::MaskBoss, 20, {}, 30, 17, 206, kMaskEntrance},
+    {6, 3, EnemyType::Sorane, 20, kArea6Ledges, 30, 17, 207, kSoraneEntrance},
+    {6, 4, EnemyType::Chiaki, 20, kArea6Ledges, 30, 17, 208, kChiakiEntrance},
 };
 
 // The talk area: level 3, wave 1, the event in p6 (p4 and p5 as the game's

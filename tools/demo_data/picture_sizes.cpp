@@ -1,6 +1,8 @@
 #include "tools/demo_data/picture_sizes.h"
 
+#include <array>
 #include <cctype>
+#include <cstddef>
 
 #include "tools/demo_data/demo_field_scene.h"
 
@@ -110,6 +112,19 @@ constexpr PictureCell kFrogCells[] = {
     {0, 450, 250, 150},
     {0, 600, 180, 150}, {180, 600, 180, 150}, {360, 600, 180, 150}, {540, 600, 180, 150}, {720, 600, 180, 150},
 };
+
+// Sorane's first sheet: 120 x 108 cells in two blocks of four columns (x 0
+// to 360 and 512 to 872), each of eight rows (y 0 to 324 and 512 to 836).
+constexpr std::array<PictureCell, 64> SoraneSheetCells() {
+  constexpr int kColumns[] = {0, 120, 240, 360, 512, 632, 752, 872};
+  constexpr int kRows[] = {0, 108, 216, 324, 512, 620, 728, 836};
+  std::array<PictureCell, 64> cells{};
+  size_t i = 0;
+  for (int y : kRows)
+    for (int x : kColumns) cells[i++] = {x, y, 120, 108};
+  return cells;
+}
+constexpr std::array<PictureCell, 64> kSoraneSheetCells = SoraneSheetCells();
 
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
@@ -422,7 +437,7 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/enemy/kitsune_1_*.png", 720, 600, 180, 150, S::Sheet, {}, true},
     {"res/gsx/enemy/boss_snake_1.png", 480, 432, 120, 108, S::Sheet, {}, true},
     {"res/gsx/enemy/last_doll_3.png", 512, 16, 0, 0},
-    {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118},
+    {"res/gsx/enemy/b_sorane_1.png", 992, 944, 124, 118, S::Sheet, kSoraneSheetCells, true},
     // Akari: her body cells, her casting cells, the pillar's two halves.
     {"res/gsx/enemy/akari_01.png", 900, 900, 180, 150, S::Sheet, {}, true},
     // Tall enough for the hovering figure effect cut from it too.

@@ -1,0 +1,53 @@
+// Chiaki (type 89), the second playable character fought as a boss: a
+// sword fighter with gravity who dashes, jumps, throws sword waves, rains
+// ice and now and then rises over the arena for a row of slashes. An
+// event brings it in waiting (30, invulnerable) and starts the fight (35);
+// defeated, it speaks and starts the stage-end white-out, and stays.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class Enemy;
+class SceneBase;
+
+namespace chiaki_boss {
+
+namespace state {
+constexpr uint8_t Attacking = 2;
+constexpr uint8_t Defeated = 10;
+constexpr uint8_t Created = 12;
+constexpr uint8_t Pause = 15;
+constexpr uint8_t Waiting = 30;
+constexpr uint8_t Starting = 35;
+}  // namespace state
+
+enum class Pose : int16_t {
+  Idle = 0,
+  Ready = 2,
+  Slash = 3,
+  Casting = 4,
+  Dashing = 9,
+  Jumping = 10,
+  CastingHeld = 13,
+  Diving = 14,
+  Defeated = 30,
+};
+
+// The behaviour routed to type 89.
+bool Update(Enemy& chiaki, SceneBase* scene);
+
+// Draws the pose and advances its counter while the field runs.
+void Draw(Enemy& chiaki, SceneBase* scene);
+// The attack state (2).
+void Attack(Enemy& chiaki, SceneBase* scene);
+
+void SetPose(Enemy& chiaki, Pose pose);
+
+// Every cell the drawing cuts: slot (130 to 135) and the corner of a
+// 120 x 108 cell.
+struct SheetCell {
+  int slot, x, y;
+};
+std::vector<SheetCell> SheetCells();
+
+}  // namespace chiaki_boss
