@@ -66,7 +66,7 @@ constexpr int kTimeRows[3] = {485, 515, 545};
 constexpr Cell kPopupFrame[2] = {{530, 0, 235, 70, 320, 103}, {530, 40, 235, 80, 320, 173}};
 constexpr Cell kPopupLitFrame[2] = {{530, 130, 235, 70, 320, 103}, {530, 170, 235, 80, 320, 173}};
 constexpr Cell kPopupTitle = {662, 260, 128, 55, 365, 115};
-constexpr Cell kPopupOptions[SceneSpecialModeMenu::kPopupOptions] = {
+constexpr Cell kPopupOptionCells[SceneSpecialModeMenu::kPopupOptions] = {
     {670, 380, 130, 22, 370, 171}, {670, 402, 130, 22, 367, 193}, {540, 556, 130, 22, 383, 215}};
 constexpr int kPopupLitY[SceneSpecialModeMenu::kPopupOptions] = {336, 358, 468};
 constexpr int kPopupLitX[SceneSpecialModeMenu::kPopupOptions] = {670, 670, 540};
@@ -215,8 +215,8 @@ void SceneSpecialModeMenu::DrawPopup() {
     ResetBlend();
   }
   Draw(popup, kPopupTitle);
-  for (const Cell& c : kPopupOptions) Draw(popup, c);
-  const Cell& chosen = kPopupOptions[popupCursor];
+  for (const Cell& c : kPopupOptionCells) Draw(popup, c);
+  const Cell& chosen = kPopupOptionCells[popupCursor];
   DrawMenuCell(popup, kPopupLitX[popupCursor], kPopupLitY[popupCursor], chosen.width, chosen.height, chosen.x,
                chosen.y);
 }

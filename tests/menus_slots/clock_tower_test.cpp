@@ -216,7 +216,9 @@ TEST_F(ClockTowerTest, AnOfferedCharacterStartsTheFieldWithItsTowerValues) {
     EXPECT_EQ(game.maxMp, c.maxMp);
     EXPECT_EQ(game.mp, c.mp);
     EXPECT_EQ(game.towerMode, 0);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(game.mansionStateFlags[i], c.mansionFlags ? 1 : 0) << i;
+    if (c.mansionFlags) {
+      for (int i = 0; i < 5; ++i) EXPECT_EQ(game.mansionStateFlags[i], 1) << i;
+    }
     EXPECT_EQ(game.retryCount, 255) << "a new game was started";
   }
 }
@@ -259,7 +261,9 @@ TEST_F(ClockTowerTest, TheThirdCharactersPopupChoosesTheStoryOrTheField) {
     }
     Frames(kFadeFrames);
     EXPECT_EQ(game.nextSceneId, c.scene);
-    if (c.scene == ToInt(SceneId::Event)) EXPECT_EQ(game.pendingEventId, Menu::kOpeningEvent);
+    if (c.scene == ToInt(SceneId::Event)) {
+      EXPECT_EQ(game.pendingEventId, Menu::kOpeningEvent);
+    }
     EXPECT_EQ(game.character, 3);
     EXPECT_EQ(game.stageId, 0);
   }

@@ -199,7 +199,10 @@ TEST_F(TrialScreensTest, TheCursorRowShowsItsPlateFrameTagNameAndDescription) {
   KitTraceClear();
   Frame();
   EXPECT_EQ(DrawsAt(kSelectParts, 126, 421, 90, 306).size(), 1u);
-  EXPECT_EQ(DrawsAt(kSelectParts, 79, 4, 60, 314).size(), 1u);
+  // The cursor frame, plain and then once more for each glow step.
+  const std::vector<KitTraceEvent> frames = DrawsAt(kSelectParts, 79, 4, 60, 314);
+  ASSERT_EQ(frames.size(), size_t(1 + s.glow.level));
+  EXPECT_EQ(frames[0].blendMode, int(KitBlendMode::None));
   EXPECT_EQ(DrawsAt(kSelectParts, 0, 54, 195, 307).size(), 1u);
   EXPECT_EQ(DrawsAt(kStrings, 90, 420, 120, 503).size(), 1u);
   EXPECT_EQ(DrawsAt(kStrings, 222, 420, 240, 490).size(), 1u);

@@ -9,8 +9,8 @@
 namespace {
 
 // A boss event is a field event whose talk is followed by its boss room's
-// entrance lines.
-enum class Kind { Story, Field, Boss };
+// entrance lines; a scene change is nothing but its ending.
+enum class Kind { Story, Field, Boss, SceneChange };
 
 // One event: who speaks, the three lines of its two exchanges, the telop
 // row of a story event and how it ends. Texts are CP932.
@@ -20,7 +20,7 @@ struct DemoEvent {
   const char* portrait;  // a name of the portrait sets
   const char* speaker;
   const char* lines[3];
-  int telopRow;          // story events only
+  int telopRow;          // story events only; 0 shows no telop
   const char* ending;
 };
 
@@ -69,6 +69,20 @@ constexpr DemoEvent kEvents[] = {
       "\x82\xb1\x82\xcc\x90\xe6\x82\xcd\x95\x97\x82\xaa\x8b\xad\x82\xa2\x82\xdd\x82\xbd\x82\xa2\x81\x42",  // この先は風が強いみたい。
       ""},
      0, "SetEventFlg\t180\r\nend"},
+    // The clock tower's start for the third character.
+    {247, Kind::Story, RURI, RURI,
+     {"\x8e\x9e\x8c\x76\x93\x83\x82\xcc\x8f\xe0\x82\xaa\x96\xc2\x82\xc1\x82\xc4\x82\xa2\x82\xe9\x81\x42",  // 時計塔の鐘が鳴っている。
+      "\x8f\xe3\x82\xdc\x82\xc5\x93\x6f\x82\xc1\x82\xc4\x82\xdd\x82\xe6\x82\xa4\x81\x42",  // 上まで登ってみよう。
+      ""},
+     0, kFinishToField},
+    // A trial stage's end: on to the trial result.
+    {170, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t50\r\nend"},
+    // The demo gallery's talk areas (demo_gallery.cpp), one mode scene each.
+    {161, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t220\r\nend"},
+    {162, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t40\r\nend"},
+    {163, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t60\r\nend"},
+    {164, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t65\r\nend"},
+    {165, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t235\r\nend"},
     // The doll's room: the talk area before the arena brings it in.
     {201, Kind::Boss, SORANE, SORANE,
      {"\x8b\x43\x94\x7a\x82\xaa\x82\xb7\x82\xe9\x81\x63\x81\x63",                  // 気配がする……
@@ -149,12 +163,14 @@ std::vector<uint8_t> StoryScript(const DemoEvent& e) {
   s.Say(e, e.lines[0]).Say(e, e.lines[1], e.lines[2]);
   // Labels are only ever jumped to: a label line reached in order would
   // hold the script.
-  s.Line("face_1", kTroubled).Line(std::string("IF_UseChar\t") + e.portrait + "\tPLAYED");
-  s.Say(e, kOtherLine).Line("goto", "TELOP");
-  s.Line("PLAYED").Say(e, kPlayedLine).Line("goto", "TELOP");
-  s.Line("TELOP");
-  s.Line("telop_load").Line("telop_set", std::to_string(e.telopRow)).Line("set_se_mem", std::to_string(kTelopChime));
-  s.Line("telop_start").Line("telop_off");
+  if (e.telopRow != 0) {
+    s.Line("face_1", kTroubled).Line(std::string("IF_UseChar\t") + e.portrait + "\tPLAYED");
+    s.Say(e, kOtherLine).Line("goto", "TELOP");
+    s.Line("PLAYED").Say(e, kPlayedLine).Line("goto", "TELOP");
+    s.Line("TELOP");
+    s.Line("telop_load").Line("telop_set", std::to_string(e.telopRow)).Line("set_se_mem", std::to_string(kTelopChime));
+    s.Line("telop_start").Line("telop_off");
+  }
   s.Line("window_off").Line("char1_off").Line("fade_out").Line(e.ending);
   return s.Bytes();
 }
@@ -213,6 +229,8 @@ std::vector<uint8_t> DemoEventBytes(int number) {
       return FieldScript(*e);
     case Kind::Boss:
       return BossScript(*e);
+    case Kind::SceneChange:
+      return Script().Line(e->ending).Bytes();
   }
   return {};
 }

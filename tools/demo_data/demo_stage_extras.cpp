@@ -42,8 +42,8 @@ constexpr Record kRecords[] = {{6, 40, 30}, {12, 40, 24}};
 
 }  // namespace
 
-void AddDemoStageExtras(StageSpec& spec, int area, int stage, int firstFreeRecord) {
-  if (area != 1 || stage != 1) return;
+int AddDemoStageExtras(StageSpec& spec, int area, int stage, int firstFreeRecord) {
+  if (area != 1 || stage != 1) return firstFreeRecord;
   for (const Cells& c : kGround) spec.Fill(c.column0, c.row0, c.column1, c.row1, c.code);
   int record = firstFreeRecord;
   for (const Record& r : kRecords) {
@@ -53,4 +53,5 @@ void AddDemoStageExtras(StageSpec& spec, int area, int stage, int firstFreeRecor
     rec.wave = 1;
     spec.PlaceRecord(record++, r.column, r.row, rec);
   }
+  return record;
 }

@@ -6,12 +6,14 @@
 #include "tools/demo_data/demo_area4_gimmicks.h"
 #include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_fairy_stages.h"
+#include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_ground_enemy_stages.h"
 #include "tools/demo_data/demo_haunt_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stage_extras.h"
+#include "tools/demo_data/demo_trial_stages.h"
 #include "field/stage_file.h"
 #include "tools/stage_writer/stage_writer.h"
 
@@ -92,6 +94,8 @@ std::vector<std::string> DemoStagePaths() {
       for (int character : {1, 2}) paths.push_back(*StageFileName(character, false, area, stage));
     }
   }
+  for (int stage : DemoTrialStages())
+    for (int character : {1, 2}) paths.push_back(*StageFileName(character, false, 1, stage));
   return paths;
 }
 
@@ -102,7 +106,8 @@ bool IsDemoStagePath(const std::string& path, int* area, int* stage) {
   else if (path.rfind("res/stg_y/", 0) == 0) name += 10;
   else return false;
   if (std::sscanf(name, "stg_%d-%d%n", &a, &s, &end) != 2 || name[end] != '\0') return false;
-  if (a < 1 || a > kDemoStageAreas || s < 1 || s > StagesPerArea[a - 1]) return false;
+  const bool common = a >= 1 && a <= kDemoStageAreas && s >= 1 && s <= StagesPerArea[a - 1];
+  if (!common && !IsDemoTrialStage(a, s)) return false;
   *area = a;
   *stage = s;
   return true;
@@ -140,10 +145,11 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
     const Platform& last = platforms.back();
     spec.PlaceRecord(record++, last.column, last.row - 4, Fairy(kMediumFairy, 2));
   }
-  AddDemoStageExtras(spec, area, stage, record);
+  AddDemoGallery(spec, area, stage, AddDemoStageExtras(spec, area, stage, record));
   AddDemoArea4Gimmicks(spec, area, stage, record);
   AddDemoGroundEnemies(spec, area, stage, record);
   AddDemoHaunts(spec, area, stage, record);
+  AddDemoTrialStage(spec, area, stage, record);
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);
