@@ -75,14 +75,16 @@ constexpr DemoEvent kEvents[] = {
       "\x8f\xe3\x82\xdc\x82\xc5\x93\x6f\x82\xc1\x82\xc4\x82\xdd\x82\xe6\x82\xa4\x81\x42",  // 上まで登ってみよう。
       ""},
      0, kFinishToField},
-    // A trial stage's end: on to the trial result.
-    {170, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t50\r\nend"},
+    // A trial stage's end: on to the trial result. Each scene change first
+    // removes its talk area, which would otherwise start the event again at
+    // once (it sets no flag, so the area works again on the next visit).
+    {170, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t170\r\nSetScene\t50\r\nend"},
     // The demo gallery's talk areas (demo_gallery.cpp), one mode scene each.
-    {161, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t220\r\nend"},
-    {162, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t40\r\nend"},
-    {163, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t60\r\nend"},
-    {164, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t65\r\nend"},
-    {165, Kind::SceneChange, nullptr, nullptr, {}, 0, "SetScene\t235\r\nend"},
+    {161, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t161\r\nSetScene\t220\r\nend"},
+    {162, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t162\r\nSetScene\t40\r\nend"},
+    {163, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t163\r\nSetScene\t60\r\nend"},
+    {164, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t164\r\nSetScene\t65\r\nend"},
+    {165, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t165\r\nSetScene\t235\r\nend"},
     // The doll's room: the talk area before the arena brings it in.
     {201, Kind::Boss, SORANE, SORANE,
      {"\x8b\x43\x94\x7a\x82\xaa\x82\xb7\x82\xe9\x81\x63\x81\x63",                  // 気配がする……

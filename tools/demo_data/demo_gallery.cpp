@@ -4,12 +4,14 @@
 
 namespace {
 
-constexpr uint8_t kShortPlatform = 16;  // 80 by 40
 constexpr uint8_t kEveryCharacter = 3;
+// A decoration without collision: the lantern (as in the common rooms).
+constexpr uint8_t kLantern = 190;
+constexpr int kFloorRow = 42;
 
-// Three cells apart, so a jump lands on one platform only; all of them
-// stand between the third common platform (columns 44-46) and the pit
-// (from column 64), where the walk from door to door does not jump.
+// Three cells apart, so a jump touches one area only; all between the
+// third common platform (columns 44-46) and the pit (from column 64),
+// where the walk from door to door does not jump.
 constexpr DemoGalleryRow kRows[] = {
     {161, 220, 47},  // clock-tower menu
     {162, 40, 50},   // trial select
@@ -26,7 +28,7 @@ void AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord) {
   if (area != 1 || stage != 1) return;
   int record = firstFreeRecord;
   for (const DemoGalleryRow& row : kRows) {
-    spec.SetCell(row.column, kDemoGalleryRow, kShortPlatform);
+    spec.SetCell(row.column, kFloorRow - 2, kLantern);
     StageRecordSpec rec;
     rec.type = static_cast<uint8_t>(EnemyType::TalkArea);
     rec.level = kEveryCharacter;
@@ -34,6 +36,6 @@ void AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord) {
     rec.params[4] = 1;
     rec.params[5] = 2;
     rec.params[6] = static_cast<uint8_t>(row.eventId);
-    spec.PlaceRecord(record++, row.column, kDemoGalleryRow - 2, rec);
+    spec.PlaceRecord(record++, row.column, kDemoGalleryRow, rec);
   }
 }
