@@ -101,11 +101,11 @@ std::string Script(int event) {
 }
 
 TEST(TrialCells, TheTrialAndGalleryEventsAskForTheirScenesAndTheTowerStoryGoesToTheField) {
-  EXPECT_EQ(Script(kDemoTrialEndEvent), "delete_event\t170\r\nSetScene\t50\r\nend\r\n");
+  EXPECT_EQ(Script(kDemoTrialEndEvent), "SetScene\t50\r\ndelete_event\t170\r\nend\r\n");
   for (const DemoGalleryRow& row : DemoGalleryRows())
-    EXPECT_EQ(Script(row.eventId), "delete_event\t" + std::to_string(row.eventId) + "\r\nSetScene\t" +
-                                       std::to_string(row.sceneId) + "\r\nend\r\n")
-        << row.eventId;
+    EXPECT_EQ(Script(row.event), "SetScene\t" + std::to_string(row.scene) + "\r\ndelete_event\t" +
+                                     std::to_string(row.event) + "\r\nend\r\n")
+        << row.event;
   const std::string story = Script(247);
   EXPECT_NE(story.find("talk_1"), std::string::npos);
   EXPECT_EQ(story.find("telop"), std::string::npos);

@@ -307,7 +307,7 @@ std::vector<int> WalkAndJumpAt(int stage, int column) {
   f.game().stageId = static_cast<uint8_t>(stage);
   f.WriteStageBytes(DemoStageBytes(1, stage));
   std::vector<int> events = {kDemoTrialEndEvent};
-  for (const DemoGalleryRow& row : DemoGalleryRows()) events.push_back(row.eventId);
+  for (const DemoGalleryRow& row : DemoGalleryRows()) events.push_back(row.event);
   for (int event : events) f.folder().Write("patch1/evx/" + std::to_string(event) + ".txt", DemoEventBytes(event));
   SceneField& field = f.StartField();
   auto solidAt = [&](int px, int py) {
@@ -354,10 +354,11 @@ TEST(DemoStages, ATrialStagesTalkAreaNearItsEntryAsksForTheTrialResult) {
   }
 }
 
-TEST(DemoStages, AJumpUnderEachGalleryTalkAreaAsksForItsScene) {
+TEST(DemoStages, AJumpUnderEachHangingGalleryTalkAreaAsksForItsScene) {
   for (const DemoGalleryRow& row : DemoGalleryRows()) {
-    SCOPED_TRACE(row.eventId);
-    EXPECT_EQ(WalkAndJumpAt(1, row.column), std::vector<int>{row.sceneId});
+    if (!row.hanging) continue;
+    SCOPED_TRACE(row.event);
+    EXPECT_EQ(WalkAndJumpAt(1, row.column), std::vector<int>{row.scene});
   }
 }
 

@@ -9,8 +9,8 @@
 namespace {
 
 // A boss event is a field event whose talk is followed by its boss room's
-// entrance lines; a scene change is nothing but its ending.
-enum class Kind { Story, Field, Boss, SceneChange };
+// entrance lines; a gallery event holds only its ending.
+enum class Kind { Story, Field, Boss, Gallery };
 
 // One event: who speaks, the three lines of its two exchanges, the telop
 // row of a story event and how it ends. Texts are CP932.
@@ -75,22 +75,22 @@ constexpr DemoEvent kEvents[] = {
       "\x8f\xe3\x82\xdc\x82\xc5\x93\x6f\x82\xc1\x82\xc4\x82\xdd\x82\xe6\x82\xa4\x81\x42",  // 上まで登ってみよう。
       ""},
      0, kFinishToField},
-    // A trial stage's end: on to the trial result. Each scene change first
-    // removes its talk area, which would otherwise start the event again at
-    // once (it sets no flag, so the area works again on the next visit).
-    {170, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t170\r\nSetScene\t50\r\nend"},
-    // The demo gallery's talk areas (demo_gallery.cpp), one mode scene each.
-    {161, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t161\r\nSetScene\t220\r\nend"},
-    {162, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t162\r\nSetScene\t40\r\nend"},
-    {163, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t163\r\nSetScene\t60\r\nend"},
-    {164, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t164\r\nSetScene\t65\r\nend"},
-    {165, Kind::SceneChange, nullptr, nullptr, {}, 0, "delete_event\t165\r\nSetScene\t235\r\nend"},
+    // A trial stage's end: on to the trial result (a gallery-like event).
+    {170, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t50\r\ndelete_event\t170\r\nend"},
     // The doll's room: the talk area before the arena brings it in.
     {201, Kind::Boss, SORANE, SORANE,
      {"\x8b\x43\x94\x7a\x82\xaa\x82\xb7\x82\xe9\x81\x63\x81\x63",                  // 気配がする……
       "\x90\x6c\x8c\x60\x82\xaa\x93\xae\x82\xab\x8f\x6f\x82\xb5\x82\xbd\x81\x49",  // 人形が動き出した！
       ""},
      0, nullptr},
+    // The demo gallery's talk areas in stage 1-1 (demo_gallery.h): each asks
+    // for its scene and removes its area, in which the player still stands
+    // when the event ends and which would start the event again at once.
+    {161, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t220\r\ndelete_event\t161\r\nend"},
+    {162, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t40\r\ndelete_event\t162\r\nend"},
+    {163, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t60\r\ndelete_event\t163\r\nend"},
+    {164, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t65\r\ndelete_event\t164\r\nend"},
+    {165, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t235\r\ndelete_event\t165\r\nend"},
 };
 
 // The branch of a story event on who is played: the speaker is the
@@ -231,7 +231,7 @@ std::vector<uint8_t> DemoEventBytes(int number) {
       return FieldScript(*e);
     case Kind::Boss:
       return BossScript(*e);
-    case Kind::SceneChange:
+    case Kind::Gallery:
       return Script().Line(e->ending).Bytes();
   }
   return {};

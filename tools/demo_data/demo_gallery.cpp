@@ -1,41 +1,48 @@
 #include "tools/demo_data/demo_gallery.h"
 
+#include <cstdint>
+
 #include "enemy/enemy_type.h"
 
 namespace {
 
-constexpr uint8_t kEveryCharacter = 3;
-// A decoration without collision: the lantern (as in the common rooms).
-constexpr uint8_t kLantern = 190;
-constexpr int kFloorRow = 42;
+constexpr uint8_t kWall = 10;
+constexpr uint8_t kEveryCharacter = 3;  // a talk area's level that serves all
+constexpr int kAreaCells = 1;           // the talk area is 1 x 2 cells
+constexpr int kAreaRows = 2;
+// Rows 37 and 38: the bottom 65 pixels over the head of a player on the
+// floor (row 42), within a jump's reach.
+constexpr int kHangingRow = 37;
 
-// Three cells apart, so a jump touches one area only; all between the
-// third common platform (columns 44-46) and the pit (from column 64),
-// where the walk from door to door does not jump.
 constexpr DemoGalleryRow kRows[] = {
-    {161, 220, 47},  // clock-tower menu
-    {162, 40, 50},   // trial select
-    {163, 60, 53},   // trial information
-    {164, 65, 56},   // trial ending
-    {165, 235, 59},  // trial end
+    // The clock tower and the trial screens: three cells apart, so a jump
+    // touches one only, between the third common platform (columns 44-46)
+    // and the pit (from column 64), where the walk to the exit does not
+    // jump.
+    {161, 220, 47, kHangingRow, true},  // clock-tower menu
+    {162, 40, 50, kHangingRow, true},   // trial select
+    {163, 60, 53, kHangingRow, true},   // trial information
+    {164, 65, 56, kHangingRow, true},   // trial ending
+    {165, 235, 59, kHangingRow, true},  // trial end
 };
 
 }  // namespace
 
 std::span<const DemoGalleryRow> DemoGalleryRows() { return kRows; }
 
-void AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord) {
-  if (area != 1 || stage != 1) return;
+int AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord) {
   int record = firstFreeRecord;
+  if (area != 1 || stage != 1) return record;
   for (const DemoGalleryRow& row : kRows) {
-    spec.SetCell(row.column, kFloorRow - 2, kLantern);
+    if (!row.hanging) spec.SetCell(row.column, row.row + kAreaRows, kWall);
     StageRecordSpec rec;
     rec.type = static_cast<uint8_t>(EnemyType::TalkArea);
     rec.level = kEveryCharacter;
     rec.wave = 1;
-    rec.params[4] = 1;
-    rec.params[5] = 2;
-    rec.params[6] = static_cast<uint8_t>(row.eventId);
-    spec.PlaceRecord(record++, row.column, kDemoGalleryRow, rec);
+    rec.params[4] = kAreaCells;
+    rec.params[5] = kAreaRows;
+    rec.params[6] = static_cast<uint8_t>(row.event);
+    spec.PlaceRecord(record++, row.column, row.row, rec);
   }
+  return record;
 }

@@ -1,23 +1,25 @@
-// The demo gallery: in the first stage (area 1, stage 1) a row of talk
-// areas hanging over the floor between the third common platform and the
-// pit, each with a field event that asks for one mode scene no ordinary
-// road of the demo reaches. The walk from door to door passes under them
-// (and does not jump there); a jump from the floor under one starts its
-// scene once the event ends. A lantern stands on the floor under each.
+// The demo gallery: in the first demo stage (area 1, stage 1, both
+// characters) one talk area per mode scene that only an event script
+// reaches. Each stands on a block of its own, or hangs over the floor where
+// the walk to the exit passes under it without jumping; walking or jumping
+// into it starts its field event, which asks for the scene ("SetScene"
+// then "end").
 #pragma once
 #include <span>
 
 #include "tools/stage_writer/stage_writer.h"
 
 struct DemoGalleryRow {
-  int eventId;   // the talk area's field event ("SetScene", then "end")
-  int sceneId;   // the scene it asks for
-  int column;    // the talk area's cell column
+  int event;   // the field event, 160 upward
+  int scene;   // the SceneId its script asks for
+  int column;  // the talk area's cell (1 x 2 cells), on a block under it
+  int row;
+  // No block: the area hangs in the air, its bottom over the head of a
+  // player on the floor, and a jump from the floor under it reaches it.
+  bool hanging = false;
 };
 
 std::span<const DemoGalleryRow> DemoGalleryRows();
-// The talk areas' top row; each is one cell wide and two high, its bottom
-// 65 pixels over the head of a player on the floor.
-constexpr int kDemoGalleryRow = 37;
-// Adds the talk areas and their lanterns to stage 1-1.
-void AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord);
+// The talk areas and their blocks, from the record index on (nothing for
+// other stages). Returns the next free record index.
+int AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord);

@@ -8,6 +8,6 @@
 #include "tools/stage_writer/stage_writer.h"
 
 // Adds them to the stage of the area and stage (nothing for the others);
-// records go from the first free record index on. Returns the first index
-// still free after them.
+// records go from the first free record index on. Returns the next free
+// record index.
 int AddDemoStageExtras(StageSpec& spec, int area, int stage, int firstFreeRecord);
