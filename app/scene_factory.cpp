@@ -9,11 +9,14 @@
 #include "field/scene_field.h"
 #include "scenes/placeholder_scenes.h"
 #include "scenes/scene_area_select.h"
+#include "scenes/scene_customize.h"
 #include "scenes/scene_data_load.h"
 #include "scenes/scene_error.h"
 #include "event/scene_event.h"
 #include "scenes/scene_execute.h"
+#include "scenes/scene_key_config.h"
 #include "scenes/scene_logo.h"
+#include "scenes/scene_option.h"
 #include "field/scene_restart.h"
 #include "scenes/scene_title.h"
 #include "scenes/scene_special_mode_menu.h"
@@ -77,9 +80,9 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::TrialEnding, BuildLoadedByConstructor<SceneTrialEnding>},
     {SceneId::StageSelect, BuildLoadedByConstructor<placeholder::SceneStageSelect>},
     {SceneId::AreaSelect, BuildLoadedByConstructor<SceneAreaSelect>},
-    {SceneId::Customize, BuildLoadedByConstructor<placeholder::SceneCustomize>},
-    {SceneId::Option, BuildLoadedByConstructor<placeholder::SceneOption>},
-    {SceneId::KeyConfig, BuildLoadedByConstructor<placeholder::SceneKeyConfig>},
+    {SceneId::Customize, BuildLoadedByConstructor<SceneCustomize>},
+    {SceneId::Option, BuildLoadedByConstructor<SceneOption>},
+    {SceneId::KeyConfig, BuildLoadedByConstructor<SceneKeyConfig>},
     {SceneId::Error, BuildError},
     {SceneId::EndRoll, BuildLoadedByConstructor<placeholder::SceneEndRoll>},
     {SceneId::Execute, BuildLoadedByConstructor<SceneExecute>},

@@ -249,6 +249,24 @@ const SmallTableData SmallTables = {
     {{52, 14}, {48, 13}, {47, 16}, {43, 15}, {56, 13}, {57, 16}, {60, 15}},
 };
 
+int32_t SkillPrice(int character, int page, int slot) {
+  if (character < 1 || character > 2 || page < 1 || page > 5 || slot < 0 || slot > 9) return 0;
+  return PriceTable[4 + 50 * (character - 1) + 10 * (page - 1) + slot];
+}
+
+uint8_t QuickItemCaps(int character, int slot) {
+  if (character < 1 || character > 2 || slot < 0 || slot > 9) return 0;
+  return SmallTables.bytes[10 * character + slot];
+}
+
+const char* SkillDescriptionLine(int page, int character, int slot, int line) {
+  if (character < 1 || character > 2 || page < 1 || page > 5 || slot < 0 || slot > 9 || line < 0 ||
+      line >= kSkillDescriptionLines) {
+    return "";
+  }
+  return SkillDescriptions[page - 1][character - 1][slot][line];
+}
+
 const uint8_t StagesPerArea[12] = {7, 8, 8, 8, 8, 8, 8, 8, 7, 2, 6, 0};
 
 const int16_t TimeLimits[4] = {600, 900, 1200, 0};

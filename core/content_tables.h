@@ -78,12 +78,28 @@ extern const int16_t ShotParameters[88];  // shot damage and range by kind and l
 // reads ten slots inside it.
 constexpr int kPriceTableSize = 104;
 extern const int32_t PriceTable[kPriceTableSize];
+// The price of slot (0..9) of skill page (1..5) for a character; 0 (no
+// skill there) for any character other than 1 and 2 or a page or slot out
+// of range, so nothing is read outside the table.
+int32_t SkillPrice(int character, int page, int slot);
 // Small byte and int16 tables of the skill screen and the enemies, 58 bytes.
 struct SmallTableData {
   uint8_t bytes[30];
   int16_t pairs[7][2];  // read by the enemy code
 };
 extern const SmallTableData SmallTables;
+// The highest stock of quick-use item slot (0..9) for character 1 or 2,
+// SmallTables byte 10 x character + slot; 0 (never buyable) for any other
+// character or slot.
+uint8_t QuickItemCaps(int character, int slot);
+
+// The skill screen's five description lines of each slot (0..9), by page
+// (1..5) - 1 and character (1, 2) - 1; page 3 reads the same text for both.
+constexpr int kSkillDescriptionLines = 5;
+extern const char SkillDescriptions[5][2][10][kSkillDescriptionLines][102];
+// Line (0..4) of a slot's description; empty for a character other than 1
+// and 2 or a page, slot or line out of range.
+const char* SkillDescriptionLine(int page, int character, int slot, int line);
 
 // ---- Stages and timers ----
 extern const uint8_t StagesPerArea[12];   // stages of each area, by area - 1

@@ -149,6 +149,57 @@ table("BannerTexts", 41, 32, {
     "Message banner texts by banner kind; kinds 1, 2 and 14 are formats for the item's name.")
 
 
+# The skill screen's descriptions: for each page (1..5), character (1, 2)
+# and slot (0..9) five lines. Page 3 has one table that both characters
+# read. Only the first entry's text is the game's own; the others name
+# their page and slot and leave the other lines empty.
+SKILL_PAGE_NAMES = ["刀スキル", "スペル", "強化", "特殊能力", "アイテム"]
+SKILL_DESCRIPTION_LINES = 5
+SKILL_DESCRIPTION_WIDTH = 102
+SKILL_DESCRIPTIONS_GIVEN = {
+    (1, 1, 0): ["刀ボタンを押しっぱなしにすることで、チャージすることが可能。",
+                "一閃と併用することは出来ない。",
+                "最大HPが１増加する。",
+                "強化 1：威力が増す。",
+                "強化 2～3：さらに威力が増し、攻撃範囲も広がる。"],
+}
+
+
+def skill_description(page, character, slot):
+    if page == 3:
+        character = 1  # one table for both characters
+    given = SKILL_DESCRIPTIONS_GIVEN.get((page, character, slot))
+    if given is not None:
+        return given
+    line = "%s　スロット%d" % (SKILL_PAGE_NAMES[page - 1], slot + 1)
+    return [line] + [""] * (SKILL_DESCRIPTION_LINES - 1)
+
+
+def skill_descriptions():
+    out = ["// Skill descriptions by page - 1, character - 1, slot and line; page 3's",
+           "// two tables are one text.",
+           "const char SkillDescriptions[5][2][10][%d][%d] = {" %
+           (SKILL_DESCRIPTION_LINES, SKILL_DESCRIPTION_WIDTH)]
+    for page in range(1, 6):
+        out.append("    {  // page %d" % page)
+        for character in (1, 2):
+            out.append("        {  // character %d" % character)
+            for slot in range(10):
+                out.append("            {  // slot %d" % slot)
+                for text in skill_description(page, character, slot):
+                    raw = text.encode("cp932")
+                    if len(raw) >= SKILL_DESCRIPTION_WIDTH:
+                        sys.exit("skill description %d/%d/%d needs %d bytes" %
+                                 (page, character, slot, len(raw) + 1))
+                    out.append(("                %s,  // %s" % (literal(raw), text)).rstrip())
+                out.append("            },")
+            out.append("        },")
+        out.append("    },")
+    out.append("};")
+    out.append("")
+    return out
+
+
 def literal(raw):
     # Every byte as an escape: no trail byte can be read as a backslash or a
     # quote, and no escape can swallow the character after it.
@@ -177,6 +228,7 @@ def main():
             out.append(("    %s,  // %d %s" % (literal(raw), i, text)).rstrip())
         out.append("};")
         out.append("")
+    out.extend(skill_descriptions())
     with open(target, "w", encoding="utf-8") as f:
         f.write("\n".join(out))
 

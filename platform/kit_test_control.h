@@ -19,6 +19,11 @@ struct KitTestConfig {
   bool seedRandom = false;
   uint32_t seed = 5489;
   bool skipInstanceLock = false;  // several kits in one test process
+  // Headless runs open no audio device unless asked: the mix is rendered
+  // by hand, and closing the dummy device waits out its thread's sleep.
+  bool audioDevice = false;
+  // Nor the pad subsystem (its start opens udev): the pads are scripted.
+  bool pads = false;
   // Called at the start of every KitPumpMessages, KitGetPadState and
   // KitCheckKey with the number of flips so far; fills what the frame sees.
   // Held keys also feed KitGetPadState through the kit's key map.

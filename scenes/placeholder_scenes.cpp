@@ -15,17 +15,6 @@ PictureScene::PictureScene(Nemesis* owner, std::initializer_list<const char*> pa
   for (const char* path : paths) pictures.LoadPicture(path);
 }
 
-SceneCustomize::SceneCustomize(Nemesis* owner)
-    : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
-  Load();
-}
-SceneOption::SceneOption(Nemesis* owner) : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
-  Load();
-}
-SceneKeyConfig::SceneKeyConfig(Nemesis* owner)
-    : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
-  Load();
-}
 SceneEndRoll::SceneEndRoll(Nemesis* owner) : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
   Load();
 }

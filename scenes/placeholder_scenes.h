@@ -21,18 +21,6 @@ class PictureScene : public SceneBase {
 };
 
 // Scenes whose constructor loads the two menu backdrops.
-class SceneCustomize : public PictureScene {        // 85
- public:
-  explicit SceneCustomize(Nemesis* owner);
-};
-class SceneOption : public PictureScene {           // 100
- public:
-  explicit SceneOption(Nemesis* owner);
-};
-class SceneKeyConfig : public PictureScene {        // 110
- public:
-  explicit SceneKeyConfig(Nemesis* owner);
-};
 class SceneEndRoll : public PictureScene {          // 200
  public:
   explicit SceneEndRoll(Nemesis* owner);

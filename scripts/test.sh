@@ -34,11 +34,15 @@ generator() {
 # their inline code emitted once a batch instead of once a file.
 unity=(-DMISTCHASER_UNITY=ON)
 
+# Ten GoogleTest cases to a test process (cmake/test_batches.cmake): a test
+# process costs a tenth of a second and more to start, more than most cases.
+batch=(-DMISTCHASER_TEST_BATCH=10)
+
 # Optimised without debug information: the debug info roughly doubles the
 # compile time of this configuration, and the sanitizer build has it anyway.
 echo "== build-test/ (Release, -O2)"
 cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-  -DMISTCHASER_SANITIZE=OFF "${unity[@]}" "${linker[@]}"
+  -DMISTCHASER_SANITIZE=OFF "${unity[@]}" "${batch[@]}" "${linker[@]}"
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
@@ -53,7 +57,7 @@ echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
 # (mc_test_programs): the game's executable, the replay tool and the seed
 # writers are built and linked in build-test/.
 cmake -S . -B build-asan $(generator build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DMISTCHASER_GAME_OPTIONS=-O1 \
-  -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF "${unity[@]}" "${linker[@]}"
+  -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF "${unity[@]}" "${batch[@]}" "${linker[@]}"
 cmake --build build-asan -j"$jobs" --target mc_test_programs
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}" \
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \

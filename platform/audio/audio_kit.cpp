@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_format.h"
 #include "platform/kit_internal.h"
+#include "platform/kit_test_control.h"
 
 namespace kit_audio {
 namespace {
@@ -34,8 +35,10 @@ int AudioKit::Start() {
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the hardware needs, and the
   // mixer always sees 48 kHz stereo float.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) {
+  const KitTestConfig& test = KitTestCurrentConfig();
+  const bool wantDevice = !test.headless || test.audioDevice;
+  device_ = wantDevice ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+  if (device_ == 0 && wantDevice) {
     // The game runs on without sound; tests can still render the mix.
     KitReportSdlError("SDL_OpenAudioDevice (the game stays silent)");
   }

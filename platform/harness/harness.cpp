@@ -35,6 +35,8 @@ bool StartHeadless(const HarnessOptions& options) {
   config.seedRandom = true;
   config.seed = options.seed;
   config.skipInstanceLock = !options.instanceLock;
+  config.audioDevice = options.audioDevice;
+  config.pads = options.pads;
   config.input = [script = options.input](int frame, KitTestInput* input) { FillInput(script, frame, input); };
   if (!options.captureFrames.empty()) {
     config.afterFlip = [frames = options.captureFrames, dir = options.captureDir](int frame) {

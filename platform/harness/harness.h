@@ -74,6 +74,8 @@ struct HarnessOptions {
   uint32_t seed = 5489;       // KitRandom's seed at KitInit
   bool virtualClock = true;   // false: the real clock and real waits
   bool instanceLock = false;  // true: KitInit takes the single-instance lock
+  bool audioDevice = false;   // true: the dummy audio device runs its thread
+  bool pads = false;          // true: the pad subsystem starts (virtual pads)
   InputScript input;
   // Frames whose back buffer is written as <captureDir>/frame_NNNNN.png after
   // their flip (captureDir must exist).

@@ -140,7 +140,9 @@ int StartUp(KitState& s) {
     s.instanceLockFd = lock;  // -2 (the lock file is unusable) runs unguarded
   }
   ChooseDrivers();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+  Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+  if (!Headless() || s.test.pads) subsystems |= SDL_INIT_GAMECONTROLLER;
+  if (SDL_Init(subsystems) != 0) {
     KitReportSdlError("SDL_Init");
     return -1;
   }

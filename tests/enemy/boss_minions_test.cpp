@@ -2,6 +2,12 @@
 // circling shots, dive and end of life, and the small snake's cycles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_state.h"
+#include "core/sound.h"
+#include "field/effects/explosion_type.h"
 #include "ground_test_support.h"
 
 namespace {
@@ -215,6 +221,111 @@ TEST(GhostFairy, ADiverRisesIsAimedAndExplodesOnTheGround) {
   bool blast = false;
   for (const ShotSeen& s : Shots(field)) blast |= s.kind == 238;
   EXPECT_TRUE(blast);
+}
+
+int CountSound(const FieldFixture& f, SoundEffect sound) {
+  int n = 0;
+  for (int s : f.PlayedSoundEffects()) n += s == static_cast<int>(sound);
+  return n;
+}
+
+TEST(GhostFairy, AStampingGiantGrowsAtItsGoalFallsAndStrikesTheGround) {
+  FieldFixture f;
+  StageSpec stage;
+  stage.Fill(0, 20, 79, 20, kTile);  // the floor's top at y 640
+  SceneField& field = FieldOf(f, stage, 400.0f, 300.0f);
+  Enemy& e = Spawn(field, kGhostFairy, 1, 2100.0f, 300.0f, 0, Pattern(4));
+  Step(e, field, 61);
+  for (int i = 0; i < 200 && e.pose != 1; ++i) Step(e, field);
+  ASSERT_EQ(e.pose, 1);
+  EXPECT_EQ(e.targetX, 2280.0f);  // x above 2080: the right-hand goal
+  EXPECT_EQ(e.targetY, 240.0f);
+  EXPECT_LT(std::hypot(e.x - 2280.0f, e.y - 240.0f), 60.0f);
+  EXPECT_EQ(CountSound(f, SoundEffect::Ghost3), 1);
+  EXPECT_EQ(e.drawScale, 1.0f);
+
+  for (int i = 0; i < 300 && e.timerB != 2; ++i) Step(e, field);
+  ASSERT_EQ(e.timerB, 2);
+  EXPECT_GT(e.drawScale, 10.0f);
+  EXPECT_EQ(e.GetHitRectOffsets(), (EntityRect{-60, -200, 60, 200}));
+  EXPECT_EQ(f.PlayedVoices(VoiceTableKind::Boss), std::vector<int>({0}));
+
+  // The player stands under it; only the fall hurts.
+  field.player.x = e.x;
+  field.player.y = 560.0f;
+  Step(e, field, 31);
+  ASSERT_EQ(e.timerB, 3);
+  EXPECT_EQ(field.player.hp, 5);
+  float fastest = 0.0f;
+  ClearShots(field);
+  for (int i = 0; i < 200 && e.timerB == 3; ++i) {
+    Step(e, field);
+    fastest = std::max(fastest, e.fallSpeed);
+  }
+  ASSERT_EQ(e.timerB, 4);
+  EXPECT_FLOAT_EQ(fastest, 9.0f);
+  EXPECT_EQ(e.fallSpeed, 0.0f);
+  EXPECT_EQ(field.player.hp, 4);
+  EXPECT_EQ(CountSound(f, SoundEffect::Ionazun1), 1);
+  EXPECT_EQ(Game().shakeStrength, 2);
+  EXPECT_EQ(Game().shakeFrames, 30);
+  const std::vector<ShotSeen> shots = Shots(field);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].kind, static_cast<int>(BulletKind::GroundStrike));
+  EXPECT_EQ(shots[0].x, e.x);
+  EXPECT_EQ(shots[0].y, e.y);
+
+  // It shrinks from its 91st frame on the ground and then fades as pose 30.
+  Step(e, field, 91);
+  EXPECT_EQ(e.state, 1);
+  for (int i = 0; i < 300 && e.state == 1; ++i) Step(e, field);
+  EXPECT_EQ(e.state, 10);
+  EXPECT_EQ(e.pose, 30);
+  EXPECT_LE(e.drawScale, 1.0f);
+}
+
+TEST(GhostFairy, ARisingGiantLeavesTheTopAndComesUpThroughTheArena) {
+  FieldFixture f;
+  SceneField& field = FieldOf(f, StageSpec{}, 2080.0f, 900.0f);
+  Enemy& e = Spawn(field, kGhostFairy, 1, 2000.0f, 300.0f, 0, Pattern(5));
+  Step(e, field, 61);
+  int blasts = 0;
+  int frames = 0;
+  while (e.timerB == 0 && frames < 100) {
+    field.explosions.Clear();
+    Step(e, field);
+    ++frames;
+    for (const EffectSeen& x : Effects(field)) blasts += x.type == static_cast<int>(ExplosionType::NormalBlast2);
+  }
+  // 15 px a frame from 300 to below -200: 34 frames, a blast on each even count.
+  EXPECT_EQ(frames, 34);
+  EXPECT_EQ(blasts, 17);
+  EXPECT_EQ(CountSound(f, SoundEffect::Ghost1), 1);
+  EXPECT_EQ(f.PlayedVoices(VoiceTableKind::Boss), std::vector<int>({5}));
+  EXPECT_EQ(e.pose, 1);
+  EXPECT_EQ(e.drawScale, 20.0f);
+  EXPECT_EQ(e.x, 2080.0f);
+  EXPECT_EQ(e.y, 1440.0f);
+  EXPECT_EQ(e.GetHitRectOffsets(), (EntityRect{-180, -380, 180, 300}));
+  EXPECT_EQ(field.player.hp, 5);
+
+  Step(e, field, 200);  // 2 px a frame up to 1040, hurting the player on the way
+  EXPECT_EQ(e.y, 1040.0f);
+  EXPECT_EQ(field.player.hp, 4);
+  for (int i = 0; i < 200 && e.timerB == 1; ++i) Step(e, field);
+  ASSERT_EQ(e.timerB, 2);
+  EXPECT_EQ(e.timerE, 302);  // left after count 300
+  EXPECT_EQ(e.velocityY, 18.0f);
+  const float y = e.y;
+  Step(e, field, 2);
+  EXPECT_EQ(e.y, y - 18.0f - 20.0f);
+  EXPECT_EQ(e.velocityY, 22.0f);
+
+  // Its life ends 500 counts after it arrived below the arena.
+  for (int i = 0; i < 300 && e.state == 1; ++i) Step(e, field);
+  EXPECT_EQ(e.state, 10);
+  EXPECT_EQ(e.timerE, 501);
+  EXPECT_EQ(e.pose, 30);
 }
 
 TEST(SmallSnake, EachPatternFiresOncePerCycle) {

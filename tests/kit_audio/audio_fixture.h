@@ -42,12 +42,14 @@ class AudioTest : public ::testing::Test {
   static constexpr int kRamp = 240;
 
   void SetUp() override {
-    kit_ = std::make_unique<kit_harness::HeadlessKit>();
+    kit_ = std::make_unique<kit_harness::HeadlessKit>(Options());
     ASSERT_TRUE(kit_->ok());
     ASSERT_EQ(KitAudioTestMixRate(), 48000);
     KitAudioTestSetManualMix(true);
   }
   void TearDown() override { kit_.reset(); }
+  // The kit's options; the live-device tests open the audio device.
+  virtual kit_harness::HarnessOptions Options() const { return {}; }
 
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::string path = dir_.File(name);

@@ -17,6 +17,12 @@ class LiveDeviceTest : public AudioTest {
     KitAudioTestSetManualMix(false);
   }
 
+  kit_harness::HarnessOptions Options() const override {
+    kit_harness::HarnessOptions options;
+    options.audioDevice = true;
+    return options;
+  }
+
   // Waits until the device has called back `count` more times.
   static bool WaitForCallbacks(uint64_t count) {
     const uint64_t until = KitAudioTestDeviceCallbacks() + count;

@@ -21,10 +21,17 @@ int Pad1Mask() {
   return KitPadMaskFromReading(KitReadController(Kit().pad));
 }
 
+// The kit with its pad subsystem started, as outside the harness.
+kit_harness::HarnessOptions WithPads() {
+  kit_harness::HarnessOptions options;
+  options.pads = true;
+  return options;
+}
+
 }  // namespace
 
 TEST(KitPads, PluggedInWhileRunningOpensAndPullingOutCloses) {
-  kit_harness::HeadlessKit kit;
+  kit_harness::HeadlessKit kit(WithPads());
   ASSERT_TRUE(kit.ok());
   EXPECT_EQ(KitPumpMessages(), 0);
   EXPECT_EQ(Pad1Mask(), -1);
@@ -46,7 +53,7 @@ TEST(KitPads, PluggedInWhileRunningOpensAndPullingOutCloses) {
 }
 
 TEST(KitPads, UnknownDevicesAreIgnored) {
-  kit_harness::HeadlessKit kit;
+  kit_harness::HeadlessKit kit(WithPads());
   ASSERT_TRUE(kit.ok());
   // A wheel-like device SDL has no controller mapping for.
   const int index = AttachVirtual(SDL_JOYSTICK_TYPE_WHEEL, 1, 1);
@@ -58,7 +65,7 @@ TEST(KitPads, UnknownDevicesAreIgnored) {
 }
 
 TEST(KitPads, ASecondPadTakesOverWhenPadOneIsPulledOut) {
-  kit_harness::HeadlessKit kit;
+  kit_harness::HeadlessKit kit(WithPads());
   ASSERT_TRUE(kit.ok());
   const int first = AttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                   SDL_CONTROLLER_BUTTON_MAX);

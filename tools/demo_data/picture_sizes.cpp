@@ -32,6 +32,41 @@ constexpr PictureCell kHudCells[] = {
     {0, 448, 226, 36}, {256, 448, 24, 21},                      // human route
 };
 
+// The options' parts: the title, the row labels (all of them, then each
+// bright), the bar cell, the two arrows, the window-mode labels and hint,
+// and the key configuration's title and heading.
+constexpr PictureCell kOptionPartsCells[] = {
+    {0, 7, 127, 47},   {0, 48, 220, 380}, {0, 46, 220, 45},  {0, 91, 220, 45},  {0, 136, 220, 45},
+    {0, 181, 220, 40}, {0, 226, 220, 40}, {0, 340, 220, 40}, {12, 514, 25, 40}, {9, 558, 23, 33},
+    {67, 558, 23, 33}, {0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29},
+};
+// The key configuration's rows: all action labels, each row's label and
+// each button's label.
+constexpr PictureCell kKeyRowCells[] = {
+    {0, 0, 215, 335},    {0, 0, 215, 31},     {0, 30, 215, 31},    {0, 60, 215, 31},
+    {0, 90, 215, 31},    {0, 120, 215, 31},   {0, 150, 215, 31},
+    {0, 210, 215, 31},   {0, 240, 215, 31},   {286, 0, 180, 31},   {286, 30, 180, 31},
+    {286, 60, 180, 31},  {286, 90, 180, 31},  {286, 120, 180, 31}, {286, 150, 180, 31},
+    {286, 180, 180, 31}, {286, 210, 180, 31},
+};
+// The skill screen's sheets. Sheet 1: title, exit button, its highlight and
+// glow, slot cursor, the not-bought, active (with glow) and bought frames.
+constexpr PictureCell kCustomSheet1Cells[] = {
+    {0, 0, 320, 64},    {0, 384, 192, 64},  {0, 448, 192, 64}, {320, 448, 192, 64}, {0, 384, 80, 80},
+    {128, 384, 64, 64}, {0, 512, 64, 64},   {192, 512, 64, 64}, {448, 384, 64, 64},
+};
+// Sheet 2: the page window, its foot and the money frame.
+constexpr PictureCell kCustomSheet2Cells[] = {{0, 0, 640, 384}, {0, 512, 640, 64}, {256, 384, 128, 64}};
+// The overview's two row highlights.
+constexpr PictureCell kCustomRowCells[] = {{0, 0, 680, 86}, {0, 120, 327, 86}};
+// The dialogs, their choice highlights with glows and the three messages.
+constexpr PictureCell kCustomDialogCells[] = {
+    {0, 0, 256, 192},  {256, 0, 256, 192}, {0, 384, 128, 64}, {192, 384, 128, 64}, {0, 448, 158, 64},
+    {192, 448, 158, 64}, {0, 192, 256, 64}, {0, 256, 256, 64}, {0, 320, 256, 64},
+};
+// The skill-point pips: full, empty, glow.
+constexpr PictureCell kCustomPointCells[] = {{0, 0, 64, 64}, {64, 0, 64, 64}, {0, 64, 64, 64}};
+
 // The stone shop's parts: window, stones panel, cursor bar, help bar, popup.
 constexpr PictureCell kShopPartsCells[] = {
     {0, 0, 330, 517}, {338, 270, 206, 66}, {0, 520, 300, 35}, {0, 558, 674, 44}, {335, 10, 240, 170},
@@ -175,6 +210,22 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/system/area_win_0*.png", 600, 600, 0, 0},
     {"res/gsx/system/area_stage_name_1.png", 400, 320, 200, 32},
     {"res/gsx/system/star.png", 64, 64, 32, 32},
+    // Options and key configuration.
+    {"data/gsx/system/option.png", 1024, 768, 256, 256, S::Screen},
+    {"res/gsx/system/option_window*.png", 1024, 768, 256, 256, S::Faint},
+    {"patch2/gsx/system/option02.png", 220, 712, 0, 0, S::Sheet, kOptionPartsCells},
+    {"patch2/gsx/system/option03.png", 466, 335, 0, 0, S::Sheet, kKeyRowCells},
+    // Skill customisation.
+    {"res/gsx/system/custom_ch_0*.png", 596, 768, 0, 0},
+    {"res/gsx/system/custom_01.png", 512, 576, 0, 0, S::Sheet, kCustomSheet1Cells},
+    {"res/gsx/system/custom_02.png", 640, 576, 0, 0, S::Sheet, kCustomSheet2Cells},
+    {"res/gsx/system/custom_03.png", 1024, 768, 256, 256, S::Faint},
+    {"res/gsx/system/custom_04.png", 680, 206, 0, 0, S::Sheet, kCustomRowCells},
+    {"res/gsx/system/custom_05.png", 512, 512, 0, 0, S::Sheet, kCustomDialogCells},
+    {"res/gsx/system/custom_06.png", 128, 128, 0, 0, S::Sheet, kCustomPointCells},
+    {"res/gsx/system/custom_i_0*.png", 240, 480, 48, 48},
+    {"res/gsx/system/custom_name_0*.png", 590, 200, 118, 20},
+    {"res/gsx/system/custom_c_01.png", 256, 256, 64, 64},
     // Achievements list.
     {"patch1/gsx/execute_check.png", 1024, 768, 256, 256, S::Screen},
     {"patch1/gsx/execute_cursor.png", 256, 64, 0, 0},

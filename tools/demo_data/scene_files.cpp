@@ -74,6 +74,27 @@ constexpr const char* kSceneFiles[] = {
     "./data/gsx/system/TrialSelectParts.png",
     "./data/gsx/system/TrialStageSrring.png",
     "./data/gsx/system/TrialResult.png",
+    // Options and key configuration.
+    "data/gsx/system/option.png",
+    "res/gsx/system/option_window.png",
+    "res/gsx/system/option_window_2.png",
+    "patch2/gsx/system/option02.png",
+    "patch2/gsx/system/option03.png",
+    // Skill customisation.
+    "res/gsx/system/custom_ch_01.png",
+    "res/gsx/system/custom_ch_02.png",
+    "res/gsx/system/custom_ch_03.png",
+    "res/gsx/system/custom_01.png",
+    "res/gsx/system/custom_02.png",
+    "res/gsx/system/custom_03.png",
+    "res/gsx/system/custom_04.png",
+    "res/gsx/system/custom_05.png",
+    "res/gsx/system/custom_06.png",
+    "res/gsx/system/custom_i_01.png",
+    "res/gsx/system/custom_i_02.png",
+    "res/gsx/system/custom_name_01.png",
+    "res/gsx/system/custom_name_02.png",
+    "res/gsx/system/custom_c_01.png",
 };
 
 }  // namespace

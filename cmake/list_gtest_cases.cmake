@@ -1,0 +1,31 @@
+# Writes a GoogleTest program's cases (Suite.Case, in its own order, the
+# disabled ones left out) to OUT as the CMake list mc_cases.
+#   cmake -DEXE=... -DOUT=... -DWORKING_DIRECTORY=... -P list_gtest_cases.cmake
+execute_process(COMMAND ${EXE} --gtest_list_tests WORKING_DIRECTORY ${WORKING_DIRECTORY}
+  OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${result}):\n${listing}")
+endif()
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
+set(cases "")
+foreach(line IN LISTS lines)
+  # A case's line may carry "  # GetParam() = ..." after its name.
+  string(REGEX REPLACE " *#.*$" "" line "${line}")
+  if(line MATCHES "^([^ ]+\\.)$")
+    set(suite "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^  ([^ ]+)$")
+    set(name "${CMAKE_MATCH_1}")
+    if(NOT suite MATCHES "^DISABLED_" AND NOT name MATCHES "^DISABLED_")
+      list(APPEND cases "${suite}${name}")
+    endif()
+  endif()
+endforeach()
+set(content "set(mc_cases\n")
+foreach(case IN LISTS cases)
+  string(APPEND content "  [==[${case}]==]\n")
+endforeach()
+string(APPEND content ")\n")
+file(WRITE ${OUT}.new "${content}")
+file(RENAME ${OUT}.new ${OUT})
