@@ -20,6 +20,12 @@
 #include "scenes/scene_stage_select.h"
 #include "field/scene_restart.h"
 #include "scenes/scene_title.h"
+#include "scenes/scene_special_mode_menu.h"
+#include "scenes/scene_trial_end.h"
+#include "scenes/scene_trial_ending.h"
+#include "scenes/scene_trial_info.h"
+#include "scenes/scene_trial_result.h"
+#include "scenes/scene_trial_select.h"
 
 namespace {
 
@@ -69,10 +75,10 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::Map, BuildLoadedByConstructor<placeholder::SceneMap>},
     {SceneId::Field, BuildLoadedByConstructor<SceneField>},
     {SceneId::Restart, BuildRestart},
-    {SceneId::TrialSelect, BuildThenLoad<placeholder::SceneTrialSelect>},
-    {SceneId::TrialResult, BuildThenLoad<placeholder::SceneTrialResult>},
-    {SceneId::TrialInfo, BuildLoadedByConstructor<placeholder::SceneTrialInfo>},
-    {SceneId::TrialEnding, BuildLoadedByConstructor<placeholder::SceneTrialEnding>},
+    {SceneId::TrialSelect, BuildThenLoad<SceneTrialSelect>},
+    {SceneId::TrialResult, BuildThenLoad<SceneTrialResult>},
+    {SceneId::TrialInfo, BuildLoadedByConstructor<SceneTrialInfo>},
+    {SceneId::TrialEnding, BuildLoadedByConstructor<SceneTrialEnding>},
     {SceneId::StageSelect, BuildLoadedByConstructor<SceneStageSelect>},
     {SceneId::AreaSelect, BuildLoadedByConstructor<SceneAreaSelect>},
     {SceneId::Customize, BuildLoadedByConstructor<SceneCustomize>},
@@ -81,9 +87,9 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::Error, BuildError},
     {SceneId::EndRoll, BuildLoadedByConstructor<placeholder::SceneEndRoll>},
     {SceneId::Execute, BuildLoadedByConstructor<SceneExecute>},
-    {SceneId::SpecialModeMenu, BuildThenLoad<placeholder::SceneSpecialModeMenu>},
+    {SceneId::SpecialModeMenu, BuildThenLoad<SceneSpecialModeMenu>},
     {SceneId::Event, BuildLoadedByConstructor<SceneEvent>},
-    {SceneId::TrialEnd, BuildLoadedByConstructor<placeholder::SceneTrialEnd>},
+    {SceneId::TrialEnd, BuildLoadedByConstructor<SceneTrialEnd>},
 };
 
 }  // namespace

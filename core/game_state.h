@@ -30,6 +30,7 @@ constexpr int kBossVoiceCount = 50;
 
 constexpr int kSettingsImageSize = 100;
 constexpr int kSlotFileImageSize = 2048;
+constexpr int kTrialRecordImageSize = 2048;
 constexpr int kBestTimesImageSize = 200;
 constexpr int kMapFileImageSize = 3000;
 
@@ -177,7 +178,10 @@ struct GameState : ProgressBlock {
 
   // Plain-file images.
   uint8_t settingsImage[kSettingsImageSize] = {};
-  uint8_t slotFileImage[kSlotFileImageSize] = {};  // save slot, also the trial-result file
+  uint8_t slotFileImage[kSlotFileImageSize] = {};  // the save slots
+  // The trial record; apart from the slots' image, so a slot written between
+  // the trial select and its result never leaks into the record.
+  uint8_t trialRecordImage[kTrialRecordImageSize] = {};
   uint8_t bestTimesImage[kBestTimesImageSize] = {};
 
   // Frame switches and the achievement banner.

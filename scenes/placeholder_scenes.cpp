@@ -2,7 +2,6 @@
 #include "scenes/placeholder_scenes.h"
 
 #include "core/game_state.h"
-#include "platform/kit_audio.h"
 
 namespace placeholder {
 
@@ -18,17 +17,6 @@ PictureScene::PictureScene(Nemesis* owner, std::initializer_list<const char*> pa
 
 SceneEndRoll::SceneEndRoll(Nemesis* owner) : PictureScene(owner, {kMenuBackdrop1, kMenuBackdrop3}) {
   Load();
-}
-
-SceneTrialInfo::SceneTrialInfo(Nemesis* owner)
-    : PictureScene(owner,
-                   {"data/gsx/system/TrialInfo2.png", "data/gsx/system/TrialResultParts.png"}) {}
-SceneTrialEnding::SceneTrialEnding(Nemesis* owner)
-    : PictureScene(owner, {"data/gsx/system/Trial2_end.png"}) {}
-SceneTrialEnd::SceneTrialEnd(Nemesis* owner) : PictureScene(owner, {}) {
-  KitStopBackgroundMusic();
-  pictures.LoadPicture("res/gsx/system/TrialEnd_01.png");
-  pictures.LoadPicture("res/gsx/system/TrialEnd_02.png");
 }
 
 SceneLoadingInConstructor::SceneLoadingInConstructor(Nemesis* owner) {

@@ -20,29 +20,10 @@ class PictureScene : public SceneBase {
   SceneResources pictures;
 };
 
-// Scenes built first and then loaded by the factory.
-class SceneTrialSelect : public SceneBase {};       // 40
-class SceneTrialResult : public SceneBase {};       // 50
-class SceneSpecialModeMenu : public SceneBase {};   // 220
-
 // Scenes whose constructor loads the two menu backdrops.
 class SceneEndRoll : public PictureScene {          // 200
  public:
   explicit SceneEndRoll(Nemesis* owner);
-};
-
-// Scenes whose constructor loads their own pictures.
-class SceneTrialInfo : public PictureScene {        // 60
- public:
-  explicit SceneTrialInfo(Nemesis* owner);
-};
-class SceneTrialEnding : public PictureScene {      // 65
- public:
-  explicit SceneTrialEnding(Nemesis* owner);
-};
-class SceneTrialEnd : public PictureScene {         // 235; also stops the music
- public:
-  explicit SceneTrialEnd(Nemesis* owner);
 };
 
 // Scenes whose constructor sets the frame and runs Load.

@@ -19,6 +19,9 @@
 #include "tools/demo_data/demo_haunt_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stages.h"
+#include "tools/demo_data/demo_trial_stages.h"
+#include "tools/demo_data/demo_gallery.h"
+#include "tools/demo_data/demo_events.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
                            std::pair{11, 7}, std::pair{12, 5}})
     EXPECT_NE(std::find(mansion.begin(), mansion.end(), pair), mansion.end()) << pair.first << "-" << pair.second;
   stages += static_cast<int>(mansion.size());
+  stages += int(DemoTrialStages().size());  // area 1's trial stages and the tower's start room
   EXPECT_EQ(paths.size(), 2u * stages);
   std::set<std::vector<uint8_t>> distinct;
   for (const std::string& path : paths) {
@@ -57,7 +61,7 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
 
 // The first wave's enemies besides the small fairies, in record order.
 std::vector<int> OthersInTheFirstWave(int area, int stage) {
-  if (area == 1 && stage == 1) return {30, 24, 40};  // the last the gallery's talk area
+  if (area == 1 && stage == 1) return {30, 24, 40, 40, 40, 40, 40, 40};  // and the gallery's talk areas
   if (area == 4 && stage == 1) return {40, 41, 24, 13, 13, 13};
   if (area == 4 && stage == 2) return {14, 14, 17, 17, 17, 15, 18, 18, 18, 18, 20, 21};
   if (area == 3 && stage == 1) return {7, 7, 7, 7, 8, 8};
@@ -365,6 +369,78 @@ Walk WalkToTheExit(int stage) {
     EXPECT_EQ(f.game().entryDoor, 1);
   }
   return walk;
+}
+
+// Walks right from the entry of area 1's stage as the walk to the exit does
+// (jumping at walls and holes); with a column given, it stops under the
+// column's middle and jumps there, again each time it has landed. Ends when
+// the field asks for a scene, or after 20 seconds. The scene-change events
+// are in the game folder.
+std::vector<int> WalkAndJumpAt(int stage, int column) {
+  FieldFixture f;
+  f.game().hp = f.game().maxHp = 4;
+  f.game().stageId = static_cast<uint8_t>(stage);
+  f.WriteStageBytes(DemoStageBytes(1, stage));
+  std::vector<int> events = {kDemoTrialEndEvent};
+  for (const DemoGalleryRow& row : DemoGalleryRows()) events.push_back(row.event);
+  for (int event : events) f.folder().Write("patch1/evx/" + std::to_string(event) + ".txt", DemoEventBytes(event));
+  SceneField& field = f.StartField();
+  auto solidAt = [&](int px, int py) {
+    for (Block* b : field.blocks) {
+      if (!b->solid && !b->platform) continue;
+      const EntityRect r = b->GetHitRect();
+      if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return true;
+    }
+    return false;
+  };
+  const int kRight = 0x4, kJump = 0x20;
+  const int aim = column * 40 + 20;
+  int jumpFrames = 0;
+  bool released = true;
+  auto playerInput = [&](int, SceneField& s) {
+    const Player& p = s.player;
+    const EntityRect body = p.GetHitRect();
+    int mask = kRight;
+    if (column > 0 && (body.left + body.right) / 2 >= aim) {
+      mask = 0;
+      if (jumpFrames == 0 && p.standing && released) jumpFrames = 16;
+      released = jumpFrames == 0;
+    } else if (jumpFrames == 0 && p.standing) {
+      const int ahead = static_cast<int>(p.x) + 40;
+      const bool wall = solidAt(ahead, body.bottom - 5);
+      const bool hole = !solidAt(ahead, body.bottom + 5);
+      if (wall || hole) jumpFrames = 16;
+    }
+    if (jumpFrames > 0) {
+      --jumpFrames;
+      mask |= kJump;
+    }
+    Game().inputMask = mask;
+    MapButtonsToActions(mask);
+  };
+  for (int frame = 0; frame < 1200 && f.sceneRequests.empty(); ++frame) f.RunFrames(1, playerInput);
+  return f.sceneRequests;
+}
+
+TEST(DemoStages, ATrialStagesTalkAreaNearItsEntryAsksForTheTrialResult) {
+  for (int stage : {91, 99}) {
+    SCOPED_TRACE(stage);
+    EXPECT_EQ(WalkAndJumpAt(stage, 0), std::vector<int>{ToInt(SceneId::TrialResult)});
+  }
+}
+
+// The walk passes under the other hanging areas (which stay quiet) to the
+// right-most one; a jump under it asks for its scene. Every area hangs at
+// the same height, so one reached shows the others are within a jump.
+TEST(DemoStages, AJumpUnderTheLastHangingGalleryTalkAreaAsksForItsScene) {
+  const DemoGalleryRow* last = nullptr;
+  for (const DemoGalleryRow& row : DemoGalleryRows()) {
+    if (!row.hanging) continue;
+    if (last != nullptr) EXPECT_EQ(row.row, last->row);
+    if (last == nullptr || row.column > last->column) last = &row;
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(WalkAndJumpAt(1, last->column), std::vector<int>{last->scene});
 }
 
 // Stage 1-1 is walked from its start to its exit, jumping the step, the

@@ -20,7 +20,7 @@ struct DemoEvent {
   const char* portrait;  // a name of the portrait sets
   const char* speaker;
   const char* lines[3];
-  int telopRow;          // story events only
+  int telopRow;          // story events only; 0 shows no telop
   const char* ending;
 };
 
@@ -81,6 +81,14 @@ constexpr DemoEvent kEvents[] = {
       "\x90\x6c\x8c\x60\x82\xbd\x82\xbf\x82\xaa\x81\x41\x91\xd2\x82\xc1\x82\xc4\x82\xa2\x82\xe9\x82\xa9\x82\xe7\x81\x42",  // 人形たちが、待っているから。
       ""},
      0, "SetEventFlg\t194\r\nend"},
+    // The clock tower's start for the third character.
+    {247, Kind::Story, RURI, RURI,
+     {"\x8e\x9e\x8c\x76\x93\x83\x82\xcc\x8f\xe0\x82\xaa\x96\xc2\x82\xc1\x82\xc4\x82\xa2\x82\xe9\x81\x42",  // 時計塔の鐘が鳴っている。
+      "\x8f\xe3\x82\xdc\x82\xc5\x93\x6f\x82\xc1\x82\xc4\x82\xdd\x82\xe6\x82\xa4\x81\x42",  // 上まで登ってみよう。
+      ""},
+     0, kFinishToField},
+    // A trial stage's end: on to the trial result (a gallery-like event).
+    {170, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t50\r\ndelete_event\t170\r\nend"},
     // The doll's room: the talk area before the arena brings it in.
     {201, Kind::Boss, SORANE, SORANE,
      {"\x8b\x43\x94\x7a\x82\xaa\x82\xb7\x82\xe9\x81\x63\x81\x63",                  // 気配がする……
@@ -125,6 +133,11 @@ constexpr DemoEvent kEvents[] = {
       "\x8f\x9f\x95\x89\x82\xbe\x82\xe6\x81\x49",  // 勝負だよ！
       ""},
      0, nullptr},
+    {161, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t220\r\ndelete_event\t161\r\nend"},
+    {162, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t40\r\ndelete_event\t162\r\nend"},
+    {163, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t60\r\ndelete_event\t163\r\nend"},
+    {164, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t65\r\ndelete_event\t164\r\nend"},
+    {165, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t235\r\ndelete_event\t165\r\nend"},
 };
 
 // The branch of a story event on who is played: the speaker is the
@@ -199,12 +212,14 @@ std::vector<uint8_t> StoryScript(const DemoEvent& e) {
   s.Say(e, e.lines[0]).Say(e, e.lines[1], e.lines[2]);
   // Labels are only ever jumped to: a label line reached in order would
   // hold the script.
-  s.Line("face_1", kTroubled).Line(std::string("IF_UseChar\t") + e.portrait + "\tPLAYED");
-  s.Say(e, kOtherLine).Line("goto", "TELOP");
-  s.Line("PLAYED").Say(e, kPlayedLine).Line("goto", "TELOP");
-  s.Line("TELOP");
-  s.Line("telop_load").Line("telop_set", std::to_string(e.telopRow)).Line("set_se_mem", std::to_string(kTelopChime));
-  s.Line("telop_start").Line("telop_off");
+  if (e.telopRow != 0) {
+    s.Line("face_1", kTroubled).Line(std::string("IF_UseChar\t") + e.portrait + "\tPLAYED");
+    s.Say(e, kOtherLine).Line("goto", "TELOP");
+    s.Line("PLAYED").Say(e, kPlayedLine).Line("goto", "TELOP");
+    s.Line("TELOP");
+    s.Line("telop_load").Line("telop_set", std::to_string(e.telopRow)).Line("set_se_mem", std::to_string(kTelopChime));
+    s.Line("telop_start").Line("telop_off");
+  }
   s.Line("window_off").Line("char1_off").Line("fade_out").Line(e.ending);
   return s.Bytes();
 }

@@ -1,8 +1,9 @@
 // The demo gallery: in the first demo stage (area 1, stage 1, both
 // characters) one talk area per mode scene that only an event script
-// reaches. Each stands on a block of its own left of the entry door, away
-// from the walk to the exit; walking into it starts its field event, which
-// asks for the scene ("SetScene" then "end").
+// reaches. Each stands on a block of its own, or hangs over the floor where
+// the walk to the exit passes under it without jumping; walking or jumping
+// into it starts its field event, which asks for the scene ("SetScene",
+// then "delete_event" and "end").
 #pragma once
 #include <span>
 
@@ -13,6 +14,9 @@ struct DemoGalleryRow {
   int scene;   // the SceneId its script asks for
   int column;  // the talk area's cell (1 x 2 cells), on a block under it
   int row;
+  // No block: the area hangs in the air, its bottom over the head of a
+  // player on the floor, and a jump from the floor under it reaches it.
+  bool hanging = false;
 };
 
 std::span<const DemoGalleryRow> DemoGalleryRows();

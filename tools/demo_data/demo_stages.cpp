@@ -10,6 +10,7 @@
 #include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_doll_boss_stages.h"
 #include "tools/demo_data/demo_fairy_stages.h"
+#include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
@@ -17,6 +18,7 @@
 #include "tools/demo_data/demo_haunt_stages.h"
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stage_extras.h"
+#include "tools/demo_data/demo_trial_stages.h"
 #include "field/stage_file.h"
 #include "tools/stage_writer/stage_writer.h"
 
@@ -118,6 +120,8 @@ std::vector<std::string> DemoStagePaths() {
   for (const auto& [area, stage] : DemoMansionStages()) {
     for (int character : {1, 2}) paths.push_back(*StageFileName(character, false, area, stage));
   }
+  for (int stage : DemoTrialStages())
+    for (int character : {1, 2}) paths.push_back(*StageFileName(character, false, 1, stage));
   return paths;
 }
 
@@ -129,7 +133,7 @@ bool IsDemoStagePath(const std::string& path, int* area, int* stage) {
   else return false;
   if (std::sscanf(name, "stg_%d-%d%n", &a, &s, &end) != 2 || name[end] != '\0') return false;
   const bool common = a >= 1 && a <= kDemoStageAreas && s >= 1 && s <= StagesPerArea[a - 1];
-  if (!common) {
+  if (!common && !IsDemoTrialStage(a, s)) {
     const std::vector<std::pair<int, int>> mansion = DemoMansionStages();
     if (std::find(mansion.begin(), mansion.end(), std::pair{a, s}) == mansion.end()) return false;
   }
@@ -175,6 +179,7 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   AddDemoArea4Gimmicks(spec, area, stage, record);
   AddDemoGroundEnemies(spec, area, stage, record);
   AddDemoHaunts(spec, area, stage, record);
+  AddDemoTrialStage(spec, area, stage, record);
 
   spec.SetHeader(StageHeaderByte::SkinSet, static_cast<uint8_t>(area));
   spec.SetHeader(StageHeaderByte::TileBrightness, 255);

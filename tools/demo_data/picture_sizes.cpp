@@ -126,6 +126,34 @@ constexpr std::array<PictureCell, 64> SoraneSheetCells() {
 }
 constexpr std::array<PictureCell, 64> kSoraneSheetCells = SoraneSheetCells();
 
+// The trial select's parts: the level tags, the grade marks 1 to 5, the
+// cursor frame, and the plain and lit plates of the nine stages.
+constexpr PictureCell kTrialSelectCells[] = {
+    {0, 0, 60, 28},     {0, 27, 60, 28},    {0, 54, 60, 28},                      // level tags
+    {0, 81, 30, 28},    {0, 108, 30, 28},   {0, 135, 30, 28},  {0, 162, 30, 28},  // grades 1-4
+    {0, 189, 30, 28},                                                            // grade 5
+    {79, 4, 178, 38},                                                            // cursor frame
+    {7, 232, 100, 30},  {7, 259, 100, 30},  {7, 286, 100, 30}, {7, 313, 100, 30}, {7, 340, 100, 30},
+    {7, 367, 100, 30},  {7, 394, 100, 30},  {7, 421, 100, 30}, {7, 448, 100, 30},
+    {126, 232, 100, 30}, {126, 259, 100, 30}, {126, 286, 100, 30}, {126, 313, 100, 30}, {126, 340, 100, 30},
+    {126, 367, 100, 30}, {126, 394, 100, 30}, {126, 421, 100, 30}, {126, 448, 100, 30},
+};
+constexpr PictureCell kTrialStringCells[] = {
+    {90, 0, 108, 60},   {222, 0, 700, 60},   {90, 60, 108, 60},  {222, 60, 700, 60},  {90, 120, 108, 60},
+    {222, 120, 700, 60}, {90, 180, 108, 60}, {222, 180, 700, 60}, {90, 240, 108, 60}, {222, 240, 700, 60},
+    {90, 300, 108, 60}, {222, 300, 700, 60}, {90, 360, 108, 60}, {222, 360, 700, 60}, {90, 420, 108, 60},
+    {222, 420, 700, 60}, {90, 480, 108, 60}, {222, 480, 700, 60},
+};
+// The clock-tower menu's sheet: the labels, the arrows, the row glows and
+// the three portraits.
+constexpr PictureCell kClockTowerMenuCells[] = {
+    {0, 0, 100, 36},     {0, 36, 100, 36},    {0, 72, 100, 36},   {0, 108, 100, 36},  // start, back, lit
+    {0, 144, 100, 36},   {0, 180, 100, 36},   {0, 216, 100, 36},  {0, 252, 100, 36},  // run kinds, lit
+    {100, 396, 100, 36}, {100, 432, 100, 36},                                         // left, right arrow
+    {412, 82, 224, 127}, {412, 220, 224, 66},                                         // row glows
+    {0, 492, 120, 108},  {120, 492, 120, 108}, {240, 492, 120, 108},                  // portraits
+};
+
 // Later entries are only reached when no earlier one matches: put exact
 // names before the patterns that would also cover them.
 // The telop's title strips, by row: the story events' "telop_set" rows
@@ -209,6 +237,19 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/system/Trial2_end.png", 800, 600, 200, 200, S::Screen},
     {"data/gsx/system/TrialResultParts.png", 512, 512, 64, 64},
     {"res/gsx/system/TrialEnd_0*.png", 1024, 768, 256, 256, S::Screen},
+    {"data/gsx/system/TrialResult.png", 800, 600, 200, 200, S::Screen},
+    {"data/gsx/system/stage_select.png", 800, 600, 200, 200, S::Screen},
+    {"data/gsx/system/stage_select2.png", 800, 600, 200, 200, S::Screen},
+    // Drawn over the list, and additively again with the glow.
+    {"data/gsx/system/stage_select_e.png", 800, 600, 200, 200, S::Faint},
+    // The plates, cursor frame, level tags and grade marks.
+    {"data/gsx/system/TrialSelectParts.png", 257, 508, 0, 0, S::Sheet, kTrialSelectCells},
+    // A name and a description strip per stage, rows of 60.
+    {"data/gsx/system/TrialStageSrring.png", 922, 540, 0, 0, S::Sheet, kTrialStringCells},
+    // Clock-tower menu.
+    {"patch2/gsx/system/clock_tower_main.png", 800, 600, 200, 200, S::Screen},
+    {"patch1/gsx/system/clock_tower_menu.png", 636, 600, 0, 0, S::Sheet, kClockTowerMenuCells},
+    {"patch2/gsx/system/f_lock.png", 120, 108, 0, 0},
     // Title.
     {"res/gsx/system/wall_01.png", 1024, 768, 256, 256, S::Screen},
     {"res/gsx/system/title_back.png", 1024, 768, 256, 256, S::Faint},

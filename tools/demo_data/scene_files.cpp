@@ -63,6 +63,17 @@ constexpr const char* kSceneFiles[] = {
     "./res/gsx/system/execute_mark.png",
     "patch1/gsx/execute_check.png",
     "patch1/gsx/execute_cursor.png",
+    // Clock-tower menu (its popup is the save slots' load_data.png).
+    "patch2/gsx/system/clock_tower_main.png",
+    "patch1/gsx/system/clock_tower_menu.png",
+    "patch2/gsx/system/f_lock.png",
+    // Trial select and result.
+    "./data/gsx/system/stage_select.png",
+    "./data/gsx/system/stage_select2.png",
+    "./data/gsx/system/stage_select_e.png",
+    "./data/gsx/system/TrialSelectParts.png",
+    "./data/gsx/system/TrialStageSrring.png",
+    "./data/gsx/system/TrialResult.png",
     // Options and key configuration.
     "data/gsx/system/option.png",
     "res/gsx/system/option_window.png",

@@ -1,0 +1,70 @@
+#include "scenes/trial_record.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/game_state.h"
+#include "platform/kit_files.h"
+#include "platform/kit_system.h"
+
+static_assert(kTrialRecordSize == kTrialRecordImageSize);
+
+namespace {
+
+constexpr int kWriteWaitMs = 500;
+// The bytes a new record clears: the marks and the grades.
+constexpr int kRecordHeadSize = 100;
+constexpr int kReadGradeEntries = 10;
+
+int GradeOffset(int entry) { return kTrialGradeStride * (entry + 1); }
+
+// A failed write keeps the old file and the game carries on; the grades then
+// live in memory only. The file is replaced whole, so an interrupted write
+// never leaves it short.
+void WriteImage(const GameState& game) {
+  KitWriteGameFileAtomic(kTrialRecordPath, game.trialRecordImage, kTrialRecordSize);
+  KitWaitMs(kWriteWaitMs);
+}
+
+}  // namespace
+
+void CreateTrialRecord() {
+  GameState& game = Game();
+  std::memset(game.trialRecordImage, 0, kRecordHeadSize);
+  WriteImage(game);
+}
+
+void ReadTrialRecord() {
+  GameState& game = Game();
+  std::FILE* file = KitOpenGameFile(kTrialRecordPath, "rb");
+  if (file == nullptr) {
+    CreateTrialRecord();
+    return;
+  }
+  std::fread(game.trialRecordImage, 1, kTrialRecordSize, file);
+  std::fclose(file);
+  for (int i = 0; i < kReadGradeEntries; ++i) game.trialResults[i] = game.trialRecordImage[GradeOffset(i)];
+}
+
+void SaveTrialRecord(int grade) {
+  GameState& game = Game();
+  uint8_t* image = game.trialRecordImage;
+  // The result screen can be reached with any stage; only a trial stage has
+  // an entry, and any other leaves every grade as it is.
+  const int entry = game.stageId - kTrialStageBase;
+  if (entry >= 0 && entry < kTrialStageCount) {
+    const int stored = grade + 1;
+    uint8_t& recorded = image[GradeOffset(entry)];
+    if (recorded == 0 || recorded > stored) recorded = static_cast<uint8_t>(stored);
+  }
+  bool allGraded = true;
+  bool allBest = true;
+  for (int i = 0; i < kTrialStageCount; ++i) {
+    const uint8_t g = image[GradeOffset(i)];
+    allGraded = allGraded && g != 0;
+    allBest = allBest && g == 1;
+  }
+  if (allGraded) image[kTrialCompletionMarkOffset] = kTrialCompletionMark;
+  if (allBest) image[kTrialPerfectionMarkOffset] = kTrialPerfectionMark;
+  WriteImage(game);
+}
