@@ -40,9 +40,11 @@ batch=(-DMISTCHASER_TEST_BATCH=10)
 
 # Optimised without debug information: the debug info roughly doubles the
 # compile time of this configuration, and the sanitizer build has it anyway.
-echo "== build-test/ (Release, -O2)"
+# The test sources at -O1: they mostly call into the game, which stays at
+# -O2, and compile about 30% faster.
+echo "== build-test/ (Release: the game at -O2, the tests at -O1)"
 cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-  -DMISTCHASER_SANITIZE=OFF "${unity[@]}" "${batch[@]}" "${linker[@]}"
+  -DMISTCHASER_SANITIZE=OFF -DMISTCHASER_TEST_OPTIONS=-O1 "${unity[@]}" "${batch[@]}" "${linker[@]}"
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 

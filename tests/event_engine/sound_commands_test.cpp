@@ -13,7 +13,7 @@ class SoundTest : public EventTest {
   void WriteWav(const std::string& path) const {
     const uint32_t samples = 800, rate = 8000, dataBytes = samples * 2;
     std::vector<uint8_t> b;
-    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    auto text = [&](const char* s) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(s[i])); };
     auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
     auto u16 = [&](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
     text("RIFF"); u32(36 + dataBytes); text("WAVE");
