@@ -12,6 +12,7 @@ set(MC_SLOW_TESTS
   DemoFiles.TheSameSetComesOutByteForByte
   PlayerDemo.TheFirstCharactersSlotWalksStrikesAndCasts
   RetryDemo.PauseRetryPassesThroughTheRestartSceneToANewField
+  OptionSkillDemo.OptionsKeysAndBackThenTheSkillScreenFromAreaSelect
   BlockIndex.AWalkMeetsWhatTheFullWalkMeetsWhileBlocksBreakUnlinkAppendAndMove
   BlockIndex.EveryDemoStageAnswersRandomQueriesAsTheFullWalkWhileItsBlocksMove
   CommonTablesTest.OnlyTheFirstShotSheetIsChecked
