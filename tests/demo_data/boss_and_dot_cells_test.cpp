@@ -143,9 +143,6 @@ TEST(BossCells, EveryCellOfAkariAndTheLastDollLiesInsideALabelledCellOfItsSheet)
   }
 }
 
-std::string EventSheet(const char* name, int entry) {
-}
-
 // The file create_enemy preloads into the entry for the name (CP932).
 std::string EventEnemySheet(const char* name, int entry) {
   for (const EnemyPicturePreload& p : FindEventEnemyName(name)->pictures)
@@ -177,7 +174,7 @@ TEST(BossCells, EveryBeastBossCellLiesInsideItsSheet) {
     for (const beast_bosses::SheetCell& c : boss.cells) {
       std::string path;
       switch (c.table) {
-        case beast_bosses::SheetTable::Enemy: path = EventSheet(boss.name, c.entry); break;
+        case beast_bosses::SheetTable::Enemy: path = EventEnemySheet(boss.name, c.entry); break;
         case beast_bosses::SheetTable::Effect: path = EffectSheet(c.entry); break;
         case beast_bosses::SheetTable::Player: path = PlayerSheet(c.entry); break;
       }

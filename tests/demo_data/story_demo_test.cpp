@@ -201,14 +201,14 @@ TEST(StoryDemo, EveryDemoEventEndsAsItsKindDoes) {
   }
   // The beast bosses' rooms: the talk, the boss, the gauge, the talk area
   // gone and the event over.
-  struct BossEvent {
+  struct BeastEvent {
     int event;
     std::string enemy;
   };
-  const BossEvent bosses[] = {{202, "\x8a\x5e\t52\t18\t\x8d\xb6"},
-                              {204, "\x8c\xcf\t49\t21\t\x8d\xb6"},
-                              {205, "\x8e\xd6\t52\t16\t\x8d\xb6"}};
-  for (const BossEvent& b : bosses) {
+  const BeastEvent beasts[] = {{202, "\x8a\x5e\t52\t18\t\x8d\xb6"},
+                               {204, "\x8c\xcf\t49\t21\t\x8d\xb6"},
+                               {205, "\x8e\xd6\t52\t16\t\x8d\xb6"}};
+  for (const BeastEvent& b : beasts) {
     SCOPED_TRACE(b.event);
     EXPECT_EQ(ArgumentsOf(b.event, "create_enemy"), std::vector<std::string>{b.enemy});
     EXPECT_EQ(ArgumentsOf(b.event, "talk_1").size(), 1u);

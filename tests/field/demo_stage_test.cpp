@@ -436,7 +436,9 @@ TEST(DemoStages, AJumpUnderTheLastHangingGalleryTalkAreaAsksForItsScene) {
   const DemoGalleryRow* last = nullptr;
   for (const DemoGalleryRow& row : DemoGalleryRows()) {
     if (!row.hanging) continue;
-    if (last != nullptr) EXPECT_EQ(row.row, last->row);
+    if (last != nullptr) {
+      EXPECT_EQ(row.row, last->row);
+    }
     if (last == nullptr || row.column > last->column) last = &row;
   }
   ASSERT_NE(last, nullptr);

@@ -76,7 +76,9 @@ class StageSelectTest : public MenuSceneTest {
       b.push_back(static_cast<uint8_t>(v));
       b.push_back(static_cast<uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+      for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     put32(36 + 8);
     tag("WAVE");

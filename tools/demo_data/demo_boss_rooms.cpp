@@ -55,9 +55,9 @@ constexpr DemoRoomEnemy kSpiderRoomEnemies[] = {
 // The shooting doll's room: two blade doll guards, a dasher and a
 // thrower, on the floor before it.
 constexpr DemoRoomEnemy kShootingDollRoom[] = {
-    {44, 18, EnemyType::BladeDoll, 1, 0},
-    {50, 18, EnemyType::BladeDoll, 1, 1},
-    {57, 18, EnemyType::ShootingDoll, 1, 0},
+    {44, 18, EnemyType::BladeDoll, 1, 0, 0, 0, 0},
+    {50, 18, EnemyType::BladeDoll, 1, 1, 0, 0, 0},
+    {57, 18, EnemyType::ShootingDoll, 1, 0, 0, 0, 0},
 };
 
 #define AKARI "\x93\x94\x97\xa2"  // 灯里
