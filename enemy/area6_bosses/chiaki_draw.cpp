@@ -12,6 +12,7 @@
 #include "enemy/area6_bosses/chiaki_boss.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "enemy/pose_table_lookup.h"
 
 namespace chiaki_boss {
 namespace {
@@ -84,11 +85,7 @@ constexpr PoseDraw kPoses[] = {
 
 constexpr int kAfterImageAlpha = 64;
 
-const PoseDraw* FindPose(int16_t pose) {
-  for (const PoseDraw& p : kPoses)
-    if (static_cast<int16_t>(p.pose) == pose) return &p;
-  return nullptr;
-}
+const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, pose); }
 
 void DrawCell(const Enemy& c, const PoseCell& cell, int down, float x, float y, int lower = 0) {
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(x) - kCellLeft),

@@ -12,6 +12,7 @@
 #include "enemy/area6_bosses/sorane_boss.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "enemy/pose_table_lookup.h"
 
 namespace sorane_boss {
 namespace {
@@ -75,11 +76,7 @@ constexpr PoseDraw kPoses[] = {
 // The back-dash's after-images, oldest first: history 4 down to 0.
 constexpr int kAfterImageAlpha[] = {40, 60, 80, 100, 128};
 
-const PoseDraw* FindPose(int16_t pose) {
-  for (const PoseDraw& p : kPoses)
-    if (static_cast<int16_t>(p.pose) == pose) return &p;
-  return nullptr;
-}
+const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, pose); }
 
 void DrawCell(const Enemy& s, int16_t sheet, int srcX, int srcY, float x, float y) {
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(x) - kCellLeft), static_cast<float>(EnemyScreenY(y) - kCellTop),

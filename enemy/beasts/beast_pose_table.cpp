@@ -3,6 +3,7 @@
 #include "core/draw_helpers.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "enemy/pose_table_lookup.h"
 
 namespace beast_pose {
 
@@ -13,12 +14,7 @@ const Pose* FindPose(std::span<const Pose> poses, int16_t pose) {
   return nullptr;
 }
 
-const Cell* FindCell(const Pose& pose, int16_t frame) {
-  for (const Cell& c : pose.cells) {
-    if (frame >= c.first && frame <= c.last) return &c;
-  }
-  return nullptr;
-}
+const Cell* FindCell(const Pose& pose, int16_t frame) { return FindFrameCell(pose.cells, frame); }
 
 void DrawCell(const Enemy& boss, const Cell& cell) {
   int mirror = 0;

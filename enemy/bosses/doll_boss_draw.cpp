@@ -9,6 +9,7 @@
 #include "core/scene_base.h"
 #include "enemy/bosses/doll_boss.h"
 #include "enemy/enemy.h"
+#include "enemy/pose_table_lookup.h"
 #include "field/entity.h"
 #include "platform/kit_system.h"
 
@@ -89,19 +90,9 @@ constexpr int16_t kAuraWrap = 40;
 constexpr int kAfterImageBase = 96;
 constexpr int kAfterImageRandom = 96;
 
-const PoseDraw* FindPose(int16_t pose) {
-  for (const PoseDraw& p : kPoses) {
-    if (static_cast<int16_t>(p.pose) == pose) return &p;
-  }
-  return nullptr;
-}
+const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, pose); }
 
-const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) {
-  for (const PoseCell& c : pose.cells) {
-    if (frame >= c.first && frame <= c.last) return &c;
-  }
-  return nullptr;
-}
+const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) { return FindFrameCell(pose.cells, frame); }
 
 float ScreenX(float x) { return static_cast<float>(static_cast<int>(x) - static_cast<int>(Game().cameraX)); }
 float ScreenY(float y) { return static_cast<float>(static_cast<int>(y) + static_cast<int>(Game().cameraY)); }

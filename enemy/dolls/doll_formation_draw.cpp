@@ -11,6 +11,7 @@
 #include "enemy/dolls/doll_formation.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "enemy/pose_table_lookup.h"
 #include "field/entity.h"
 #include "platform/kit_system.h"
 
@@ -79,17 +80,9 @@ constexpr int kAuraFramesPerCell = 5;
 constexpr int16_t kAuraWrap = 40;
 constexpr uint8_t kAuraLevel = 2;
 
-const PoseDraw* FindPose(int16_t pose) {
-  for (const PoseDraw& p : kPoses)
-    if (static_cast<int16_t>(p.pose) == pose) return &p;
-  return nullptr;
-}
+const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, pose); }
 
-const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) {
-  for (const PoseCell& c : pose.cells)
-    if (frame >= c.first && frame <= c.last) return &c;
-  return nullptr;
-}
+const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) { return FindFrameCell(pose.cells, frame); }
 
 void DrawCellAt(const Enemy& d, int sheet, const PoseCell& cell, float x, float y) {
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(x) + kCellLeft), static_cast<float>(EnemyScreenY(y) + kCellTop),

@@ -10,6 +10,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/last_dolls/akari.h"
 #include "enemy/last_dolls/boss_calls.h"
+#include "enemy/pose_table_lookup.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -88,19 +89,9 @@ constexpr int16_t kSparksBefore = 70;
 constexpr float kSparkSpread = 200.0f;
 constexpr float kSparkDrop = 55.0f;
 
-const PoseDraw* FindPose(int16_t pose) {
-  for (const PoseDraw& p : kPoses) {
-    if (static_cast<int16_t>(p.pose) == pose) return &p;
-  }
-  return nullptr;
-}
+const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, pose); }
 
-const PoseCell* FindCell(std::span<const PoseCell> cells, int16_t frame) {
-  for (const PoseCell& c : cells) {
-    if (frame >= c.first && frame <= c.last) return &c;
-  }
-  return nullptr;
-}
+const PoseCell* FindCell(std::span<const PoseCell> cells, int16_t frame) { return FindFrameCell(cells, frame); }
 
 void DrawCell(const Enemy& boss, int sheet, const PoseCell& cell) {
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(boss.x) - kCellLeft),

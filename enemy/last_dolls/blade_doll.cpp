@@ -16,6 +16,7 @@
 #include "enemy/last_dolls/boss_calls.h"
 #include "enemy/last_dolls/doll_aura.h"
 #include "enemy/last_dolls/last_doll_behaviours.h"
+#include "enemy/pose_table_lookup.h"
 #include "field/entity.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
@@ -86,19 +87,9 @@ constexpr PoseDraw kPoses[] = {
 constexpr int kAfterImageBase = 96;
 constexpr int kAfterImageRandom = 96;
 
-const PoseDraw* FindPose(int16_t pose) {
-  for (const PoseDraw& p : kPoses) {
-    if (static_cast<int16_t>(p.pose) == pose) return &p;
-  }
-  return nullptr;
-}
+const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, pose); }
 
-const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) {
-  for (const PoseCell& c : pose.cells) {
-    if (frame >= c.first && frame <= c.last) return &c;
-  }
-  return nullptr;
-}
+const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) { return FindFrameCell(pose.cells, frame); }
 
 void DrawCell(const Enemy& d, const PoseDraw& pose, const PoseCell& cell, float x, float y) {
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(x) - kCellLeft), static_cast<float>(EnemyScreenY(y) - kCellTop),

@@ -12,6 +12,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/last_dolls/boss_calls.h"
 #include "enemy/last_dolls/last_doll_boss.h"
+#include "enemy/pose_table_lookup.h"
 #include "field/entity.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -90,19 +91,9 @@ constexpr int kRingSize = 256;
 constexpr int16_t kBurstFrame = 300;
 constexpr int16_t kSecondBurstFrame = 310;
 
-const PoseDraw* FindPose(int16_t pose) {
-  for (const PoseDraw& p : kPoses) {
-    if (static_cast<int16_t>(p.pose) == pose) return &p;
-  }
-  return nullptr;
-}
+const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, pose); }
 
-const PoseCell* FindCell(std::span<const PoseCell> cells, int16_t frame) {
-  for (const PoseCell& c : cells) {
-    if (frame >= c.first && frame <= c.last) return &c;
-  }
-  return nullptr;
-}
+const PoseCell* FindCell(std::span<const PoseCell> cells, int16_t frame) { return FindFrameCell(cells, frame); }
 
 void DrawCellAt(const Enemy& doll, const PoseDraw& pose, const PoseCell& cell, int left, int top) {
   DrawImageRectShaken(static_cast<float>(left), static_cast<float>(top), EnemySprite(pose.sheet), cell.srcX,

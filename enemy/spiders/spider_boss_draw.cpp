@@ -13,6 +13,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/spiders/spider_behaviours.h"
 #include "enemy/spiders/spider_boss.h"
+#include "enemy/pose_table_lookup.h"
 
 namespace spider_boss {
 namespace {
@@ -40,12 +41,7 @@ constexpr PoseCell kAppearingCell = {0, 0, 0, 0};
 constexpr PoseCell kAppearingOverlay = {0, 0, 0, 324};
 constexpr int kAppearingOverlayFrom = 500;
 
-const PoseCell* FindCell(std::span<const PoseCell> cells, int16_t frame) {
-  for (const PoseCell& c : cells) {
-    if (frame >= c.first && frame <= c.last) return &c;
-  }
-  return nullptr;
-}
+const PoseCell* FindCell(std::span<const PoseCell> cells, int16_t frame) { return FindFrameCell(cells, frame); }
 
 void DrawCell(const Enemy& s, const PoseCell& cell) {
   DrawImageRectShaken(static_cast<float>(int64_t(EnemyScreenX(s.x)) - kCellLeft),
