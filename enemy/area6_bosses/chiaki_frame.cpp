@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "core/sound.h"
+#include "enemy/boss_gauge.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/chiaki_boss.h"
 #include "enemy/enemy.h"
@@ -24,10 +25,7 @@ constexpr int16_t kWhiteOutFrame = 180;
 // frame either, which would leave it standing through the wait.
 void WriteGauge(const Enemy& c, SceneBase* scene) {
   if (c.state == state::Created || c.state == state::Waiting || c.state == state::Starting) return;
-  if (SceneField* field = dynamic_cast<SceneField*>(scene)) {
-    field->bossGaugeValue = c.hp;
-    field->bossGaugeMax = c.maxHp;
-  }
+  WriteBossGauge(c, scene);
 }
 
 void Gravity(Enemy& c, SceneBase* scene) {

@@ -4,6 +4,7 @@
 // before each attack and the defeat are here; moves, attacks and the last
 // spell have files of their own.
 #include "core/scene_base.h"
+#include "enemy/boss_gauge.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/sorane_boss.h"
 #include "enemy/enemy.h"
@@ -20,13 +21,6 @@ constexpr float kFallLimit = 9.0f;
 constexpr float kRunningFallsAbove = 0.8f;
 constexpr float kFootBelowTop = 40.0f;  // standing, y is the block's top less this
 constexpr int16_t kWait = 60;           // intro and pause: frames less one
-
-void WriteGauge(const Enemy& s, SceneBase* scene) {
-  if (SceneField* field = dynamic_cast<SceneField*>(scene)) {
-    field->bossGaugeValue = s.hp;
-    field->bossGaugeMax = s.maxHp;
-  }
-}
 
 void Gravity(Enemy& s, SceneBase* scene) {
   if (s.flagA != 0) return;
@@ -80,7 +74,7 @@ void Defeat(Enemy& s) {
 void SetPose(Enemy& s, Pose pose) { s.SetPose(static_cast<int16_t>(pose), true); }
 
 bool Update(Enemy& s, SceneBase* scene) {
-  WriteGauge(s, scene);
+  WriteBossGauge(s, scene);
   Draw(s, scene);
   if (!IsFieldRunning(scene)) return false;
   Gravity(s, scene);

@@ -1,6 +1,7 @@
 #include "enemy/bosses/area_boss_frame.h"
 
 #include "core/scene_base.h"
+#include "enemy/boss_gauge.h"
 #include "enemy/enemy.h"
 #include "field/scene_field.h"
 
@@ -15,13 +16,6 @@ constexpr int16_t kAppearFadeFull = 480;  // the hold counts once the fade is ab
 constexpr int16_t kAppearHold = 60;       // frames of hold, less one
 constexpr int16_t kDyingFadeStep = 2;
 constexpr int16_t kDyingFadeEnd = 253;
-
-void WriteGauge(const Enemy& boss, SceneBase* scene) {
-  if (SceneField* field = dynamic_cast<SceneField*>(scene)) {
-    field->bossGaugeValue = boss.hp;
-    field->bossGaugeMax = boss.maxHp;
-  }
-}
 
 void Appear(Enemy& boss, const Hooks& hooks) {
   boss.SetPose(kAppearingPose, true);
@@ -52,7 +46,7 @@ void RunDyingFade(Enemy& boss, SceneBase* scene) {
 }
 
 bool RunFrame(Enemy& boss, SceneBase* scene, const Hooks& hooks) {
-  WriteGauge(boss, scene);
+  WriteBossGauge(boss, scene);
   hooks.draw(boss, scene);
   if (hooks.windowStop == WindowStop::AtDrawing && !IsFieldRunning(scene)) return false;
   if (hooks.beforeStates != nullptr) hooks.beforeStates(boss, scene);

@@ -13,7 +13,7 @@
 #include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/bosses/area_boss_frame.h"
-#include "enemy/dolls/boss_gauge.h"
+#include "enemy/boss_gauge.h"
 #include "enemy/dolls/doll_boss_behaviours.h"
 #include "enemy/dolls/doll_formation.h"
 #include "enemy/enemy.h"
@@ -250,7 +250,7 @@ void Act(Enemy& d, SceneBase* scene) {
 // The gauge first, then the drawing; an open window stops the frame there,
 // without the states and the common tail.
 bool UpdateDollFormation(Enemy& doll, SceneBase* scene) {
-  dolls::WriteBossGauge(doll, scene);
+  WriteBossGauge(doll, scene);
   doll_formation::Draw(doll, scene);
   if (!IsFieldRunning(scene)) return false;
   doll_formation::Act(doll, scene);

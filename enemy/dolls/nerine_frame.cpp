@@ -2,7 +2,7 @@
 // circle (neither while she waits for or starts her fight), the body, the
 // stop under an open window, the aura, the state, the strike mark.
 #include "core/scene_base.h"
-#include "enemy/dolls/boss_gauge.h"
+#include "enemy/boss_gauge.h"
 #include "enemy/dolls/doll_boss_behaviours.h"
 #include "enemy/dolls/nerine.h"
 #include "enemy/enemy.h"
@@ -18,7 +18,7 @@ bool BeforeTheFight(const Enemy& n) {
 
 bool UpdateNerine(Enemy& n, SceneBase* scene) {
   if (!BeforeTheFight(n)) {
-    dolls::WriteBossGauge(n, scene);
+    WriteBossGauge(n, scene);
     nerine::DrawCircle(n, scene);
   }
   nerine::DrawBody(n, scene);

@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "core/draw_helpers.h"
+#include "enemy/boss_gauge.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/last_dolls/boss_calls.h"
@@ -318,17 +319,10 @@ void Die(Enemy& d, SceneBase* scene) {
   if (FieldWorld* field = EnemyField(scene)) field->StartWhiteOut();
 }
 
-void WriteGauge(const Enemy& d, SceneBase* scene) {
-  if (SceneField* field = dynamic_cast<SceneField*>(scene)) {
-    field->bossGaugeValue = d.hp;
-    field->bossGaugeMax = d.maxHp;
-  }
-}
-
 }  // namespace
 
 bool UpdateShootingDoll(Enemy& d, SceneBase* scene) {
-  WriteGauge(d, scene);
+  WriteBossGauge(d, scene);
   // Under an overlay window the doll is not drawn at all.
   if (!IsFieldRunning(scene)) return false;
   switch (d.state) {

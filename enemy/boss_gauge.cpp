@@ -1,9 +1,7 @@
-#include "enemy/dolls/boss_gauge.h"
+#include "enemy/boss_gauge.h"
 
 #include "enemy/enemy.h"
 #include "field/scene_field.h"
-
-namespace dolls {
 
 void WriteBossGauge(const Enemy& boss, SceneBase* scene) {
   if (SceneField* field = dynamic_cast<SceneField*>(scene)) {
@@ -11,5 +9,3 @@ void WriteBossGauge(const Enemy& boss, SceneBase* scene) {
     field->bossGaugeMax = boss.maxHp;
   }
 }
-
-}  // namespace dolls

@@ -4,10 +4,6 @@
 class Enemy;
 class SceneBase;
 
-namespace dolls {
-
 // bossGaugeValue and bossGaugeMax := the boss's hp and maxHp; nothing in a
 // scene other than the field.
 void WriteBossGauge(const Enemy& boss, SceneBase* scene);
-
-}  // namespace dolls
