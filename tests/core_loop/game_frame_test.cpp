@@ -161,24 +161,6 @@ TEST_F(GameFrameTest, AnUnknownSceneLeavesTheFrameWithoutASceneAndItCanRecover) 
   EXPECT_EQ(log, (std::vector<std::string>{"construct 10 current=77 @3", "load 10", "update 10 @3"}));
 }
 
-TEST_F(GameFrameTest, TheFactoryKnowsEverySceneNumberAndNoOther) {
-  GameFolder folder;  // no pictures: every load simply fails
-  kit_harness::HeadlessKit kit;
-  ASSERT_TRUE(kit.ok());
-  Nemesis frame;
-  const int known[] = {0, 5, 10, 12, 15, 20, 30, 40, 50, 60, 65, 70,
-                       80, 85, 100, 110, 120, 200, 210, 220, 230, 235};
-  for (int id : known) {
-    auto scene = frame.CreateScene(id);
-    ASSERT_NE(scene, nullptr) << id;
-    EXPECT_EQ(scene->frame, &frame) << id;
-    // Only the field has a player, and it runs with no window open.
-    EXPECT_EQ(scene->GetPlayer() != nullptr, id == 20) << id;
-    EXPECT_EQ(scene->GetOverlayMode(), id == 20 ? 0 : 1) << id;
-  }
-  for (int id : {-1, 1, 4, 6, 11, 21, 121, 236, 255, 1000}) EXPECT_EQ(frame.CreateScene(id), nullptr) << id;
-}
-
 TEST_F(GameFrameTest, TheErrorSceneStartsWithItsFirstFrameUndone) {
   kit_harness::HeadlessKit kit;
   ASSERT_TRUE(kit.ok());

@@ -104,12 +104,14 @@ TEST_F(FieldCommandsTest, EffectsGoToTheOwnerOrTheField) {
     EXPECT_EQ(story_.effects[20], (EffectOwner::Effect{int16_t(ExplosionType::DarkDreamC), 5, 6}));
     EXPECT_EQ(story_.effects[21], (EffectOwner::Effect{45, 7, 8}));
   }
-  // A field event: the field's owner effects show nothing; "st" spawns
+  // A field event: the owner effects ("sp", "order") show nothing; "st" spawns
   // field explosions.
-  auto e = Engine({"create_effect_sp\t1\t100\t200", "create_effect_st\t1\t300\t400", "create_effect_st\t2\t300\t400"},
+  auto e = Engine({"create_effect_sp\t1\t100\t200", "create_effect_order\t7\t10\t20", "create_effect_st\t1\t300\t400",
+                   "create_effect_st\t2\t300\t400"},
                   true);
   field().explosions.Clear();
-  Run(*e, true, 3);
+  Run(*e, true, 4);
+  EXPECT_EQ(e->currentLine, 4);
   ASSERT_EQ(field().explosions.size(), 20u);
   for (Explosion* x : field().explosions) {
     EXPECT_EQ(x->type, int16_t(ExplosionType::SpawnMarker));

@@ -111,6 +111,30 @@ TEST_F(StorySceneTest, SpawnedEffectsRunInTheNextUpdateAndDeadOnesGo) {
   EXPECT_TRUE(scene.effects.empty());
 }
 
+TEST_F(StorySceneTest, CreateEffectOrderPutsOneEffectAtTheEndOfTheScenesList) {
+  WriteScript(6, {"create_effect_order\t7\t10\t20", "wait_time\t1000"});
+  SceneEvent& scene = Build(6);
+  ASSERT_NE(scene.script, nullptr);
+  EXPECT_TRUE(scene.effects.empty()) << "nothing before the first update";
+  scene.SpawnEffect(0, 1.0f, 2.0f, 0, 0, 0, 0);  // one already there
+  RunFrames(1);
+  ASSERT_EQ(scene.effects.size(), 2u);
+  const Explosion& made = *scene.effects.back();
+  EXPECT_EQ(made.type, 7);
+  EXPECT_EQ(made.owner, &scene);
+  EXPECT_EQ(made.x, 10.0f);
+  EXPECT_EQ(made.y, 20.0f);
+  EXPECT_EQ(made.vx, 0.0f);
+  EXPECT_EQ(made.vy, 0.0f);
+  EXPECT_EQ(made.param, 0);
+  EXPECT_EQ(made.variant, 0);
+  EXPECT_EQ(made.param2, 0);
+  EXPECT_EQ(made.param3, 0);
+  EXPECT_EQ(made.trailX[0], 10.0f) << "it ran in the frame it was made";
+  RunFrames(5);
+  EXPECT_EQ(scene.effects.size(), 2u) << "one line, one effect; a type without a case never ends";
+}
+
 TEST_F(StorySceneTest, TheDecideLatchFollowsTheButtonOnceTheFadeIsOver) {
   WriteScript(4, {"wait_time\t1000"});
   Build(4);
