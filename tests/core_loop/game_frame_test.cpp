@@ -39,7 +39,7 @@ class RecordingScene : public SceneBase {
   int Update() override {
     Log("update " + Tag(id_) + " @" + Tag(KitTestFlipCount()));
     if (requestAtFrame >= 0 && KitTestFlipCount() == requestAtFrame) Game().nextSceneId = request;
-    return 0;
+    return -1;  // the frame never looks at the result
   }
   void Release() override { Log("release " + Tag(id_)); }
 

@@ -21,10 +21,12 @@ class EffectOwner : public SceneBase {
   struct Effect {
     int16_t type;
     float x, y;
+    float vx = 0, vy = 0;  // the commands ask for no velocity and no parameters
+    int32_t param = 0, variant = 0;
     bool operator==(const Effect&) const = default;
   };
-  void SpawnEffect(int16_t type, float x, float y, float, float, int32_t, int32_t) override {
-    effects.push_back({type, x, y});
+  void SpawnEffect(int16_t type, float x, float y, float vx, float vy, int32_t param, int32_t variant) override {
+    effects.push_back({type, x, y, vx, vy, param, variant});
   }
   std::vector<Effect> effects;
 };
@@ -87,22 +89,25 @@ TEST_F(FieldCommandsTest, TheStorySceneLoadsPicturesRaisesTheMaximumAndLetsTheRe
 
 TEST_F(FieldCommandsTest, EffectsGoToTheOwnerOrTheField) {
   // The story scene: twenty markers, r1 (y) drawn before r2 (x); one dark
-  // dream strip for 3; nothing for 9.
+  // dream strip or flash for 2, 3 and 4; nothing for 9.
   {
-    auto e = Engine({"create_effect_sp\t1\t100\t200", "create_effect_sp\t3\t5\t6", "create_effect_sp\t9\t5\t6",
-                     "create_effect_order\t45\t7\t8", "create_effect_st\t1\t0\t0"},
+    auto e = Engine({"create_effect_sp\t1\t100\t200", "create_effect_sp\t2\t1\t2", "create_effect_sp\t3\t5\t6",
+                     "create_effect_sp\t4\t3\t4", "create_effect_sp\t9\t5\t6", "create_effect_order\t45\t7\t8",
+                     "create_effect_st\t1\t0\t0"},
                     false);
     KitTestQueueRandom({5, 7});
-    Run(*e, false, 5);
-    ASSERT_EQ(story_.effects.size(), 22u);
+    Run(*e, false, 7);
+    ASSERT_EQ(story_.effects.size(), 24u);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(story_.effects[size_t(i)].type, int16_t(ExplosionType::SpawnMarker));
     EXPECT_EQ(story_.effects[0], (EffectOwner::Effect{200, 107, 205}));
     for (const auto& m : story_.effects) {
       if (m.type != 200) continue;
       EXPECT_TRUE(m.x >= 100 && m.x <= 140 && m.y >= 200 && m.y <= 240);
     }
-    EXPECT_EQ(story_.effects[20], (EffectOwner::Effect{int16_t(ExplosionType::DarkDreamC), 5, 6}));
-    EXPECT_EQ(story_.effects[21], (EffectOwner::Effect{45, 7, 8}));
+    EXPECT_EQ(story_.effects[20], (EffectOwner::Effect{int16_t(ExplosionType::DarkDreamB), 1, 2}));
+    EXPECT_EQ(story_.effects[21], (EffectOwner::Effect{int16_t(ExplosionType::DarkDreamC), 5, 6}));
+    EXPECT_EQ(story_.effects[22], (EffectOwner::Effect{int16_t(ExplosionType::ScreenFlash3), 3, 4}));
+    EXPECT_EQ(story_.effects[23], (EffectOwner::Effect{45, 7, 8}));
   }
   // A field event: the owner effects ("sp", "order") show nothing; "st" spawns
   // field explosions.

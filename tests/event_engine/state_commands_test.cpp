@@ -7,6 +7,7 @@
 #include "core/banner_kind.h"
 #include "core/content_tables.h"
 #include "core/scene_id.h"
+#include "event/event_keywords.h"
 #include "event_engine/event_fixture.h"
 #include "field/scene_field.h"
 
@@ -181,6 +182,26 @@ TEST_F(StateTest, InTheStorySceneTheRewardsChangeOnlyTheGameState) {
   EXPECT_EQ(Game().nextSceneId, 0);
   EXPECT_EQ(field().bannerKind, 0);
   EXPECT_EQ(field().pendingScene, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateTest, EndIsTheOnlyCommandThatChangesTheFieldsOverlayMode) {
+  // Every keyword, as the whole line, with small arguments, one frame in a
+  // field held by its event.
+  for (const EventKeyword& keyword : kEventKeywords) {
+    SCOPED_TRACE(keyword.text);
+    ResetGame();
+    Game().character = 1;
+    field_ = std::make_unique<SceneField>(nullptr, SceneField::Unloaded{});
+    field().overlayMode = 3;
+    auto e = RunLines({std::string(keyword.text) + "\t1\t1\t1\t1", "L"}, true);
+    const bool end = std::string(keyword.text) == "end";
+    EXPECT_EQ(field().overlayMode, end ? 0 : 3);
+    EXPECT_EQ(field().eventEnded, end ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -255,6 +255,12 @@ TEST(FieldFrame, ASceneAskedForWaitsForTheEventAndFollowsItsReleaseInTheSameFram
   SceneField& field = *rig.field;
   rig.game().pendingEventId = 9;  // no script: the engine draws and waits
   StartFieldEvent(&field, 100, 200);
+  ASSERT_TRUE(field.eventScript);
+  EXPECT_EQ(field.eventScript->eventNumber, 9);
+  EXPECT_EQ(field.eventScript->owner, &field);
+  EXPECT_EQ(field.eventScript->originX, 100.0f);
+  EXPECT_EQ(field.eventScript->originY, 200.0f);
+  EXPECT_EQ(field.overlayMode, 3);  // held while the event runs
   field.pendingScene = 80;
   rig.f.RunFrames(3);
   EXPECT_TRUE(rig.f.sceneRequests.empty());

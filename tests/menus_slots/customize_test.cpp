@@ -321,7 +321,16 @@ TEST_F(CustomizeTest, QuickItemsStockUpToTheirCapAndOneIsChosen) {
   ASSERT_EQ(s.Slot(), 0);
   game.quickItemStock[0] = 1;
   Press(kDecide);
-  Press(kDecide);
+  s.effects.clear();
+  Hold(kDecide);
+  Frame();
+  // Money spent flashes the screen; nothing is learned, so that is all.
+  ASSERT_EQ(s.effects.size(), 1u);
+  EXPECT_EQ(s.effects.front()->type, ToInt(ExplosionType::ScreenFlash4));
+  EXPECT_EQ(s.effects.front()->x, 0.0f);
+  EXPECT_EQ(s.effects.front()->y, 0.0f);
+  Release();
+  Frame();
   EXPECT_EQ(game.quickItemStock[0], 2);
   EXPECT_EQ(game.money, 3000);
   EXPECT_TRUE(s.itemDialogOpen);

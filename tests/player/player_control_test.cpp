@@ -3,10 +3,12 @@
 // spell and the screen shake.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/content_tables.h"
 #include "core/input_action.h"
+#include "event/event_script.h"
 #include "platform/kit_test_control.h"
 #include "player_test_support.h"
 
@@ -278,6 +280,49 @@ TEST(PlayerControl, UpAtATalkTriggerStartsItsEventOncePerPress) {
   EXPECT_EQ(field.overlayMode, 3);
   EXPECT_EQ(remains.flagC, 1);
   EXPECT_EQ(game.menuInputLatch, 1);
+}
+
+TEST(PlayerControl, AnEventSpotMadeByAnEventStartsItsOwnEventWhenUpIsPressed) {
+  // Spots 231 to 239 come from an event's create_block; each
+  // asks for event type - 90, which up then starts from its own script.
+  PlayerRig rig;
+  SceneField& field = rig.scene();
+  GameState& game = rig.f.game();
+  auto script = [&](int number, const std::string& text) {
+    rig.f.folder().Write("patch1/evx/" + std::to_string(number) + ".txt", std::vector<uint8_t>(text.begin(), text.end()));
+  };
+  for (int type = 231; type <= 239; ++type) {
+    SCOPED_TRACE(type);
+    const int event = type - 90;
+    std::string lines;
+    for (int i = 0; i <= type - 231; ++i) lines += "wait_time\t10\r\n";  // a length of its own
+    script(event, lines);
+    script(1, "create_block\t" + std::to_string(type) + "\t5\t6\r\nHOLD\r\n");
+    field.blocks.Clear();
+    EventScript maker(1, &field);
+    maker.Run(&field);
+    ASSERT_FALSE(field.blocks.empty());
+    Block& spot = *field.blocks.back();
+    ASSERT_EQ(spot.type, type);
+    EXPECT_EQ(spot.x, 200.0f);
+    EXPECT_EQ(spot.y, 240.0f);
+
+    Player& p = rig.player();
+    p.x = 220.0f;
+    p.y = 260.0f;
+    game.pendingEventId = 0;
+    spot.Update(&field);
+    EXPECT_EQ(game.pendingEventId, event);
+    field.eventScript.reset();
+    field.SetOverlayMode(0);
+    game.menuInputLatch = 0;
+    Press(game, kUp, {});
+    p.UpdateControl(&field);
+    ASSERT_NE(field.eventScript, nullptr);
+    EXPECT_EQ(field.eventScript->eventNumber, event);
+    EXPECT_EQ(field.eventScript->lineCount, type - 230);
+    field.eventScript.reset();
+  }
 }
 
 TEST(PlayerControl, PauseOpensItsWindowOncePerPress) {
