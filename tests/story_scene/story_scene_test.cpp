@@ -135,6 +135,19 @@ TEST_F(StorySceneTest, CreateEffectOrderPutsOneEffectAtTheEndOfTheScenesList) {
   EXPECT_EQ(scene.effects.size(), 2u) << "one line, one effect; a type without a case never ends";
 }
 
+TEST_F(StorySceneTest, AScriptMayAskForAnyEffectTypeAndTheSceneRunsItSafely) {
+  // A script names its types freely; those made for the field only draw
+  // here and never advance, since there is no field to ask.
+  WriteScript(8, {"wait_time\t1000"});
+  SceneEvent& scene = Build(8);
+  std::vector<int> types = {-32768, -1, 32767};
+  for (int type = 0; type <= 260; ++type) types.push_back(type);
+  for (int type : types) scene.SpawnEffect(int16_t(type), 300.0f, 200.0f, 1.0f, 1.0f, 1, 1);
+  RunFrames(30);
+  EXPECT_FALSE(scene.effects.empty());
+  for (const auto& effect : scene.effects) EXPECT_EQ(effect->owner, &scene);
+}
+
 TEST_F(StorySceneTest, TheDecideLatchFollowsTheButtonOnceTheFadeIsOver) {
   WriteScript(4, {"wait_time\t1000"});
   Build(4);
