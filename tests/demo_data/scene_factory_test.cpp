@@ -310,6 +310,21 @@ TEST(SceneFactory, EveryNumberBuildsItsClassReadyAndItsEndGivesBackWhatItLoaded)
         EXPECT_GE(stops, 1) << "the music stops";
       }
       if (row.extra != nullptr) row.extra(*scene);
+      if (row.id != SceneId::Field) {
+        // What field objects ask of any scene: nothing happens here.
+        const int held = SceneHandles();
+        scene->SpawnBullet(static_cast<BulletKind>(1), 1, 2, 0, 1, 1, 1, 0, 0, 0);
+        scene->RequestItemDrop(1, 1, 2, 0, 0);
+        scene->RequestCoinDrop(5, 1, 2);
+        scene->SpawnFrontEffect(1, 1, 2, 0, 0, 0, nullptr);
+        scene->AddCombo();
+        scene->PostMessageBanner(2, 1);
+        scene->SetOverlayMode(0);
+        scene->MarkBossPresent();
+        scene->SetFieldFlag(1);
+        EXPECT_EQ(scene->GetOverlayMode(), 1);
+        EXPECT_EQ(SceneHandles(), held);
+      }
 
       // A few frames, so that what a scene makes while it runs counts too.
       kit_harness::RunFrames(3, [&](int) { scene->Update(); });
