@@ -365,8 +365,25 @@ TEST_F(CustomizeTest, PurchasesGrantTheGroupAchievements) {
   SceneCustomize& s2 = OpenReady();
   GoToSlot(s2, 2, 4);
   Press(kDecide);
+  s2.effects.clear();
   Press(kDecide);
   EXPECT_EQ(State(kSpellGroup, 4), 1);
+  // The learned skill's cell (column 4, row 0) places its particles and cut-in.
+  int particles = 0, cutIns = 0;
+  for (const auto& e : s2.effects) {
+    if (e->type == ToInt(ExplosionType::Particle)) {
+      ++particles;
+      EXPECT_GE(e->x, 590.0f + 77 * 4);
+      EXPECT_LE(e->x, 590.0f + 77 * 4 + 60);
+    }
+    if (e->type == ToInt(ExplosionType::CutIn)) {
+      ++cutIns;
+      EXPECT_EQ(e->x, 620.0f + 77 * 4);
+      EXPECT_EQ(e->y, 311.0f);
+    }
+  }
+  EXPECT_EQ(particles, 18);
+  EXPECT_EQ(cutIns, 1);
   EXPECT_TRUE(Unlocked(AchievementId::SecondAllSpells));
   EXPECT_FALSE(Unlocked(AchievementId::AllSpells));
   EXPECT_FALSE(Unlocked(AchievementId::FirstSkillOrItem)) << "only the first character's purchases";
