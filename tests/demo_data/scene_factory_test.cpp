@@ -38,8 +38,8 @@
 #include "scenes/scene_trial_info.h"
 #include "scenes/scene_trial_result.h"
 #include "scenes/scene_trial_select.h"
-// The staff roll and the map screen come in their own modules; until they
-// do, their rows fail on the class they name.
+// The staff roll and the map screen live in modules of their own; a build
+// without them fails their rows on the class they name.
 #if __has_include("scenes/scene_end_roll.h")
 #include "scenes/scene_end_roll.h"
 #define MC_TEST_HAS_END_ROLL 1
