@@ -5,7 +5,6 @@
 // the open top row, and from its fourteenth step on the view scrolls while
 // the walker stays.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -13,7 +12,6 @@
 #include "common/captured_pixels.h"
 #include "demo_data/demo_fixture.h"
 #include "scenes/mansion_walker.h"
-#include "tools/demo_data/demo_saves.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 
@@ -92,11 +90,7 @@ WalkerPose WalkerPoseAt(int frame) {
 TEST(MapDemo, TheGallerysAreaOpensTheMapWhoseViewScrollsAfterThirteenStepsRight) {
   const DemoFolder& demo = PackedDemo();
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
-  namespace fs = std::filesystem;
-  const fs::path root = demo.path();
-  for (const DemoSave& save : DemoSaves())
-    fs::copy_file(root / kDemoSavesFolder / save.name, root / "save" / save.name,
-                  fs::copy_options::overwrite_existing);
+  InstallDemoSaves(demo);
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());
 
