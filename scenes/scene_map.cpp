@@ -17,8 +17,8 @@ constexpr const char* kPicturePaths[] = {
 constexpr int kEaseStep = 4;
 // A walker step or a scroll: one 16-pixel cell.
 constexpr int kCell = 16;
-// The walker moves within cells 0 to 13 of the window; past cell 12 the
-// view scrolls instead.
+// Right or down from beyond cell 12 scrolls the view on instead of moving
+// the walker; left or up short of cell 12 scrolls it back while it is off 0.
 constexpr int kScrollCell = 12;
 constexpr int kMargin = 50;
 // The walker's idle place relative to its position (the walk bobs from it).
