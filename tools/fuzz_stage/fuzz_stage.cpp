@@ -2,6 +2,12 @@
 // the field reads one (a cleared 4160-byte buffer), parsed, applied to the
 // game state and a field scene without the kit, and built into objects.
 // Aborts when what comes out breaks the stage rules.
+//
+// One scene serves the whole run, emptied before each input as a new
+// scene starts: its lists empty, its stage progress as made. Its pools,
+// entry arrays and block index keep their storage, so an input costs the
+// building of its objects rather than the allocation, under the sanitizer,
+// of a stage's worth of memory.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +23,28 @@ void Check(bool holds) {
   if (!holds) std::abort();
 }
 
+// The scene of the run, emptied: every object list cleared (the objects
+// end, none being referred to) and the stage progress a new scene's. The
+// stage header is all written by the stage file; nothing else of the
+// scene is touched by building a stage.
+SceneField& EmptiedScene() {
+  static SceneField scene(nullptr, SceneField::Unloaded{});
+  scene.enemies.Clear();
+  scene.bullets.Clear();
+  scene.explosions.Clear();
+  scene.blocks.Clear();
+  scene.spareObjects.Clear();
+  scene.dropItems.Clear();
+  scene.bgChips.Clear();
+  scene.blackChips.Clear();
+  scene.frontEffects.Clear();
+  scene.backgrounds.Clear();
+  scene.darkSpaces.Clear();
+  static_cast<StageProgress&>(scene) = StageProgress{};
+  Check(scene.graveyard.size() == 0 && scene.blockIndex.size() == 0);
+  return scene;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -29,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParsedStage stage;
   ParseStageFile(buffer, entryDoor, &stage);
   GameState& game = Game();
-  SceneField scene(nullptr, SceneField::Unloaded{});
+  SceneField& scene = EmptiedScene();
   ApplyParsedStage(stage, game, scene);
   scene.BuildStageObjects();
 
