@@ -16,10 +16,11 @@
 #include "core/game_state.h"
 #include "field/scene_field.h"
 #include "field/stage_file.h"
+#include "tools/fuzz_archive/check_code.h"
 
 namespace {
 
-void Check(bool holds) {
+MC_CHECK_CODE void Check(bool holds) {
   if (!holds) std::abort();
 }
 
@@ -45,22 +46,10 @@ SceneField& EmptiedScene() {
   return scene;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size > 8192) return 0;
-  uint8_t buffer[kStageReadLimit] = {};
-  if (size > 0) std::memcpy(buffer, data, std::min(size, sizeof buffer));
-  // The last byte also picks the entry door, so every door code gets tried.
-  const int entryDoor = size > 0 ? data[size - 1] % 7 : 1;
-
-  ParsedStage stage;
-  ParseStageFile(buffer, entryDoor, &stage);
-  GameState& game = Game();
-  SceneField& scene = EmptiedScene();
-  ApplyParsedStage(stage, game, scene);
-  scene.BuildStageObjects();
-
+// What the stage rules say of the grid, the markers and the objects built
+// from the buffer.
+MC_CHECK_CODE void CheckStage(const uint8_t (&buffer)[kStageReadLimit], const GameState& game,
+                              SceneField& scene) {
   size_t stored = 0;
   int switches = 0;
   for (int column = 0; column < kStageColumns; ++column) {
@@ -84,5 +73,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(scene.dropItems.size() == coinMarkers);
   const uint8_t set = game.stageBackgroundSet;
   Check(scene.frontEffects.size() == ((set == 1 || set == 6) ? 1u : 0u));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 8192) return 0;
+  uint8_t buffer[kStageReadLimit] = {};
+  if (size > 0) std::memcpy(buffer, data, std::min(size, sizeof buffer));
+  // The last byte also picks the entry door, so every door code gets tried.
+  const int entryDoor = size > 0 ? data[size - 1] % 7 : 1;
+
+  ParsedStage stage;
+  ParseStageFile(buffer, entryDoor, &stage);
+  GameState& game = Game();
+  SceneField& scene = EmptiedScene();
+  ApplyParsedStage(stage, game, scene);
+  scene.BuildStageObjects();
+  CheckStage(buffer, game, scene);
   return 0;
 }
