@@ -3,11 +3,13 @@
 // game state and a field scene without the kit, and built into objects.
 // Aborts when what comes out breaks the stage rules.
 //
-// One scene serves the whole run, emptied before each input as a new
-// scene starts: its lists empty, its stage progress as made. Its pools,
-// entry arrays and block index keep their storage, so an input costs the
-// building of its objects rather than the allocation, under the sanitizer,
-// of a stage's worth of memory.
+// One scene serves the whole run, emptied after each input so that the next
+// one meets it as a new scene: its lists empty, its stage progress as made.
+// Its pools, entry arrays and block index keep their storage, so an input
+// costs the building of its objects rather than the allocation, under the
+// sanitizer, of a stage's worth of memory. Emptying it inside the input's
+// run keeps the coverage of ending its objects with the input that made
+// them.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -24,12 +26,15 @@ MC_CHECK_CODE void Check(bool holds) {
   if (!holds) std::abort();
 }
 
-// The scene of the run, emptied: every object list cleared (the objects
-// end, none being referred to) and the stage progress a new scene's. The
-// stage header is all written by the stage file; nothing else of the
-// scene is touched by building a stage.
-SceneField& EmptiedScene() {
+SceneField& RunScene() {
   static SceneField scene(nullptr, SceneField::Unloaded{});
+  return scene;
+}
+
+// Every object list cleared (the objects end, none being referred to) and
+// the stage progress a new scene's. The stage header is all written by the
+// stage file; nothing else of the scene is touched by building a stage.
+void EmptyScene(SceneField& scene) {
   scene.enemies.Clear();
   scene.bullets.Clear();
   scene.explosions.Clear();
@@ -43,7 +48,6 @@ SceneField& EmptiedScene() {
   scene.darkSpaces.Clear();
   static_cast<StageProgress&>(scene) = StageProgress{};
   Check(scene.graveyard.size() == 0 && scene.blockIndex.size() == 0);
-  return scene;
 }
 
 // What the stage rules say of the grid, the markers and the objects built
@@ -87,9 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParsedStage stage;
   ParseStageFile(buffer, entryDoor, &stage);
   GameState& game = Game();
-  SceneField& scene = EmptiedScene();
+  SceneField& scene = RunScene();
   ApplyParsedStage(stage, game, scene);
   scene.BuildStageObjects();
   CheckStage(buffer, game, scene);
+  EmptyScene(scene);
   return 0;
 }
