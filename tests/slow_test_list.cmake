@@ -5,6 +5,7 @@
 set(MC_SLOW_TESTS
   StageWalkDemo.ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo
   MansionDemo.TheGallerysTalkAreaOpensTheFloorMapWhoseRoomThreeEntersStageFive
+  MapDemo.TheGallerysAreaOpensTheMapWhoseViewScrollsAfterThirteenStepsRight
   StoryDemo.ANewGamePlaysThePrologueAndReachesTheField
   StoryDemo.TheProloguesTelopShowsItsTitleOverBlack
   FieldSceneDemo.TheCaptureShowsBothMistLayersWhereTheyAreDrawn

@@ -133,6 +133,10 @@ constexpr const char* kSceneFiles[] = {
     "data/efx/rpg_01_item_make.wav",
     "data/efx/kaidan.ogg",
     "data/efx/Makuu.ogg",
+    // Map screen.
+    "./data/gsx/floor.png",
+    "./data/gsx/map_screen.png",
+    "data/r_map/r_map_1-1.mpb",
 };
 
 }  // namespace
