@@ -5,6 +5,7 @@
 set(MC_SLOW_TESTS
   StageWalkDemo.ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo
   MansionDemo.TheGallerysTalkAreaOpensTheFloorMapWhoseRoomThreeEntersStageFive
+  EndRollDemo.TheFirstClearsRollListsItsUnlocksAndLeavesThemInTheSettingsOnTheWayToTheLogo
   StoryDemo.ANewGamePlaysThePrologueAndReachesTheField
   StoryDemo.TheProloguesTelopShowsItsTitleOverBlack
   FieldSceneDemo.TheCaptureShowsBothMistLayersWhereTheyAreDrawn
