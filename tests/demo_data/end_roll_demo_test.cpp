@@ -4,6 +4,8 @@
 // grants the first clear's unlocks and lists them, decide ends the message
 // page, and the final fade writes them to the settings file and leaves for
 // the logo. Only the frames from the message page on are traced and drawn.
+// And the cells the roll cuts from the demo pictures.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -16,7 +18,10 @@
 #include "core/settings_file.h"
 #include "demo_data/captured_cells.h"
 #include "demo_data/demo_fixture.h"
+#include "scenes/end_roll_pages.h"
 #include "scenes/end_roll_unlocks.h"
+#include "scenes/scene_end_roll.h"
+#include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 
@@ -147,6 +152,43 @@ TEST(EndRollDemo, TheFirstClearsRollListsItsUnlocksAndLeavesThemInTheSettingsOnT
   }
   EXPECT_EQ(unlike, 0);
   EXPECT_GT(textWhite, 400) << "the two lines of text";
+}
+
+// Every cell the roll cuts lies inside its demo picture, and each page's
+// picture and text strip is the cell of that page's number.
+TEST(EndRollCells, EveryPageCutsItsOwnNumberedCellsFromTheDemoPictures) {
+  const std::vector<std::string> files = DemoFileList();
+  auto inside = [&](const char* file, const EndRollCell& cell) {
+    const PictureSize& size = PictureSizeFor(file);
+    EXPECT_NE(&size, &kDefaultPictureSize) << file;
+    EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << file;
+    EXPECT_LE(cell.srcX + cell.width, size.width) << file << " " << cell.srcX << "," << cell.srcY;
+    EXPECT_LE(cell.srcY + cell.height, size.height) << file << " " << cell.srcX << "," << cell.srcY;
+    return size;
+  };
+  int page = 0, shown = 0;
+  for (;; ++shown) {
+    SCOPED_TRACE(page);
+    const EndRollPage& row = EndRollPageAt(page);
+    for (const char* art : {"data/gsx/system/staff_gra.png", "data/gsx/system/staff_gra_f.png",
+                            "data/gsx/system/staff_gra_m.png"}) {
+      const PictureSize size = inside(art, row.art);
+      EXPECT_EQ(row.art.srcX / size.cellWidth + 3 * (row.art.srcY / size.cellHeight), page) << "numbered by page";
+    }
+    const PictureSize text = inside("data/gsx/system/staff.png", row.text);
+    ASSERT_LT(size_t(shown), text.cells.size());
+    EXPECT_EQ(text.cells[size_t(shown)].y, row.text.srcY);
+    EXPECT_EQ(text.titles[size_t(shown)], "PAGE " + std::to_string(page));
+    if (page == kEndRollLastPage) break;
+    page = row.next;
+  }
+  EXPECT_EQ(shown + 1, 11);
+  for (const char* screen : {"res/gsx/system/end_back_01.png", kWall}) inside(screen, {0, 0, 1024, 768, 0, 0});
+  inside("res/gsx/player/sorane_wait_r.png", {360, 324, 120, 108, 0, 0});
+  const std::vector<uint8_t> bytes = DemoEventBytes(SceneEndRoll::kFinalChapterEvent);
+  const std::string story(bytes.begin(), bytes.end());
+  EXPECT_NE(story.find("talk_1"), std::string::npos);
+  EXPECT_NE(story.find("\r\nfinish\tSCENE_LOGO\r\n"), std::string::npos);
 }
 
 }  // namespace
