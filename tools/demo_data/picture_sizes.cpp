@@ -236,6 +236,9 @@ constexpr PictureCell kStaffTextCells[] = {
 };
 constexpr const char* kStaffTextTitles[] = {"PAGE 0", "PAGE 2", "PAGE 3", "PAGE 4",  "PAGE 5", "PAGE 6",
                                             "PAGE 7", "PAGE 8", "PAGE 9", "PAGE 10", "PAGE 11"};
+// Its pictures, three to a row: cell n is page n's.
+constexpr const char* kStaffArtTitles[] = {"ART 0", "ART 1", "ART 2", "ART 3", "ART 4",  "ART 5",
+                                           "ART 6", "ART 7", "ART 8", "ART 9", "ART 10", "ART 11"};
 
 constexpr PictureSize kSizes[] = {
     // Start-up and menu screens.
@@ -249,8 +252,8 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/system/TrialResultParts.png", 512, 512, 64, 64},
     {"res/gsx/system/TrialEnd_0*.png", 1024, 768, 256, 256, S::Screen},
     {"data/gsx/system/TrialResult.png", 800, 600, 200, 200, S::Screen},
-    // The staff roll: its pictures three to a row, cell n shown on page n.
-    {"data/gsx/system/staff_gra*.png", 840, 800, 280, 200},
+    // The staff roll.
+    {"data/gsx/system/staff_gra*.png", 840, 800, 280, 200, S::Sheet, {}, false, kStaffArtTitles},
     {"data/gsx/system/staff.png", 400, 1200, 0, 0, S::Sheet, kStaffTextCells, false, kStaffTextTitles},
     {"res/gsx/system/end_back_01.png", 1024, 768, 256, 256, S::Screen},
     {"data/gsx/system/stage_select.png", 800, 600, 200, 200, S::Screen},
