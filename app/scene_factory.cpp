@@ -17,6 +17,7 @@
 #include "scenes/scene_execute.h"
 #include "scenes/scene_key_config.h"
 #include "scenes/scene_logo.h"
+#include "scenes/scene_map.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_stage_select.h"
 #include "field/scene_restart.h"
@@ -73,7 +74,7 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::Logo, BuildLoadedByConstructor<SceneLogo>},
     {SceneId::Title, BuildThenLoad<SceneTitle>},
     {SceneId::DataLoad, BuildLoadedByConstructor<SceneDataLoad>},
-    {SceneId::Map, BuildLoadedByConstructor<placeholder::SceneMap>},
+    {SceneId::Map, BuildLoadedByConstructor<SceneMap>},
     {SceneId::Field, BuildLoadedByConstructor<SceneField>},
     {SceneId::Restart, BuildRestart},
     {SceneId::TrialSelect, BuildThenLoad<SceneTrialSelect>},

@@ -46,7 +46,17 @@ class ObjectPool {
 
   // Memory for one T, or null when the pool is full and cannot grow.
   void* Take() noexcept {
-    if (free_ == nullptr && !Grow()) return nullptr;
+    // The newest chunk's untouched slots come before every slot given back
+    // since it was made (a chunk is only made when none was free), so this
+    // is the first-in, first-out order without threading a new chunk's
+    // slots onto the free list one by one.
+    if (fresh_ != freshEnd_) {
+      Slot* slot = fresh_++;
+      Unpoison(slot, sizeof(Slot));
+      ++used_;
+      return slot->bytes;
+    }
+    if (free_ == nullptr) return Grow() ? Take() : nullptr;
     Slot* slot = free_;
     Unpoison(slot, sizeof(Slot));
     free_ = slot->next;
@@ -91,10 +101,8 @@ class ObjectPool {
     chunk->next = chunks_;
     chunks_ = chunk;
     // Only grown when no slot is free; handed out in address order.
-    for (std::size_t i = 0; i + 1 < kSlotsPerChunk; ++i) chunk->slots[i].next = &chunk->slots[i + 1];
-    chunk->slots[kSlotsPerChunk - 1].next = nullptr;
-    free_ = &chunk->slots[0];
-    lastFree_ = &chunk->slots[kSlotsPerChunk - 1];
+    fresh_ = &chunk->slots[0];
+    freshEnd_ = &chunk->slots[kSlotsPerChunk];
     capacity_ += kSlotsPerChunk;
     Poison(chunk->slots, sizeof chunk->slots);
     return true;
@@ -112,7 +120,9 @@ class ObjectPool {
   }
 
   Chunk* chunks_ = nullptr;
-  Slot* free_ = nullptr;      // handed out next
+  Slot* fresh_ = nullptr;     // the newest chunk's slots not handed out yet
+  Slot* freshEnd_ = nullptr;
+  Slot* free_ = nullptr;      // handed out next once the fresh ones are gone
   Slot* lastFree_ = nullptr;  // given back last
   std::size_t used_ = 0;
   std::size_t capacity_ = 0;

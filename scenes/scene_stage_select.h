@@ -13,6 +13,7 @@
 #include "core/scene_base.h"
 #include "core/scene_resources.h"
 #include "field/effects/explosion.h"
+#include "scenes/mansion_walker.h"
 #include "platform/kit_types.h"
 
 class MansionShop;
@@ -27,7 +28,7 @@ class SceneStageSelect : public SceneBase {
     kLeaving = 20,
   };
   // The walker's rows of its sheet.
-  enum Facing : uint8_t { kFacingRight = 0, kFacingLeft = 1, kFacingUp = 2, kFacingDown = 3 };
+  using enum WalkerFacing;
   // The command panel's rows.
   enum Command : uint8_t { kMove = 0, kInfo = 1, kShop = 2, kSave = 3, kQuit = 4 };
   static constexpr int kCommandCount = 5;

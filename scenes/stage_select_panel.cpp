@@ -17,21 +17,8 @@ namespace {
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
-// The walker sheet: 36 x 46 cells, rows by facing (right, left, up, down),
-// idle rows first, the walking rows 184 further down.
-constexpr int kWalkerWidth = 36;
-constexpr int kWalkerHeight = 46;
-constexpr int kIdleRowY[4] = {92, 138, 46, 0};
-constexpr int kWalkingRowOffset = 184;
-constexpr int kIdleWrap = 20;
-constexpr int kWalkingWrap = 40;
-constexpr int kPhaseFrames = 5;
-constexpr int kBlinkCycle = 8;
-constexpr int kBlinkCycles = 9;
-constexpr int kIdleBlinkOffset = 108;
-constexpr int kWalkingBlinkOffset = 216;
-constexpr int kIdleLift = -20;
-constexpr int kWalkingLift[8] = {-21, -20, -21, -22, -21, -20, -21, -22};
+// The walker's height over its position: idle, before the walk's bob.
+constexpr int kWalkerLift = -20;
 constexpr int kWalkerDrawOffsetX = -3;
 
 // The room-name window's cells (180 x 70) by its counter.
@@ -91,29 +78,13 @@ int ShakeY() { return static_cast<int>(Game().shakeY); }
 
 void SceneStageSelect::DrawWalker() {
   const GameState& game = Game();
-  ++walkCounter;
-  if (walkCounter >= (walking != 0 ? kWalkingWrap : kIdleWrap)) {
-    walkCounter = 0;
-    blinkCycle = static_cast<int16_t>((blinkCycle + 1) % kBlinkCycles);
-  }
+  const WalkerPose pose = StepWalkerPose(walkCounter, blinkCycle, walking != 0, facing);
   if (walking != 0 && (walkCounter == 1 || walkCounter == 21)) {
     PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Foot1)]);
   }
   if (game.character != 1 && game.character != 2) return;
-  const int phase = walkCounter / kPhaseFrames;
-  const bool blink = blinkCycle == kBlinkCycle && phase >= 1 && phase <= 3 && facing != kFacingUp;
-  int cellX = kWalkerWidth * phase;
-  int cellY = kIdleRowY[facing & 3];
-  int lift = kIdleLift;
-  if (walking != 0) {
-    if (blink) cellX += kWalkingBlinkOffset;
-    cellY += kWalkingRowOffset;
-    lift = kWalkingLift[phase & 7];
-  } else if (blink) {
-    cellX += kIdleBlinkOffset;
-  }
-  DrawMenuCell(pictures_[kPictureWalker], cellX, cellY, kWalkerWidth, kWalkerHeight,
-               walkerX + kWalkerDrawOffsetX, walkerY + lift);
+  DrawMenuCell(pictures_[kPictureWalker], pose.cellX, pose.cellY, kWalkerCellWidth, kWalkerCellHeight,
+               walkerX + kWalkerDrawOffsetX, walkerY + kWalkerLift + pose.bob);
 }
 
 void SceneStageSelect::DrawNameWindow() {

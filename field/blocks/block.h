@@ -115,6 +115,9 @@ class Block : public Entity, public States {
   int16_t progress = 0;      // chest opened; damage stage 0..3 of 46..48
   uint8_t reservedC = 0;     // 10 from the constructor; read by nothing
   uint8_t firstFrame = 0;    // moving and sinking platforms clear it
+  // Where the block index (field/blocks/index) holds the block's entry, so it
+  // finds it without a map; only the index reads or writes it.
+  uint32_t indexSlot = UINT32_MAX;
 
  private:
   // The tile, breakable, decoration and dark-fill branches.

@@ -22,6 +22,7 @@
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/demo_map.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
@@ -179,6 +180,11 @@ TEST_F(ArchiveKitTest, EveryFileDecodesAtItsTableSize) {
       ASSERT_TRUE(KitReadWholeFile(path.c_str(), &bytes));
       const std::vector<uint8_t> script = DemoEventBytes(event);
       EXPECT_EQ(bytes, std::string(script.begin(), script.end()));
+    } else if (IsDemoMapPath(path)) {
+      std::string bytes;
+      ASSERT_TRUE(KitReadWholeFile(path.c_str(), &bytes));
+      const std::vector<uint8_t> grid = DemoMapBytes();
+      EXPECT_EQ(bytes, std::string(grid.begin(), grid.end()));
     } else {
       const KitHandle h = KitLoadSound(path.c_str());
       ASSERT_GT(h, 0);

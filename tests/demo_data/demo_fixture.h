@@ -12,6 +12,7 @@
 #include "core/scene_id.h"
 #include "platform/harness/harness.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/demo_saves.h"
 #include "tools/demo_data/demo_set.h"
 #include "tools/replay/replay_session.h"
 
@@ -75,6 +76,15 @@ inline const DemoFolder& PackedDemo() {
 inline const DemoFolder& PlainDemo() {
   static const DemoFolder folder(true);
   return folder;
+}
+
+// As scripts/run.sh --demo-saves does it: the prepared slots copied into
+// the set's empty save/.
+inline void InstallDemoSaves(const DemoFolder& demo) {
+  namespace fs = std::filesystem;
+  const fs::path root = demo.path();
+  for (const DemoSave& save : DemoSaves())
+    fs::copy_file(root / kDemoSavesFolder / save.name, root / "save" / save.name, fs::copy_options::overwrite_existing);
 }
 
 // The working directory changed for the object's life.

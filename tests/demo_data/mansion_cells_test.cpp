@@ -1,6 +1,7 @@
 // The demo set carries every picture and sound of the mansion floor map and
 // its shop, each picture holding every cell the two cut from it, and floor
-// pictures that show each room's number where the walker stands in it.
+// pictures that show each room's number where the walker stands in it; and
+// the map screen's pictures and grid file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +9,11 @@
 #include <vector>
 
 #include "core/mansion_map_tables.h"
+#include "scenes/map_grid_file.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/demo_map.h"
 #include "tools/demo_data/demo_mansion_pictures.h"
+#include "tools/demo_data/demo_set.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 
@@ -104,6 +108,9 @@ TEST(MansionCells, EveryCellTheFloorMapAndItsShopCutLiesInsideItsDemoPicture) {
       {"data/gsx/RPG/map_b2.png", {{0, 0, 1600, 1024}}},
       {"data/gsx/RPG/map_waku.png", {{0, 0, 1024, 768}}},
       {"data/gsx/RPG/map_waku_select.png", {{0, 0, 1024, 768}}},
+      // The map screen's floor and frame.
+      {"data/gsx/floor.png", {{0, 0, 416, 384}}},
+      {"data/gsx/map_screen.png", {{0, 0, 800, 600}}},
   };
   const std::vector<std::string> files = CollectDemoFiles();
   for (const Cut& cut : cuts) {
@@ -145,6 +152,37 @@ TEST(MansionCells, TheFloorPicturesLabelEveryRoomWhereTheWalkerStands) {
       EXPECT_GT(white, 10) << "room " << room;
     }
   }
+}
+
+// The map screen's grid: the generator's file, open along tile row 0 where
+// the walker starts, walled on the other edges, with wide and tall solids
+// and decorations inside.
+TEST(MansionCells, TheDemoMapGridIsOpenAlongItsTopRowAndWalledElsewhere) {
+  const std::vector<std::string> files = CollectDemoFiles();
+  EXPECT_NE(std::find(files.begin(), files.end(), kDemoMapPath), files.end());
+  std::vector<uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(MakeDemoFile(kDemoMapPath, &bytes, &error)) << error;
+  ASSERT_EQ(bytes.size(), size_t(kMapFileTiles));
+  auto at = [&](int tx, int ty) { return bytes[size_t(ty * kMapFileColumns + tx)]; };
+  int wide = 0, tall = 0, decorations = 0;
+  for (int ty = 0; ty < kMapFileRows; ++ty) {
+    for (int tx = 0; tx < kMapFileColumns; ++tx) {
+      const int code = at(tx, ty);
+      if (ty == 0) {
+        EXPECT_EQ(code, 0) << tx;
+      } else if (tx == 0 || tx == kMapFileColumns - 1 || ty == kMapFileRows - 1) {
+        EXPECT_EQ(code, 16) << tx << ", " << ty;
+      }
+      wide += code == 24;
+      tall += code == 30;
+      decorations += (code >= 36 && code <= 50) || (code >= 90 && code <= 97);
+    }
+  }
+  EXPECT_GT(wide, 3);
+  EXPECT_GT(tall, 3);
+  EXPECT_GT(decorations, 10);
+  EXPECT_EQ(DemoMapBytes(), bytes);
 }
 
 }  // namespace

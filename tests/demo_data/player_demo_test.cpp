@@ -10,7 +10,6 @@
 
 #include "demo_data/captured_cells.h"
 #include "demo_data/demo_fixture.h"
-#include "tools/demo_data/demo_saves.h"
 
 namespace {
 
@@ -30,10 +29,7 @@ TEST(PlayerDemo, TheFirstCharactersSlotWalksStrikesAndCasts) {
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   namespace fs = std::filesystem;
   const fs::path root = demo.path();
-  // As run.sh --demo-saves does it: the prepared slots into the empty save/.
-  for (const DemoSave& save : DemoSaves())
-    fs::copy_file(root / kDemoSavesFolder / save.name, root / "save" / save.name,
-                  fs::copy_options::overwrite_existing);
+  InstallDemoSaves(demo);
   const fs::path captures = root / "captures";
   fs::create_directories(captures);
   InFolder in(demo.path());

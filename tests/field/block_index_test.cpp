@@ -222,6 +222,54 @@ TEST(BlockIndex, AreasMeetExactlyWhereTheStrictTestsDo) {
     }
 }
 
+TEST(BlockIndex, AnEmptiedListLeavesAnIndexOfOnlyTheBlocksMadeAfterIt) {
+  FieldFixture f;
+  f.WriteStage(StageSpec{});
+  SceneField& field = f.StartField();
+  auto fill = [&](float y) {
+    for (int i = 0; i < 200; ++i) field.blocks.Make(&field, int16_t{10}, float((i % 40) * 40), y + float(i / 40) * 40, 0.0f);
+  };
+  // Every cell of the blocks' rows, old and new, gives exactly the blocks
+  // filed there: none left over from before the list was emptied.
+  auto sameAsFullWalk = [&] {
+    Queries q(7);
+    CompareQueries(field, q, 200);
+    for (int32_t row = 0; row < 45; ++row)
+      for (int32_t column = 0; column < 40; ++column) {
+        const BlockArea cell{column, column, row, row};
+        std::vector<const Block*> filed;
+        for (const Block* b : field.blocks) {
+          const BlockArea a = BlockIndex::AreaOf(*b);
+          if (a.column0 <= column && column <= a.column1 && a.row0 <= row && row <= a.row1) filed.push_back(b);
+        }
+        ASSERT_EQ(IndexWalk(field, cell, [](const Block&) { return true; }), filed) << column << "," << row;
+      }
+  };
+  fill(400.0f);
+  // Emptied outside a walk, then filled again at other places: the old
+  // blocks' memory is reused by the new ones.
+  field.blocks.Clear();
+  EXPECT_EQ(field.blockIndex.size(), 0u);
+  fill(1200.0f);
+  EXPECT_EQ(field.blockIndex.size(), field.blocks.size());
+  sameAsFullWalk();
+  // Emptied while a walk runs: the walk gives none of them after that, and
+  // the index is empty once it ends.
+  {
+    BlockIndex::Walk walk(field.blockIndex, BlockArea::OfRect(0.0f, 0.0f, 3200.0f, 1800.0f));
+    ASSERT_NE(walk.Next(), nullptr);
+    field.blocks.Clear();
+    EXPECT_EQ(walk.Next(), nullptr);
+  }
+  EXPECT_EQ(field.blockIndex.size(), 0u);
+  fill(200.0f);
+  Block* moved = field.blocks.back();
+  moved->x += 400.0f;
+  field.blockIndex.Refile(*moved);
+  EXPECT_EQ(field.blockIndex.size(), field.blocks.size());
+  sameAsFullWalk();
+}
+
 // ---- Walks while the list changes ----
 
 // The blocks of a field, named by their place in the list at the start;

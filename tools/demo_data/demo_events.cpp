@@ -145,6 +145,7 @@ constexpr DemoEvent kEvents[] = {
     {164, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t65\r\ndelete_event\t164\r\nend"},
     {165, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t235\r\ndelete_event\t165\r\nend"},
     {166, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t200\r\ndelete_event\t166\r\nend"},
+    {167, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t15\r\ndelete_event\t167\r\nend"},
 };
 
 // The branch of a story event on who is played: the speaker is the

@@ -8,6 +8,7 @@
 #include "tools/archive_writer/archive_packer.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/demo_map.h"
 #include "tools/demo_data/demo_saves.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/movies.h"
@@ -79,6 +80,10 @@ bool MakeDemoFile(const std::string& path, std::vector<uint8_t>* bytes, std::str
   int event = 0;
   if (IsDemoEventPath(path, &event)) {
     *bytes = DemoEventBytes(event);
+    return true;
+  }
+  if (IsDemoMapPath(path)) {
+    *bytes = DemoMapBytes();
     return true;
   }
   const std::string ext = Extension(path);

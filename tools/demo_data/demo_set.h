@@ -18,7 +18,8 @@ struct DemoSetResult {
   std::vector<std::string> archives;  // the archive files written
 };
 
-// The bytes of one demo file, by its extension.
+// The bytes of one demo file, by its path (stages, events, the map grid) or
+// its extension (pictures, sounds, movies).
 bool MakeDemoFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error);
 
 DemoSetResult GenerateDemoSet(const std::string& folder, const DemoSetOptions& options = {});

@@ -357,6 +357,9 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/RPG/shop_parts.png", 680, 610, 0, 0, S::Sheet, kMansionShopPartsCells},
     {"data/gsx/RPG/shop_string*.png", 430, 390, 0, 0, S::Sheet, kMansionShopStringCells},
     {"data/gsx/RPG/string2*.png", 512, 360, 512, 24},
+    // Map screen: the floor under the tiles, the frame clear over the map.
+    {"data/gsx/floor.png", 416, 384, 32, 32, S::Screen},
+    {"data/gsx/map_screen.png", 800, 600, 0, 0, S::Mansion},
     // Shots and explosions.
     // The player's shot and strike cells, labelled with their origin.
     {"data/gsx/bullet_01.png", 140, 150, 70, 50, S::Sheet, {}, true},

@@ -139,6 +139,10 @@ constexpr const char* kSceneFiles[] = {
     "data/gsx/system/staff_gra_m.png",
     "data/gsx/system/staff.png",
     "res/gsx/system/end_back_01.png",
+    // Map screen.
+    "./data/gsx/floor.png",
+    "./data/gsx/map_screen.png",
+    "data/r_map/r_map_1-1.mpb",
 };
 
 }  // namespace

@@ -12,20 +12,21 @@
 #include "event/event_script.h"
 #include "event/script_line_source.h"
 #include "event/script_number.h"
+#include "tools/fuzz_archive/check_code.h"
 #include "tools/fuzz_archive/exact_buffer.h"
 
 namespace {
 
 // A plain loop rather than memchr: most fields are empty, and for them a
 // byte's test costs less than the intercepted call.
-bool Terminated(const char* text, size_t size) {
+MC_CHECK_CODE bool Terminated(const char* text, size_t size) {
   for (size_t i = 0; i < size; ++i) {
     if (text[i] == '\0') return true;
   }
   return false;
 }
 
-void CheckTables(const EventScript& engine) {
+MC_CHECK_CODE void CheckTables(const EventScript& engine) {
   if (engine.lineCount < 0 || engine.lineCount > kMaxScriptLines) std::abort();
   for (int line = 0; line < kMaxScriptLines; ++line) {
     if (!Terminated(engine.lines.commands[line], kScriptCommandSize)) std::abort();
@@ -36,7 +37,7 @@ void CheckTables(const EventScript& engine) {
   if (!Terminated(engine.lineBuffer, sizeof engine.lineBuffer)) std::abort();
 }
 
-void CheckLine(const EventScript& engine) {
+MC_CHECK_CODE void CheckLine(const EventScript& engine) {
   if (engine.currentLine < 0 || engine.currentLine > engine.lineCount) std::abort();
 }
 

@@ -3,33 +3,19 @@
 // longer file), one of 0xFF bytes, one with every cell code, and the first
 // demo stage of each area.
 //   make_stage_seeds tools/fuzz_stage/corpus
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/demo_data/demo_stages.h"
+#include "tools/fuzz_archive/seed_writer.h"
 #include "tools/stage_writer/stage_writer.h"
 
-namespace {
-
-bool Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return static_cast<bool>(out);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_stage_seeds FOLDER\n");
-    return 2;
-  }
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
+  const std::optional<std::filesystem::path> seeds = SeedFolder(argc, argv, "make_stage_seeds");
+  if (!seeds) return 2;
+  const std::filesystem::path& folder = *seeds;
   bool ok = true;
 
   // A busy stage: every cell code in turn, records with markers, a full header.
@@ -47,11 +33,11 @@ int main(int argc, char** argv) {
 
   for (int length : {0, 1, 3600, 4142, 4149, 4160, 6000}) {
     busy.length = length;
-    ok &= Write(folder / ("length_" + std::to_string(length)), StageFileBytes(busy));
+    ok &= WriteSeed(folder / ("length_" + std::to_string(length)), StageFileBytes(busy));
   }
-  ok &= Write(folder / "all_ff", std::vector<uint8_t>(kStageFileLength, 0xFF));
-  ok &= Write(folder / "all_ff_8192", std::vector<uint8_t>(8192, 0xFF));
+  ok &= WriteSeed(folder / "all_ff", std::vector<uint8_t>(kStageFileLength, 0xFF));
+  ok &= WriteSeed(folder / "all_ff_8192", std::vector<uint8_t>(8192, 0xFF));
   for (int area = 1; area <= kDemoStageAreas; ++area)
-    ok &= Write(folder / ("demo_" + std::to_string(area) + "-1"), DemoStageBytes(area, 1));
+    ok &= WriteSeed(folder / ("demo_" + std::to_string(area) + "-1"), DemoStageBytes(area, 1));
   return ok ? 0 : 1;
 }

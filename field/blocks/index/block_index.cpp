@@ -28,6 +28,7 @@ Run RunOf(int32_t from, int32_t to, int32_t n) {
 }  // namespace
 
 BlockIndex::BlockIndex(ObjectList<Block>& blocks) : blocks_(&blocks) {
+  cells_.fill(kNoNode);
   for (Block* block : blocks) Appended(*block);
   blocks.Watch(this);
 }
@@ -65,47 +66,78 @@ void BlockIndex::File(uint32_t slot) {
     apart_.push_back(slot);
     return;
   }
-  ForEachCell(area, [slot](std::vector<uint32_t>& cell) { cell.push_back(slot); });
+  ForEachCell(area, [this, slot](uint32_t& head) {
+    uint32_t node = freeNodes_;
+    if (node != kNoNode) {
+      freeNodes_ = nodes_[node].next;
+    } else {
+      node = static_cast<uint32_t>(nodes_.size());
+      nodes_.push_back({});
+    }
+    nodes_[node] = CellNode{slot, head};
+    head = node;
+  });
 }
 
 void BlockIndex::Unfile(uint32_t slot) {
   const BlockArea& area = entries_[slot].area;
-  auto drop = [slot](std::vector<uint32_t>& cell) {
-    cell.erase(std::remove(cell.begin(), cell.end(), slot), cell.end());
-  };
   if (area.unbounded) {
-    drop(apart_);
+    apart_.erase(std::remove(apart_.begin(), apart_.end(), slot), apart_.end());
     return;
   }
-  ForEachCell(area, drop);
+  ForEachCell(area, [this, slot](uint32_t& head) {
+    uint32_t* link = &head;
+    while (*link != kNoNode) {
+      const uint32_t node = *link;
+      if (nodes_[node].slot != slot) {
+        link = &nodes_[node].next;
+        continue;
+      }
+      *link = nodes_[node].next;
+      nodes_[node].next = freeNodes_;
+      freeNodes_ = node;
+    }
+  });
+}
+
+uint32_t BlockIndex::SlotOf(const Block& block) const {
+  const uint32_t slot = block.indexSlot;
+  // A block of another index, or one unlinked and made anew at the same
+  // address, has no linked entry of its own at that slot.
+  if (slot >= entries_.size() || entries_[slot].block != &block || !entries_[slot].linked) return kNoNode;
+  return slot;
 }
 
 void BlockIndex::Appended(Block& block) {
   const auto slot = static_cast<uint32_t>(entries_.size());
   entries_.push_back(Entry{&block, AreaOf(block), 0, true});
-  slots_[&block] = slot;
+  block.indexSlot = slot;
+  ++linked_;
   File(slot);
 }
 
 void BlockIndex::Unlinked(Block& block) {
-  const auto found = slots_.find(&block);
-  if (found == slots_.end()) return;
+  const uint32_t slot = SlotOf(block);
+  if (slot == kNoNode) return;
   // The cells keep the slot until the next compaction, when a walk starts
   // or ends (so a list emptied at once costs no rebuilds); walks pass it.
-  entries_[found->second].linked = false;
-  slots_.erase(found);
+  entries_[slot].linked = false;
+  --linked_;
   ++unlinked_;
+  // An emptied list (a stage built anew in the same scene) leaves an empty
+  // index at once rather than every entry it had until the next walk.
+  if (linked_ == 0) Compact();
 }
 
 void BlockIndex::Refile(const Block& block) {
-  const auto found = slots_.find(&block);
-  if (found == slots_.end()) return;
-  Entry& entry = entries_[found->second];
+  const uint32_t slot = SlotOf(block);
+  if (slot == kNoNode) return;
+  Entry& entry = entries_[slot];
   const BlockArea area = AreaOf(block);
   if (area == entry.area) return;
-  Unfile(found->second);
+  Unfile(slot);
   entry.area = area;
-  File(found->second);
+  File(slot);
   ++refiles_;
 }
 
@@ -119,16 +151,18 @@ uint32_t BlockIndex::NextStamp() {
 
 void BlockIndex::Compact() {
   if (walks_ != 0 || unlinked_ == 0) return;
-  if (!slots_.empty() && (unlinked_ < kCompactAfter || unlinked_ * 4 < entries_.size())) return;
-  std::vector<Entry> kept;
-  kept.reserve(slots_.size());
+  if (linked_ != 0 && (unlinked_ < kCompactAfter || unlinked_ * 4 < entries_.size())) return;
+  // In place, keeping the list order.
+  std::size_t kept = 0;
   for (const Entry& entry : entries_)
-    if (entry.linked) kept.push_back(Entry{entry.block, entry.area, 0, true});
-  entries_ = std::move(kept);
-  for (std::vector<uint32_t>& cell : cells_) cell.clear();
+    if (entry.linked) entries_[kept++] = Entry{entry.block, entry.area, 0, true};
+  entries_.resize(kept);
+  cells_.fill(kNoNode);
+  nodes_.clear();
+  freeNodes_ = kNoNode;
   apart_.clear();
   for (uint32_t slot = 0; slot < entries_.size(); ++slot) {
-    slots_[entries_[slot].block] = slot;
+    entries_[slot].block->indexSlot = slot;
     File(slot);
   }
   unlinked_ = 0;
@@ -160,16 +194,17 @@ void BlockIndex::Walk::Collect() {
   }
   collectedEnd_ = static_cast<uint32_t>(entries.size());
   const uint32_t stamp = index_->NextStamp();
-  auto take = [&](const std::vector<uint32_t>& slots) {
-    for (const uint32_t slot : slots) {
-      Entry& entry = entries[slot];
-      if (slot < next_ || !entry.linked || entry.stamp == stamp) continue;
-      entry.stamp = stamp;
-      candidates.push_back(slot);
-    }
+  auto take = [&](const uint32_t slot) {
+    Entry& entry = entries[slot];
+    if (slot < next_ || !entry.linked || entry.stamp == stamp) return;
+    entry.stamp = stamp;
+    candidates.push_back(slot);
   };
-  index_->ForEachCell(area_, take);
-  take(index_->apart_);
+  const std::vector<CellNode>& nodes = index_->nodes_;
+  index_->ForEachCell(area_, [&](const uint32_t head) {
+    for (uint32_t node = head; node != kNoNode; node = nodes[node].next) take(nodes[node].slot);
+  });
+  for (const uint32_t slot : index_->apart_) take(slot);
   std::sort(candidates.begin(), candidates.end());
 }
 

@@ -30,7 +30,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "field/blocks/block.h"
@@ -112,7 +111,7 @@ class BlockIndex final : public ObjectList<Block>::Watcher {
   Near Meeting(const EntityRect& rect) { return Near(*this, BlockArea::Of(rect)); }
 
   // Linked blocks filed.
-  std::size_t size() const { return slots_.size(); }
+  std::size_t size() const { return linked_; }
 
  private:
   struct Entry {
@@ -121,10 +120,18 @@ class BlockIndex final : public ObjectList<Block>::Watcher {
     uint32_t stamp;
     bool linked;
   };
+  // One slot filed in one cell, and the cell's next node.
+  struct CellNode {
+    uint32_t slot;
+    uint32_t next;
+  };
+  static constexpr uint32_t kNoNode = UINT32_MAX;
 
   void Appended(Block& block) override;
   void Unlinked(Block& block) override;
 
+  // The slot of the block's linked entry; kNoNode when it has none here.
+  uint32_t SlotOf(const Block& block) const;
   template <class Each>
   void ForEachCell(const BlockArea& area, Each&& each);
   void File(uint32_t slot);
@@ -135,10 +142,15 @@ class BlockIndex final : public ObjectList<Block>::Watcher {
 
   ObjectList<Block>* blocks_;
   std::vector<Entry> entries_;   // in list order
-  std::unordered_map<const Block*, uint32_t> slots_;
-  // Held in the index itself (and so in the scene) rather than in a block
-  // of its own, so a new scene allocates nothing for its empty cells.
-  std::array<std::vector<uint32_t>, size_t{kColumns} * kRows> cells_{};
+  std::size_t linked_ = 0;       // entries still linked
+  // Each cell's slots are a chain of nodes in one array, with the nodes of
+  // unfiled slots reused: filing a stage's blocks allocates only when the
+  // array grows past its largest size so far, and a new scene allocates
+  // nothing for its empty cells. The order within a cell means nothing: a
+  // walk sorts what it collects.
+  std::array<uint32_t, size_t{kColumns} * kRows> cells_;  // first node, or kNoNode
+  std::vector<CellNode> nodes_;
+  uint32_t freeNodes_ = kNoNode;
   std::vector<uint32_t> apart_;  // blocks of an unbounded area
   std::vector<std::unique_ptr<std::vector<uint32_t>>> buffers_;  // one per walk depth
   std::size_t walks_ = 0;
