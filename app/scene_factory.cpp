@@ -11,6 +11,7 @@
 #include "scenes/scene_area_select.h"
 #include "scenes/scene_customize.h"
 #include "scenes/scene_data_load.h"
+#include "scenes/scene_end_roll.h"
 #include "scenes/scene_error.h"
 #include "event/scene_event.h"
 #include "scenes/scene_execute.h"
@@ -86,7 +87,7 @@ constexpr FactoryEntry kFactory[] = {
     {SceneId::Option, BuildLoadedByConstructor<SceneOption>},
     {SceneId::KeyConfig, BuildLoadedByConstructor<SceneKeyConfig>},
     {SceneId::Error, BuildError},
-    {SceneId::EndRoll, BuildLoadedByConstructor<placeholder::SceneEndRoll>},
+    {SceneId::EndRoll, BuildLoadedByConstructor<SceneEndRoll>},
     {SceneId::Execute, BuildLoadedByConstructor<SceneExecute>},
     {SceneId::SpecialModeMenu, BuildThenLoad<SceneSpecialModeMenu>},
     {SceneId::Event, BuildLoadedByConstructor<SceneEvent>},

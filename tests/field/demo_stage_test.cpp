@@ -61,7 +61,12 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
 
 // The first wave's enemies besides the small fairies, in record order.
 std::vector<int> OthersInTheFirstWave(int area, int stage) {
-  if (area == 1 && stage == 1) return {30, 24, 40, 40, 40, 40, 40, 40, 40};  // and the gallery's talk areas
+  if (area == 1 && stage == 1) {
+    // And the gallery's talk areas.
+    std::vector<int> others = {30, 24};
+    others.insert(others.end(), DemoGalleryRows().size(), 40);
+    return others;
+  }
   if (area == 4 && stage == 1) return {40, 41, 24, 13, 13, 13};
   if (area == 4 && stage == 2) return {14, 14, 17, 17, 17, 15, 18, 18, 18, 18, 20, 21};
   if (area == 3 && stage == 1) return {7, 7, 7, 7, 8, 8};

@@ -52,6 +52,12 @@ constexpr DemoEvent kEvents[] = {
       "\x82\xa8\x8f\xec\x97\x6c\x82\xf0\x92\x54\x82\xb3\x82\xc8\x82\xa2\x82\xc6\x81\x42",  // お嬢様を探さないと。
       "\x8d\x73\x82\xb1\x82\xa4\x81\x42"},                                                  // 行こう。
      2, kFinishToField},
+    // After the final chapter's staff roll.
+    {130, Kind::Story, SORANE, SORANE,
+     {"\x96\xb6\x82\xaa\x90\xb0\x82\xea\x82\xc4\x82\xa2\x82\xad\x81\x63\x81\x63",  // 霧が晴れていく……
+      "\x82\xdc\x82\xbd\x81\x41\x82\xa2\x82\xc2\x82\xa9\x81\x42",                  // また、いつか。
+      ""},
+     0, "finish\tSCENE_LOGO"},
     // Boss outcomes in the field.
     {15, Kind::Field, NERINE, NERINE,
      {"\x82\xdc\x82\xbe\x8f\x49\x82\xed\x82\xe8\x82\xb6\x82\xe1\x82\xc8\x82\xa2\x82\xed\x81\x42",  // まだ終わりじゃないわ。
@@ -138,6 +144,7 @@ constexpr DemoEvent kEvents[] = {
     {163, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t60\r\ndelete_event\t163\r\nend"},
     {164, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t65\r\ndelete_event\t164\r\nend"},
     {165, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t235\r\ndelete_event\t165\r\nend"},
+    {166, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t200\r\ndelete_event\t166\r\nend"},
     {167, Kind::Gallery, nullptr, nullptr, {}, 0, "SetScene\t15\r\ndelete_event\t167\r\nend"},
 };
 

@@ -27,6 +27,7 @@ constexpr DemoGalleryRow kRows[] = {
     {163, 60, 53, kHangingRow, true},   // trial information
     {164, 65, 56, kHangingRow, true},   // trial ending
     {165, 235, 59, kHangingRow, true},  // trial end
+    {166, 200, 62, kHangingRow, true},  // staff roll
     // The map screen: past the pit, where the walk to the exit has landed.
     {167, 15, 70, kHangingRow, true},
 };

@@ -226,6 +226,20 @@ constexpr PictureCell kMansionShopStringCells[] = {
     {220, 52, 210, 26}, {220, 78, 210, 26},  {220, 104, 210, 26}, {220, 130, 210, 26},
 };
 
+// The staff roll's text: page 0's double-height strip, then a 100-high
+// strip for each of pages 2 to 11 (page 0's covers page 1), each titled
+// with its page.
+constexpr PictureCell kStaffTextCells[] = {
+    {0, 0, 400, 200},   {0, 200, 400, 100}, {0, 300, 400, 100}, {0, 400, 400, 100},
+    {0, 500, 400, 100}, {0, 600, 400, 100}, {0, 700, 400, 100}, {0, 800, 400, 100},
+    {0, 900, 400, 100}, {0, 1000, 400, 100}, {0, 1100, 400, 100},
+};
+constexpr const char* kStaffTextTitles[] = {"PAGE 0", "PAGE 2", "PAGE 3", "PAGE 4",  "PAGE 5", "PAGE 6",
+                                            "PAGE 7", "PAGE 8", "PAGE 9", "PAGE 10", "PAGE 11"};
+// Its pictures, three to a row: cell n is page n's.
+constexpr const char* kStaffArtTitles[] = {"ART 0", "ART 1", "ART 2", "ART 3", "ART 4",  "ART 5",
+                                           "ART 6", "ART 7", "ART 8", "ART 9", "ART 10", "ART 11"};
+
 constexpr PictureSize kSizes[] = {
     // Start-up and menu screens.
     {"patch1/gsx/patch*.bmp", 32, 32, 0, 0, S::Screen},
@@ -238,6 +252,10 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/system/TrialResultParts.png", 512, 512, 64, 64},
     {"res/gsx/system/TrialEnd_0*.png", 1024, 768, 256, 256, S::Screen},
     {"data/gsx/system/TrialResult.png", 800, 600, 200, 200, S::Screen},
+    // The staff roll.
+    {"data/gsx/system/staff_gra*.png", 840, 800, 280, 200, S::Sheet, {}, false, kStaffArtTitles},
+    {"data/gsx/system/staff.png", 400, 1200, 0, 0, S::Sheet, kStaffTextCells, false, kStaffTextTitles},
+    {"res/gsx/system/end_back_01.png", 1024, 768, 256, 256, S::Screen},
     {"data/gsx/system/stage_select.png", 800, 600, 200, 200, S::Screen},
     {"data/gsx/system/stage_select2.png", 800, 600, 200, 200, S::Screen},
     // Drawn over the list, and additively again with the glow.

@@ -133,6 +133,12 @@ constexpr const char* kSceneFiles[] = {
     "data/efx/rpg_01_item_make.wav",
     "data/efx/kaidan.ogg",
     "data/efx/Makuu.ogg",
+    // Staff roll (its message page is the title's wall_01.png).
+    "data/gsx/system/staff_gra.png",
+    "data/gsx/system/staff_gra_f.png",
+    "data/gsx/system/staff_gra_m.png",
+    "data/gsx/system/staff.png",
+    "res/gsx/system/end_back_01.png",
     // Map screen.
     "./data/gsx/floor.png",
     "./data/gsx/map_screen.png",

@@ -27,6 +27,13 @@ std::string CapturePath(const std::string& folder, int frame) {
   return folder + "/" + name;
 }
 
+// Trace and drawing as the options ask inside the watched frames, off
+// outside them.
+void Watch(const ReplayOptions& options, bool watched) {
+  KitTraceSetEnabled(options.trace && watched);
+  KitTestSetDrawing(options.drawing && watched);
+}
+
 }  // namespace
 
 bool ParseFrameList(const std::string& text, std::vector<int>* out) {
@@ -58,6 +65,8 @@ ReplayResult RunReplay(const ReplayOptions& options) {
   config.input = [&options](int frame, KitTestInput* input) { FillInput(options, frame, input); };
   config.afterFlip = [&options, &result](int frame) {
     result.framesPresented = frame + 1;
+    if (frame + 1 == options.watchFrom) Watch(options, true);
+    if (frame == options.watchTo) Watch(options, false);
     if (std::find(options.captureFrames.begin(), options.captureFrames.end(), frame) ==
         options.captureFrames.end())
       return;
@@ -72,9 +81,8 @@ ReplayResult RunReplay(const ReplayOptions& options) {
   if (!options.captureFrames.empty() && KitMakeGameDirectory(options.captureDir.c_str()) != 0)
     std::fprintf(stderr, "replay: cannot make the capture folder %s\n", options.captureDir.c_str());
   KitTraceClear();
-  KitTraceSetEnabled(options.trace);
   KitTestConfigure(config);
-  KitTestSetDrawing(options.drawing);
+  Watch(options, options.watchFrom <= 0);
 
   result.status = RunGame();
 

@@ -27,6 +27,12 @@ struct ReplayOptions {
   // was, which spares a run whose pixels nobody reads the renderer's work
   // (its captures then show nothing drawn).
   bool drawing = true;
+  // Frames before watchFrom and after watchTo (-1: none after) run with
+  // neither trace nor drawing, so a long run spends the renderer's work and
+  // the trace's room only on the frames that are read. The trace's frames
+  // then count from watchFrom.
+  int watchFrom = 0;
+  int watchTo = -1;
 };
 
 struct ReplayResult {
