@@ -7,7 +7,6 @@
 #include "core/scene_id.h"
 #include "field/effects/explosion.h"
 #include "field/scene_field.h"
-#include "scenes/placeholder_scenes.h"
 #include "scenes/scene_area_select.h"
 #include "scenes/scene_customize.h"
 #include "scenes/scene_data_load.h"

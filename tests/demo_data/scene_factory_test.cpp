@@ -25,10 +25,12 @@
 #include "scenes/scene_area_select.h"
 #include "scenes/scene_customize.h"
 #include "scenes/scene_data_load.h"
+#include "scenes/scene_end_roll.h"
 #include "scenes/scene_error.h"
 #include "scenes/scene_execute.h"
 #include "scenes/scene_key_config.h"
 #include "scenes/scene_logo.h"
+#include "scenes/scene_map.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_special_mode_menu.h"
 #include "scenes/scene_stage_select.h"
@@ -38,16 +40,6 @@
 #include "scenes/scene_trial_info.h"
 #include "scenes/scene_trial_result.h"
 #include "scenes/scene_trial_select.h"
-// The staff roll and the map screen live in modules of their own; a build
-// without them fails their rows on the class they name.
-#if __has_include("scenes/scene_end_roll.h")
-#include "scenes/scene_end_roll.h"
-#define MC_TEST_HAS_END_ROLL 1
-#endif
-#if __has_include("scenes/scene_map.h")
-#include "scenes/scene_map.h"
-#define MC_TEST_HAS_MAP 1
-#endif
 
 namespace {
 
@@ -146,7 +138,7 @@ struct Row {
   SceneId id;
   const char* className;
   BuildPath path;
-  HandBuilder byHand;  // none while the class does not exist yet
+  HandBuilder byHand;
   // Pictures loaded before the first update; with `onlyThese`, no others.
   std::vector<const char*> pictures;
   bool onlyThese = false;
@@ -165,11 +157,7 @@ const std::vector<Row>& Rows() {
        {kBackdrop1, kBackdrop3, "./data/gsx/system/logo.png"}, true, false, R::kTheLogo},
       {SceneId::Title, "SceneTitle", P::kThenLoad, BuildByHand<SceneTitle>, {}},
       {SceneId::DataLoad, "SceneDataLoad", P::kInConstructor, BuildByHand<SceneDataLoad>, {kBackdrop1, kBackdrop3}},
-#ifdef MC_TEST_HAS_MAP
       {SceneId::Map, "SceneMap", P::kInConstructor, BuildByHand<SceneMap>,
-#else
-      {SceneId::Map, "SceneMap", P::kInConstructor, nullptr,
-#endif
        {"./data/gsx/floor.png", "./data/gsx/ojyou_map_01.png", "./data/gsx/map_screen.png"}, true, false,
        R::kEverything},
       {SceneId::Field, "SceneField", P::kInConstructor, BuildByHand<SceneField>, {}},
@@ -191,11 +179,7 @@ const std::vector<Row>& Rows() {
       {SceneId::KeyConfig, "SceneKeyConfig", P::kInConstructor, BuildByHand<SceneKeyConfig>, {kBackdrop1, kBackdrop3}},
       {SceneId::Error, "SceneError", P::kInline, BuildByHand<SceneError>, {}, true, false, R::kEverything,
        ErrorStartsWithItsFirstFrameUndone},
-#ifdef MC_TEST_HAS_END_ROLL
       {SceneId::EndRoll, "SceneEndRoll", P::kInConstructor, BuildByHand<SceneEndRoll>,
-#else
-      {SceneId::EndRoll, "SceneEndRoll", P::kInConstructor, nullptr,
-#endif
        // character 1, not the final chapter
        {kBackdrop1, kBackdrop3, "data/gsx/system/staff_gra.png", "data/gsx/system/staff.png",
         "res/gsx/system/wall_01.png", "res/gsx/system/end_back_01.png", "res/gsx/player/sorane_wait_r.png"},
@@ -238,10 +222,6 @@ void FreshGame(int previousScene) {
 
 // The build path, seen by building the row's class by hand.
 void CheckBuildPath(const Row& row, Nemesis& frame, const std::vector<std::string>& factoryPictures) {
-  if (row.byHand == nullptr) {
-    ADD_FAILURE() << "no class " << row.className << " to build";
-    return;
-  }
   const bool loadAfter = row.path == BuildPath::kThenLoad || row.path == BuildPath::kConstructorPicturesOnly;
   const HandBuild hand = row.byHand(&frame, loadAfter);
   switch (row.path) {
