@@ -114,6 +114,17 @@ inline void DecideThroughTheMenus(kit_harness::InputScript& input, int lastPress
   for (int frame = 40; frame <= lastPress; frame += 40) input.Set(frame, frame, {.padMask = kPadButton1, .keys = {}});
 }
 
+// The first frame (counted by flips in the trace) that draws a picture
+// whose path starts with `path`; -1 when none does.
+inline int FirstFrameDrawing(const char* path) {
+  int frame = 0;
+  for (const KitTraceEvent& e : kit_harness::Trace()) {
+    if (e.op == "KitFlipScreen") ++frame;
+    if (e.op.rfind("KitDrawImage", 0) == 0 && e.text.rfind(path, 0) == 0) return frame;
+  }
+  return -1;
+}
+
 // Runs the whole game in the folder until Esc on frame `escFrame`.
 inline ReplayResult RunGameIn(const std::string& folder, int escFrame, std::vector<int> captures = {},
                               const std::string& captureDir = ".") {

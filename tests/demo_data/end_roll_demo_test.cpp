@@ -54,19 +54,7 @@ constexpr int kDecideAt = kMessagesShown + 10;
 constexpr int kLeaving = kDecideAt + 1 + 51 + 300;
 constexpr int kAfterLeaving = 10;
 
-void PlayThePrologue(ReplayOptions& options, int until) {
-  options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
-  for (int frame = 40; frame < until; frame += 40) options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
-}
 
-int FirstFrameDrawing(const char* path) {
-  int frame = 0;
-  for (const KitTraceEvent& e : kit_harness::Trace()) {
-    if (e.op == "KitFlipScreen") ++frame;
-    if (e.op.rfind("KitDrawImage", 0) == 0 && e.text.rfind(path, 0) == 0) return frame;
-  }
-  return -1;
-}
 
 TEST(EndRollDemo, TheFirstClearsRollListsItsUnlocksAndLeavesThemInTheSettingsOnTheWayToTheLogo) {
   // A set of its own: the run writes the settings and a slot.
@@ -79,7 +67,7 @@ TEST(EndRollDemo, TheFirstClearsRollListsItsUnlocksAndLeavesThemInTheSettingsOnT
   ReplayOptions probe;
   probe.frameLimit = 1400;
   probe.drawing = false;
-  PlayThePrologue(probe, 1300);
+  DecideThroughTheMenus(probe.input, 1299);
   RunReplay(probe);
   const int start = FirstFrameDrawing("res/gsx/player/");
   kit_harness::ClearTrace();
@@ -90,7 +78,7 @@ TEST(EndRollDemo, TheFirstClearsRollListsItsUnlocksAndLeavesThemInTheSettingsOnT
   ReplayOptions run;
   run.frameLimit = roll + kLeaving + kAfterLeaving;
   run.watchFrom = roll + kMessagesShown - 2;
-  PlayThePrologue(run, start);
+  DecideThroughTheMenus(run.input, start - 1);
   run.input.Set(start, start + kUnderTheArea - 1, {.padMask = kRight, .keys = {}});
   for (int jump : kJumpStarts)
     run.input.Set(start + jump, start + jump + kJumpHeld - 1, {.padMask = kRight | kJump, .keys = {}});

@@ -35,22 +35,8 @@ constexpr int kLeftAt = 30;
 constexpr int kEnterAt = 60;
 constexpr int kAfterEnter = 60;
 
-// Decide through the logo and the title's new game, and every 40 frames
-// for the prologue's talk, until the given frame.
-void PlayThePrologue(ReplayOptions& options, int until) {
-  options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
-  for (int frame = 40; frame < until; frame += 40) options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
-}
 
 // The first frame that draws the picture.
-int FirstFrameDrawing(const char* path) {
-  int frame = 0;
-  for (const KitTraceEvent& e : kit_harness::Trace()) {
-    if (e.op == "KitFlipScreen") ++frame;
-    if (e.op.rfind("KitDrawImage", 0) == 0 && e.text.rfind(path, 0) == 0) return frame;
-  }
-  return -1;
-}
 
 void WalkIntoTheGallery(ReplayOptions& options, int start) {
   options.input.Set(start + kLeftFrom, start + kLeftTo, {.padMask = kPadLeft, .keys = {}});
@@ -67,7 +53,7 @@ TEST(MansionDemo, TheGallerysTalkAreaOpensTheFloorMapWhoseRoomThreeEntersStageFi
   ReplayOptions probe;
   probe.frameLimit = 1400;
   probe.drawing = false;
-  PlayThePrologue(probe, 1300);
+  DecideThroughTheMenus(probe.input, 1299);
   RunReplay(probe);
   const int start = FirstFrameDrawing("res/gsx/player/");
   kit_harness::ClearTrace();
@@ -77,7 +63,7 @@ TEST(MansionDemo, TheGallerysTalkAreaOpensTheFloorMapWhoseRoomThreeEntersStageFi
   kit_harness::TempDir captures;
   ReplayOptions run;
   run.frameLimit = map + kEnterAt + kAfterEnter;
-  PlayThePrologue(run, start);
+  DecideThroughTheMenus(run.input, start - 1);
   WalkIntoTheGallery(run, start);
   run.input.Set(map + kMoveAt, map + kMoveAt, {.padMask = kDecide, .keys = {}});
   run.input.Set(map + kLeftAt, map + kLeftAt, {.padMask = kPadLeft, .keys = {}});

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kRight = kPadRight;
 constexpr int kUp = kPadUp;
-constexpr int kDecide = kPadButton1;
 constexpr int kJump = kPadButton2;
 
 // The walk, in frames from the field's first frame: each jump held for 16
@@ -22,12 +21,6 @@ constexpr int kJumpHeld = 16;
 constexpr int kAtDoor = 660;
 constexpr int kAfterExit = 200;  // the leave-room fade, the restart scene, stage 2's start
 
-// Decide through the logo and the title's new game, and every 40 frames
-// for the prologue's talk, until the given frame.
-void PlayThePrologue(ReplayOptions& options, int until) {
-  options.input.Set(0, 3, {.padMask = kDecide, .keys = {}});
-  for (int frame = 40; frame < until; frame += 40) options.input.Set(frame, frame, {.padMask = kDecide, .keys = {}});
-}
 
 // The first frame that draws the player: the field's first.
 int FirstPlayerFrame() {
@@ -49,7 +42,7 @@ TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
   ReplayOptions prologue;
   prologue.frameLimit = 1500;
   prologue.drawing = false;  // the trace and the state are read, no pixels
-  PlayThePrologue(prologue, prologue.frameLimit);
+  DecideThroughTheMenus(prologue.input, prologue.frameLimit - 1);
   RunReplay(prologue);
   const int start = FirstPlayerFrame();
   kit_harness::ClearTrace();
@@ -60,7 +53,7 @@ TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
   walk.frameLimit = start + kAtDoor + kAfterExit;
   walk.trace = false;
   walk.drawing = false;
-  PlayThePrologue(walk, start);
+  DecideThroughTheMenus(walk.input, start - 1);
   walk.input.Set(start, start + kAtDoor - 1, {.padMask = kRight, .keys = {}});
   for (int jump : kJumpStarts)
     walk.input.Set(start + jump, start + jump + kJumpHeld - 1, {.padMask = kRight | kJump, .keys = {}});
