@@ -124,6 +124,15 @@ void SetGameGlobalPos(EventScript& e, SceneBase*) {
   e.NextLine();
 }
 
+// The script's numbers are outside data: a sum past the 32-bit range wraps
+// as 32-bit arithmetic does, rather than being undefined.
+int32_t WrappedSum(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t WrappedDifference(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
 // Scrolls one axis by the step each frame until the distance is passed;
 // the last step is taken in full. A negative distance scrolls the other way.
 void MoveScroll(EventScript& e, int32_t& axis) {
@@ -131,12 +140,12 @@ void MoveScroll(EventScript& e, int32_t& axis) {
   const int32_t distance = N(e);
   const int32_t step = M(e);
   if (distance >= 0) {
-    e.scrollMoveDistance += step;
-    axis += step;
+    e.scrollMoveDistance = WrappedSum(e.scrollMoveDistance, step);
+    axis = WrappedSum(axis, step);
     if (e.scrollMoveDistance > distance) e.NextLine();
   } else {
-    e.scrollMoveDistance -= step;
-    axis -= step;
+    e.scrollMoveDistance = WrappedDifference(e.scrollMoveDistance, step);
+    axis = WrappedDifference(axis, step);
     if (e.scrollMoveDistance < distance) e.NextLine();
   }
 }

@@ -33,6 +33,17 @@ TEST_F(ScreenTest, WaitingAndScrollingLastTheirFrames) {
     EXPECT_EQ(e->scrollX, c.scrollX);
     EXPECT_EQ(e->scrollY, c.scrollY);
   }
+  // Steps past the 32-bit range wrap as 32-bit sums do (script numbers are
+  // outside data), and the line goes on.
+  {
+    auto e = Start({"move_global_x\t2000000000\t1500000000", "L"});
+    RunFrames(*e, 2);
+    EXPECT_EQ(e->scrollX, -1294967296);
+    EXPECT_EQ(e->scrollMoveDistance, -1294967296);
+    auto back = Start({"move_global_y\t-2000000000\t1500000000", "L"});
+    RunFrames(*back, 2);
+    EXPECT_EQ(back->scrollY, 1294967296);
+  }
   // A wait beyond the timer's range never ends. Only the line is read over
   // its 33,000 frames, so the flips skip copying the screen out.
   KitTestSetDrawing(false);

@@ -98,6 +98,9 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
              "stage_fade_end", "Execute", "end", "finish", "change_event"}));
   add("numbers.txt", Lines({"If_GoldOver\t  -5\tL", "If_GoldOver\t99999999999\tL", "If_GoldOver\t12abc\tL",
                             "If_GoldOver\tabc\tL", "If_EventFlg\t-2147483649\tL", "L"}));
+  // Scroll steps whose sums pass the 32-bit range.
+  add("scroll_wraps.txt", Lines({"move_global_x\t2000000000\t1500000000", "move_global_y\t-2000000000\t1500000000",
+                                 "end"}));
   // Sprite characters and field commands at the ends of their ranges.
   add("sprites.txt",
       Lines({"load_char_dot\t0\tdata/evx/dot_small.png", "dot_size\t0\tSMALL3", "set_char_dot\t0",
