@@ -125,6 +125,20 @@ inline int FirstFrameDrawing(const char* path) {
   return -1;
 }
 
+// The frame on which a new game's field first draws the player, after the
+// menus and the prologue are decided through (-1 when it never does); the
+// trace is cleared after.
+inline int FieldStartAfterThePrologue() {
+  ReplayOptions probe;
+  probe.frameLimit = 1400;
+  probe.drawing = false;
+  DecideThroughTheMenus(probe.input, 1299);
+  RunReplay(probe);
+  const int start = FirstFrameDrawing("res/gsx/player/");
+  kit_harness::ClearTrace();
+  return start;
+}
+
 // Runs the whole game in the folder until Esc on frame `escFrame`.
 inline ReplayResult RunGameIn(const std::string& folder, int escFrame, std::vector<int> captures = {},
                               const std::string& captureDir = ".") {

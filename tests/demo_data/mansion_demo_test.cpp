@@ -49,14 +49,7 @@ TEST(MansionDemo, TheGallerysTalkAreaOpensTheFloorMapWhoseRoomThreeEntersStageFi
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());
 
-  // Where the field starts after the prologue.
-  ReplayOptions probe;
-  probe.frameLimit = 1400;
-  probe.drawing = false;
-  DecideThroughTheMenus(probe.input, 1299);
-  RunReplay(probe);
-  const int start = FirstFrameDrawing("res/gsx/player/");
-  kit_harness::ClearTrace();
+  const int start = FieldStartAfterThePrologue();
   ASSERT_GT(start, 0) << "the prologue never reached the field";
 
   const int map = start + kMapAfterStart;
