@@ -49,7 +49,7 @@ bool SightBlocked(SceneBase* scene, Point from, Point to) {
 bool WithinRange(const Player& player, int eyeX, int eyeY, int range) {
   const float dx = player.x - static_cast<float>(eyeX);
   const float dy = player.y - static_cast<float>(eyeY);
-  return static_cast<int>(std::sqrt(dx * dx + dy * dy)) < range;
+  return TruncToInt(std::sqrt(dx * dx + dy * dy)) < range;
 }
 
 // A spell mark zooming in: while set it shrinks toward its own size and is

@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "enemy/boss_gauge.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -249,7 +250,7 @@ void Chase(Enemy& d, SceneBase* scene) {
       if (const Player* player = EnemyPlayer(scene)) {
         const float dx = d.x - player->x;
         const float dy = d.y - player->y;
-        if (static_cast<int>(std::sqrt(dx * dx + dy * dy)) > 15) {
+        if (TruncToInt(std::sqrt(dx * dx + dy * dy)) > 15) {
           d.x += d.velocityX;
           d.y += d.velocityY;
         }

@@ -190,6 +190,13 @@ TEST(EnemyFrame, SightIsBlockedBySolidBlockSidesAndLimitedByTheCone) {
   wall->SetHitRect(0, 0, 10, 100);
   EXPECT_FALSE(e.CanSeePlayer(&field, 400, 200));
   wall->solid = 0;
+  // A player farther than an int can count is out of every range (the
+  // distance is not wrapped into a negative one).
+  field.player.x = 4.0e9f;
+  EXPECT_FALSE(e.CanSeePlayer(&field, 400, 200));
+  EXPECT_FALSE(e.CanSeePlayerInCone(&field, 400, 200, 500, 180));
+  field.player.x = 300.0f;
+  EXPECT_TRUE(e.CanSeePlayer(&field, 400, 200));
   field.player.hp = 0;
   EXPECT_FALSE(e.CanSeePlayer(&field, 400, 200));
   EXPECT_FALSE(e.CanSeePlayerInCone(&field, 400, 200, 500, 180));
