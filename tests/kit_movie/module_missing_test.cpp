@@ -2,9 +2,9 @@
 // loaded, every movie load fails as a missing movie file does, with a line
 // on stderr naming the module and why, and the kit carries on.
 #include <dlfcn.h>
+#include <gnu/libc-version.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "tests/kit_movie/movie_fixture.h"
@@ -16,7 +16,10 @@ using movie_test::MovieTest;
 // A shared library that loads but holds no decoder: the C library itself.
 std::string LibraryWithoutDecoder() {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&std::fclose), &info) == 0 || info.dli_fname == nullptr) return {};
+  // A function no sanitizer runtime intercepts, so its address is the C
+  // library's own and not the test program's.
+  if (dladdr(reinterpret_cast<void*>(&gnu_get_libc_version), &info) == 0 || info.dli_fname == nullptr)
+    return {};
   return info.dli_fname;
 }
 

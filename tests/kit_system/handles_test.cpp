@@ -41,9 +41,9 @@ struct AddsAndFindsAnother : KitResource {
 }  // namespace
 
 TEST(KitHandles, NeverZeroOrMinusOneAndNeverReused) {
+  int alive = 0;  // outlives the kit, whose end deletes what is left
   kit_harness::HeadlessKit kit;
   ASSERT_TRUE(kit.ok());
-  int alive = 0;
   std::set<KitHandle> seen;
   for (int i = 0; i < 200; ++i) {
     const KitHandle h = KitAddHandle(std::make_unique<Counted>(&alive));
@@ -58,9 +58,9 @@ TEST(KitHandles, NeverZeroOrMinusOneAndNeverReused) {
 }
 
 TEST(KitHandles, DeleteAcceptsEmptyAndStaleHandles) {
+  int alive = 0;  // outlives the kit, whose end deletes what is left
   kit_harness::HeadlessKit kit;
   ASSERT_TRUE(kit.ok());
-  int alive = 0;
   const KitHandle a = KitAddHandle(std::make_unique<Counted>(&alive));
   const KitHandle b = KitAddHandle(std::make_unique<Counted>(&alive));
   ASSERT_NE(KitFindHandle(a), nullptr);
@@ -113,10 +113,10 @@ TEST(KitHandles, ValuesKeepCountingAcrossRuns) {
 TEST(KitHandles, LookupsNeverReturnAResourceThatLeftTheTable) {
   KitHandle sealed = -1;
   KitHandle addedAtEnd = -1;
+  int alive = 0;
   {
     kit_harness::HeadlessKit kit;
     ASSERT_TRUE(kit.ok());
-    int alive = 0;
     const KitHandle counted = KitAddHandle(std::make_unique<Counted>(&alive));
     sealed = KitAddHandle(std::make_unique<Sealed>());
     // The same handle twice in a row, then deleted: the next lookup misses.
