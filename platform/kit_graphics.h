@@ -59,10 +59,37 @@ int KitSeekMovie(KitHandle movie, int positionMs);
 int KitGetMovieState(KitHandle movie);  // 1 playing, 0 stopped
 
 // 3D backdrop.
+// A model file read through the kit's stream table, as every data file is
+// (so from a packed archive as from a plain folder, any letter case, either
+// separator); the material library, buffers and textures it names are
+// found in its folder the same way. Formats: Wavefront OBJ with its MTL,
+// glTF 2.0 (.gltf and .glb) and DirectX .x. Each material's diffuse
+// texture (a file or embedded) goes through the picture decoders; a
+// material without one, or whose texture fails (said once on stderr),
+// draws in its diffuse colour. -1, with one message naming the file and
+// the reason, for a missing, empty, damaged or oversized file (over
+// 1,000,000 triangles or 64 MiB of input). KitDeleteHandle frees a model
+// and its textures.
 KitHandle KitLoadModel(const char* path);
+// The model's own vertices are scaled, then placed at the position, then
+// viewed. Both stay with the model. -1 for a handle that is not a live model.
 int KitSetModelPosition(KitHandle model, float x, float y, float z);
 int KitSetModelScale(KitHandle model, float x, float y, float z);
+// Draws over the back buffer's contents (no depth buffer between draws, so
+// later draws cover earlier ones): a left-handed view (x right, y up, z
+// into the screen) from the camera, a perspective projection with a 45
+// degree vertical field of view and the back buffer's 4:3 aspect; the
+// triangles clipped at the near and far planes, drawn farthest first and
+// from either side, textured and alpha-blended. The kit's blend mode and
+// brightness do not apply.
 int KitDrawModel(KitHandle model);
+// Eye and target, up +y. Until set: eye (0, 0, -100), target the origin.
 int KitSetCamera(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ);
+// Distances from the eye along the view direction; 0 < near < far, else -1
+// and the range is kept. Until set: 1 to 10000.
 int KitSetCameraClipRange(float nearZ, float farZ);
+// 0 (the start): unlit, texture times the material's diffuse colour. 1: a
+// white directional light along the view direction, each face lit by 0.3
+// ambient plus 0.7 times the cosine between its normal and the view
+// direction on whichever side the face is seen.
 int KitSetLighting(int on);

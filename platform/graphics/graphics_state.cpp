@@ -19,6 +19,7 @@ int KitGraphicsStart() {
     return -1;
   }
   gfx.draw = KitDrawState{};
+  gfx.camera = ModelCameraState{};
   ++gfx.generation;
   gfx.started = true;
   KitTextStart();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics/model/model_projection.h"
 #include "platform/kit_types.h"
 
 struct KitDrawState {
@@ -25,6 +26,8 @@ struct KitGraphicsModule {
   // their textures are gone with it.
   uint32_t generation = 0;
   KitDrawState draw;
+  // The 3D backdrop's camera, clip range and lighting.
+  ModelCameraState camera;
   bool drawingOff = false;  // a test control: every draw invisible
   // Pictures first uploaded in this frame, which keep their decoded pixels
   // until the flip (KitPicture::ReleaseKeptPixels).

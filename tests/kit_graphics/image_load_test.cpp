@@ -343,7 +343,7 @@ TEST_F(ImageLoad, AMissingMovieGivesNoPicture) {
   EXPECT_EQ(KitLoadImage(dir_.File("none.AVI").c_str()), -1);
 }
 
-TEST_F(ImageLoad, ModelsNeverLoadAndTheirCallsDoNothing) {
+TEST_F(ImageLoad, AMissingModelGivesNoHandleAndTheModelCallsRefuseIt) {
   EXPECT_EQ(KitLoadModel("data/3d/back.x"), -1);
   EXPECT_EQ(KitSetModelScale(-1, 400, 400, 400), -1);
   EXPECT_EQ(KitSetModelPosition(-1, 0, 0, 0), -1);

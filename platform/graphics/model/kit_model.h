@@ -1,0 +1,63 @@
+// A loaded backdrop model, one resource of the kit's handle table: its mesh,
+// the pictures of its materials, where it is placed and how it is scaled,
+// and the buffers its draws reuse, so that drawing it again allocates
+// nothing.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics/model/model_mesh.h"
+#include "platform/graphics/model/model_projection.h"
+#include "platform/graphics/model/model_textures.h"
+#include "platform/kit_handles.h"
+
+// With the light on: this much of the colour everywhere, plus this much
+// more times the cosine between a face's normal and the view direction (on
+// either side of the face, as faces draw from both).
+constexpr float kModelAmbientLight = 0.3f;
+constexpr float kModelDirectionalLight = 0.7f;
+
+class KitModel final : public KitResource {
+ public:
+  // nullptr, with one message naming the file and the reason, when the
+  // model cannot be read.
+  static std::unique_ptr<KitModel> Load(const std::string& path);
+
+  void SetScale(float x, float y, float z) { scale_[0] = x, scale_[1] = y, scale_[2] = z; }
+  void SetPosition(float x, float y, float z) { position_[0] = x, position_[1] = y, position_[2] = z; }
+  // Into the back buffer, over what is there: scaled, placed, viewed,
+  // clipped, farthest triangle first.
+  void Draw(const ModelCameraState& camera);
+  size_t triangleCount() const { return mesh_.triangles.size(); }
+
+ private:
+  KitModel(ModelMesh&& mesh, ModelTextures&& textures) : mesh_(std::move(mesh)), textures_(std::move(textures)) {}
+  void TransformVertices(const ModelView& view, bool lighting);
+  void SortTriangles(const ModelCameraState& camera);
+  void EmitTriangles(const ModelCameraState& camera);
+  void Flush();
+
+  struct ViewVertex {
+    float x, y, z;
+    float light;  // 0..1
+  };
+
+  ModelMesh mesh_;
+  ModelTextures textures_;
+  float scale_[3] = {1.0f, 1.0f, 1.0f};
+  float position_[3] = {0.0f, 0.0f, 0.0f};
+  // Kept from draw to draw.
+  std::vector<ViewVertex> view_;
+  std::vector<std::pair<float, uint32_t>> order_;  // depth, triangle
+  std::vector<SDL_Texture*> materialTextures_;
+  std::vector<SDL_Vertex> batch_;
+  SDL_Texture* batchTexture_ = nullptr;
+};
+
+// The model of a live handle, or nullptr.
+KitModel* KitFindModel(KitHandle handle);

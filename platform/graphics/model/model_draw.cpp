@@ -1,0 +1,142 @@
+// Drawing a model: its vertices scaled, placed and viewed, its triangles
+// sorted farthest first (there is no depth buffer: a closed shape's near
+// faces cover its far ones, and an open face shows from either side), then
+// clipped, projected and handed to SDL's geometry renderer in runs that
+// share a texture.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/graphics_state.h"
+#include "platform/graphics/model/kit_model.h"
+#include "platform/kit_internal.h"
+
+namespace {
+
+float ModelByte(float unit) { return std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f; }
+
+// SDL's geometry renderer does not repeat a texture, so coordinates are
+// held to the picture.
+float TextureCoordinate(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
+
+SDL_Vertex ScreenVertex(const ClipVertex& corner) {
+  SDL_Vertex v;
+  ProjectModelPoint(corner, &v.position.x, &v.position.y);
+  v.color = SDL_Color{Uint8(corner.r), Uint8(corner.g), Uint8(corner.b), Uint8(corner.a)};
+  v.tex_coord = SDL_FPoint{corner.u, corner.v};
+  return v;
+}
+
+}  // namespace
+
+void KitModel::TransformVertices(const ModelView& view, bool lighting) {
+  view_.resize(mesh_.vertices.size());
+  const float sx = scale_[0], sy = scale_[1], sz = scale_[2];
+  for (size_t i = 0; i < mesh_.vertices.size(); ++i) {
+    const ModelVertex& m = mesh_.vertices[i];
+    const float d[3] = {position_[0] + m.x * sx - view.eye[0], position_[1] + m.y * sy - view.eye[1],
+                        position_[2] + m.z * sz - view.eye[2]};
+    ViewVertex& out = view_[i];
+    out.x = view.right[0] * d[0] + view.right[1] * d[1] + view.right[2] * d[2];
+    out.y = view.up[0] * d[0] + view.up[1] * d[1] + view.up[2] * d[2];
+    out.z = view.forward[0] * d[0] + view.forward[1] * d[1] + view.forward[2] * d[2];
+    out.light = 1.0f;
+    if (!lighting) continue;
+    // A normal under a scale goes by the scale's cofactors (its inverse
+    // times its determinant), which keeps a zero scale finite.
+    const float n[3] = {m.nx * sy * sz, m.ny * sx * sz, m.nz * sx * sy};
+    const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (!(length > 0.0f) || !std::isfinite(length)) continue;
+    const float facing = std::fabs(n[0] * view.forward[0] + n[1] * view.forward[1] + n[2] * view.forward[2]) / length;
+    out.light = kModelAmbientLight + kModelDirectionalLight * std::min(facing, 1.0f);
+  }
+}
+
+void KitModel::SortTriangles(const ModelCameraState& camera) {
+  order_.clear();
+  for (uint32_t i = 0; i < mesh_.triangles.size(); ++i) {
+    const ModelTriangle& t = mesh_.triangles[i];
+    const ViewVertex& a = view_[t.index[0]];
+    const ViewVertex& b = view_[t.index[1]];
+    const ViewVertex& c = view_[t.index[2]];
+    if (a.z < camera.nearZ && b.z < camera.nearZ && c.z < camera.nearZ) continue;
+    if (a.z > camera.farZ && b.z > camera.farZ && c.z > camera.farZ) continue;
+    const float depth = a.z + b.z + c.z;
+    if (!std::isfinite(depth) || !std::isfinite(a.x + b.x + c.x) || !std::isfinite(a.y + b.y + c.y)) continue;
+    order_.emplace_back(depth, i);
+  }
+  std::sort(order_.begin(), order_.end(), [](const auto& p, const auto& q) {
+    return p.first > q.first || (p.first == q.first && p.second < q.second);
+  });
+}
+
+void KitModel::Flush() {
+  if (batch_.empty()) return;
+  if (SDL_RenderGeometry(KitRenderer(), batchTexture_, batch_.data(), int(batch_.size()), nullptr, 0) != 0)
+    KitReportSdlError("drawing a model");
+  batch_.clear();
+}
+
+void KitModel::EmitTriangles(const ModelCameraState& camera) {
+  materialTextures_.assign(mesh_.materials.size(), nullptr);
+  for (size_t i = 0; i < mesh_.materials.size(); ++i) {
+    KitPicture* picture = textures_.ofMaterial[i];
+    SDL_Texture* texture = picture != nullptr ? picture->Texture(true, false) : nullptr;
+    if (texture == nullptr) continue;
+    // The vertex colours carry the material's colour and light.
+    if (SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0 || SDL_SetTextureAlphaMod(texture, 255) != 0 ||
+        SDL_SetTextureColorMod(texture, 255, 255, 255) != 0) {
+      KitReportSdlError("setting a model texture's state");
+      continue;
+    }
+    materialTextures_[i] = texture;
+  }
+  if (SDL_SetRenderDrawBlendMode(KitRenderer(), SDL_BLENDMODE_BLEND) != 0)
+    KitReportSdlError("setting the blend mode of a model's plain faces");
+  batch_.clear();
+  batchTexture_ = nullptr;
+  for (const auto& [depth, index] : order_) {
+    const ModelTriangle& t = mesh_.triangles[index];
+    const ModelMaterial& material = mesh_.materials[t.material];
+    SDL_Texture* texture = materialTextures_[t.material];
+    ClipVertex corners[3];
+    for (int k = 0; k < 3; ++k) {
+      const ViewVertex& v = view_[t.index[k]];
+      const ModelVertex& m = mesh_.vertices[t.index[k]];
+      corners[k] = ClipVertex{v.x,
+                              v.y,
+                              v.z,
+                              texture != nullptr ? TextureCoordinate(m.u) : 0.0f,
+                              texture != nullptr ? TextureCoordinate(m.v) : 0.0f,
+                              ModelByte(material.red * v.light),
+                              ModelByte(material.green * v.light),
+                              ModelByte(material.blue * v.light),
+                              ModelByte(material.alpha)};
+    }
+    ClipVertex polygon[kMaxClippedCorners];
+    const int count = ClipModelTriangle(corners, camera.nearZ, camera.farZ, polygon);
+    if (count < 3) continue;
+    if (texture != batchTexture_) {
+      Flush();
+      batchTexture_ = texture;
+    }
+    const SDL_Vertex first = ScreenVertex(polygon[0]);
+    SDL_Vertex previous = ScreenVertex(polygon[1]);
+    for (int k = 2; k < count; ++k) {
+      const SDL_Vertex next = ScreenVertex(polygon[k]);
+      batch_.push_back(first);
+      batch_.push_back(previous);
+      batch_.push_back(next);
+      previous = next;
+    }
+  }
+  Flush();
+}
+
+void KitModel::Draw(const ModelCameraState& camera) {
+  if (KitGfx().drawingOff) return;
+  ModelView view;
+  if (!MakeModelView(camera, &view)) return;
+  TransformVertices(view, camera.lighting);
+  SortTriangles(camera);
+  EmitTriangles(camera);
+}

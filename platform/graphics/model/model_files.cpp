@@ -1,0 +1,66 @@
+#include "platform/graphics/model/model_files.h"
+
+#include <vector>
+
+#include "platform/files/stream_file.h"
+
+bool KitStreamModelReader::Exists(const std::string& path) { return KitStreamFile(path.c_str()).IsOpen(); }
+
+ModelReadResult KitStreamModelReader::Read(const std::string& path, size_t limit, std::string* bytes) {
+  bytes->clear();
+  KitStreamFile file(path.c_str());
+  if (!file.IsOpen()) return ModelReadResult::Missing;
+  const int64_t size = file.Size();
+  if (size < 0) return ModelReadResult::Failed;
+  if (uint64_t(size) > limit) return ModelReadResult::TooLarge;
+  bytes->resize(size_t(size));
+  if (size > 0 && file.Read(bytes->data(), 1, size_t(size)) != size_t(size)) {
+    bytes->clear();
+    return ModelReadResult::Failed;
+  }
+  return ModelReadResult::Ok;
+}
+
+namespace {
+
+bool IsModelPathSeparator(char c) { return c == '/' || c == '\\'; }
+
+std::string LastComponentOf(const std::string& name) {
+  size_t end = name.size();
+  while (end > 0 && IsModelPathSeparator(name[end - 1])) --end;
+  size_t start = end;
+  while (start > 0 && !IsModelPathSeparator(name[start - 1]) && name[start - 1] != ':') --start;
+  return name.substr(start, end - start);
+}
+
+}  // namespace
+
+std::string ModelFolderOf(const std::string& modelPath) {
+  size_t end = modelPath.size();
+  while (end > 0 && !IsModelPathSeparator(modelPath[end - 1])) --end;
+  return modelPath.substr(0, end);
+}
+
+std::string ModelRelatedPath(const std::string& modelFolder, const std::string& name) {
+  const bool absolute = (!name.empty() && IsModelPathSeparator(name[0])) || name.find(':') != std::string::npos;
+  std::vector<std::string> parts;
+  bool escapes = absolute;
+  size_t start = 0;
+  while (!escapes && start <= name.size()) {
+    size_t end = start;
+    while (end < name.size() && !IsModelPathSeparator(name[end])) ++end;
+    const std::string part = name.substr(start, end - start);
+    if (part == "..") {
+      if (parts.empty()) escapes = true;
+      else parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string path = modelFolder;
+  if (!path.empty() && !IsModelPathSeparator(path.back())) path += '/';
+  if (escapes) return path + LastComponentOf(name);
+  for (size_t i = 0; i < parts.size(); ++i) path += (i > 0 ? "/" : "") + parts[i];
+  return path;
+}

@@ -1,0 +1,35 @@
+// How the model importer reaches files: every file a model names (the model
+// itself, an OBJ's material library, a glTF's buffers, the textures) is read
+// whole through one reader, inside one folder and one byte budget.
+#pragma once
+#include <cstddef>
+#include <string>
+
+enum class ModelReadResult { Ok, Missing, TooLarge, Failed };
+
+class ModelFileReader {
+ public:
+  virtual ~ModelFileReader() = default;
+  virtual bool Exists(const std::string& path) = 0;
+  // The whole file into *bytes, refusing (TooLarge) one over `limit` bytes
+  // before reading it.
+  virtual ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) = 0;
+};
+
+// Reads through the kit's stream table (the archive layer when it runs), so
+// a model in a packed archive loads as a plain one.
+class KitStreamModelReader final : public ModelFileReader {
+ public:
+  bool Exists(const std::string& path) override;
+  ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) override;
+};
+
+// The folder part of a model path ("" for a bare name), either separator.
+std::string ModelFolderOf(const std::string& modelPath);
+
+// The path of a file a model names, kept inside the model's folder: the
+// name is taken relative to that folder with either separator; "." and
+// ".." fold, and a name that is absolute (a leading separator or a drive
+// letter) or climbs out of the folder is replaced by its last component, so
+// a model file never reaches outside its folder.
+std::string ModelRelatedPath(const std::string& modelFolder, const std::string& name);

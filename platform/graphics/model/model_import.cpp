@@ -1,0 +1,211 @@
+#include "platform/graphics/model/model_import.h"
+
+#include <assimp/BaseImporter.h>
+#include <assimp/Importer.hpp>
+#include <assimp/config.h>
+#include <assimp/importerdesc.h>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/model/model_io_bridge.h"
+
+namespace {
+
+// The importers kept, by the name the library gives them; every other one
+// is taken out of the importer before it reads, so that no file (whatever
+// its name says) reaches a format outside this table.
+constexpr const char* kImportersKept[] = {
+    "Wavefront Object Importer",
+    "glTF2 Importer",
+    "Direct3D XFile Importer",
+};
+
+bool ImporterIsKept(const aiImporterDesc* desc) {
+  if (desc == nullptr || desc->mName == nullptr) return false;
+  for (const char* name : kImportersKept)
+    if (std::strcmp(desc->mName, name) == 0) return true;
+  return false;
+}
+
+void KeepOnlyModelImporters(Assimp::Importer& importer) {
+  for (size_t i = importer.GetImporterCount(); i-- > 0;) {
+    if (ImporterIsKept(importer.GetImporterInfo(i))) continue;
+    // Unregistering hands the importer back to its caller.
+    std::unique_ptr<Assimp::BaseImporter> dropped(importer.GetImporter(i));
+    if (importer.UnregisterLoader(dropped.get()) != aiReturn_SUCCESS) dropped.release();
+  }
+}
+
+// Triangles only (points and lines are dropped), one flat list with the
+// node transforms applied, normals where the file has none, the kit's
+// left-handed axes and top-left texture coordinates, and every index
+// checked by the library as well as below.
+constexpr unsigned kImportSteps = aiProcess_Triangulate | aiProcess_SortByPType | aiProcess_PreTransformVertices |
+                                  aiProcess_GenSmoothNormals | aiProcess_MakeLeftHanded | aiProcess_FlipUVs |
+                                  aiProcess_ValidateDataStructure;
+
+// "*N" names the N-th embedded texture; any other name may be the file name
+// an embedded texture carries. -1 for none.
+int EmbeddedIndexOf(const aiScene& scene, const char* name) {
+  if (name[0] == '*') {
+    unsigned long index = 0;
+    const char* p = name + 1;
+    if (*p == '\0') return -1;
+    for (; *p != '\0'; ++p) {
+      if (*p < '0' || *p > '9') return -1;
+      index = index * 10 + unsigned(*p - '0');
+      if (index >= scene.mNumTextures) return -1;
+    }
+    return int(index);
+  }
+  return scene.GetEmbeddedTextureAndIndex(name).second;
+}
+
+void CopyEmbeddedPicture(const aiTexture& texture, ModelEmbeddedPicture* out) {
+  if (texture.pcData == nullptr) return;
+  if (texture.mHeight == 0) {
+    // Encoded: mWidth is the byte count.
+    out->encoded.assign(reinterpret_cast<const char*>(texture.pcData), texture.mWidth);
+    return;
+  }
+  out->width = int(texture.mWidth);
+  out->height = int(texture.mHeight);
+  out->argb.resize(size_t(texture.mWidth) * texture.mHeight);
+  for (size_t i = 0; i < out->argb.size(); ++i) {
+    const aiTexel& t = texture.pcData[i];
+    out->argb[i] = uint32_t(t.a) << 24 | uint32_t(t.r) << 16 | uint32_t(t.g) << 8 | t.b;
+  }
+}
+
+float Unit(float value) { return value > 1.0f ? 1.0f : (value < 0.0f || value != value ? 0.0f : value); }
+
+void ImportMaterial(const aiScene& scene, const aiMaterial& material, std::vector<int>* embeddedSlots,
+                    ModelMesh* out) {
+  ModelMaterial m;
+  aiColor4D colour(1, 1, 1, 1);
+  if (material.Get(AI_MATKEY_COLOR_DIFFUSE, colour) != AI_SUCCESS) material.Get(AI_MATKEY_BASE_COLOR, colour);
+  float opacity = colour.a;
+  material.Get(AI_MATKEY_OPACITY, opacity);
+  m.red = Unit(colour.r);
+  m.green = Unit(colour.g);
+  m.blue = Unit(colour.b);
+  m.alpha = Unit(opacity);
+  aiString texture;
+  if (material.GetTexture(aiTextureType_DIFFUSE, 0, &texture) != AI_SUCCESS &&
+      material.GetTexture(aiTextureType_BASE_COLOR, 0, &texture) != AI_SUCCESS) {
+    texture.Clear();
+  }
+  if (texture.length > 0) {
+    const int embedded = EmbeddedIndexOf(scene, texture.C_Str());
+    if (embedded >= 0) {
+      int& slot = (*embeddedSlots)[size_t(embedded)];
+      if (slot < 0) {
+        slot = int(out->embedded.size());
+        out->embedded.emplace_back();
+        CopyEmbeddedPicture(*scene.mTextures[embedded], &out->embedded.back());
+      }
+      m.embeddedPicture = slot;
+    } else if (texture.C_Str()[0] != '*') {
+      m.textureFile = texture.C_Str();
+    }
+  }
+  out->materials.push_back(std::move(m));
+}
+
+bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
+  size_t triangles = 0;
+  for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
+    const aiMesh* mesh = scene.mMeshes[i];
+    if (mesh != nullptr && (mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE) != 0) triangles += mesh->mNumFaces;
+  }
+  if (triangles == 0) {
+    *error = "the model holds no triangles";
+    return false;
+  }
+  if (triangles > kModelMaxTriangles) {
+    *error = std::to_string(triangles) + " triangles, over the " + std::to_string(kModelMaxTriangles) + " allowed";
+    return false;
+  }
+  out->triangles.reserve(triangles);
+  for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
+    const aiMesh* mesh = scene.mMeshes[i];
+    if (mesh == nullptr || (mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE) == 0) continue;
+    if (mesh->mMaterialIndex >= out->materials.size()) {
+      *error = "a mesh names material " + std::to_string(mesh->mMaterialIndex) + " of " +
+               std::to_string(out->materials.size());
+      return false;
+    }
+    const size_t base = out->vertices.size();
+    const aiVector3D* uv = mesh->mTextureCoords[0];
+    for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
+      ModelVertex vertex;
+      vertex.x = mesh->mVertices[v].x;
+      vertex.y = mesh->mVertices[v].y;
+      vertex.z = mesh->mVertices[v].z;
+      if (mesh->mNormals != nullptr) {
+        vertex.nx = mesh->mNormals[v].x;
+        vertex.ny = mesh->mNormals[v].y;
+        vertex.nz = mesh->mNormals[v].z;
+      }
+      if (uv != nullptr) {
+        vertex.u = uv[v].x;
+        vertex.v = uv[v].y;
+      }
+      out->vertices.push_back(vertex);
+    }
+    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+      const aiFace& face = mesh->mFaces[f];
+      if (face.mNumIndices != 3) continue;  // a point or line the sort left in a mixed mesh
+      ModelTriangle t;
+      t.material = mesh->mMaterialIndex;
+      for (int k = 0; k < 3; ++k) {
+        if (face.mIndices[k] >= mesh->mNumVertices) {
+          *error = "a face names vertex " + std::to_string(face.mIndices[k]) + " of " +
+                   std::to_string(mesh->mNumVertices);
+          return false;
+        }
+        t.index[k] = uint32_t(base + face.mIndices[k]);
+      }
+      out->triangles.push_back(t);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb), DirectX .x"; }
+
+bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
+  *out = ModelMesh{};
+  Assimp::Importer importer;
+  KeepOnlyModelImporters(importer);
+  // The importer owns its file system and deletes it.
+  auto* files = new ModelIOSystem(reader, path, kModelMaxInputBytes);
+  importer.SetIOHandler(files);
+  importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
+  const aiScene* scene = importer.ReadFile(path, kImportSteps);
+  if (scene == nullptr) {
+    *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
+    if (error->empty()) *error = "the importer gave no scene";
+    return false;
+  }
+  std::vector<int> embeddedSlots(scene->mNumTextures, -1);
+  for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
+    if (scene->mMaterials[i] != nullptr) {
+      ImportMaterial(*scene, *scene->mMaterials[i], &embeddedSlots, out);
+    } else {
+      out->materials.emplace_back();
+    }
+  }
+  if (!FlattenMeshes(*scene, out, error)) {
+    *out = ModelMesh{};
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,24 @@
+// Importing a backdrop model: the file (and the files it names) read through
+// a ModelFileReader, triangulated, its node hierarchy flattened into one
+// vertex list with the transforms applied, normals made where missing, and
+// turned into the kit's left-handed model space with texture coordinates
+// from the picture's top-left corner.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/model_mesh.h"
+
+// What a model file may ask for: bounds a damaged or hostile file cannot
+// pass.
+constexpr size_t kModelMaxInputBytes = size_t(64) << 20;  // all its files together
+constexpr size_t kModelMaxTriangles = 1000000;
+
+// The formats read: Wavefront OBJ (with its MTL), glTF 2.0 (text or binary)
+// and DirectX .x. The importer library knows many more, but these are the
+// ones the loader's fuzz target runs clean under the sanitizers.
+const char* ModelFormatsRead();
+
+// False with the reason in *error (the model then holds nothing).
+bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error);

@@ -1,0 +1,92 @@
+#include "platform/graphics/model/model_io_bridge.h"
+
+#include <assimp/IOStream.hpp>
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// One file held in memory, read as the importer reads files.
+class ModelMemoryStream final : public Assimp::IOStream {
+ public:
+  explicit ModelMemoryStream(std::string bytes) : bytes_(std::move(bytes)) {}
+
+  size_t Read(void* buffer, size_t size, size_t count) override {
+    if (buffer == nullptr || size == 0 || count == 0) return 0;
+    const size_t whole = (bytes_.size() - position_) / size;
+    const size_t n = count < whole ? count : whole;
+    std::memcpy(buffer, bytes_.data() + position_, n * size);
+    position_ += n * size;
+    return n;
+  }
+  size_t Write(const void*, size_t, size_t) override { return 0; }
+  // The importer passes a backward step as a wrapped offset, as it would to
+  // fseek's signed one.
+  aiReturn Seek(size_t offset, aiOrigin origin) override {
+    const int64_t step = static_cast<int64_t>(offset);
+    int64_t target = 0;
+    switch (origin) {
+      case aiOrigin_SET:
+        if (offset > bytes_.size()) return aiReturn_FAILURE;
+        target = int64_t(offset);
+        break;
+      case aiOrigin_CUR:
+        target = int64_t(position_) + step;
+        break;
+      case aiOrigin_END:
+        target = int64_t(bytes_.size()) + step;
+        break;
+      default:
+        return aiReturn_FAILURE;
+    }
+    if (target < 0 || uint64_t(target) > bytes_.size()) return aiReturn_FAILURE;
+    position_ = size_t(target);
+    return aiReturn_SUCCESS;
+  }
+  size_t Tell() const override { return position_; }
+  size_t FileSize() const override { return bytes_.size(); }
+  void Flush() override {}
+
+ private:
+  std::string bytes_;
+  size_t position_ = 0;
+};
+
+}  // namespace
+
+ModelIOSystem::ModelIOSystem(ModelFileReader* reader, std::string modelPath, size_t budget)
+    : reader_(reader), modelPath_(std::move(modelPath)), folder_(ModelFolderOf(modelPath_)), budget_(budget) {}
+
+std::string ModelIOSystem::Route(const char* file) const {
+  const std::string name = file != nullptr ? file : "";
+  if (name == modelPath_) return modelPath_;
+  // The importer names related files by the model's folder and their own
+  // name; anything else is taken as a name inside that folder.
+  if (!folder_.empty() && name.compare(0, folder_.size(), folder_) == 0)
+    return ModelRelatedPath(folder_, name.substr(folder_.size()));
+  return ModelRelatedPath(folder_, name);
+}
+
+bool ModelIOSystem::Exists(const char* file) const { return reader_->Exists(Route(file)); }
+
+Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
+  if (mode != nullptr && (std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr)) return nullptr;
+  const std::string path = Route(file);
+  std::string bytes;
+  switch (reader_->Read(path, budget_ - used_, &bytes)) {
+    case ModelReadResult::Ok:
+      break;
+    case ModelReadResult::TooLarge:
+      refusal_ = path + " takes the model over " + std::to_string(budget_ >> 20) + " MiB of input";
+      return nullptr;
+    case ModelReadResult::Missing:
+    case ModelReadResult::Failed:
+      return nullptr;
+  }
+  used_ += bytes.size();
+  return new ModelMemoryStream(std::move(bytes));
+}
+
+void ModelIOSystem::Close(Assimp::IOStream* stream) { delete stream; }

@@ -1,0 +1,112 @@
+#include "platform/graphics/model/model_projection.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kScreenHalfWidth = 512.0f;
+constexpr float kScreenHalfHeight = 384.0f;
+// Half the vertical field of view is 22.5 degrees: the screen's half height
+// over tan(22.5 degrees). Square pixels, so the horizontal scale is the same.
+const float kFocalPixels = kScreenHalfHeight / std::tan(22.5f * 3.14159265358979f / 180.0f);
+constexpr float kGuardBand = 2.0f;
+
+float Dot(const float (&a)[3], const float (&b)[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+void Cross(const float (&a)[3], const float (&b)[3], float (&out)[3]) {
+  out[0] = a[1] * b[2] - a[2] * b[1];
+  out[1] = a[2] * b[0] - a[0] * b[2];
+  out[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+bool Normalise(float (&v)[3]) {
+  const float length = std::sqrt(Dot(v, v));
+  if (!(length > 1e-20f) || !std::isfinite(length)) return false;
+  for (float& c : v) c /= length;
+  return true;
+}
+
+// Signed distance of a view-space point from clip plane `plane` (inside
+// when >= 0).
+float PlaneDistance(int plane, const ClipVertex& p, float nearZ, float farZ) {
+  const float bandX = kGuardBand * kScreenHalfWidth / kFocalPixels;
+  const float bandY = kGuardBand * kScreenHalfHeight / kFocalPixels;
+  switch (plane) {
+    case 0:
+      return p.z - nearZ;
+    case 1:
+      return farZ - p.z;
+    case 2:
+      return bandX * p.z + p.x;
+    case 3:
+      return bandX * p.z - p.x;
+    case 4:
+      return bandY * p.z + p.y;
+    default:
+      return bandY * p.z - p.y;
+  }
+}
+
+ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  return ClipVertex{mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.u, b.u), mix(a.v, b.v),
+                    mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+}  // namespace
+
+bool MakeModelView(const ModelCameraState& camera, ModelView* out) {
+  float forward[3] = {camera.target[0] - camera.eye[0], camera.target[1] - camera.eye[1],
+                      camera.target[2] - camera.eye[2]};
+  if (!Normalise(forward)) return false;
+  const float worldUp[3] = {0.0f, 1.0f, 0.0f};
+  float right[3];
+  Cross(worldUp, forward, right);
+  if (!Normalise(right)) {
+    // Looking straight up or down: +y gives no right, so +x is taken.
+    right[0] = 1.0f;
+    right[1] = right[2] = 0.0f;
+  }
+  float up[3];
+  Cross(forward, right, up);
+  for (int i = 0; i < 3; ++i) {
+    out->eye[i] = camera.eye[i];
+    out->right[i] = right[i];
+    out->up[i] = up[i];
+    out->forward[i] = forward[i];
+  }
+  return true;
+}
+
+int ClipModelTriangle(const ClipVertex (&in)[3], float nearZ, float farZ, ClipVertex (&out)[kMaxClippedCorners]) {
+  ClipVertex scratch[kMaxClippedCorners];
+  ClipVertex* from = out;
+  ClipVertex* to = scratch;
+  for (int i = 0; i < 3; ++i) from[i] = in[i];
+  int count = 3;
+  for (int plane = 0; plane < 6 && count > 0; ++plane) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      const ClipVertex& a = from[i];
+      const ClipVertex& b = from[(i + 1) % count];
+      const float da = PlaneDistance(plane, a, nearZ, farZ);
+      const float db = PlaneDistance(plane, b, nearZ, farZ);
+      // A convex polygon gains at most one corner a plane; the bound only
+      // matters for rounding at a corner that lies on the plane.
+      if (da >= 0.0f && kept < kMaxClippedCorners) to[kept++] = a;
+      if ((da >= 0.0f) != (db >= 0.0f) && kept < kMaxClippedCorners) to[kept++] = Between(a, b, da / (da - db));
+    }
+    count = kept < 3 ? 0 : kept;
+    ClipVertex* swap = from;
+    from = to;
+    to = swap;
+  }
+  if (from != out)
+    for (int i = 0; i < count; ++i) out[i] = from[i];
+  return count;
+}
+
+void ProjectModelPoint(const ClipVertex& point, float* screenX, float* screenY) {
+  *screenX = kScreenHalfWidth + point.x / point.z * kFocalPixels;
+  *screenY = kScreenHalfHeight - point.y / point.z * kFocalPixels;
+}

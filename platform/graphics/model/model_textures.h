@@ -1,0 +1,20 @@
+// The pictures of a model's materials: each diffuse texture (a file beside
+// the model or one embedded in it) decoded by the kit's picture decoders
+// and owned by the model. A texture that fails leaves its material drawn in
+// its colour, with one message saying so.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/model_mesh.h"
+#include "platform/graphics/picture.h"
+
+struct ModelTextures {
+  std::vector<std::unique_ptr<KitPicture>> pictures;
+  // Per material: its picture (one of the above) or nullptr.
+  std::vector<KitPicture*> ofMaterial;
+};
+
+ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& mesh, ModelFileReader* reader);
