@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "event/event_portraits.h"
+#include "tools/demo_data/demo_backdrop_model.h"
 #include "tools/demo_data/demo_boss_rooms.h"
 
 namespace {
@@ -213,6 +214,8 @@ void AddPrologueSprites(Script& s) {
 
 std::vector<uint8_t> StoryScript(const DemoEvent& e) {
   Script s;
+  // The first prologue plays over the 3D backdrop.
+  if (e.number == kPrologueWithSprites) s.Line("load_3D_back", kDemoBackdropObj);
   s.Line("fade_in");
   if (e.number == kPrologueWithSprites) AddPrologueSprites(s);
   s.Line("window_load").Line("window_on");

@@ -10,6 +10,7 @@
 #include "core/sound.h"
 #include "event/field_commands/event_enemy_tables.h"
 #include "platform/kit_trace.h"
+#include "tools/demo_data/demo_backdrop_model.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_overlay_windows.h"
@@ -115,5 +116,6 @@ std::vector<std::string> CollectDemoFiles() {
   for (const std::string& path : DemoEventPictures()) list.Add(path.c_str());
   for (const char* path : DemoOverlayWindowFiles()) list.Add(path);
   for (const std::string& path : DemoFieldSceneFiles()) list.Add(path.c_str());
+  for (const std::string& path : DemoBackdropFiles()) list.Add(path.c_str());
   return list.Take();
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/archive_writer/archive_packer.h"
+#include "tools/demo_data/demo_backdrop_model.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_files.h"
 #include "tools/demo_data/demo_map.h"
@@ -86,6 +87,7 @@ bool MakeDemoFile(const std::string& path, std::vector<uint8_t>* bytes, std::str
     *bytes = DemoMapBytes();
     return true;
   }
+  if (IsDemoBackdropFile(path)) return MakeDemoBackdropFile(path, bytes, error);
   const std::string ext = Extension(path);
   if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp") return WriteDemoPicture(path, bytes, error);
   if (ext == "wav" || ext == "ogg" || ext == "mp3") return WriteDemoSound(path, bytes, error);
