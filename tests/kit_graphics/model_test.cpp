@@ -240,3 +240,15 @@ TEST_F(ModelTest, ADeletedModelIsHarmlessInEveryCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fuzz corpus holds a model of each format read: each loads.
+TEST_F(ModelTest, EveryFormatReadLoads) {
+  for (const char* name : {"backdrop.obj", "backdrop.glb", "triangle.gltf", "quad.x"}) {
+    const std::string path = std::string(MC_SOURCE_DIR) + "/tools/fuzz_model/corpus/" + name;
+    EXPECT_GT(KitLoadModel(path.c_str()), 0) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// libFuzzer target: the model importer on arbitrary bytes, served as one
+// file named by what the bytes start with (.glb, .gltf, .x, else .obj) and
+// read through the same stream IO as a real load; every other file the
+// model names is missing. An import must fail with a reason and an empty
+// mesh, or give triangles whose indices and materials are all in range.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/graphics/model/model_import.h"
+
+namespace {
+
+class OneFileReader final : public ModelFileReader {
+ public:
+  OneFileReader(std::string name, const uint8_t* data, size_t size)
+      : name_(std::move(name)), bytes_(reinterpret_cast<const char*>(data), size) {}
+  bool Exists(const std::string& path) override { return path == name_; }
+  ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) override {
+    if (path != name_) return ModelReadResult::Missing;
+    if (bytes_.size() > limit) return ModelReadResult::TooLarge;
+    *bytes = bytes_;
+    return ModelReadResult::Ok;
+  }
+
+ private:
+  std::string name_;
+  std::string bytes_;
+};
+
+const char* NameFor(const uint8_t* data, size_t size) {
+  if (size >= 4 && std::memcmp(data, "glTF", 4) == 0) return "fuzz/model.glb";
+  if (size >= 4 && std::memcmp(data, "xof ", 4) == 0) return "fuzz/model.x";
+  size_t i = 0;
+  while (i < size && (data[i] == ' ' || data[i] == '\n' || data[i] == '\r' || data[i] == '\t')) ++i;
+  if (i < size && data[i] == '{') return "fuzz/model.gltf";
+  return "fuzz/model.obj";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  OneFileReader reader(NameFor(data, size), data, size);
+  ModelMesh mesh;
+  std::string error;
+  if (!ImportModel(NameFor(data, size), &reader, &mesh, &error)) {
+    if (error.empty() || !mesh.vertices.empty() || !mesh.triangles.empty()) abort();
+    return 0;
+  }
+  if (mesh.triangles.empty() || mesh.triangles.size() > kModelMaxTriangles) abort();
+  for (const ModelTriangle& t : mesh.triangles) {
+    if (t.material >= mesh.materials.size()) abort();
+    for (uint32_t index : t.index)
+      if (index >= mesh.vertices.size()) abort();
+  }
+  for (const ModelMaterial& m : mesh.materials)
+    if (m.embeddedPicture >= int(mesh.embedded.size())) abort();
+  return 0;
+}
