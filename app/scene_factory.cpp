@@ -19,7 +19,7 @@
 #include "scenes/scene_map.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_stage_select.h"
-#include "field/scene_restart.h"
+#include "field/restart/scene_restart.h"
 #include "scenes/scene_title.h"
 #include "scenes/scene_special_mode_menu.h"
 #include "scenes/scene_trial_end.h"

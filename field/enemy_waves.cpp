@@ -12,7 +12,7 @@
 #include "core/sound.h"
 #include "enemy/enemy_type.h"
 #include "field/scene_field.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "platform/kit_system.h"
 
 namespace {

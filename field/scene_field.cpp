@@ -12,7 +12,7 @@
 #include "enemy/enemy_type.h"
 #include "event/event_script.h"
 #include "field/overlays/field_overlay_window.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "platform/kit_audio.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

@@ -209,6 +209,29 @@ class SceneField : public SceneBase,
   void Trace(FieldFrameStep step) {
     if (frameProbe) frameProbe(step);
   }
+  // The frame's steps, in the order Update runs them.
+  void StartFrame();
+  void ClearScreen();
+  void DrawBackdrop();
+  void UpdateBackgroundLayers();
+  void UpdateBlocks();
+  void StartDarkening();
+  void UpdateEnemies();
+  void DrawAndMovePlayer();
+  void UpdateExplosions();
+  void UpdateBullets();
+  void UpdateDropItems();
+  void UpdateDarkSpaces();
+  void DrawHud();
+  void UsePendingItem();
+  void UpdateFrontEffects();
+  void UpdateVitals();
+  void UpdatePlayerControl();
+  void RunStageEnd();
+  void UpdateOverlayWindow();
+  void RunEvent();
+  void ReleaseWaves();
+  // What the steps call.
   void DrawMovies();
   void DrawForegroundMovie();
   void DrawMist();

@@ -26,7 +26,8 @@ FieldWorld* EffectField(SceneBase* scene) { return dynamic_cast<FieldWorld*>(sce
 
 std::span<const KindFamily<EffectCaseFn>> EffectCaseFamilies() {
   static const KindFamily<EffectCaseFn> families[] = {
-      BurstCases(), GlowCases(), BannerCases(), DebrisCases(), EmitterCases(), FlashCases(),
+      BurstCases(), GlowCases(), BannerCases(), DebrisCases(), SpiritOrbCases(),
+      EmitterCases(), AkariFormCases(), ShardCases(), FlashCases(),
   };
   return families;
 }

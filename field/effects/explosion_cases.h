@@ -45,9 +45,14 @@ std::span<const EffectCaseEntry> GlowCases();
 std::span<const EffectCaseEntry> BannerCases();
 // The debris pieces, slashes, spear rain and katana crosses.
 std::span<const EffectCaseEntry> DebrisCases();
-// The companion spirit, homing orbs, emitters, boss effects and shard
-// spirals.
+// The companion spirit and the homing power orbs.
+std::span<const EffectCaseEntry> SpiritOrbCases();
+// The cast orbs, the boss spell orb, the ring emitter and its shock circle.
 std::span<const EffectCaseEntry> EmitterCases();
+// The third character's boss form and the effects it leaves.
+std::span<const EffectCaseEntry> AkariFormCases();
+// The shard spirals and floating shards of the menu and story scenes.
+std::span<const EffectCaseEntry> ShardCases();
 // The flashes, streaks, cut-ins, movie overlays, captions and the sprites
 // of the story scenes.
 std::span<const EffectCaseEntry> FlashCases();

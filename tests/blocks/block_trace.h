@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "field/blocks/block.h"
 #include "platform/harness/harness.h"
+#include "platform/harness/trace_views.h"
 #include "platform/kit_types.h"
 
 // Handles the kit never gives out, one per table entry.
@@ -22,18 +23,8 @@ constexpr KitHandle kChipBase = 0x72000;
 constexpr KitHandle kFarBase = 0x73000;
 constexpr KitHandle kFakeEnd = 0x74000;
 
-struct Draw {
-  std::string op;  // KitDrawImageRect, KitDrawImage or KitDrawRectangle
-  int x = 0, y = 0;
-  int x2 = 0, y2 = 0;  // rectangles: the second corner
-  int srcX = 0, srcY = 0, width = 0, height = 0;
-  KitHandle image = 0;
-  int transparent = 0, mirror = 0;
-  double colour = 0;
-  int fill = 0;
-  int blendMode = 0, blendParam = 0;
-  int red = 255, green = 255, blue = 255;
-};
+// The draws read back (kit_harness::TracedDraw).
+using Draw = kit_harness::TracedDraw;
 
 inline void FakePictures(GameState& game) {
   for (int i = 0; i < kBlockSkinCount; ++i) game.blockSkins[i] = kSkinBase + i;
@@ -42,42 +33,18 @@ inline void FakePictures(GameState& game) {
   for (int i = 0; i < kFarBackgroundCount; ++i) game.farBackgrounds[i] = kFarBase + i;
 }
 
-// The draws of the fake pictures and every rectangle since the trace was
-// last cleared (or among the events given).
+// The cell and whole-picture draws of the fake pictures and every
+// rectangle since the trace was last cleared (or among the events given).
 inline std::vector<Draw> Draws(const std::vector<KitTraceEvent>& events = kit_harness::Trace()) {
   std::vector<Draw> draws;
-  for (const KitTraceEvent& event : events) {
-    Draw d;
-    const auto& a = event.args;
-    if (event.op == "KitDrawImageRect" && a.size() == 9) {
-      d.x = int(a[0]), d.y = int(a[1]), d.srcX = int(a[2]), d.srcY = int(a[3]);
-      d.width = int(a[4]), d.height = int(a[5]), d.image = KitHandle(a[6]);
-      d.transparent = int(a[7]), d.mirror = int(a[8]);
-    } else if (event.op == "KitDrawImage" && a.size() == 4) {
-      d.x = int(a[0]), d.y = int(a[1]), d.image = KitHandle(a[2]), d.transparent = int(a[3]);
-    } else if (event.op == "KitDrawRectangle" && a.size() == 6) {
-      d.x = int(a[0]), d.y = int(a[1]), d.x2 = int(a[2]), d.y2 = int(a[3]);
-      d.colour = a[4], d.fill = int(a[5]);
-    } else {
-      continue;
-    }
-    if (event.op != "KitDrawRectangle" && (d.image < kSkinBase || d.image >= kFakeEnd)) continue;
-    d.op = event.op;
-    d.blendMode = event.blendMode, d.blendParam = event.blendParam;
-    d.red = event.red, d.green = event.green, d.blue = event.blue;
-    draws.push_back(d);
+  for (const Draw& d : kit_harness::TracedDraws(events)) {
+    const bool picture = d.op == "KitDrawImageRect" || d.op == "KitDrawImage";
+    if (d.op == "KitDrawRectangle" || (picture && d.image >= kSkinBase && d.image < kFakeEnd)) draws.push_back(d);
   }
   return draws;
 }
 
-// The brightness the last KitSetDrawBrightness asked for (white when none).
-inline std::vector<int> LastBrightness() {
-  std::vector<int> rgb{255, 255, 255};
-  for (const KitTraceEvent& event : kit_harness::Trace()) {
-    if (event.op == "KitSetDrawBrightness") rgb = {int(event.args[0]), int(event.args[1]), int(event.args[2])};
-  }
-  return rgb;
-}
+using kit_harness::LastBrightness;
 
 class BlockTest : public ::testing::Test {
  public:

@@ -18,7 +18,7 @@
 #include "platform/audio/audio_test_hooks.h"
 #include "platform/kit.h"
 #include "field/scene_field.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_files.h"

@@ -11,7 +11,7 @@
 #include "app/nemesis.h"
 #include "demo_data/archive_kit_fixture.h"
 #include "field/scene_field.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "platform/kit.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/picture_sizes.h"

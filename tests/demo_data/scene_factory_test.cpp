@@ -19,7 +19,7 @@
 #include "demo_data/demo_fixture.h"
 #include "event/scene_event.h"
 #include "field/scene_field.h"
-#include "field/scene_restart.h"
+#include "field/restart/scene_restart.h"
 #include "platform/kit.h"
 #include "platform/kit_system.h"
 #include "scenes/scene_area_select.h"

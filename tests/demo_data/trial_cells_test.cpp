@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_files.h"
 #include "tools/demo_data/demo_gallery.h"

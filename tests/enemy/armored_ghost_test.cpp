@@ -65,7 +65,7 @@ TEST(ArmoredGhost, TheStrikesThrowTheirShotAtFrameFifteenTowardThePlayer) {
     Step(e, field, 14);
     EXPECT_TRUE(Shots(field).empty());
     Step(e, field);
-    const std::vector<ShotSeen> shots = Shots(field);
+    const std::vector<ShotCall> shots = Shots(field);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].kind, c.kind);
     EXPECT_EQ(shots[0].x, e.x + c.dx);

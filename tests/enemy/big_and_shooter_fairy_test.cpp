@@ -49,9 +49,9 @@ TEST(BigFairy, ItsSpiralSendsTwoArmsOfPelletsEveryOtherFrame) {
     const int16_t timerB = e.timerB;
     e.Update(&field);
     ++updates;
-    const std::vector<ShotSeen> shots = TakeShots(field);
+    const std::vector<ShotCall> shots = TakeShots(field);
     ASSERT_EQ(shots.size(), timerB % 2 == 0 ? 4u : 0u) << timerB;
-    for (const ShotSeen& s : shots) {
+    for (const ShotCall& s : shots) {
       EXPECT_EQ(s.kind, 0);
       EXPECT_EQ(s.speed, 1.0f);
       EXPECT_EQ(s.factor, 1.02f);
@@ -105,10 +105,10 @@ TEST(ShooterFairy, SweepsFiringTenHomingPelletsInEachOfThreeWindows) {
     ++updates;
     ASSERT_EQ(std::abs(e.wobblePhase - phase), 1);
     ASSERT_LE(std::abs(e.wobblePhase), 25);
-    const std::vector<ShotSeen> shots = TakeShots(field);
+    const std::vector<ShotCall> shots = TakeShots(field);
     const std::vector<BlastSeen> rings = TakeExplosions(field);
     ASSERT_EQ(rings.size(), shots.size());
-    for (const ShotSeen& s : shots) {
+    for (const ShotCall& s : shots) {
       EXPECT_EQ(s.kind, ToInt(BulletKind::HomingPellet));
       EXPECT_EQ(s.x, 1040.0f);
       EXPECT_EQ(s.y, 310.0f);
@@ -156,7 +156,7 @@ TEST(BigAndShooterFairies, DieInThreeWavesOfBurstsAndDropTheirMoneyAtTheEnd) {
           EXPECT_EQ(bursts[0].type, ToInt(ExplosionType::PackBurst));
           wavesAt.push_back(e.frame);
         }
-        for (const ShotSeen& s : TakeShots(field)) {
+        for (const ShotCall& s : TakeShots(field)) {
           EXPECT_EQ(s.kind, ToInt(BulletKind::CoinRing));
           EXPECT_EQ(e.frame, 1);
           ++rings;

@@ -112,7 +112,7 @@ TEST(VengefulSpirit, ItLurksUntouchableThenAttacksWithAWave) {
   EXPECT_TRUE(Shots(*room.field).empty());
   room.field->player.x = 100.0f;  // to its left
   Step(e, *room.field);
-  const std::vector<ShotSeen> shots = Shots(*room.field);
+  const std::vector<ShotCall> shots = Shots(*room.field);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].kind, 42);
   EXPECT_EQ(shots[0].x, 400.0f);
@@ -190,11 +190,11 @@ TEST(WillOWisp, ItThrowsShardsEvery201Frames) {
       if (field.bullets.size() != before) frames.push_back(i);
     }
     EXPECT_EQ(frames, std::vector<int>({201, 402}));
-    const std::vector<ShotSeen> shots = Shots(field);
+    const std::vector<ShotCall> shots = Shots(field);
     ASSERT_EQ(shots.size(), level == 1 ? 2u : 6u);
     EXPECT_EQ(shots[0].kind, 45);
     EXPECT_EQ(shots[0].speed, 4.0f);
-    EXPECT_EQ(shots[0].speedFactor, 1.01f);
+    EXPECT_EQ(shots[0].factor, 1.01f);
     if (level == 2) {
       EXPECT_NEAR(shots[1].angle - shots[0].angle, 0.785398f, 1e-5);
       EXPECT_NEAR(shots[0].angle - shots[2].angle, 0.785398f, 1e-5);

@@ -26,7 +26,7 @@ std::vector<int> ShotFrames(Enemy& e, SceneField& field, int n, int kind = -1) {
   for (int i = 1; i <= n; ++i) {
     ClearShots(field);
     Step(e, field);
-    for (const ShotSeen& s : Shots(field))
+    for (const ShotCall& s : Shots(field))
       if (kind < 0 || s.kind == kind) {
         frames.push_back(i);
         break;
@@ -51,7 +51,7 @@ TEST(YinYangOrb, ItSpinsChargesAndFiresByEachCreatorsHitPoints) {
     Enemy& e = Spawn(field, kOrb, 1, 400.0f, 300.0f);
     Step(e, field);  // new -> 1
     std::vector<int> charges;
-    std::vector<ShotSeen> shots;
+    std::vector<ShotCall> shots;
     std::vector<int> volleys;
     for (int i = 1; i <= 270; ++i) {
       field.explosions.Clear();
@@ -69,7 +69,7 @@ TEST(YinYangOrb, ItSpinsChargesAndFiresByEachCreatorsHitPoints) {
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].kind, c.kind);
     EXPECT_EQ(shots[0].speed, c.speed);
-    EXPECT_EQ(shots[0].speedFactor, c.factor);
+    EXPECT_EQ(shots[0].factor, c.factor);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(YinYangOrb, TheBurstBlastsAndThrowsSevenRings) {
       EXPECT_EQ(effects.size(), 20u);
       for (const EffectSeen& x : effects) EXPECT_TRUE(x.type == 141 || x.type == 142);
     }
-    for (const ShotSeen& s : Shots(field)) {
+    for (const ShotCall& s : Shots(field)) {
       if (s.kind == 238) {
         EXPECT_EQ(i, 50);
         continue;
@@ -157,7 +157,7 @@ TEST(GhostFairy, ItAppearsThenLivesFiveHundredFramesAndRisesAway) {
   Step(e, field);  // timerE 501
   EXPECT_EQ(e.state, 10);
   EXPECT_EQ(e.pose, 30);
-  const std::vector<ShotSeen> shots = Shots(field);
+  const std::vector<ShotCall> shots = Shots(field);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].kind, 210);
   EXPECT_FLOAT_EQ(shots[0].angle, 3.141592f);
@@ -186,7 +186,7 @@ TEST(GhostFairy, TheCirclingPatternsFireOnTheirCounts) {
     for (int i = 0; i < 100; ++i) {
       ClearShots(field);
       Step(e, field);
-      for (const ShotSeen& s : Shots(field)) {
+      for (const ShotCall& s : Shots(field)) {
         EXPECT_EQ(s.kind, c.kind);
         counts.push_back(e.timerE);
         if (c.kind == 213) {
@@ -219,7 +219,7 @@ TEST(GhostFairy, ADiverRisesIsAimedAndExplodesOnTheGround) {
   for (int i = 0; i < 100 && !e.dead; ++i) Step(e, field);
   EXPECT_EQ(e.dead, 1);
   bool blast = false;
-  for (const ShotSeen& s : Shots(field)) blast |= s.kind == 238;
+  for (const ShotCall& s : Shots(field)) blast |= s.kind == 238;
   EXPECT_TRUE(blast);
 }
 
@@ -269,7 +269,7 @@ TEST(GhostFairy, AStampingGiantGrowsAtItsGoalFallsAndStrikesTheGround) {
   EXPECT_EQ(CountSound(f, SoundEffect::Ionazun1), 1);
   EXPECT_EQ(Game().shakeStrength, 2);
   EXPECT_EQ(Game().shakeFrames, 30);
-  const std::vector<ShotSeen> shots = Shots(field);
+  const std::vector<ShotCall> shots = Shots(field);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].kind, static_cast<int>(BulletKind::GroundStrike));
   EXPECT_EQ(shots[0].x, e.x);

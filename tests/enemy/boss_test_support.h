@@ -15,6 +15,7 @@
 #include "player/shots/bullet_kind.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_test_control.h"
+#include "shot_call.h"
 
 namespace boss_test {
 
@@ -22,15 +23,6 @@ constexpr KitHandle kSheet96 = 0x71000096;
 constexpr KitHandle kSheet97 = 0x71000097;
 constexpr KitHandle kAuraSheet = 0x71000024;
 constexpr KitHandle kSoundBase = 0x40000000;
-
-struct ShotCall {
-  int16_t kind;
-  float x, y, angle, speed;
-  uint8_t side;
-  float factor;
-  uint8_t param;
-  float variant, turnRate;
-};
 
 class RecordingField : public SceneField {
  public:

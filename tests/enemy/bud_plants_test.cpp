@@ -44,13 +44,13 @@ TEST(BudPlant, AnAimedFireballEvery155FramesAtLevelOneAnd105AtLevelThree) {
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(frames[0], 2 + 26);
     for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], period);
-    const std::vector<ShotSeen> shots = Shots(field);
+    const std::vector<ShotCall> shots = Shots(field);
     EXPECT_EQ(shots[0].kind, 43);
     EXPECT_EQ(shots[0].x, 420.0f);
     EXPECT_EQ(shots[0].y, 300.0f);
     EXPECT_FLOAT_EQ(shots[0].angle, 0.0f);
     EXPECT_EQ(shots[0].speed, 6.0f);
-    EXPECT_EQ(shots[0].speedFactor, 1.01f);
+    EXPECT_EQ(shots[0].factor, 1.01f);
     EXPECT_EQ(shots[0].side, 1);
     EXPECT_EQ(f.PlayedSoundEffects(), std::vector<int>(frames.size(), static_cast<int>(SoundEffect::Fire1)));
   }
@@ -74,7 +74,7 @@ TEST(BudPlant, TheRedBudShootsLowerAndItsBurstingShotFalls) {
     SceneField& field = FieldOf(f, StageSpec{}, 600.0f, 320.0f);
     Enemy& e = Spawn(field, c.type, 1, 400.0f, 300.0f, 0, ShotKindAndAnchor(c.shotKind));
     FiringFrames(e, field, 30);
-    const std::vector<ShotSeen> shots = Shots(field);
+    const std::vector<ShotCall> shots = Shots(field);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].kind, c.kind);
     EXPECT_EQ(shots[0].x, 420.0f);
@@ -171,7 +171,7 @@ TEST(FireBud, ItWalksWhileInSightAndFiresOnceCloserThan350) {
   EXPECT_EQ(e.state, 2);  // 349 px away
   std::vector<int> frames = FiringFrames(e, *room.field, 30);
   EXPECT_EQ(frames, std::vector<int>({26}));
-  const std::vector<ShotSeen> shots = Shots(*room.field);
+  const std::vector<ShotCall> shots = Shots(*room.field);
   EXPECT_EQ(shots[0].kind, 44);
   EXPECT_EQ(shots[0].x, e.x + 20.0f);
   EXPECT_EQ(shots[0].speed, 4.0f);

@@ -20,7 +20,7 @@ TEST(Bomber, CrossesLeftBombingEveryHundredPixelsWellRightOfThePlayer) {
     e.Update(&field);
     ++frames;
     ASSERT_EQ(e.x, before - 2.0f);
-    for (const ShotSeen& s : TakeShots(field)) {
+    for (const ShotCall& s : TakeShots(field)) {
       EXPECT_EQ(s.kind, ToInt(BulletKind::AimedCross));
       EXPECT_EQ(s.angle, 0.0f);
       EXPECT_EQ(s.speed, 8.0f);

@@ -8,6 +8,7 @@
 #include "enemy_test_support.h"
 #include "platform/harness/harness.h"
 #include "player/shots/bullet.h"
+#include "shot_call.h"
 
 // The empty field with a living player at (px, py): the fairies see only
 // a player with hit points.
@@ -19,21 +20,10 @@ inline SceneField& FieldWithPlayer(FieldFixture& f, float px, float py) {
 
 inline int16_t TypeNumber(EnemyType type) { return static_cast<int16_t>(type); }
 
-struct ShotSeen {
-  int16_t kind;
-  float x, y, angle, speed;
-  uint8_t side;
-  float factor;
-  uint8_t param;
-  float variant, turnRate;
-};
-
 // The shots spawned since the last call (the list is emptied).
-inline std::vector<ShotSeen> TakeShots(SceneField& field) {
-  std::vector<ShotSeen> shots;
-  for (Bullet* b : field.bullets)
-    shots.push_back({b->type, b->x, b->y, b->angle, b->speed, b->side, b->speedFactor, b->param, b->variant,
-                     b->turnRate});
+inline std::vector<ShotCall> TakeShots(SceneField& field) {
+  std::vector<ShotCall> shots;
+  for (Bullet* b : field.bullets) shots.push_back(ShotCallOf(*b));
   field.bullets.Clear();
   return shots;
 }

@@ -6,6 +6,7 @@
 
 #include "enemy_test_support.h"
 #include "platform/kit_test_control.h"
+#include "shot_call.h"
 
 namespace ground_test {
 
@@ -24,20 +25,10 @@ inline SceneField& FieldOf(FieldFixture& f, const StageSpec& stage, float px, fl
   return field;
 }
 
-struct ShotSeen {
-  int kind;
-  float x, y, angle, speed;
-  int side;
-  float speedFactor, variant, turnRate;
-  int param;
-};
-
 // The shots in the field's list, oldest first; ClearShots empties it.
-inline std::vector<ShotSeen> Shots(SceneField& field) {
-  std::vector<ShotSeen> shots;
-  for (Bullet* b : field.bullets)
-    shots.push_back({b->type, b->x, b->y, b->angle, b->speed, b->side, b->speedFactor, b->variant, b->turnRate,
-                     b->param});
+inline std::vector<ShotCall> Shots(SceneField& field) {
+  std::vector<ShotCall> shots;
+  for (Bullet* b : field.bullets) shots.push_back(ShotCallOf(*b));
   return shots;
 }
 inline void ClearShots(SceneField& field) { field.bullets.Clear(); }

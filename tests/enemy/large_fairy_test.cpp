@@ -62,7 +62,7 @@ TEST(LargeFairy, ItsClockThrowsSparkRingsAndSpearsAtAPlayerHighAbove) {
       } else {
         EXPECT_TRUE(blasts.empty()) << i;
       }
-      for (const ShotSeen& s : TakeShots(field)) {
+      for (const ShotCall& s : TakeShots(field)) {
         if (s.kind != ToInt(BulletKind::SpearShot)) continue;
         EXPECT_EQ(s.speed, 4.0f);
         spearsAt.push_back(e.timer == 0 ? 150 : e.timer);
@@ -94,7 +94,7 @@ TEST(LargeFairy, OrbsComeInARoundOfThreeVolleysFiercerAsItWeakens) {
     TakeShots(field);
     for (int i = 0; i < 150; ++i) e.Update(&field);
     std::vector<float> dx;
-    for (const ShotSeen& s : TakeShots(field)) {
+    for (const ShotCall& s : TakeShots(field)) {
       if (s.kind != ToInt(BulletKind::FairyOrb)) continue;
       dx.push_back(s.x - e.x);
       EXPECT_EQ(s.variant, c.variant);
@@ -123,7 +123,7 @@ TEST(LargeFairy, ItsDeathLeavesOneCoinRingAndSwellsForSixtyFourFrames) {
     while (!e.dead && frames < 100) {
       const std::vector<KitTraceEvent> glow = UpdateAndDraws(e, field, "KitDrawImageRectRotated");
       ++frames;
-      for (const ShotSeen& s : TakeShots(field)) {
+      for (const ShotCall& s : TakeShots(field)) {
         EXPECT_EQ(s.kind, ToInt(BulletKind::CoinRing));
         EXPECT_EQ(s.side, 0);
         EXPECT_EQ(frames, 1);

@@ -37,7 +37,7 @@ TEST(MediumFairy, ShootsByItsPatternAndLevelAndAboveLevelThreeAsAtThree) {
     for (int i = 0; i < 101; ++i) {
       const int16_t timerA = e.timerA;
       e.Update(&field);
-      for (const ShotSeen& s : TakeShots(field)) {
+      for (const ShotCall& s : TakeShots(field)) {
         EXPECT_EQ(s.kind, 11);
         EXPECT_EQ(s.speed, c.speed);
         at.push_back(timerA);

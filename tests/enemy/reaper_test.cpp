@@ -95,7 +95,7 @@ TEST(Reaper, TheCloseCutStrikesAtFrame20AndEndsAt60) {
   Step(e, field, 19);
   EXPECT_TRUE(Shots(field).empty());
   Step(e, field);
-  const std::vector<ShotSeen> shots = Shots(field);
+  const std::vector<ShotCall> shots = Shots(field);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].kind, 54);
   EXPECT_EQ(shots[0].x, 1010.0f);
@@ -121,7 +121,7 @@ TEST(Reaper, TheSweepThrowsTenBarragesFromTheCircleAndTheScytheAtSixty) {
     ClearShots(field);
     field.explosions.Clear();
     Step(e, field);
-    for (const ShotSeen& s : Shots(field)) {
+    for (const ShotCall& s : Shots(field)) {
       if (s.kind == 54) {
         EXPECT_EQ(frame, 60);
         continue;
@@ -169,7 +169,7 @@ TEST(Reaper, TheVolleyThrowsNineteenEmittersOfTheDrawnKind) {
         EXPECT_EQ(frame, 50);
         darkDream = true;
       }
-    for (const ShotSeen& s : Shots(field)) {
+    for (const ShotCall& s : Shots(field)) {
       frames.push_back(frame);
       EXPECT_GE(s.kind, 30);
       EXPECT_LE(s.kind, 35);
@@ -177,7 +177,7 @@ TEST(Reaper, TheVolleyThrowsNineteenEmittersOfTheDrawnKind) {
         EXPECT_EQ(s.kind, 35);
       }
       EXPECT_EQ(s.speed, 8.0f);
-      EXPECT_EQ(s.speedFactor, 0.99f);
+      EXPECT_EQ(s.factor, 0.99f);
       EXPECT_EQ(s.x, 1000.0f);
     }
     if (frame <= 250) {

@@ -221,7 +221,7 @@ TEST(WalkingBomb, KilledItThrowsABombForEachSide) {
   Step(e, field, 29);
   EXPECT_TRUE(Shots(field).empty());
   Step(e, field);
-  const std::vector<ShotSeen> shots = Shots(field);
+  const std::vector<ShotCall> shots = Shots(field);
   ASSERT_EQ(shots.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(shots[i].kind, 49);
@@ -229,7 +229,7 @@ TEST(WalkingBomb, KilledItThrowsABombForEachSide) {
     EXPECT_EQ(shots[i].y, e.y);
     EXPECT_EQ(shots[i].angle, 0.0f);
     EXPECT_EQ(shots[i].speed, 0.0f);
-    EXPECT_EQ(shots[i].speedFactor, 1.0f);
+    EXPECT_EQ(shots[i].factor, 1.0f);
     EXPECT_EQ(shots[i].side, i == 0 ? 1 : 0);
   }
   Step(e, field, 6);

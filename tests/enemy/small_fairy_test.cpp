@@ -123,7 +123,7 @@ TEST(SmallFairy, ALostPlayerIsShotAtToTheCyclesEndWhileThePatternRunsOn) {
     const float x = e.x;
     e.Update(&field);
     EXPECT_NE(e.x, x) << update;
-    for (const ShotSeen& s : TakeShots(field)) {
+    for (const ShotCall& s : TakeShots(field)) {
       EXPECT_EQ(s.speed, 4.2f);
       EXPECT_EQ(s.side, 1);
       EXPECT_EQ(s.kind, 0);

@@ -36,7 +36,7 @@ std::vector<StepRun> Cycle(Enemy& e, SceneField& field, float* dropped, float* b
     Step(e, field);
     if (runs.empty() || runs.back().step != step) runs.push_back({step, 0, 0});
     ++runs.back().frames;
-    for (const ShotSeen& s : Shots(field)) {
+    for (const ShotCall& s : Shots(field)) {
       EXPECT_EQ(s.kind, kPoisonShot);
       EXPECT_EQ(runs.back().shotFrame, 0);
       runs.back().shotFrame = runs.back().frames;

@@ -16,6 +16,7 @@
 #include "field/effects/explosion.h"
 #include "field/effects/explosion_sheets.h"
 #include "platform/harness/harness.h"
+#include "platform/harness/trace_views.h"
 #include "platform/kit_types.h"
 
 // Handles the kit never gives out, one per table entry.
@@ -32,18 +33,8 @@ constexpr int kAlpha = static_cast<int>(KitBlendMode::Alpha);
 constexpr int kAdd = static_cast<int>(KitBlendMode::Add);
 constexpr int kNone = static_cast<int>(KitBlendMode::None);
 
-struct EffectDraw {
-  std::string op;  // KitDrawImageRect, KitDrawImageRectRotated, KitDrawImageStretched,
-                   // KitDrawImageRotated, KitDrawImage, KitDrawRectangle
-  int x = 0, y = 0;        // top-left, centre, or first corner
-  int x2 = 0, y2 = 0;      // second corner of a stretched draw or a rectangle
-  int srcX = 0, srcY = 0, width = 0, height = 0;
-  double scale = 1.0, angle = 0.0;
-  KitHandle image = 0;
-  int mirror = 0;
-  int blendMode = 0, blendParam = 0;
-  int red = 255, green = 255, blue = 255;
-};
+// The draws read back (kit_harness::TracedDraw).
+using EffectDraw = kit_harness::TracedDraw;
 
 inline void FakeSheets(GameState& game) {
   for (int i = 0; i < kExplosionSheetCount; ++i) game.explosionSheets[i] = kExplosionSheetBase + i;
@@ -60,43 +51,11 @@ inline void FakeSheets(GameState& game) {
   game.effectSheets[60] = 0;
 }
 
-// Reads one draw call into d: the picture draws (whole, a cell, rotated or
-// stretched) and the filled rectangles, with the blending and tint in
-// force; false for any other call.
-inline bool ReadDraw(const KitTraceEvent& event, EffectDraw& d) {
-  const auto& a = event.args;
-  if (event.op == "KitDrawImageRect" && a.size() == 9) {
-    d.x = int(a[0]), d.y = int(a[1]), d.srcX = int(a[2]), d.srcY = int(a[3]);
-    d.width = int(a[4]), d.height = int(a[5]), d.image = KitHandle(a[6]), d.mirror = int(a[8]);
-  } else if (event.op == "KitDrawImageRectRotated" && a.size() == 11) {
-    d.x = int(a[0]), d.y = int(a[1]), d.srcX = int(a[2]), d.srcY = int(a[3]);
-    d.width = int(a[4]), d.height = int(a[5]), d.scale = a[6], d.angle = a[7];
-    d.image = KitHandle(a[8]), d.mirror = int(a[10]);
-  } else if (event.op == "KitDrawImageRotated" && a.size() == 7) {
-    d.x = int(a[0]), d.y = int(a[1]), d.scale = a[2], d.angle = a[3];
-    d.image = KitHandle(a[4]), d.mirror = int(a[6]);
-  } else if (event.op == "KitDrawImage" && a.size() == 4) {
-    d.x = int(a[0]), d.y = int(a[1]), d.image = KitHandle(a[2]);
-  } else if (event.op == "KitDrawImageStretched" && a.size() == 6) {
-    d.x = int(a[0]), d.y = int(a[1]), d.x2 = int(a[2]), d.y2 = int(a[3]), d.image = KitHandle(a[4]);
-  } else if (event.op == "KitDrawRectangle" && a.size() == 6) {
-    d.x = int(a[0]), d.y = int(a[1]), d.x2 = int(a[2]), d.y2 = int(a[3]);
-  } else {
-    return false;
-  }
-  d.op = event.op;
-  d.blendMode = event.blendMode, d.blendParam = event.blendParam;
-  d.red = event.red, d.green = event.green, d.blue = event.blue;
-  return true;
-}
-
 // The picture draws of the fake sheets since the trace was last cleared.
 inline std::vector<EffectDraw> EffectDraws(
     const std::vector<KitTraceEvent>& events = kit_harness::Trace()) {
   std::vector<EffectDraw> draws;
-  for (const KitTraceEvent& event : events) {
-    EffectDraw d;
-    if (!ReadDraw(event, d)) continue;
+  for (const EffectDraw& d : kit_harness::TracedDraws(events)) {
     if (d.image < kExplosionSheetBase || d.image >= kParticleSheetBase + 0x1000) continue;
     draws.push_back(d);
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/field_fixture.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 
 namespace {
 

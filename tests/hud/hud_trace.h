@@ -5,14 +5,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "common/field_fixture.h"
 #include "core/game_state.h"
 #include "platform/harness/harness.h"
+#include "platform/harness/trace_views.h"
 
 namespace hud_test {
 
@@ -25,54 +24,12 @@ constexpr KitHandle kHud = UiSheet(30);
 constexpr KitHandle kProgress = UiSheet(31);
 constexpr KitHandle kDigits = UiSheet(2);
 
-struct Cell {
-  KitHandle sheet;
-  int srcX, srcY, width, height, x, y;
-  bool operator==(const Cell&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& out, const Cell& c) {
-  return out << "{sheet " << std::hex << c.sheet << std::dec << " (" << c.srcX << ", " << c.srcY << ", "
-             << c.width << ", " << c.height << ") at (" << c.x << ", " << c.y << ")}";
-}
+using Cell = kit_harness::TracedCell;
+using DrawnCell = kit_harness::DrawnCell;
+using Box = kit_harness::TracedBox;
+using Text = kit_harness::TracedText;
 
-struct DrawnCell {
-  Cell cell;
-  int blendMode, blendParam, brightness;
-};
-
-struct Box {
-  int x1, y1, x2, y2;
-  int colour;  // 0xRRGGBB
-  int fill;
-  int blendMode, blendParam;
-  bool operator==(const Box&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& out, const Box& b) {
-  return out << "{(" << b.x1 << ", " << b.y1 << ")-(" << b.x2 << ", " << b.y2 << ") colour " << std::hex
-             << b.colour << std::dec << " fill " << b.fill << " blend " << b.blendMode << "/" << b.blendParam
-             << "}";
-}
-
-struct Text {
-  int x, y, colour;
-  std::string bytes;
-  int blendMode;
-  bool operator==(const Text&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& out, const Text& t) {
-  return out << "{(" << t.x << ", " << t.y << ") colour " << std::hex << t.colour << std::dec << " "
-             << t.bytes.size() << " bytes, blend " << t.blendMode << "}";
-}
-
-inline std::vector<DrawnCell> DrawnCells() {
-  std::vector<DrawnCell> out;
-  for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawImageRect")) {
-    out.push_back({{KitHandle(e.args[6]), int(e.args[2]), int(e.args[3]), int(e.args[4]), int(e.args[5]),
-                    int(e.args[0]), int(e.args[1])},
-                   e.blendMode, e.blendParam, e.red});
-  }
-  return out;
-}
+inline std::vector<DrawnCell> DrawnCells() { return kit_harness::DrawnCells(); }
 
 // The cells drawn from one sheet, in order.
 inline std::vector<Cell> CellsOf(KitHandle sheet) {
@@ -82,21 +39,8 @@ inline std::vector<Cell> CellsOf(KitHandle sheet) {
   return out;
 }
 
-inline std::vector<Box> Boxes() {
-  std::vector<Box> out;
-  for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawRectangle")) {
-    out.push_back({int(e.args[0]), int(e.args[1]), int(e.args[2]), int(e.args[3]), int(e.args[4]),
-                   int(e.args[5]), e.blendMode, e.blendParam});
-  }
-  return out;
-}
-
-inline std::vector<Text> Texts() {
-  std::vector<Text> out;
-  for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawFormattedText"))
-    out.push_back({int(e.args[0]), int(e.args[1]), int(e.args[2]), e.text, e.blendMode});
-  return out;
-}
+inline std::vector<Box> Boxes() { return kit_harness::TracedBoxes(); }
+inline std::vector<Text> Texts() { return kit_harness::TracedTexts(); }
 
 // A loaded field (no stage file: an empty stage) with made-up sheet handles.
 class HudTest : public ::testing::Test {

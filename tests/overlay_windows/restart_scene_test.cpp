@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "platform/harness/harness.h"
-#include "field/scene_restart.h"
+#include "field/restart/scene_restart.h"
 
 namespace {
 

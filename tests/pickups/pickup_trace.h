@@ -15,29 +15,20 @@
 #include "explosion/effect_trace.h"
 #include "field/scene_field.h"
 #include "platform/harness/harness.h"
+#include "platform/harness/trace_views.h"
 
 // One draw call: the picture draws (whole or a cell, plain or rotated) and
 // the filled rectangles, whatever picture they draw.
-using TracedDraw = EffectDraw;
+using kit_harness::TracedDraw;
 
 inline std::vector<TracedDraw> TracedDraws(const std::vector<KitTraceEvent>& events = kit_harness::Trace()) {
   std::vector<TracedDraw> draws;
-  for (const KitTraceEvent& event : events) {
-    TracedDraw d;
-    if (event.op == "KitDrawImageStretched" || !ReadDraw(event, d)) continue;
-    draws.push_back(d);
-  }
+  for (const TracedDraw& d : kit_harness::TracedDraws(events))
+    if (d.op != "KitDrawImageStretched") draws.push_back(d);
   return draws;
 }
 
-// The blend mode the last blend call left in force.
-inline int LastBlendMode(const std::vector<KitTraceEvent>& events = kit_harness::Trace()) {
-  int mode = -1;
-  for (const KitTraceEvent& e : events) {
-    if (e.op == "KitSetBlendMode" && !e.args.empty()) mode = int(e.args[0]);
-  }
-  return mode;
-}
+using kit_harness::LastBlendMode;
 
 class FieldObjectTest : public ::testing::Test {
  public:

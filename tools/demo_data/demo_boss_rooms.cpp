@@ -1,6 +1,6 @@
 #include "tools/demo_data/demo_boss_rooms.h"
 
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/demo_data/demo_beast_rooms.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/stage_writer/stage_writer.h"

@@ -1,7 +1,7 @@
 #include "tools/demo_data/demo_doll_boss_stages.h"
 
 #include "enemy/enemy_type.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/demo_data/demo_arena.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/stage_writer/stage_writer.h"

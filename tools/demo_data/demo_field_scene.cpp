@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <set>
 
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/tiny_font.h"
 

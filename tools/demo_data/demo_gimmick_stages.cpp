@@ -1,6 +1,6 @@
 #include "tools/demo_data/demo_gimmick_stages.h"
 
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/stage_writer/stage_writer.h"
 
 namespace {

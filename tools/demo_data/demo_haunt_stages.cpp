@@ -1,7 +1,7 @@
 #include "tools/demo_data/demo_haunt_stages.h"
 
 #include "enemy/enemy_type.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/demo_data/demo_arena.h"
 #include "tools/demo_data/demo_field_scene.h"
 

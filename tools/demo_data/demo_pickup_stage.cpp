@@ -1,6 +1,6 @@
 #include "tools/demo_data/demo_pickup_stage.h"
 
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stage_extras.h"
 #include "tools/demo_data/demo_trial_stages.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/stage_writer/stage_writer.h"
 
 namespace {

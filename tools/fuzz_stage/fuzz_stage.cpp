@@ -17,7 +17,7 @@
 
 #include "core/game_state.h"
 #include "field/scene_field.h"
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 #include "tools/fuzz_archive/check_code.h"
 
 namespace {

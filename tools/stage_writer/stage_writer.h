@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 
 // The 13 bytes of one enemy record, byte 0 (type) first.
 using StageRecordBytesArray = std::array<uint8_t, kStageRecordBytes>;

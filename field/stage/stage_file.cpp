@@ -1,4 +1,4 @@
-#include "field/stage_file.h"
+#include "field/stage/stage_file.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-// The gameplay frame: every step in the order it is drawn (later steps draw
-// on top), each object list walked once, then the player's gauges, the
-// stage end, the overlay window, the field event, the scene request, the
-// waves and the fade-in.
+// The gameplay frame: Update runs its steps in the order they draw (later
+// steps draw on top), each object list walked once, then the player's
+// gauges, the stage end, the overlay window, the field event, the scene
+// request, the waves and the fade-in.
 #include <iterator>
 
 #include "core/achievements.h"
@@ -49,8 +49,38 @@ void KeepLooping(KitHandle movie) {
 }  // namespace
 
 int SceneField::Update() {
-  GameState& game = Game();
+  StartFrame();
+  ClearScreen();
+  DrawBackdrop();
+  UpdateBackgroundLayers();
+  UpdateBlocks();
+  StartDarkening();
+  UpdateEnemies();
+  DrawAndMovePlayer();
+  UpdateExplosions();
+  UpdateBullets();
+  UpdateDropItems();
+  UpdateDarkSpaces();
+  DrawForegroundMovie();
+  DrawMist();
+  DrawHud();
+  UsePendingItem();
+  UpdateFrontEffects();
+  UpdateRunClock();
+  UpdateVitals();
+  UpdatePlayerControl();
+  RunStageEnd();
+  UpdateOverlayWindow();
+  RunEvent();
+  ReleaseWaves();
+  DrawFadeIn();
+  return 0;
+}
 
+// The first frame's camera range, the intro voice, an ended event let go,
+// the fixed camera and the frame count.
+void SceneField::StartFrame() {
+  GameState& game = Game();
   if (game.sceneFirstFrameDone == 0) {
     game.sceneFirstFrameDone = 1;
     KitSetCameraClipRange(0.2f, 2000.0f);
@@ -70,12 +100,19 @@ int SceneField::Update() {
 
   ++frameCounter;
   if (frameCounter >= 100) frameCounter = 0;
+}
 
+void SceneField::ClearScreen() {
   Trace(FieldFrameStep::Clear);
   FillScreen(KitMakeColor(0, 0, 0));
 
   DrawMovies();
+}
 
+// The backdrop model in five columns and the parallax pictures, below the
+// highest graphics level.
+void SceneField::DrawBackdrop() {
+  const GameState& game = Game();
   if (game.graphicsLevel < 2) {
     Trace(FieldFrameStep::Backdrop);
     KitSetLighting(0);
@@ -87,7 +124,12 @@ int SceneField::Update() {
     }
     DrawParallaxBackdrop();
   }
+}
 
+// The background layers (moving only with the stage's first set), the
+// black chips and the background chips.
+void SceneField::UpdateBackgroundLayers() {
+  const GameState& game = Game();
   if (!backgrounds.empty() && game.stageBackgroundSet == 1) Trace(FieldFrameStep::Backgrounds);
   backgrounds.Walk([&](BG& layer) {
     if (game.stageBackgroundSet == 1) layer.Update(this);
@@ -100,7 +142,10 @@ int SceneField::Update() {
   bgChips.Walk([&](BGChip& chip) {
     chip.Update(this);
   });
+}
 
+// The blocks set the player's water, ladder and trigger flags afresh.
+void SceneField::UpdateBlocks() {
   player.inWater = 0;
   player.atLadder = 0;
   player.onLadderTop = 0;
@@ -111,12 +156,16 @@ int SceneField::Update() {
   blocks.Walk([&](Block& block) {
     block.Update(this);
   });
+}
 
+void SceneField::StartDarkening() {
   Trace(FieldFrameStep::Darkening);
   DrawDarkening();
   switchFailed = 0;
   switchSolved = 0;
+}
 
+void SceneField::UpdateEnemies() {
   if (!enemies.empty()) Trace(FieldFrameStep::Enemies);
   enemies.Visit([&](Enemy& enemy) {
     if (enemy.dead != 0) {
@@ -126,16 +175,23 @@ int SceneField::Update() {
     enemy.Update(this);
     return false;
   });
+}
 
+void SceneField::DrawAndMovePlayer() {
   Trace(FieldFrameStep::PlayerDrawAndPhysics);
   player.Draw(this);
   player.UpdatePhysics(this);
+}
 
+void SceneField::UpdateExplosions() {
   if (!explosions.empty()) Trace(FieldFrameStep::Explosions);
   explosions.Walk([&](Explosion& effect) {
     effect.Update(this);
   });
+}
 
+void SceneField::UpdateBullets() {
+  const GameState& game = Game();
   // A shot that died this frame is still tested before it leaves the list.
   if (!bullets.empty()) Trace(FieldFrameStep::Bullets);
   bullets.Visit([&](Bullet& shot) {
@@ -147,7 +203,9 @@ int SceneField::Update() {
     shot.Update(this);
     return false;
   });
+}
 
+void SceneField::UpdateDropItems() {
   if (!dropItems.empty()) Trace(FieldFrameStep::DropItems);
   // A collected pickup is unlinked at once and neither moves nor draws again.
   dropItems.Visit([&](DropItem& item) {
@@ -159,7 +217,10 @@ int SceneField::Update() {
     item.Update(this);
     return false;
   });
+}
 
+// The dark spaces, then the spare objects.
+void SceneField::UpdateDarkSpaces() {
   if (!darkSpaces.empty()) Trace(FieldFrameStep::DarkSpaces);
   darkSpaces.Walk([&](DarkSpace& area) {
     area.Update(this);
@@ -168,16 +229,19 @@ int SceneField::Update() {
   spareObjects.Walk([&](Entity& object) {
     object.Step();
   });
+}
 
-  DrawForegroundMovie();
-  if (game.graphicsLevel == 0) DrawMist();
-
+void SceneField::DrawHud() {
   Trace(FieldFrameStep::Hud);
   DrawStatusBar();
   DrawBossGauge();
   DrawMessageBanner();
   DrawMoney();
+}
 
+// The consumable chosen in the item window this frame.
+void SceneField::UsePendingItem() {
+  GameState& game = Game();
   if (pendingItem > 0) {
     // Only consumables 1..19 have a count; another number is dropped unused.
     if (pendingItem < static_cast<int16_t>(std::size(game.itemCounts))) {
@@ -186,52 +250,66 @@ int SceneField::Update() {
     }
     pendingItem = 0;
   }
+}
 
+void SceneField::UpdateFrontEffects() {
   if (!frontEffects.empty()) Trace(FieldFrameStep::FrontEffects);
   frontEffects.Walk([&](FrontEffect& effect) {
     effect.Update(this);
   });
+}
 
-  UpdateRunClock();
-
+// Hit points and magic regenerate while no window is open; the air.
+void SceneField::UpdateVitals() {
   if (overlayMode == 0) {
     if (IsSkillLearned(4, 7)) player.RegenerateHp(this);
     player.RegenerateMp(this);
   }
 
   UpdateAir();
+}
 
+// The player's control and gauges while no window is open, the debug
+// display, the bomb gauge.
+void SceneField::UpdatePlayerControl() {
   if (overlayMode == 0) {
     Trace(FieldFrameStep::PlayerControl);
     if (player.fallAttack == 0) player.UpdateControl(this);
     UpdateGauges();
   }
 
-  if (game.debugMode != 0) DrawDebug();
+  if (Game().debugMode != 0) DrawDebug();
 
   if (overlayMode == 0) UpdateBombGauge();
+}
 
+void SceneField::RunStageEnd() {
   Trace(FieldFrameStep::StageEnd);
   UpdateStageEnd();
+}
 
+void SceneField::UpdateOverlayWindow() {
   Trace(FieldFrameStep::OverlayWindow);
   if (overlayWindow) overlayWindow->Update();
+}
 
+// The running field event, then the scene an event asked for once no event
+// runs.
+void SceneField::RunEvent() {
   if (eventScript) {
     Trace(FieldFrameStep::Event);
     eventScript->Run(this);
   }
 
   if (pendingScene != 0 && !eventScript) {
-    game.nextSceneId = pendingScene;
+    Game().nextSceneId = pendingScene;
     pendingScene = 0;
   }
+}
 
+void SceneField::ReleaseWaves() {
   Trace(FieldFrameStep::Waves);
   SpawnEnemyWaves();
-
-  DrawFadeIn();
-  return 0;
 }
 
 void SceneField::DrawMovies() {
@@ -258,9 +336,11 @@ void SceneField::DrawForegroundMovie() {
   KeepLooping(moviePictures[2].get());
 }
 
+// Only at the lowest graphics level.
 void SceneField::DrawMist() {
-  Trace(FieldFrameStep::Mist);
   const GameState& game = Game();
+  if (game.graphicsLevel != 0) return;
+  Trace(FieldFrameStep::Mist);
   const float sx = game.shakeX;
   const float sy = game.shakeY;
   // The second layer of each pair is mirrored.

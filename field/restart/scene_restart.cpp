@@ -1,4 +1,4 @@
-#include "field/scene_restart.h"
+#include "field/restart/scene_restart.h"
 
 #include "core/game_state.h"
 #include "core/scene_id.h"
