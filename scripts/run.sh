@@ -2,9 +2,8 @@
 # Installs what is missing, builds the game and runs it.
 #   scripts/run.sh              runs it on the demo data set in demo/
 #   scripts/run.sh GAME_FOLDER  runs it on a folder of game data
-#   scripts/run.sh --demo-saves runs it on the demo set, first copying the
-#                               prepared slots of demo/demo-saves/ into
-#                               demo/save/ when that holds no slot
+#   scripts/run.sh --demo-saves runs it on the demo set with the prepared
+#                               save slots (scripts/install-demo-saves.sh)
 # The game folder becomes the working directory: the game reads data/,
 # res/, patch1/, patch2/ (or their .qrv archives) and writes its settings and
 # saves there.
@@ -15,10 +14,10 @@
 #
 # The game is built in build/ (RelWithDebInfo), a folder of its own:
 # scripts/test.sh builds in build-test/ and build-asan/, so the two scripts
-# do not rebuild each other's work.
+# do not rebuild each other's work. One build pass makes the game, the
+# replay tool and (for the demo set) its generator; nothing else of the tree.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/install-deps.sh"
 
 demo_saves=0
 if [ "${1:-}" = "--demo-saves" ]; then
@@ -30,14 +29,33 @@ if [ "${1:-}" = "--demo-saves" ]; then
   fi
 fi
 
+"$root/scripts/install-deps.sh"
+
 build="$root/build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configured once: afterwards the build tool runs CMake again by itself when
+# a CMake file or the set of sources changes. The first configure picks the
+# faster build where the tools are there: Ninja, lld, and each target's
+# sources compiled in batches (cmake/unity.cmake). A folder made before
+# keeps the generator and options it was made with.
+if [ ! -f "$build/CMakeCache.txt" ] || { [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; }; then
+  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMISTCHASER_UNITY=ON)
+  command -v ninja > /dev/null 2>&1 && options+=(-GNinja)
+  command -v ld.lld > /dev/null 2>&1 && options+=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
+  cmake -S "$root" -B "$build" "${options[@]}"
+fi
+
+targets=(mistchaser replay)
+[ $# -ge 1 ] || targets+=(demo_data)
+if [ -f "$build/build.ninja" ]; then
+  ninja -C "$build" "${targets[@]}" | { grep -v '^ninja: \(Entering directory\|no work to do\)' || true; }
+else
+  cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+fi
+
 if [ $# -ge 1 ]; then
-  cmake --build "$build" -j"$(nproc)" --target mistchaser
   game="$(cd "$1" && pwd)"
   mkdir -p "$game/save"
 else
-  cmake --build "$build" -j"$(nproc)" --target mistchaser demo_data
   game="$root/demo"
   generator="$build/tools/demo_data/demo_data"
   stamp="$game/.generated"
@@ -46,11 +64,7 @@ else
     touch "$stamp"
   fi
   if [ "$demo_saves" = 1 ]; then
-    # Only into an empty save folder: a player's own slots are never replaced.
-    mkdir -p "$game/save"
-    if ! compgen -G "$game/save/save[1-3].dat" > /dev/null; then
-      cp "$game/demo-saves/"save[1-3].dat "$game/save/"
-    fi
+    "$root/scripts/install-demo-saves.sh" "$game"
   fi
 fi
 cd "$game"
