@@ -114,6 +114,21 @@ inline void DecideThroughTheMenus(kit_harness::InputScript& input, int lastPress
   for (int frame = 40; frame <= lastPress; frame += 40) input.Set(frame, frame, {.padMask = kPadButton1, .keys = {}});
 }
 
+// The presses from start-up into stage 1-1 with the prepared slots
+// installed: decide through the logo, the title, the first slot and its
+// load; on the area select (the slot stands in area 2) left to area 1 and
+// decide. Returns the frame the field starts on.
+inline int IntoTheFirstStageFromTheFirstSlot(kit_harness::InputScript& input) {
+  constexpr int kLastMenuDecide = 200;
+  constexpr int kAreaLeft = 220;
+  constexpr int kAreaDecide = 280;
+  constexpr int kFieldStart = 306;
+  DecideThroughTheMenus(input, kLastMenuDecide);
+  input.Set(kAreaLeft, kAreaLeft, {.padMask = kPadLeft, .keys = {}});
+  input.Set(kAreaDecide, kAreaDecide, {.padMask = kPadButton1, .keys = {}});
+  return kFieldStart;
+}
+
 // The first frame (counted by flips in the trace) that draws a picture
 // whose path starts with `path`; -1 when none does.
 inline int FirstFrameDrawing(const char* path) {

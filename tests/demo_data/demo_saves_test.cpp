@@ -33,7 +33,10 @@ TEST(DemoSaves, EachCharactersSlotHoldsTheFullKit) {
     int learned = 0;
     for (int group = 1; group <= 4; ++group) {
       for (int index = 0; index < 16; ++index) {
-        const bool exists = SkillCost(character, group, index) != 0;
+        // The first character's slot leaves skill (1, 1) out: with it the
+        // strike button only charges.
+        const bool strokeOnTap = character == 1 && group == 1 && index == 1;
+        const bool exists = SkillCost(character, group, index) != 0 && !strokeOnTap;
         EXPECT_EQ(p.skillStates[group - 1][index], exists ? 2 : 0) << group << "," << index;
         learned += exists;
       }

@@ -17,15 +17,9 @@
 
 namespace {
 
-constexpr int kDecide = kPadButton1;
 constexpr int kJump = kPadButton2;
 
-// The menus: decide through the logo, the title and the slot's load; left
-// on the area select (the slot stands in area 2) to area 1, decide.
-constexpr int kLastMenuDecide = 200;
-constexpr int kAreaLeft = 220;
-constexpr int kAreaDecide = 280;
-// Stage 1-1 from its first frame: right held with the walk to the exit's
+// Stage 1-1 from its first frame (306, after the menus): right held with the walk to the exit's
 // jumps (the step, the gap, the platforms, the pit), then from just past
 // the pit a jump under the gallery's map-screen area.
 constexpr int kFieldStart = 306;
@@ -100,9 +94,7 @@ TEST(MapDemo, TheGallerysAreaOpensTheMapWhoseViewScrollsAfterThirteenStepsRight)
   // Only the pixels are read: the field's frames would fill the trace
   // long before the map opens.
   options.trace = false;
-  DecideThroughTheMenus(options.input, kLastMenuDecide);
-  options.input.Set(kAreaLeft, kAreaLeft, {.padMask = kPadLeft, .keys = {}});
-  options.input.Set(kAreaDecide, kAreaDecide, {.padMask = kDecide, .keys = {}});
+  ASSERT_EQ(IntoTheFirstStageFromTheFirstSlot(options.input), kFieldStart);
   options.input.Set(kFieldStart, kFieldStart + kUnderTheArea - 1, {.padMask = kPadRight, .keys = {}});
   for (int jump : kJumpStarts)
     options.input.Set(kFieldStart + jump, kFieldStart + jump + kJumpHeld - 1,

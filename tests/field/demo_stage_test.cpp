@@ -63,7 +63,7 @@ TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
 std::vector<int> OthersInTheFirstWave(int area, int stage) {
   if (area == 1 && stage == 1) {
     // And the gallery's talk areas.
-    std::vector<int> others = {30, 24};
+    std::vector<int> others = {24};
     others.insert(others.end(), DemoGalleryRows().size(), 40);
     return others;
   }

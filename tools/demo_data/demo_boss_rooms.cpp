@@ -60,6 +60,13 @@ constexpr DemoRoomEnemy kShootingDollRoom[] = {
     {57, 18, EnemyType::ShootingDoll, 1, 0, 0, 0, 0},
 };
 
+// A multi-phase boss of a type the game gives no behaviour: invisible and
+// still, it hurts on touch, takes damage and phases, in a room of its own
+// where nobody walks into it unawares.
+constexpr DemoRoomEnemy kStillBossRoom[] = {
+    {52, 18, EnemyType::Komari, 1, 0, 0, 0, 0},
+};
+
 #define AKARI "\x93\x94\x97\xa2"  // 灯里
 
 // Akari appears in the middle of her arena, speaks, and the fight starts.
@@ -132,6 +139,7 @@ constexpr DemoBossRoom kRooms[] = {
     {7, 3, EnemyType::FrogBoss, 20, {}, 36, 17, 202, demo_beast_rooms::kFrogEntrance},
     {7, 5, EnemyType::FoxBoss, 23, {}, 32, 20, 204, demo_beast_rooms::kFoxEntrance},
     {7, 6, EnemyType::SnakeBoss, 20, demo_beast_rooms::kSnakeLedges, 34, 17, 205, demo_beast_rooms::kSnakeEntrance},
+    {7, 7, EnemyType::Komari, 20, {}, -1, 0, 0, {}, kStillBossRoom},
     {6, 2, EnemyType::MaskBoss, 20, {}, 30, 17, 206, kMaskEntrance},
     {6, 3, EnemyType::Sorane, 20, kArea6Ledges, 30, 17, 207, kSoraneEntrance},
     {6, 4, EnemyType::Chiaki, 20, kArea6Ledges, 30, 17, 208, kChiakiEntrance},

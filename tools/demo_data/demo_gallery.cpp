@@ -13,6 +13,8 @@ constexpr int kAreaRows = 2;
 // Rows 37 and 38: the bottom 65 pixels over the head of a player on the
 // floor (row 42), within a jump's reach.
 constexpr int kHangingRow = 37;
+// The first hanging area (column 47) less the fairies' sight and patrol.
+constexpr int kEnemyLimit = 36;
 
 constexpr DemoGalleryRow kRows[] = {
     // The mansion floor map: on a one-block step left of the entry door,
@@ -35,6 +37,8 @@ constexpr DemoGalleryRow kRows[] = {
 }  // namespace
 
 std::span<const DemoGalleryRow> DemoGalleryRows() { return kRows; }
+
+int DemoGalleryEnemyLimit(int area, int stage) { return area == 1 && stage == 1 ? kEnemyLimit : kStageColumns; }
 
 int AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord) {
   int record = firstFreeRecord;

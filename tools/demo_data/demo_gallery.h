@@ -20,6 +20,11 @@ struct DemoGalleryRow {
 };
 
 std::span<const DemoGalleryRow> DemoGalleryRows();
+// The first column the stage's enemies keep clear of: in the gallery's
+// stage a fairy over the platforms from there on would reach the hanging
+// areas (a fairy sees 350 px, some nine cells, beyond its patrol) and knock
+// a player under them back. The whole width for the other stages.
+int DemoGalleryEnemyLimit(int area, int stage);
 // The talk areas and their blocks, from the record index on (nothing for
 // other stages). Returns the next free record index.
 int AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord);

@@ -19,15 +19,15 @@ struct Placed {
 // (31, 38), (46, 34) in stage 3. The floor's top is row 42 (an enemy on it
 // stands in row 41).
 constexpr Placed kPlaced[] = {
-    // Slimes on the three platforms, one of each level, and one on the
-    // floor with a decoration across its way; walking bombs of both
-    // turnings beside the medium fairy (46, 33).
-    {1, 11, 37, 7, 1, 0, 0, 0},
-    {1, 31, 33, 7, 2, 1, 0, 0},
-    {1, 47, 36, 7, 3, 0, 0, 0},
+    // Slimes on the floor the player walks, one of each level, and one
+    // more with a decoration across its way; walking bombs of both
+    // turnings circling low over the floor, where a walk meets them.
+    {1, 20, 41, 7, 1, 0, 0, 0},
+    {1, 36, 41, 7, 2, 1, 0, 0},
+    {1, 56, 41, 7, 3, 0, 0, 0},
     {1, 12, 41, 7, 1, 0, 0, 0},
-    {1, 43, 31, 8, 1, 0, 0, 0},
-    {1, 50, 31, 8, 1, 1, 0, 0},
+    {1, 43, 41, 8, 1, 0, 0, 0},
+    {1, 50, 41, 8, 1, 1, 0, 0},
     // Bud plants on the floor, drawn at the normal anchor and hidden until
     // they fire; red buds hanging under two platforms; fire buds with
     // aimed and bursting shots.

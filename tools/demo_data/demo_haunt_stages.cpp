@@ -31,11 +31,12 @@ constexpr Placed kPlaced[] = {
     // Vengeful spirits of both sheets, dropping to the floor.
     {1, 32, 39, EnemyType::VengefulSpirit, 1, 0, 0, 0},
     {1, 66, 39, EnemyType::VengefulSpirit, 2, 0, 0, 0},
-    // Will-o'-wisps of each row, in the air between the platforms.
+    // Will-o'-wisps of each row, in the air between the platforms; the
+    // phantom, which hurts only by touch, low over the floor before the exit.
     {1, 20, 30, EnemyType::WillOWisp, 1, 0, 0, 0},
     {1, 31, 31, EnemyType::WillOWisp, 2, 0, 0, 0},
     {1, 50, 30, EnemyType::WillOWisp, 3, 0, 0, 0},
-    {1, 70, 35, EnemyType::Phantom, 1, 0, 0, 0},
+    {1, 68, 41, EnemyType::Phantom, 1, 0, 0, 0},
     // Ghost fairies of patterns 0 to 4 over the arena (pattern 4 at x 2080,
     // under its goal at 2280), small snakes of the pellet and the spread,
     // and the orb high in the middle.

@@ -12,6 +12,11 @@ constexpr uint8_t kLearned = 2;
 constexpr int kStockedItems = 9;  // quick items 0..8
 constexpr uint8_t kStock = 3;
 constexpr int16_t kAccessories[2] = {22, 5};
+// With sword skill (1, 1) learned the strike button only charges (a stroke
+// comes from releasing the charge); the first character's slot leaves it
+// out, so a tap of strike makes a stroke there.
+constexpr int kChargeOnlyGroup = 1;
+constexpr int kChargeOnlyIndex = 1;
 // Character 1 starts on the spell the demo replay casts.
 constexpr uint8_t kFirstCharacterSpell = 101;
 // A fixed date, so the set is the same bytes on every run.
@@ -25,6 +30,7 @@ std::vector<uint8_t> PreparedSlot(int character) {
   for (int group = 1; group <= 4; ++group)
     for (int index = 0; index < 16; ++index)
       if (SkillCost(character, group, index) != 0) game.skillStates[group - 1][index] = kLearned;
+  if (character == 1) game.skillStates[kChargeOnlyGroup - 1][kChargeOnlyIndex] = 0;
   ComputeStatMaxima(game);
   for (int item = 0; item < kStockedItems; ++item) game.quickItemStock[item] = kStock;
   game.selectedQuickItem = 0;

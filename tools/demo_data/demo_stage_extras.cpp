@@ -36,9 +36,9 @@ struct Record {
   uint8_t type;
 };
 
-// Near the start, on the floor: a multi-phase boss (30) and an area seal
-// (24), both invisible and still until their behaviours exist.
-constexpr Record kRecords[] = {{6, 40, 30}, {12, 40, 24}};
+// Near the start, on the floor: an area seal (24), invisible and still
+// until its behaviour exists.
+constexpr Record kRecords[] = {{12, 40, 24}};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // What the first demo stage (area 1, stage 1) holds beyond the common room:
 // ground to try the player's movement on (a step, a low ceiling, a platform
 // over a gap, a sinking platform, a pit down to the stage bottom and a
-// ladder beside the exit door) and, in the first wave, one of each of the
-// two enemy types that stand without behaviour of their own.
+// ladder beside the exit door) and, in the first wave, an area seal, which
+// stands without behaviour of its own.
 #pragma once
 
 #include "tools/stage_writer/stage_writer.h"

@@ -10,7 +10,6 @@
 #include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_doll_boss_stages.h"
 #include "tools/demo_data/demo_fairy_stages.h"
-#include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_gallery.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
@@ -65,6 +64,15 @@ std::vector<Platform> Platforms(int area, int stage) {
     platforms.push_back({column, row, (area + stage + i) % 2 == 0 ? kLongPlatform : kShortPlatform});
   }
   return platforms;
+}
+
+// Where a fairy over a platform hovers: over a low platform (rows 37 to
+// 39) `above` rows over it, under a high one two rows below it; either way
+// some 120 to 280 px over the floor (row 42), where its 350-px sight
+// reaches a player walking the floor.
+constexpr int kHighestLowPlatformRow = 37;
+int HoverRow(const Platform& p, int above) {
+  return p.row >= kHighestLowPlatformRow ? p.row - above : p.row + 2;
 }
 
 // Scenery and breakables clear of the walk from door to door: the platforms
@@ -159,21 +167,25 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   spec.SetCell(75, 39, stage < StagesPerArea[area - 1] ? kNextStageDoor : kFirstStageDoor);
   AddScenery(spec);
 
-  // Two to four small fairies over the platforms, a column apart where two
-  // share one, then the medium fairy over the last platform; the fairy
-  // rooms hold their own line-up instead.
+  // Two to four small fairies by the platforms, a column apart where two
+  // share one, then the medium fairy by the last platform (in the
+  // gallery's stage only the platforms clear of its areas count); the
+  // fairy rooms hold their own line-up instead.
   int record = 0;
   if (IsDemoFairyStage(area, stage)) {
     record = PlaceDemoFairies(spec, stage);
   } else {
+    std::vector<Platform> perches = platforms;
+    const int limit = DemoGalleryEnemyLimit(area, stage);
+    std::erase_if(perches, [limit](const Platform& p) { return p.column >= limit; });
     const int small = 2 + (area + stage) % 3;
     for (int i = 0; i < small; ++i, ++record) {
-      const Platform& p = platforms[i % platforms.size()];
-      spec.PlaceRecord(record, p.column + 1 + static_cast<int>(i / platforms.size()), p.row - 2,
+      const Platform& p = perches[i % perches.size()];
+      spec.PlaceRecord(record, p.column + 1 + static_cast<int>(i / perches.size()), HoverRow(p, 2),
                        Fairy(kSmallFairy, 1));
     }
-    const Platform& last = platforms.back();
-    spec.PlaceRecord(record++, last.column, last.row - 4, Fairy(kMediumFairy, 2));
+    const Platform& last = perches.back();
+    spec.PlaceRecord(record++, last.column, HoverRow(last, 3), Fairy(kMediumFairy, 2));
   }
   AddDemoGallery(spec, area, stage, AddDemoStageExtras(spec, area, stage, record));
   AddDemoArea4Gimmicks(spec, area, stage, record);

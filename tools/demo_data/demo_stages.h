@@ -4,7 +4,8 @@
 // a few platforms placed by a fixed rule from the area and stage, the entry
 // door on the left, an exit door on the right to the next stage (from the
 // area's last stage back to its first), and a wave of small fairies with a
-// medium fairy after them, standing over the platforms.
+// medium fairy after them, hovering by the platforms within sight of the
+// floor.
 #pragma once
 #include <cstdint>
 #include <string>
