@@ -29,6 +29,8 @@ class KitPicture final : public KitResource {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& path() const { return path_; }
+  // Whether some pixel is not fully opaque.
+  bool hasAlpha() const { return hasAlpha_; }
   // The texture to draw from: with `useAlpha` off, one whose alpha is 255
   // everywhere, so an opaque copy stays opaque under any blend mode and
   // leaves the back buffer's alpha whole; with `mirrored`, the left-right

@@ -1,6 +1,7 @@
 // Reading back the frames the replay captures as PNG files, to compare them
 // with the pictures a scene draws.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "platform/graphics/pixels.h"
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
 
 // The picture in a PNG, BMP or JPEG file; width 0 (and the reason in
 // error) when it cannot be read.
@@ -54,4 +57,18 @@ inline double BlackShare(const KitPixels& capture) {
   size_t black = 0;
   for (uint32_t p : capture.argb) black += Channel(p, 16) < 16 && Channel(p, 8) < 16 && Channel(p, 0) < 16;
   return double(black) / double(capture.argb.size());
+}
+
+// One frame of a harness that captures it into captureDir: the screen
+// cleared to black, then `draw`, then the flip. The capture, read back.
+template <class Draw>
+KitPixels CaptureNextFrame(const std::string& captureDir, Draw draw) {
+  const int frame = kit_harness::FrameCount();
+  kit_harness::RunFrames(1, [&](int) {
+    KitClearScreen();
+    draw();
+  });
+  const std::string name = std::to_string(frame);
+  return ReadPictureFile(captureDir + "/frame_" + std::string(5 - std::min<size_t>(5, name.size()), '0') + name +
+                         ".png");
 }

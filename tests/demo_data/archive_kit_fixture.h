@@ -30,7 +30,7 @@ class ArchiveKitTest : public ::testing::Test {
     in_ = std::make_unique<InFolder>(PackedDemo().path());
     ASSERT_TRUE(in_->ok());
     KitSetFileLayer(GetArchiveFileLayer());
-    kit_ = std::make_unique<kit_harness::HeadlessKit>();
+    kit_ = std::make_unique<kit_harness::HeadlessKit>(options_);
     ASSERT_TRUE(kit_->ok());
     UsePackedDemoSet();
   }
@@ -40,6 +40,8 @@ class ArchiveKitTest : public ::testing::Test {
     in_.reset();
     ResetGame();
   }
+  // What the kit starts with; a test sets it in its constructor.
+  kit_harness::HarnessOptions options_;
   static bool Live(KitHandle h) {
     int w, hh;
     return h > 0 && KitGetImageSize(h, &w, &hh) == 0;

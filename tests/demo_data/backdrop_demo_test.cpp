@@ -2,13 +2,11 @@
 // prologue's layer draws its five copies where the camera puts them, in
 // their order; light on and off differ as the kit states; the OBJ and the
 // binary glTF twin draw alike. Pixels come from the harness's captures.
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 
+#include "common/captured_pixels.h"
 #include "demo_data/archive_kit_fixture.h"
 #include "event/event_script.h"
-#include "platform/graphics/pixels.h"
 #include "tools/demo_data/demo_backdrop_model.h"
 #include "tools/demo_data/demo_events.h"
 
@@ -18,42 +16,18 @@ struct Rgb {
   int r, g, b;
 };
 
-class BackdropDemo : public ::testing::Test {
+class BackdropDemo : public ArchiveKitTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(PackedDemo().result().ok) << PackedDemo().result().error;
-    ResetGame();
-    in_ = std::make_unique<InFolder>(PackedDemo().path());
-    ASSERT_TRUE(in_->ok());
-    KitSetFileLayer(GetArchiveFileLayer());
-    kit_harness::HarnessOptions options;
-    for (int frame = 0; frame < 8; ++frame) options.captureFrames.push_back(frame);
-    options.captureDir = captures_.path();
-    kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
-    ASSERT_TRUE(kit_->ok());
-    UsePackedDemoSet();
-  }
-  void TearDown() override {
-    kit_.reset();
-    KitSetFileLayer(nullptr);
-    in_.reset();
-    ResetGame();
+  BackdropDemo() {
+    for (int frame = 0; frame < 8; ++frame) options_.captureFrames.push_back(frame);
+    options_.captureDir = captures_.path();
   }
 
   // One frame, black first, as its capture.
   template <class Draw>
   KitPixels Frame(Draw draw) {
-    const int frame = kit_harness::FrameCount();
-    kit_harness::RunFrames(1, [&](int) {
-      KitClearScreen();
-      draw();
-    });
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%05d.png", frame);
-    std::ifstream in(captures_.File(name), std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    KitPixels pixels;
-    EXPECT_TRUE(!bytes.empty() && KitDecodePng(bytes.data(), bytes.size(), &pixels)) << name;
+    KitPixels pixels = CaptureNextFrame(captures_.path(), draw);
+    EXPECT_EQ(pixels.width, 1024) << pixels.error;
     return pixels;
   }
   static Rgb At(const KitPixels& p, int x, int y) {
@@ -69,10 +43,6 @@ class BackdropDemo : public ::testing::Test {
   }
 
   kit_harness::TempDir captures_;
-
- private:
-  std::unique_ptr<InFolder> in_;
-  std::unique_ptr<kit_harness::HeadlessKit> kit_;
 };
 
 // The textures' colours (the model's own table).

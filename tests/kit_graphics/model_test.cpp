@@ -4,13 +4,13 @@
 // flipped back buffer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "platform/graphics/pixels.h"
+#include "common/captured_pixels.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
@@ -35,20 +35,11 @@ class ModelTest : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return dir_.File(name); }
 
-  // One frame: black, then `draw`, then the flip and its capture.
+  // One frame, black first, as its capture.
   template <class Draw>
   KitPixels Frame(Draw draw) {
-    const int frame = kit_harness::FrameCount();
-    kit_harness::RunFrames(1, [&](int) {
-      KitClearScreen();
-      draw();
-    });
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%05d.png", frame);
-    std::ifstream in(captures_.File(name), std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    KitPixels pixels;
-    EXPECT_TRUE(!bytes.empty() && KitDecodePng(bytes.data(), bytes.size(), &pixels));
+    KitPixels pixels = CaptureNextFrame(captures_.path(), draw);
+    EXPECT_EQ(pixels.width, 1024) << pixels.error;
     return pixels;
   }
   static uint32_t Rgb(const KitPixels& p, int x, int y) { return p.argb[size_t(y) * size_t(p.width) + size_t(x)] & 0xFFFFFF; }

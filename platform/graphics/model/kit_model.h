@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/graphics/model/model_mesh.h"
@@ -37,14 +36,16 @@ class KitModel final : public KitResource {
 
  private:
   KitModel(ModelMesh&& mesh, ModelTextures&& textures) : mesh_(std::move(mesh)), textures_(std::move(textures)) {}
-  void TransformVertices(const ModelView& view, bool lighting);
-  void SortTriangles(const ModelCameraState& camera);
+  void TransformVertices(const ModelView& view, const ModelCameraState& camera);
+  void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
   void Flush();
 
   struct ViewVertex {
     float x, y, z;
-    float light;  // 0..1
+    float light;       // 0..1
+    unsigned outside;  // ModelClipOutcode
+    float screenX, screenY;  // when inside every plane
   };
 
   ModelMesh mesh_;
@@ -53,10 +54,13 @@ class KitModel final : public KitResource {
   float position_[3] = {0.0f, 0.0f, 0.0f};
   // Kept from draw to draw.
   std::vector<ViewVertex> view_;
-  std::vector<std::pair<float, uint32_t>> order_;  // depth, triangle
+  // Farthest first: the depth's bits inverted above the triangle's index.
+  std::vector<uint64_t> order_;
   std::vector<SDL_Texture*> materialTextures_;
+  std::vector<SDL_BlendMode> materialBlends_;
   std::vector<SDL_Vertex> batch_;
   SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_NONE;
 };
 
 // The model of a live handle, or nullptr.

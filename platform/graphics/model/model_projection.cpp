@@ -106,6 +106,16 @@ int ClipModelTriangle(const ClipVertex (&in)[3], float nearZ, float farZ, ClipVe
   return count;
 }
 
+unsigned ModelClipOutcode(float x, float y, float z, float nearZ, float farZ) {
+  const ClipVertex p{x, y, z, 0, 0, 0, 0, 0, 0};
+  unsigned code = 0;
+  for (int plane = 0; plane < 6; ++plane) {
+    // Written so that a NaN counts as outside.
+    if (!(PlaneDistance(plane, p, nearZ, farZ) >= 0.0f)) code |= 1u << plane;
+  }
+  return code;
+}
+
 void ProjectModelPoint(const ClipVertex& point, float* screenX, float* screenY) {
   *screenX = kScreenHalfWidth + point.x / point.z * kFocalPixels;
   *screenY = kScreenHalfHeight - point.y / point.z * kFocalPixels;

@@ -40,5 +40,10 @@ constexpr int kMaxClippedCorners = 3 + 6;
 // 3 and more).
 int ClipModelTriangle(const ClipVertex (&in)[3], float nearZ, float farZ, ClipVertex (&out)[kMaxClippedCorners]);
 
+// A bit for each clip plane the view-space point lies outside of (0 when
+// inside them all): a triangle whose corners share a bit is wholly outside,
+// one whose corners have none needs no clipping.
+unsigned ModelClipOutcode(float x, float y, float z, float nearZ, float farZ);
+
 // Screen position of a view-space point in front of the eye (z > 0).
 void ProjectModelPoint(const ClipVertex& point, float* screenX, float* screenY);

@@ -1,0 +1,93 @@
+// The 3D backdrop's cost: a 5,000-triangle textured model (a rolling
+// 50 x 50 grid, 0.2 wide like the demo backdrop) drawn five times as the
+// event's layer draws it, at scale 400, then the flip, against the same
+// frame without the model. The difference is the five draws, their
+// rasterisation on the headless software renderer included.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+#include "platform/kit_trace.h"
+
+namespace {
+
+constexpr int kGrid = 50;  // 50 x 50 quads, two triangles each
+constexpr float kSide = 0.2f;
+constexpr float kCopiesX[] = {30.0f, 100.0f, -40.0f, 170.0f, 240.0f};
+
+bool WriteGridModel(const kit_harness::TempDir& dir, std::string* path) {
+  std::vector<uint32_t> texture(64 * 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) texture[size_t(y) * 64 + x] = ((x / 8 + y / 8) % 2 ? 0xFF3060C0u : 0xFFE0C040u);
+  if (!kit_harness::WritePng(dir.File("grid.png"), texture.data(), 64, 64)) return false;
+  std::ofstream mtl(dir.File("grid.mtl"));
+  mtl << "newmtl grid\nKd 1 1 1\nmap_Kd grid.png\n";
+  std::ofstream obj(dir.File("grid.obj"));
+  obj << "mtllib grid.mtl\nusemtl grid\n";
+  char line[96];
+  for (int j = 0; j <= kGrid; ++j) {
+    for (int i = 0; i <= kGrid; ++i) {
+      const float u = float(i) / kGrid, v = float(j) / kGrid;
+      // A rolling surface standing up from the ground, facing the viewer.
+      std::snprintf(line, sizeof line, "v %.5f %.5f %.5f\nvt %.4f %.4f\n", (u - 0.5f) * kSide, v * kSide * 0.5f,
+                    0.01f * std::sin(u * 12.0f) * std::cos(v * 9.0f), u, v);
+      obj << line;
+    }
+  }
+  for (int j = 0; j < kGrid; ++j) {
+    for (int i = 0; i < kGrid; ++i) {
+      const int a = j * (kGrid + 1) + i + 1, b = a + 1, c = a + kGrid + 1, d = c + 1;
+      std::snprintf(line, sizeof line, "f %d/%d %d/%d %d/%d\nf %d/%d %d/%d %d/%d\n", a, a, b, b, d, d, a, a, d, d, c,
+                    c);
+      obj << line;
+    }
+  }
+  *path = dir.File("grid.obj");
+  return bool(obj) && bool(mtl);
+}
+
+void ModelFrame(benchmark::State& state, bool withModel, int lighting) {
+  kit_harness::HeadlessKit kit;
+  kit_harness::TempDir dir;
+  std::string path;
+  if (!kit.ok() || !WriteGridModel(dir, &path)) {
+    state.SkipWithError("the headless kit or the model file did not start");
+    return;
+  }
+  const KitHandle model = KitLoadModel(path.c_str());
+  if (model <= 0) {
+    state.SkipWithError("the model did not load");
+    return;
+  }
+  KitTraceSetEnabled(false);
+  int frame = 0;
+  for (auto _ : state) {
+    KitClearScreen();
+    if (withModel) {
+      KitSetCamera(0.0f, 0.0f, -100.0f, 0.0f, 0.0f, 0.0f);
+      KitSetLighting(lighting);
+      KitSetModelScale(model, 400.0f, 400.0f, 400.0f);
+      for (float x : kCopiesX) {
+        KitSetModelPosition(model, x - float(frame % 100), -25.0f, 0.0f);
+        KitDrawModel(model);
+      }
+    }
+    KitFlipScreen();
+    ++frame;
+  }
+}
+
+// The argument is the lighting: 0 as the event's layer draws (a white
+// material's texture copied as it is), 1 lit (every corner its own shade).
+void BM_FiveModelDraws(benchmark::State& state) { ModelFrame(state, true, int(state.range(0))); }
+void BM_FrameWithoutModel(benchmark::State& state) { ModelFrame(state, false, 0); }
+BENCHMARK(BM_FiveModelDraws)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameWithoutModel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
