@@ -1,6 +1,7 @@
-// Shared by the area boss tests: an unloaded field on the headless kit
-// that records every shot asked of it with all its arguments, fake sheet
-// and sound handles the trace names, and a few frame helpers.
+// Shared by the area boss tests: an unloaded field on the headless kit, in
+// a temporary folder entered for the test, that records every shot asked
+// of it with all its arguments, fake sheet and sound handles the trace
+// names, and a few frame helpers.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/entered_folder.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
@@ -107,6 +109,9 @@ class BossTest : public ::testing::Test {
     return n;
   }
 
+  // A boss's defeat saves the game: into a folder of the test's own, not
+  // the one the test was started from.
+  EnteredFolder folder_;
   kit_harness::HeadlessKit kit_;
   std::unique_ptr<RecordingField> field_;
 };
