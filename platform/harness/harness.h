@@ -12,22 +12,9 @@
 //   EXPECT_EQ(kit_harness::CountTrace("KitDrawImage"), 10);
 //   kit_harness::CaptureBackBufferPng("out.png");
 //
-// ---- Input files (InputScript::Parse / InputScript::Load) ----
-// One line per frame range; frames are counted from 0 (the frame number is
-// the number of flips so far):
-//   <first>[-<last>] [pad=<mask>] [keys=<code>[,<code>...]] [close]
-//   # a comment; blank lines are ignored
-// <last> is inclusive; "<first>-" with no last runs to the end of the run.
-// pad is a KitPadBit mask (decimal or 0x hex); keys are classic scan codes
-// (1 Esc, 2-11 digits, 16-25 Q-P, 30-38 A-L, 44-50 Z-M, 59-68 F1-F10,
-// 87 F11, 88 F12), held on those frames; keys also feed the pad mask through
-// the kit's key map (44 = Z = button 1). close makes KitPumpMessages return
-// -1 from that frame on. Where ranges overlap, the later line wins. A frame
-// no line covers holds nothing. Example:
-//   0-59      pad=0x4          # walk right for one second
-//   60        keys=44          # Z: attack
-//   61-89     pad=0x4 keys=44
-//   300       keys=1           # Esc
+// Input files (InputScript::Parse / InputScript::Load): one line per range
+// of frames holding pad bits, keys or a window close; the full description
+// is InputScript::FormatHelp() (what `replay --help` prints).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -60,6 +47,8 @@ class InputScript {
   // "line N: what".
   static bool Parse(const std::string& text, InputScript* out, std::string* error);
   static bool Load(const std::string& path, InputScript* out, std::string* error);
+  // The text format, described for a reader of `replay --help`.
+  static const char* FormatHelp();
 
  private:
   struct Range {

@@ -88,6 +88,28 @@ bool ParseLine(const std::string& line, int* first, int* last, FrameInput* input
 
 }  // namespace
 
+const char* InputScript::FormatHelp() {
+  return "Input file: one line per range of frames; frames count from 0 (a frame's\n"
+         "number is the number of flips before it):\n"
+         "  <first>[-<last>] [pad=<mask>] [keys=<code>[,<code>...]] [close]\n"
+         "  # a comment; blank lines are ignored\n"
+         "<last> is inclusive; \"<first>-\" with no last runs to the end of the run.\n"
+         "pad is a mask (decimal or 0x hex) of pad 1's bits, held on those frames:\n"
+         "  0x1 down, 0x2 left, 0x4 right, 0x8 up, 0x10 to 0x800 buttons 1 to 8\n"
+         "  (keyboard Z X C A S D Q W; with the default key configuration button 1\n"
+         "  decides and strikes, 2 cancels and jumps, 6 pauses).\n"
+         "keys are classic scan codes, held on those frames: 1 Esc, 2-11 digits 1..0,\n"
+         "16-25 Q..P, 30-38 A..L, 44-50 Z..M, 59-68 F1..F10, 87 F11, 88 F12; keys also\n"
+         "feed the pad mask through the kit's key map (44 = Z = button 1).\n"
+         "close closes the window from that frame on (the game ends as if the user\n"
+         "had closed it). Where ranges overlap, the later line wins; a frame no line\n"
+         "covers holds nothing. Example:\n"
+         "  0-59      pad=0x4          # walk right for one second\n"
+         "  60        keys=44          # Z: button 1\n"
+         "  61-89     pad=0x4 keys=44\n"
+         "  300       keys=1           # Esc: the game ends\n";
+}
+
 bool InputScript::Parse(const std::string& text, InputScript* out, std::string* error) {
   InputScript script;
   std::istringstream lines(text);

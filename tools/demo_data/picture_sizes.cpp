@@ -42,6 +42,14 @@ constexpr PictureCell kOptionPartsCells[] = {
     {0, 181, 220, 40}, {0, 226, 220, 40}, {0, 340, 220, 40}, {12, 514, 25, 40}, {9, 558, 23, 33},
     {67, 558, 23, 33}, {0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29},
 };
+// What the option screen's rows say: the title, the five rows (the label
+// cells the screen cuts for each, all of which also show, dimmed, in the
+// cell of all labels), the window modes and the hint beside them.
+constexpr PictureLabel kOptionPartsLabels[] = {
+    {0, 7, 127, 47, "OPTIONS"},       {0, 46, 220, 45, "MUSIC VOLUME"}, {0, 91, 220, 45, "SOUND VOLUME"},
+    {0, 136, 220, 45, "WINDOW MODE"}, {0, 181, 220, 40, "KEY CONFIG"},  {0, 226, 220, 40, "BACK"},
+    {0, 596, 220, 43, "FULL SCREEN"}, {0, 641, 220, 40, "WINDOW"},      {3, 683, 150, 29, "AT NEXT START"},
+};
 // The key configuration's rows: all action labels, each row's label and
 // each button's label.
 constexpr PictureCell kKeyRowCells[] = {
@@ -50,6 +58,29 @@ constexpr PictureCell kKeyRowCells[] = {
     {0, 210, 215, 31},   {0, 240, 215, 31},   {286, 0, 180, 31},   {286, 30, 180, 31},
     {286, 60, 180, 31},  {286, 90, 180, 31},  {286, 120, 180, 31}, {286, 150, 180, 31},
     {286, 180, 180, 31}, {286, 210, 180, 31},
+};
+// What they say: the six actions a button can be given (as each acts in
+// menus and in the field), apply and cancel, and the eight buttons with
+// their keys.
+constexpr PictureLabel kKeyRowLabels[] = {
+    {0, 0, 215, 31, "DECIDE - STRIKE"}, {0, 30, 215, 31, "CANCEL - JUMP"}, {0, 60, 215, 31, "SPELL - SKILL"},
+    {0, 90, 215, 31, "QUICK ITEM"},     {0, 120, 215, 31, "NEXT SPELL"},   {0, 150, 215, 31, "PAUSE"},
+    {0, 210, 215, 31, "APPLY"},         {0, 240, 215, 31, "CANCEL"},
+    {286, 0, 180, 31, "BUTTON 1 - Z"},  {286, 30, 180, 31, "BUTTON 2 - X"}, {286, 60, 180, 31, "BUTTON 3 - C"},
+    {286, 90, 180, 31, "BUTTON 4 - A"}, {286, 120, 180, 31, "BUTTON 5 - S"}, {286, 150, 180, 31, "BUTTON 6 - D"},
+    {286, 180, 180, 31, "BUTTON 7 - Q"}, {286, 210, 180, 31, "BUTTON 8 - W"},
+};
+// The game-over menu's rows, in the cell of all three (a row every 30
+// pixels, level with each row's highlighted cell) and in those cells.
+constexpr PictureLabel kGameOverLabels[] = {
+    {3, 253, 129, 39, "RETRY"},     {3, 283, 129, 39, "TITLE"},     {3, 313, 129, 35, "QUIT GAME"},
+    {379, 253, 141, 39, "RETRY"},   {379, 301, 141, 39, "TITLE"},   {379, 350, 141, 39, "QUIT GAME"},
+};
+// The pause menu's four rows in its picture (130 x 160, a row every 32
+// pixels under the cursor bar).
+constexpr PictureLabel kPauseMenuLabels[] = {
+    {30, 344, 130, 32, "RESUME"}, {30, 376, 130, 32, "RETRY"}, {30, 408, 130, 32, "BACK"},
+    {30, 440, 130, 32, "TITLE"},
 };
 // The skill screen's sheets. Sheet 1: title, exit button, its highlight and
 // glow, slot cursor, the not-bought, active (with glow) and bought frames.
@@ -296,8 +327,8 @@ constexpr PictureSize kSizes[] = {
     // Options and key configuration.
     {"data/gsx/system/option.png", 1024, 768, 256, 256, S::Screen},
     {"res/gsx/system/option_window*.png", 1024, 768, 256, 256, S::Faint},
-    {"patch2/gsx/system/option02.png", 220, 712, 0, 0, S::Sheet, kOptionPartsCells},
-    {"patch2/gsx/system/option03.png", 466, 335, 0, 0, S::Sheet, kKeyRowCells},
+    {"patch2/gsx/system/option02.png", 220, 712, 0, 0, S::Sheet, kOptionPartsCells, false, {}, kOptionPartsLabels},
+    {"patch2/gsx/system/option03.png", 466, 335, 0, 0, S::Sheet, kKeyRowCells, false, {}, kKeyRowLabels},
     // Skill customisation.
     {"res/gsx/system/custom_ch_0*.png", 596, 768, 0, 0},
     {"res/gsx/system/custom_01.png", 512, 576, 0, 0, S::Sheet, kCustomSheet1Cells},
@@ -326,8 +357,8 @@ constexpr PictureSize kSizes[] = {
     {"data/evx/*.png", 624, 768, 0, 0},
     // Interface sheets.
     {"patch1/gsx/hp_bar.png", 256, 320, 32, 26},
-    {"data/gsx/game_over.png", 528, 520, 64, 64},
-    {"data/gsx/system/main_menu.png", 680, 600, 64, 64},
+    {"data/gsx/game_over.png", 528, 520, 64, 64, S::Sheet, {}, false, {}, kGameOverLabels},
+    {"data/gsx/system/main_menu.png", 680, 600, 64, 64, S::Sheet, {}, false, {}, kPauseMenuLabels},
     {"data/gsx/system/equip_menu.png", 512, 600, 64, 64},
     {"patch2/gsx/system/skill_name.png", 768, 340, 256, 34},
     // The field's stone shop and music box.

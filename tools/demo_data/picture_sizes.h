@@ -20,6 +20,13 @@ struct PictureCell {
   int x, y, width, height;
 };
 
+// Words a picture of text shows in a rectangle (a menu's row label): drawn
+// over the cells, centred, at the largest scale up to 3 that fits.
+struct PictureLabel {
+  int x, y, width, height;
+  const char* text;
+};
+
 struct PictureSize {
   // A path as written without "./"; '*' matches any run of characters other
   // than '/'. Compared without regard to case.
@@ -37,6 +44,9 @@ struct PictureSize {
   // When set, cell i also carries title i in large letters across its
   // middle: the text a picture of text (the telop's strips) shows.
   std::span<const char* const> titles = {};
+  // Drawn last, where the game cuts a row of text out of the picture: the
+  // label says what the row is.
+  std::span<const PictureLabel> labels = {};
 };
 
 // The default for a file no pattern names.
