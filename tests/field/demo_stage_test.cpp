@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -20,8 +21,6 @@
 #include "tools/demo_data/demo_pickup_stage.h"
 #include "tools/demo_data/demo_stages.h"
 #include "tools/demo_data/demo_trial_stages.h"
-#include "tools/demo_data/demo_gallery.h"
-#include "tools/demo_data/demo_events.h"
 
 namespace {
 
@@ -522,6 +521,28 @@ TEST(DemoStages, TheGallerysTalkAreaIsJumpedIntoLeftOfTheEntryAndAsksForItsScene
     EXPECT_TRUE(eventSeen);
     EXPECT_EQ(f.sceneRequests, std::vector<int>{DemoGalleryRows()[0].scene});
   }
+}
+
+// No enemy of stage 1-1, in any wave, stands within a fairy's sight
+// (350 px, nine cells) and patrol (two cells) of a hanging gallery area:
+// one there knocked the player back from under them.
+TEST(DemoStages, NoEnemyOfTheFirstStageStandsNearTheHangingGallery) {
+  FieldFixture f;
+  f.WriteStageBytes(DemoStageBytes(1, 1));
+  f.StartField();
+  const GameState& game = f.game();
+  constexpr int kReach = 11;
+  int enemies = 0;
+  for (int j = 0; j < kStageRecordCount; ++j) {
+    const int type = game.enemyRecords[0][j];
+    if (type == 0 || game.markerColumns[j] == 0 || type == int(EnemyType::TalkArea)) continue;
+    ++enemies;
+    for (const DemoGalleryRow& row : DemoGalleryRows())
+      if (row.hanging)
+        EXPECT_GT(std::abs(game.markerColumns[j] - row.column), kReach)
+            << "type " << type << " at column " << game.markerColumns[j] << " beside the area at " << row.column;
+  }
+  EXPECT_GE(enemies, 3);  // the fairies and the area seal
 }
 
 }  // namespace
