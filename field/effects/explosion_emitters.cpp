@@ -7,6 +7,7 @@
 
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/scene_base.h"
@@ -38,7 +39,7 @@ void Fire(FieldWorld& field, BulletKind kind, float x, float y, float angle, flo
   field.SpawnBullet(kind, x, y, angle, speed, 1, factor, 0, variant, 0.0f);
 }
 
-int Trunc(float value) { return static_cast<int>(value); }
+int Trunc(float value) { return TruncToInt(value); }
 
 // Steps the wandering angle counter and returns its angle in radians. As it
 // always drifted: from 1429 the counter stops taking random steps and counts
@@ -310,7 +311,7 @@ void SpellOrb(Explosion& e, bool running, FieldWorld* field) {
     const float speed = static_cast<float>(e.param);
     e.x += std::cos(a) * speed;
     e.y += std::sin(a) * speed;
-    if (e.param > 4) e.param = static_cast<int32_t>(static_cast<float>(e.param) - 0.1f);
+    if (e.param > 4) e.param = TruncToInt(static_cast<float>(e.param) - 0.1f);
     AddTo(e.frame, 1);
     if (e.frame > 30) {
       e.phase = 1;
