@@ -23,10 +23,6 @@ constexpr const char kTitleFormat[] =
     "\x83" "~" "\x83" "X" "\x83" "g" "\x83" "`" "\x83" "F" "\x83" "C" "\x83" "T" "\x81" "["
     "\x8B" "\xF3" "\x89" "\xB9" "  ver%d.%d.%d";
 
-void SetDefaultButtonTable(GameState& game) {
-  for (int k = 1; k <= 8; ++k) game.buttonActions[k] = k;
-}
-
 void ConfigureWindow(GameState& game) {
   if (game.fullScreen == 0) ChangeWindowMode(1);  // full screen is the kit's default
   KitSetLogOutput(0);

@@ -12,7 +12,7 @@ void ResetBlend() { KitSetBlendMode(KitBlendMode::None, 0); }
 
 void DrawImageShaken(KitHandle handle, float x, float y) {
   const GameState& game = Game();
-  KitDrawImage(int(x + game.shakeX), int(y + game.shakeY), handle, 1);
+  KitDrawImage(TruncToInt(x + game.shakeX), TruncToInt(y + game.shakeY), handle, 1);
 }
 
 void DrawImageRectShaken(float x, float y, KitHandle handle, int srcX, int srcY, int width, int height,

@@ -1,7 +1,9 @@
 // The digit renderers of the HUD and the menus, drawing cells of the digit
 // sheet (entry 2 of the interface pictures).
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/wrapped_sum.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -45,10 +47,10 @@ void DrawSmallNumber(int mode, int value, int x, int y) {
       KitSetDrawBrightness(red, green, blue);
     }
     const GameState& game = Game();
-    KitDrawImageRect(int(float(x) + game.shakeX), int(float(y) + game.shakeY), kDigitWidth * digits[i], 0,
+    KitDrawImageRect(TruncToInt(float(x) + game.shakeX), TruncToInt(float(y) + game.shakeY), kDigitWidth * digits[i], 0,
                      kDigitWidth, kSmallDigitHeight, DigitSheet(), 1, 0);
     KitSetDrawBrightness(255, 255, 255);
-    x += kDigitPitch;
+    x = WrappedSum(x, kDigitPitch);
   }
 }
 

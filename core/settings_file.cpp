@@ -3,8 +3,13 @@
 #include <cstdio>
 
 #include "core/game_state.h"
+#include "core/input_action.h"
 #include "platform/kit_files.h"
 #include "platform/kit_system.h"
+
+void SetDefaultButtonTable(GameState& game) {
+  for (int k = 1; k <= 8; ++k) game.buttonActions[k] = k;
+}
 
 void PackSettings(GameState& game) {
   uint8_t* image = game.settingsImage;
@@ -46,15 +51,39 @@ bool WriteSettings(GameState& game, int wait) {
   return written;
 }
 
+namespace {
+
+// True when some button carries the Decide action.
+bool SomeButtonDecides(const GameState& game) {
+  for (int k = 1; k <= 8; ++k) {
+    if (game.buttonActions[k] == static_cast<int>(InputAction::Decide)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void ReadSettings(GameState& game) {
+  // The image starts as the current values (the defaults at start-up), so a
+  // short file keeps them for the bytes it lacks.
+  PackSettings(game);
   FILE* file = KitOpenGameFile(kSettingsFileName, "rb");
   if (file == nullptr) {
     WriteSettings(game, 0);
     return;
   }
-  // A short file leaves the rest of the image as it was.
-  const size_t got = std::fread(game.settingsImage, 1, kSettingsImageSize, file);
-  (void)got;
+  std::fread(game.settingsImage, 1, kSettingsImageSize, file);
+  const bool unreadable = std::ferror(file) != 0;
   std::fclose(file);
+  if (unreadable) {
+    // A path that opens but does not read as a file (a folder) counts as
+    // missing; the write repacks the image from the values kept.
+    WriteSettings(game, 0);
+    return;
+  }
   UnpackSettings(game);
+  // Without a button that decides, no menu can be left and no screen that
+  // rewrites the file can be reached: the table read is replaced by the
+  // default one, which the next write stores.
+  if (!SomeButtonDecides(game)) SetDefaultButtonTable(game);
 }

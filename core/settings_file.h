@@ -29,8 +29,14 @@ void PackSettings(GameState& game);
 // range-checked.
 void UnpackSettings(GameState& game);
 
-// Reads "pre.dat" into the game state; when the file is missing it is
-// written from the current values instead.
+// The default button table: button k carries action k.
+void SetDefaultButtonTable(GameState& game);
+
+// Reads "pre.dat" into the game state over the current values: bytes a
+// short file lacks keep them. When the file is missing, or its path does
+// not read as a file, it is written from the current values instead. A
+// button table that gives no button the Decide action is replaced by the
+// default one.
 void ReadSettings(GameState& game);
 // Packs the image and writes the file; with wait non-zero then waits 500 ms.
 // Returns false when the file could not be written (the old file is then

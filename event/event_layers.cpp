@@ -6,7 +6,9 @@
 // the frame expects.
 #include <cstring>
 
+#include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/wrapped_sum.h"
 #include "event/dots/dot_characters.h"
 #include "event/event_script.h"
 #include "event/sjis_prefix.h"
@@ -47,8 +49,8 @@ void DrawMist(EventScript& e) {
   for (int picture = 0; picture < 2; ++picture) {
     KitSetBlendMode(KitBlendMode::Add, strength[picture]);
     for (int copy = 2 * picture; copy < 2 * picture + 2; ++copy) {
-      const int x = static_cast<int>(static_cast<float>(e.mistX[copy]) + game.shakeX);
-      const int y = static_cast<int>(static_cast<float>(e.mistY[copy]) + game.shakeY);
+      const int x = TruncToInt(static_cast<float>(e.mistX[copy]) + game.shakeX);
+      const int y = TruncToInt(static_cast<float>(e.mistY[copy]) + game.shakeY);
       KitDrawImageRect(x, y, 0, 0, kMistWidth, kMistHeight, e.mistPictures[picture].get(), kTransparent, copy % 2);
     }
   }
@@ -211,7 +213,7 @@ void DrawTelop(const EventScript& e) {
   } else if (t >= kTelopFallStart) {
     KitSetBlendMode(KitBlendMode::Alpha, kTelopEnd - t);
   }
-  KitDrawImageRect(static_cast<int>(game.shakeX), static_cast<int>(kTelopY + game.shakeY), 0,
+  KitDrawImageRect(TruncToInt(game.shakeX), TruncToInt(kTelopY + game.shakeY), 0,
                    kTelopHeight * (e.telopRow - 1), kTelopWidth, kTelopHeight, e.telopPicture.get(), kTransparent, 0);
   KitSetBlendMode(KitBlendMode::None, 0);
 }
@@ -220,9 +222,11 @@ void DrawTelop(const EventScript& e) {
 
 void EventScript::DrawLayers() {
   if (backdrop3DOn != 0) DrawBackdrop3D(*this);
-  if (backOn != 0) KitDrawImage(-scrollX, scrollY, backPicture.get(), kTransparent);
+  // Positions and the scroll are the script's numbers: their sums wrap.
+  if (backOn != 0) KitDrawImage(WrappedDifference(0, scrollX), scrollY, backPicture.get(), kTransparent);
   for (int slot = 0; slot < kDotSlots; ++slot) {
-    if (dotVisible[slot] != 0) DrawDotCharacter(*this, slot, dotPos[slot].x - scrollX, dotPos[slot].y + scrollY);
+    if (dotVisible[slot] != 0)
+      DrawDotCharacter(*this, slot, WrappedDifference(dotPos[slot].x, scrollX), WrappedSum(dotPos[slot].y, scrollY));
   }
   if (mistOn != 0) DrawMist(*this);
   DrawFlash(*this);

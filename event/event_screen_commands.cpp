@@ -4,7 +4,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/wrapped_sum.h"
 #include "event/event_commands.h"
 #include "event/event_script.h"
 #include "platform/kit_graphics.h"
@@ -106,7 +108,7 @@ void CinemaCut(EventScript& e, SceneBase*) {
 }
 
 // ---- Event scroll and camera ----
-int32_t Truncated(float v) { return static_cast<int32_t>(v); }
+int32_t Truncated(float v) { return TruncToInt(v); }
 
 void SetGlobalPosNow(EventScript& e, SceneBase*) {
   e.scrollX = Truncated(Game().cameraX);
@@ -124,17 +126,9 @@ void SetGameGlobalPos(EventScript& e, SceneBase*) {
   e.NextLine();
 }
 
-// The script's numbers are outside data: a sum past the 32-bit range wraps
-// as 32-bit arithmetic does, rather than being undefined.
-int32_t WrappedSum(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t WrappedDifference(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
 // Scrolls one axis by the step each frame until the distance is passed;
 // the last step is taken in full. A negative distance scrolls the other way.
+// The script's numbers are outside data: the sums wrap.
 void MoveScroll(EventScript& e, int32_t& axis) {
   if (FirstFrame(e)) e.scrollMoveDistance = 0;
   const int32_t distance = N(e);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/scene_field.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-int T(float value) { return static_cast<int>(value); }  // toward zero
+int T(float value) { return TruncToInt(value); }  // toward zero
 
 struct BackdropSlot {
   int slot;

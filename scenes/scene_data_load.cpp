@@ -107,6 +107,11 @@ MenuInput ReadMainInput(GameState& game, int* digit) {
   return down;
 }
 
+// The characters a slot can be played with.
+constexpr uint8_t kFirstCharacter = 1;
+constexpr uint8_t kLastCharacter = 3;
+bool IsPlayableCharacter(uint8_t character) { return character >= kFirstCharacter && character <= kLastCharacter; }
+
 // Up and down over 0..2 with wrap.
 void MoveWrapped(int16_t& cursor, MenuInput input) {
   if (input == MenuInput::Up) cursor = static_cast<int16_t>(cursor == 0 ? 2 : cursor - 1);
@@ -406,6 +411,12 @@ void SceneDataLoad::UpdateSlotMenu() {
   }
   if (input != MenuInput::Decide) return;
   if (slotMenuCursor == 0) {
+    if (used && !IsPlayableCharacter(slots[row].character)) {
+      // A damaged slot of no character the game has would load into an
+      // empty field: it is refused and left as it is.
+      PlayBackSound(game);
+      return;
+    }
     PlayDecideSound(game);
     if (used) {
       ReadSaveSlot(game, row + 1);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
@@ -200,8 +201,8 @@ void GatherPower(Enemy& c, SceneBase* scene) {
   const float x = c.x + 20.0f + kGatherRadius * std::sin(a);
   const float y = c.y + kGatherRadius * std::cos(a);
   Effect(scene, ExplosionType::Spark, x, y);
-  Effect(scene, ExplosionType::HomingPower2, x, y, KitRandom(2), 0, static_cast<int32_t>(c.x),
-         static_cast<int32_t>(c.y));
+  Effect(scene, ExplosionType::HomingPower2, x, y, KitRandom(2), 0, TruncToInt(c.x),
+         TruncToInt(c.y));
 }
 
 void SlashRow(Enemy& c, SceneBase* scene) {

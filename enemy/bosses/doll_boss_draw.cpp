@@ -9,6 +9,7 @@
 #include "core/scene_base.h"
 #include "enemy/bosses/doll_boss.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
 #include "enemy/pose_table_lookup.h"
 #include "field/entity.h"
 #include "platform/kit_system.h"
@@ -94,8 +95,8 @@ const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, po
 
 const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) { return FindFrameCell(pose.cells, frame); }
 
-float ScreenX(float x) { return static_cast<float>(static_cast<int>(x) - static_cast<int>(Game().cameraX)); }
-float ScreenY(float y) { return static_cast<float>(static_cast<int>(y) + static_cast<int>(Game().cameraY)); }
+float ScreenX(float x) { return static_cast<float>(EnemyScreenX(x)); }
+float ScreenY(float y) { return static_cast<float>(EnemyScreenY(y)); }
 
 void DrawCell(const Enemy& d, const PoseCell& cell, float x, float y) {
   DrawImageRectShaken(ScreenX(x) - kCellLeft, ScreenY(y) - kCellTop, Game().enemySprites[cell.sheet], cell.srcX,

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
 #include "player/player.h"
 
@@ -14,8 +15,8 @@ namespace gimmicks {
 constexpr float kPi = 3.141592f;
 constexpr int kCell = 40;  // stage cells are 40 px
 
-inline int ScreenX(float x) { return static_cast<int>(x) - static_cast<int>(Game().cameraX); }
-inline int ScreenY(float y) { return static_cast<int>(y) + static_cast<int>(Game().cameraY); }
+inline int ScreenX(float x) { return EnemyScreenX(x); }
+inline int ScreenY(float y) { return EnemyScreenY(y); }
 
 // The field behind the scene, or none in any other scene.
 inline FieldWorld* FieldOf(SceneBase* scene) { return dynamic_cast<FieldWorld*>(scene); }

@@ -4,6 +4,7 @@
 // Every attack ends in a move.
 #include <span>
 
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
@@ -226,7 +227,7 @@ void Special(Enemy& boss, SceneBase* scene) {
   }
   if (boss.timerA == 30) {
     Effect(scene, ExplosionType::AkariSpecial, boss.x, boss.y - 80.0f, 0.0f, 0.0f,
-           static_cast<int32_t>(boss.x - 250.0f), static_cast<int32_t>(boss.y - 250.0f));
+           TruncToInt(boss.x - 250.0f), TruncToInt(boss.y - 250.0f));
     PlayEnemySound(SoundEffect::Katana1);
     PlayEnemySound(SoundEffect::Spawn1);
     PlayEnemySound(SoundEffect::SpellGeard1);

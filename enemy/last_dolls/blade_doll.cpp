@@ -10,6 +10,7 @@
 #include <span>
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -149,7 +150,7 @@ constexpr int kSightRange = 400;
 constexpr int kSightHalfAngle = 80;
 
 bool SeesPlayer(Enemy& d, SceneBase* scene) {
-  return d.CanSeePlayerInCone(scene, static_cast<int>(d.x), static_cast<int>(d.y), kSightRange, kSightHalfAngle);
+  return d.CanSeePlayerInCone(scene, TruncToInt(d.x), TruncToInt(d.y), kSightRange, kSightHalfAngle);
 }
 
 void FacePlayer(Enemy& d, SceneBase* scene) {

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "core/wrapped_sum.h"
 #include "event/dots/dot_animations.h"
 #include "event/event_script.h"
 #include "platform/kit_graphics.h"
@@ -72,7 +73,8 @@ void DrawDotCharacter(EventScript& e, int slot, int x, int y) {
   if (!sequence.cells.empty()) {
     const int16_t phase = e.dotPhase[slot];
     if (const DotCell* cell = FindDotCell(sequence, phase)) {
-      KitDrawImageRect(x + cell->dx, y + cell->dy, cell->srcX, cell->srcY, cell->width, cell->height,
+      // A script may place the character anywhere: the cell's offset wraps.
+      KitDrawImageRect(WrappedSum(x, cell->dx), WrappedSum(y, cell->dy), cell->srcX, cell->srcY, cell->width, cell->height,
                        e.dotSheets[slot].get(), kTransparent, e.dotFacing[slot] != 0 ? 1 : 0);
       Advance(e, slot, sequence);
       Footsteps(e, sequence, phase);

@@ -12,7 +12,7 @@ void TintTiles() {
 
 void DrawCell(KitHandle picture, int x, int y, int srcX, int srcY, int w, int h) {
   const GameState& game = Game();
-  KitDrawImageRect(int(float(x) + game.shakeX), int(float(y) + game.shakeY), srcX, srcY, w, h, picture,
+  KitDrawImageRect(TruncToInt(float(x) + game.shakeX), TruncToInt(float(y) + game.shakeY), srcX, srcY, w, h, picture,
                    1, 0);
 }
 

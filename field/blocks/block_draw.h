@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/wrapped_sum.h"
 #include "field/blocks/block.h"
 #include "platform/kit_types.h"
 
@@ -19,10 +21,11 @@ struct ScreenPos {
 };
 
 // Position and camera are truncated separately, as everything on the grid
-// is placed.
+// is placed; positions beyond the int range (a script's block) wrap.
 inline ScreenPos ScreenOf(const Block& block) {
   const GameState& game = Game();
-  return {int(block.x) - int(game.cameraX), int(block.y) + int(game.cameraY)};
+  return {WrappedDifference(TruncToInt(block.x), TruncToInt(game.cameraX)),
+          WrappedSum(TruncToInt(block.y), TruncToInt(game.cameraY))};
 }
 
 // Whether a w x h block at screen position s is off screen (drawn nothing).

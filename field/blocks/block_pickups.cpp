@@ -149,7 +149,7 @@ void Block::UpdateRecoveryPickup(FieldWorld* scene) {
     const int u = 60 * KitRandom(1);
     const int v = 60 * KitRandom(1);
     const double angle = double(float(KitRandom(359)) * kDegreesToRadians);
-    KitDrawImageRectRotated(int(float(s.x + 20) + game.shakeX), int(float(s.y + 20) + game.shakeY), u, v, 60,
+    KitDrawImageRectRotated(TruncToInt(float(s.x) + 20.0f + game.shakeX), TruncToInt(float(s.y) + 20.0f + game.shakeY), u, v, 60,
                             60, 1.0, angle, game.effectSheets[100], 1, 0);
     // Only a running frame breathes out air: under a paused frame 0 one
     // would come every frame.

@@ -84,10 +84,11 @@ void Block::UpdateLadder(FieldWorld* scene) {
   // The ladder checks run under an open window too, so the control sees
   // the same flags whatever the overlay mode.
   Player& p = scene->player;
-  const int bx = int(x);
-  const int by = int(y);
-  const int px = int(p.x);
-  const int py = int(p.y);
+  // 64-bit, so the sums below stay exact for positions at the int ends.
+  const int64_t bx = TruncToInt(x);
+  const int64_t by = TruncToInt(y);
+  const int64_t px = TruncToInt(p.x);
+  const int64_t py = TruncToInt(p.y);
   const bool column = bx + 30 > px - 7 && bx + 10 < px + 7;
   if (type == BlockType::LadderTop) {
     if (p.climbing) {

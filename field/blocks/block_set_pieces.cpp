@@ -21,7 +21,7 @@ KitHandle Skin(int entry) { return Game().blockSkins[entry]; }
 // A cell turned about its centre, placed at the screen point plus the shake.
 void DrawTurned(int cx, int cy, int srcX, int srcY, int size, double scale, double angle, KitHandle picture) {
   const GameState& game = Game();
-  KitDrawImageRectRotated(int(float(cx) + game.shakeX), int(float(cy) + game.shakeY), srcX, srcY, size, size,
+  KitDrawImageRectRotated(TruncToInt(float(cx) + game.shakeX), TruncToInt(float(cy) + game.shakeY), srcX, srcY, size, size,
                           scale, angle, picture, 1, 0);
 }
 

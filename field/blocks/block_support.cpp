@@ -1,6 +1,7 @@
 #include "field/blocks/block_support.h"
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -34,8 +35,8 @@ void DrawPickupGlow(int x, int y) {
 void DrawPrompt(int x, int y) {
   const GameState& game = Game();
   const KitHandle picture = game.blockSkins[kPromptSkin];
-  const int sx = int(float(x) + game.shakeX);
-  const int sy = int(float(y) + game.shakeY);
+  const int sx = TruncToInt(float(x) + game.shakeX);
+  const int sy = TruncToInt(float(y) + game.shakeY);
   KitDrawImageRect(sx, sy, 120, 0, 120, 60, picture, 1, 0);
   SetAddBlend(128);
   for (int pass = 0; pass < 5; ++pass) KitDrawImageRect(sx, sy, 120, 0, 120, 60, picture, 1, 0);
@@ -45,8 +46,8 @@ void DrawPrompt(int x, int y) {
 void DrawChestGlow(int x, int y) {
   const GameState& game = Game();
   const KitHandle sheet = game.effectSheets[kGlowEffectSheet];
-  const int sx = int(float(x) + game.shakeX);
-  const int sy = int(float(y) + game.shakeY);
+  const int sx = TruncToInt(float(x) + game.shakeX);
+  const int sy = TruncToInt(float(y) + game.shakeY);
   KitSetDrawBrightness(128, 128, 255);
   DrawRectAdditive(sx, sy, 67, 7, 60, 60, sheet);
   if (KitRandom(10) < 3) DrawRectAdditive(sx, sy, 67, 7, 60, 60, sheet);

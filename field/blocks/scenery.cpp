@@ -1,5 +1,7 @@
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/wrapped_sum.h"
 #include "field/blocks/bg.h"
 #include "field/blocks/bg_chip.h"
 #include "field/blocks/black_chip.h"
@@ -8,9 +10,10 @@
 
 namespace {
 
-// Position and camera truncated separately, as the grid is placed.
-int ScreenX(float x) { return int(x) - int(Game().cameraX); }
-int ScreenY(float y) { return int(y) + int(Game().cameraY); }
+// Position and camera truncated separately, as the grid is placed;
+// positions beyond the int range (a script's chip) wrap.
+int ScreenX(float x) { return WrappedDifference(TruncToInt(x), TruncToInt(Game().cameraX)); }
+int ScreenY(float y) { return WrappedSum(TruncToInt(y), TruncToInt(Game().cameraY)); }
 
 // Background chip codes with a picture; the loader puts file c in entry
 // c - 149 (150 in entry 1).
@@ -21,8 +24,8 @@ constexpr int16_t kLastPictureChip = 158;
 
 void BG::Update(FieldWorld*) {
   const GameState& game = Game();
-  const int cx = int(game.cameraX);
-  const int cy = int(game.cameraY);
+  const int cx = TruncToInt(game.cameraX);
+  const int cy = TruncToInt(game.cameraY);
   // Integer divisions: the layers move in whole pixels.
   int entry;
   int shiftX;
@@ -35,7 +38,7 @@ void BG::Update(FieldWorld*) {
   } else {
     return;
   }
-  KitDrawImage(int(float(shiftX) + game.shakeX), int(float(cy / 2) + game.shakeY),
+  KitDrawImage(TruncToInt(float(shiftX) + game.shakeX), TruncToInt(float(cy / 2) + game.shakeY),
                game.farBackgrounds[entry], 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_frame.h"
 #include "core/game_state.h"
 #include "core/settings_file.h"
@@ -29,7 +30,7 @@ constexpr int kTextColumn = 543;
 constexpr int kDelayCalls = 50;
 constexpr int kIconFrames = 50;
 
-int Trunc(float value) { return static_cast<int>(value); }
+int Trunc(float value) { return TruncToInt(value); }
 
 // "title  (medal)" of the banner's achievement; empty for an index outside
 // the tables (a banner only starts once a real index is stored).

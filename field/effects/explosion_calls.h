@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/effects/explosion.h"
@@ -27,7 +28,7 @@ inline void Fire(FieldWorld& field, BulletKind kind, float x, float y, float ang
   field.SpawnBullet(kind, x, y, angle, speed, 1, factor, 0, variant, 0.0f);
 }
 
-inline int Trunc(float value) { return static_cast<int>(value); }
+inline int Trunc(float value) { return TruncToInt(value); }
 
 // Steps the wandering angle counter and returns its angle in radians. As it
 // always drifted: from 1429 the counter stops taking random steps and counts

@@ -1,17 +1,19 @@
 #include "field/effects/explosion_draw.h"
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/wrapped_sum.h"
 #include "platform/kit_graphics.h"
 
 namespace {
 
-int Trunc(float value) { return static_cast<int>(value); }
+int Trunc(float value) { return TruncToInt(value); }
 
 }  // namespace
 
-int EffectScreenX(const Explosion& effect) { return Trunc(effect.x) - Trunc(Game().cameraX); }
-int EffectScreenY(const Explosion& effect) { return Trunc(effect.y) + Trunc(Game().cameraY); }
+int EffectScreenX(const Explosion& effect) { return WrappedDifference(Trunc(effect.x), Trunc(Game().cameraX)); }
+int EffectScreenY(const Explosion& effect) { return WrappedSum(Trunc(effect.y), Trunc(Game().cameraY)); }
 int EffectViewX(const Explosion& effect) { return Trunc(effect.x - Game().cameraX); }
 int EffectViewY(const Explosion& effect) { return Trunc(effect.y + Game().cameraY); }
 

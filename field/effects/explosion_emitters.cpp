@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
@@ -109,7 +110,7 @@ void SpellOrb(Explosion& e, bool running, FieldWorld* field) {
     const float speed = static_cast<float>(e.param);
     e.x += std::cos(a) * speed;
     e.y += std::sin(a) * speed;
-    if (e.param > 4) e.param = static_cast<int32_t>(static_cast<float>(e.param) - 0.1f);
+    if (e.param > 4) e.param = TruncToInt(static_cast<float>(e.param) - 0.1f);
     AddTo(e.frame, 1);
     if (e.frame > 30) {
       e.phase = 1;

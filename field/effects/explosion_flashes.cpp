@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "core/scene_id.h"
@@ -22,7 +23,7 @@ using namespace explosion_grids;
 using ET = ExplosionType;
 
 bool Is(const Explosion& e, ExplosionType type) { return e.type == ToInt(type); }
-int Trunc(float value) { return static_cast<int>(value); }
+int Trunc(float value) { return TruncToInt(value); }
 
 // The grid with another entry of its table.
 CellGrid WithEntry(const CellGrid& grid, int entry) {

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/wrapped_sum.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
 #include "platform/kit_system.h"
@@ -408,8 +410,8 @@ void SparkBurst(Explosion& e, bool running) {
 // The destroy explosion of the menu scenes: screen coordinates, every call.
 void BigDestroy(Explosion& e, bool running) {
   const CellRect cell = CellOf(kDestroy, e.frame / 2);
-  const int cx = static_cast<int>(e.x);
-  const int cy = static_cast<int>(e.y);
+  const int cx = TruncToInt(e.x);
+  const int cy = TruncToInt(e.y);
   SetAddBlend(128 - e.phase);
   DrawEffectCellCentred(kDestroy, cell, cx, cy, 1.0);
   SetAddBlend(32);
@@ -431,8 +433,8 @@ void EnemyRing(Explosion& e, bool running) {
 // Screen coordinates: brightens for 151 frames, then fades over 31.
 void WaveBurst(Explosion& e, bool running) {
   const CellRect cell = CellOf(kWaveBurst, 0);
-  const int cx = static_cast<int>(e.x) + 128;
-  const int cy = static_cast<int>(e.y) + 128;
+  const int cx = WrappedSum(TruncToInt(e.x), 128);
+  const int cy = WrappedSum(TruncToInt(e.y), 128);
   if (e.phase == 0) {
     DrawEffectCellCentred(kWaveBurst, cell, cx, cy, 1.0);
     SetAddBlend(2 * e.frame);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/achievements.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
@@ -345,8 +346,8 @@ void SceneField::DrawMist() {
   const float sy = game.shakeY;
   // The second layer of each pair is mirrored.
   const auto layer = [&](KitHandle picture, int position) {
-    KitDrawImageRect(static_cast<int>(static_cast<float>(mistX[position]) + sx),
-                     static_cast<int>(static_cast<float>(mistY[position]) + sy), 0, 0,
+    KitDrawImageRect(TruncToInt(static_cast<float>(mistX[position]) + sx),
+                     TruncToInt(static_cast<float>(mistY[position]) + sy), 0, 0,
                      kScreenWidth, kScreenHeight, picture, 1, position % 2);
   };
   const bool red = bossPhase == 2;

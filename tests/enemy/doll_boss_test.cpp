@@ -1,6 +1,7 @@
 // The doll boss's moves, attacks and aura, each started from its state.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "boss_test_support.h"
@@ -295,6 +296,19 @@ TEST_F(DollBoss, TheIdlePoseDrawsFiveAfterImagesFirst) {
   EXPECT_EQ(blends[4].args[1], 192);
   EXPECT_EQ(blends[5].args[0], double(KitBlendMode::None));
   EXPECT_EQ(d.frame, 1);
+}
+
+// A doll a script placed far beyond the int range is drawn at the range's
+// ends, body and aura alike.
+TEST_F(DollBoss, APositionBeyondTheIntRangeDrawsAtItsEnds) {
+  Enemy& d = Doll(99, 0, 2, 3.0e10f, -8.59e10f, 1);
+  Frames(d, 1);
+  const auto draws = kit_harness::TraceOf("KitDrawImageRect");
+  ASSERT_EQ(draws.size(), 2u);
+  for (const auto& draw : draws) {
+    EXPECT_EQ(draw.args[0], double(INT32_MAX));
+    EXPECT_EQ(draw.args[1], double(INT32_MIN));
+  }
 }
 
 TEST_F(DollBoss, TheLevel2AuraFollowsTheBodyUnmirrored) {

@@ -103,6 +103,22 @@ TEST_F(DotTest, AWalkerIsDrawnScrolledMirroredAndOffsetWithItsFootsteps) {
   EXPECT_EQ(Steps(*e, 48), 0);
 }
 
+// A script may place a character and scroll anywhere: the sums of place,
+// scroll and the cell's offset wrap at the ends of the int range.
+TEST_F(DotTest, PlacesAtTheEndsOfTheIntRangeWrap) {
+  auto e = StartDots({"dot_size\t0\tSMALL", "char_dot_anime\t0\t" + kWalk, "setpos_char_dot_x\t0\t-2147483648",
+                      "setpos_char_dot_y\t0\t2147483647"});
+  RunFrames(*e, 5);
+  e->dotVisible[0] = 1;
+  e->scrollX = 1;
+  e->scrollY = 0;
+  e->dotPhase[0] = 0;
+  const Cells cells = Drawn(*e);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0][0], 2147483647.0);   // -2^31 - 1
+  EXPECT_EQ(cells[0][1], -2147483648.0);  // 2^31 - 1 + the cell's 1
+}
+
 TEST_F(DotTest, FootSoundSwitchesTheSharedFlag) {
   auto e = StartDots({"foot_sound\t0", "foot_sound\t7"});
   RunFrames(*e, 1);

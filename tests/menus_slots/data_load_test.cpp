@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/progress.h"
 #include "core/save_slot.h"
 #include "core/scene_id.h"
 #include "menu_scene_fixture.h"
@@ -197,6 +198,67 @@ TEST_F(DataLoadTest, LoadingAUsedSlotLeadsToAreaSelectWithItsProgress) {
     loading = loading || (e.op == "KitDrawImage" && e.args[0] == 724 && e.args[1] == 538);
   }
   EXPECT_TRUE(loading);
+}
+
+// A slot whose character byte names no character (a damaged file) is
+// refused with the back sound: the screen stays on the slot menu, nothing
+// loads and the file is left as it was.
+TEST_F(DataLoadTest, ASlotOfNoCharacterRefusesToLoad) {
+  for (const int character : {4, 0x80, 255}) {
+    SCOPED_TRACE(character);
+    WriteSlot(1, {.character = character, .money = 777});
+    const std::vector<uint8_t> before = ReadFile("save/save1.dat");
+    SceneDataLoad& s = OpenReady();
+    game.character = 1;
+    game.money = 5;
+    Press(kDecide);  // the slot menu
+    ASSERT_EQ(s.state, SceneDataLoad::kSlotMenu);
+    KitTraceClear();
+    Press(kDecide);  // load
+    EXPECT_EQ(Plays(kBackSound), 1);
+    EXPECT_EQ(Plays(kDecideSound), 0);
+    EXPECT_EQ(s.state, SceneDataLoad::kSlotMenu);
+    Frames(kFadeFrames + 5);
+    EXPECT_EQ(game.nextSceneId, 0);
+    EXPECT_EQ(game.character, 1);
+    EXPECT_EQ(game.money, 5);
+    EXPECT_EQ(ReadFile("save/save1.dat"), before);
+  }
+}
+
+// Slots as the game writes them (a new game of each character, saved; and
+// one saved in a mansion room, whose stage lies outside the stage table)
+// still load.
+TEST_F(DataLoadTest, SlotsTheGameWritesLoad) {
+  struct Case {
+    int character;
+    uint8_t area;
+    uint8_t stage;
+  };
+  const Case cases[] = {{1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {1, 4, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.character * 1000 + c.stage);
+    StartNewGame(game, c.character);
+    game.character = static_cast<uint8_t>(c.character);
+    game.areaId = c.area;
+    game.stageId = c.stage;
+    game.money = 4321;
+    TakeSnapshot(game, 1, 1);
+    StartNewGame(game, 0);
+    game.character = 0;
+    game.menuInputLatch = 0;  // the last case left the screen with decide latched
+    SceneDataLoad& s = OpenReady();
+    Press(kDecide);
+    KitTraceClear();
+    Press(kDecide);
+    EXPECT_EQ(Plays(kDecideSound), 1);
+    EXPECT_EQ(s.state, SceneDataLoad::kLeaveToGame);
+    EXPECT_EQ(game.character, c.character);
+    EXPECT_EQ(game.money, 4321);
+    FinishFade();
+    EXPECT_EQ(game.nextSceneId, ToInt(SceneId::AreaSelect));
+    game.nextSceneId = 0;
+  }
 }
 
 TEST_F(DataLoadTest, NewGameStartsTheOpeningEventOfTheChosenCharacter) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "core/game_state.h"
@@ -256,6 +260,51 @@ TEST(TitleRun, RowsLeadToTheirScenes) {
     } else {
       EXPECT_TRUE(loading.empty()) << c.downs;
     }
+  }
+}
+
+// A settings file that gives no button the Decide action, or cannot be read
+// as one, must still let Z (pad button 1 through the key map) leave the
+// title for the slot screen.
+TEST(TitleRun, ZReachesTheSlotScreenWhateverTheSettingsFileHolds) {
+  constexpr int kZ = 44;
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool folder;  // the settings path is a folder
+  };
+  std::vector<uint8_t> zeros(100, 0);
+  std::vector<uint8_t> ones(100, 0xFF);
+  // Random-looking button bytes, none of them 1, in a file of full size.
+  std::vector<uint8_t> scrambled(100, 0);
+  const uint8_t buttons[8] = {0x9C, 0x00, 0x37, 0xE2, 0x08, 0x02, 0xB5, 0x40};
+  std::copy(std::begin(buttons), std::end(buttons), scrambled.begin() + 1);
+  scrambled[9] = 77;
+  const Case cases[] = {
+      {"empty file", {}, false},
+      {"one byte", {0x01}, false},
+      {"a folder", {}, true},
+      {"buttons all zero", zeros, false},
+      {"buttons all 0xFF", ones, false},
+      {"buttons scrambled", scrambled, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuFolder folder;
+    folder.WriteTitleSet();
+    if (c.folder) {
+      std::filesystem::create_directory("pre.dat");
+    } else {
+      std::ofstream("pre.dat", std::ios::binary)
+          .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+    }
+    ReplayOptions options = RunFor(200);
+    options.input.Set(0, 99, {.padMask = 0, .keys = {kZ}});
+    options.input.Set(110, 110, {.padMask = 0, .keys = {kZ}});
+    RunReplay(options);
+    EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::DataLoad));
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(Game().buttonActions[k], k) << "button " << k;
+    if (c.name == std::string("buttons scrambled")) EXPECT_EQ(Game().musicVolume, 77);
   }
 }
 

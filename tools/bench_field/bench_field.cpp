@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -215,6 +216,15 @@ void BM_DebrisSlashesAndOrbs(benchmark::State& state) {
 }
 BENCHMARK(BM_DebrisSlashesAndOrbs)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The kit's video layer turns SIGINT and SIGTERM into a window-close
+// event when nothing else handles them, and the benchmark loops never pump
+// messages, so an interrupt or a timeout would go unheard: the tool ends on
+// them itself, as a program killed by the signal.
+void EndOnSignal(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 }  // namespace
 
 // --check-frames=N runs the boss frame N frames untimed and checks its
@@ -222,6 +232,9 @@ BENCHMARK(BM_DebrisSlashesAndOrbs)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(be
 // prints the game's work per frame without and with the bosses; anything
 // else goes to Google Benchmark.
 int main(int argc, char** argv) {
+  // Before the kit starts: it leaves handlers that are already set alone.
+  std::signal(SIGINT, EndOnSignal);
+  std::signal(SIGTERM, EndOnSignal);
   const std::string check = "--check-frames=";
   const std::string logic = "--logic-frames=";
   for (int i = 1; i < argc; ++i) {

@@ -115,6 +115,13 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
              "create_effect_order\t-5\t1\t1", "add_hp\t2147483647\t0\t0", "load_enemy\t\x8f\xac\x97\x48\x97\xec",
              "set_game_char_pos\t-2147483648\t2147483647", "set_start_boss", "StageBGMPass", "stage_fade_end",
              "delete_npc_all", "end"}));
+  // A walking sprite character placed at the bottom end of the int range:
+  // its cell's offset passes it.
+  add("dot_walk_at_int_max.txt", Lines({"goto\tL", "L", "set_char_dot\t0", "char_dot_anime\t0\t\x95\xe0\x82\xab",
+                                        "setpos_char_dot_y\t0\t2147483647"}));
+  // The doll boss created with its y at the low end of the int range: its
+  // screen position in drawing is far beyond it.
+  add("doll_at_int_min.txt", Lines({"create_enemy\t\x90\x6c\x8c\x60\t6=2\t-2147483648"}));
   add("cr_before_end.txt", "goto\tL\r" + kCrLf + "L\r" + kCrLf + "end");
   add("trailing_tabs.txt", Lines({"goto\tL\t\t\t", "L\t\t", "end\t"}));
   add("duplicate_labels.txt", Lines({"goto\tL", "L", "//\tfirst", "L", "end"}));

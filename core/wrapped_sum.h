@@ -1,0 +1,13 @@
+// 32-bit sums and differences that wrap as two's-complement arithmetic does:
+// for numbers that come from outside data (script arguments, positions a
+// script sets), whose sums may pass the int32 range where the plain sum
+// would be undefined.
+#pragma once
+#include <cstdint>
+
+inline int32_t WrappedSum(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t WrappedDifference(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
