@@ -50,11 +50,4 @@ std::span<const float> StrikeColumns(int16_t pattern) {
   return kFiveColumns;
 }
 
-const PoseCell* CellAt(std::span<const PoseCell> cells, int16_t frame) {
-  for (const PoseCell& c : cells) {
-    if (frame >= c.first && frame <= c.last) return &c;
-  }
-  return nullptr;
-}
-
 }  // namespace area6

@@ -38,13 +38,4 @@ Block* FirstBlockUnder(const Enemy& boss, SceneBase* scene, bool platformsToo);
 // The strike rows' columns: pattern 0 six, pattern 1 five, in firing order.
 std::span<const float> StrikeColumns(int16_t pattern);
 
-// One cell of a pose table: its frames (both included), its sheet slot and
-// its source corner.
-struct PoseCell {
-  int16_t first, last;
-  int16_t sheet;
-  int16_t srcX, srcY;
-};
-const PoseCell* CellAt(std::span<const PoseCell> cells, int16_t frame);
-
 }  // namespace area6
