@@ -1,7 +1,7 @@
 // What the last area's three bosses share around their states: a shot on
 // the enemies' side, an effect on the field, x ± d by the facing, the
-// columns of the arena's strike rows, and a walk over the field's blocks
-// in list order.
+// columns of the arena's strike rows, and the first block under a boss
+// in the field's list order.
 #pragma once
 #include <cstdint>
 #include <span>

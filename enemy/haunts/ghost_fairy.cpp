@@ -134,10 +134,7 @@ void NewPlace(Enemy& e) {
 }
 
 bool TouchesSolidBlock(const Enemy& e, FieldWorld& field) {
-  const EntityRect body = e.GetHitRect();
-  for (Block* block : field.blockIndex.Meeting(body))
-    if (block->HitsSolidRect(body.left, body.top, body.right, body.bottom, 0)) return true;
-  return false;
+  return field.blockIndex.TouchesSolid(e.GetHitRect());
 }
 
 void HurtPlayerUnder(const Enemy& e, FieldWorld& field) {
