@@ -35,7 +35,7 @@ void Draw(Enemy& c, SceneBase* scene) {
     if (const Cell* cell = pose_table::FindCell(rare ? poses::kIdleRare : *pose, c.frame)) {
       if (shown == Pose::Dashing) {
         SetAlphaBlend(kAfterImageAlpha);
-        for (int i = 4; i >= 0; --i) pose_table::DrawCell(c, *cell, c.historyX[i], c.historyY[i]);
+        for (int i = 4; i >= 0; --i) pose_table::DrawCell(c, *cell, c.history.x[i], c.history.y[i]);
         ResetBlend();
       }
       pose_table::DrawCell(c, *cell);

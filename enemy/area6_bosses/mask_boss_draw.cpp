@@ -68,7 +68,7 @@ Cell FlyingCell(const Enemy& m) {
 void DrawFlying(Enemy& m, SceneBase* scene) {
   const Cell cell = FlyingCell(m);
   SetAlphaBlend(kAfterImageAlpha);
-  for (int i = 0; i < 5; ++i) DrawAt(cell, m.historyX[i], m.historyY[i]);
+  for (int i = 0; i < 5; ++i) DrawAt(cell, m.history.x[i], m.history.y[i]);
   ResetBlend();
   DrawAt(cell, m.x, m.y);
   if (!IsFieldRunning(scene)) return;

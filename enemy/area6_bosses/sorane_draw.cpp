@@ -27,7 +27,7 @@ void Draw(Enemy& s, SceneBase* scene) {
     if (shown == Pose::BackDash) {
       for (int i = 0; i < 5; ++i) {
         SetAlphaBlend(kAfterImageAlpha[i]);
-        pose_table::DrawCell(s, *cell, s.historyX[4 - i], s.historyY[4 - i]);
+        pose_table::DrawCell(s, *cell, s.history.x[4 - i], s.history.y[4 - i]);
       }
       ResetBlend();
     }

@@ -64,7 +64,7 @@ void Draw(Enemy& d, SceneBase* scene) {
       if (pose->pose == Id(Pose::Idle)) {
         for (int i = 0; i < 5; ++i) {
           SetAlphaBlend(kAfterImageBase + KitRandom(kAfterImageRandom));
-          pose_table::DrawCell(d, *cell, d.historyX[i], d.historyY[i]);
+          pose_table::DrawCell(d, *cell, d.history.x[i], d.history.y[i]);
         }
         ResetBlend();
       }

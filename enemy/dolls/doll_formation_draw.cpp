@@ -59,7 +59,7 @@ void Draw(Enemy& d, SceneBase* scene) {
       if (pose->pose == Id(Pose::Flying)) {
         for (int i = 0; i < kAfterImages; ++i) {
           SetAlphaBlend(KitRandom(kAfterImageAlpha));
-          pose_table::DrawCell(d, *cell, d.historyX[i], d.historyY[i]);
+          pose_table::DrawCell(d, *cell, d.history.x[i], d.history.y[i]);
           ResetBlend();
         }
       }

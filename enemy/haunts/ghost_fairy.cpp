@@ -95,7 +95,7 @@ void DrawGiant(Enemy& e) {
   const int column = GiantColumn(e.frame);
   for (int i = 0; i < 5; ++i) {
     SetAlphaBlend(128);
-    DrawGiantCell(e, e.historyX[i], e.historyY[i], column, 92);
+    DrawGiantCell(e, e.history.x[i], e.history.y[i], column, 92);
     ResetBlend();
   }
   DrawGiantCell(e, e.x, e.y, column, 92);

@@ -41,7 +41,7 @@ void DrawIdle(const Enemy& doll, const Cell& cell) {
   for (int i = 0; i < 5; ++i) {
     const int history = 4 - i;
     SetAlphaBlend(kAfterImageAlpha[i]);
-    pose_table::DrawCell(doll, cell, doll.historyX[history], doll.historyY[history]);
+    pose_table::DrawCell(doll, cell, doll.history.x[history], doll.history.y[history]);
   }
   ResetBlend();
   pose_table::DrawCell(doll, cell);

@@ -54,8 +54,8 @@ float DriftAngle(Explosion& e) {
 }
 
 // The screen position of a trail entry, as a float corner.
-float TrailLeft(const Explosion& e, int i) { return e.trailX[i] - Game().cameraX; }
-float TrailTop(const Explosion& e, int i) { return e.trailY[i] + Game().cameraY; }
+float TrailLeft(const Explosion& e, int i) { return e.trail.x[i] - Game().cameraX; }
+float TrailTop(const Explosion& e, int i) { return e.trail.y[i] + Game().cameraY; }
 
 // ---- The companion spirit ----
 
@@ -772,7 +772,7 @@ void FloatingShard(Explosion& e) {
   const double angle = EffectRadians(e.count);
   SetAlphaBlend(e.frame);
   for (int i = 4; i >= 0; --i)
-    DrawEffectCellCentred(kShard, cell, Trunc(e.trailX[i]), Trunc(e.trailY[i]), e.scale, angle);
+    DrawEffectCellCentred(kShard, cell, Trunc(e.trail.x[i]), Trunc(e.trail.y[i]), e.scale, angle);
   DrawEffectCellCentred(kShard, cell, Trunc(e.x), Trunc(e.y), e.scale, angle);
   ResetBlend();
 }
