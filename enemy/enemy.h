@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/position_trail.h"
 #include "enemy/enemy_behaviour_routes.h"
 #include "enemy/enemy_type.h"
 #include "field/entity.h"
@@ -96,8 +97,7 @@ class Enemy : public Entity, public States {
   float speed = 0.0f;          // p5 at creation
   float velocityX = 0.0f;
   float velocityY = 0.0f;
-  float historyX[5] = {};      // last five positions, newest first
-  float historyY[5] = {};
+  PositionTrail<5> history;    // last five positions, newest first
   float targetX = 0.0f;
   float targetY = 0.0f;
   float anchorX = 0.0f;

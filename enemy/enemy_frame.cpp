@@ -52,12 +52,7 @@ void Enemy::Update(SceneBase* scene) {
     }
   }
 
-  for (int i = 4; i > 0; --i) {
-    historyX[i] = historyX[i - 1];
-    historyY[i] = historyY[i - 1];
-  }
-  historyX[0] = x;
-  historyY[0] = y;
+  history.Push(x, y);
 
   if (showHpBar) DrawHpBar();
 }

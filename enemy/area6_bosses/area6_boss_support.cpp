@@ -6,6 +6,7 @@
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "field/blocks/index/block_index.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 
@@ -37,24 +38,12 @@ float Ahead(const Enemy& boss, float distance) { return boss.facing != 0 ? boss.
 Block* FirstBlockUnder(const Enemy& boss, SceneBase* scene, bool platformsToo) {
   FieldWorld* field = EnemyField(scene);
   if (field == nullptr) return nullptr;
-  const EntityRect r = boss.GetHitRect();
-  for (Block* block : field->blocks) {
-    if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) return block;
-    if (platformsToo && block->PlatformOverlaps(r.left, r.top, r.right, r.bottom)) return block;
-  }
-  return nullptr;
+  return field->blockIndex.FirstSolid(boss.GetHitRect(), platformsToo);
 }
 
 std::span<const float> StrikeColumns(int16_t pattern) {
   if (pattern == 0) return kSixColumns;
   return kFiveColumns;
-}
-
-const PoseCell* CellAt(std::span<const PoseCell> cells, int16_t frame) {
-  for (const PoseCell& c : cells) {
-    if (frame >= c.first && frame <= c.last) return &c;
-  }
-  return nullptr;
 }
 
 }  // namespace area6

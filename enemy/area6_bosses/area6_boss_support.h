@@ -1,7 +1,7 @@
 // What the last area's three bosses share around their states: a shot on
 // the enemies' side, an effect on the field, x ± d by the facing, the
-// columns of the arena's strike rows, and a walk over the field's blocks
-// in list order.
+// columns of the arena's strike rows, and the first block under a boss
+// in the field's list order.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -37,14 +37,5 @@ Block* FirstBlockUnder(const Enemy& boss, SceneBase* scene, bool platformsToo);
 
 // The strike rows' columns: pattern 0 six, pattern 1 five, in firing order.
 std::span<const float> StrikeColumns(int16_t pattern);
-
-// One cell of a pose table: its frames (both included), its sheet slot and
-// its source corner.
-struct PoseCell {
-  int16_t first, last;
-  int16_t sheet;
-  int16_t srcX, srcY;
-};
-const PoseCell* CellAt(std::span<const PoseCell> cells, int16_t frame);
 
 }  // namespace area6

@@ -5,7 +5,6 @@
 // defeated, it speaks and starts the stage-end white-out, and stays.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class Enemy;
 class SceneBase;
@@ -42,12 +41,5 @@ void Draw(Enemy& chiaki, SceneBase* scene);
 void Attack(Enemy& chiaki, SceneBase* scene);
 
 void SetPose(Enemy& chiaki, Pose pose);
-
-// Every cell the drawing cuts: slot (130 to 135) and the corner of a
-// 120 x 108 cell.
-struct SheetCell {
-  int slot, x, y;
-};
-std::vector<SheetCell> SheetCells();
 
 }  // namespace chiaki_boss

@@ -5,7 +5,6 @@
 // bosses' shared frame with its own states and its own death.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class Enemy;
 class SceneBase;
@@ -35,11 +34,7 @@ void Draw(Enemy& mask, SceneBase* scene);
 // Moving, pausing, attacking and dying.
 void Act(Enemy& mask, SceneBase* scene);
 
-// The mask's sheet (GameState::enemySprites) and every cell it cuts.
+// The mask's sheet (GameState::enemySprites).
 constexpr int kSheet = 119;
-struct SheetCell {
-  int x, y, width, height;
-};
-std::vector<SheetCell> SheetCells();
 
 }  // namespace mask_boss

@@ -7,39 +7,36 @@
 #include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/mask_boss.h"
+#include "enemy/area6_bosses/mask_boss_cells.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "enemy/pose_table.h"
 #include "field/blocks/block.h"
 #include "platform/kit_graphics.h"
 
 namespace mask_boss {
 namespace {
 
-constexpr int kCellWidth = 120;
-constexpr int kCellHeight = 108;
+using cells::kAppearing;
+using cells::kAppearingOverlay;
+using cells::kBroken;
+using cells::kCellHeight;
+using cells::kCellWidth;
+using cells::kCracked;
+using cells::kDyingWhole;
+using cells::kFlying;
+using cells::kLooseHalf;
+using cells::kStayingHalf;
+using Cell = cells::Corner;
+
 constexpr int kAfterImageAlpha = 96;
 constexpr int16_t kFlyingWrap = 24;
 
-struct Cell {
-  int x, y;
-};
-
-// The flying face while more than half the hit points remain.
-constexpr area6::PoseCell kFlying[] = {
-    {0, 5, kSheet, 0, 0}, {6, 11, kSheet, 120, 0}, {12, 17, kSheet, 240, 0}, {18, 23, kSheet, 120, 0}};
-constexpr Cell kCracked = {0, 108};
-constexpr Cell kBroken = {120, 108};
-
-constexpr Cell kDyingWhole[] = {{0, 216}, {120, 216}};  // frames 0-7, 8-15
 constexpr int16_t kSplitFrame = 16;
-constexpr Cell kStayingHalf = {240, 216};
-constexpr Cell kLooseHalf = {360, 216};
 constexpr int16_t kLooseHalfMovesFrom = 50;
 constexpr int kLooseFadeStep = 10;
 constexpr int16_t kRollFrom = 25;  // the loose half is gone once timerA passes this
 
-constexpr Cell kAppearing = {0, 0};
-constexpr Cell kAppearingOverlay = {0, 324};
 constexpr int kAppearingOverlayFrom = 500;
 
 constexpr float kFallStep = 0.4f;
@@ -61,7 +58,7 @@ Cell FlyingCell(const Enemy& m) {
   const int hp = m.hp;
   const int maxHp = m.maxHp;
   if (hp * 2 > maxHp) {
-    const area6::PoseCell* c = area6::CellAt(kFlying, m.frame);
+    const pose_table::Cell* c = pose_table::FindCell(kFlying, m.frame);
     return c != nullptr ? Cell{c->srcX, c->srcY} : Cell{0, 0};
   }
   if (hp * 4 > maxHp) return kCracked;
@@ -71,7 +68,7 @@ Cell FlyingCell(const Enemy& m) {
 void DrawFlying(Enemy& m, SceneBase* scene) {
   const Cell cell = FlyingCell(m);
   SetAlphaBlend(kAfterImageAlpha);
-  for (int i = 0; i < 5; ++i) DrawAt(cell, m.historyX[i], m.historyY[i]);
+  for (int i = 0; i < 5; ++i) DrawAt(cell, m.history.x[i], m.history.y[i]);
   ResetBlend();
   DrawAt(cell, m.x, m.y);
   if (!IsFieldRunning(scene)) return;
@@ -146,16 +143,6 @@ void Draw(Enemy& m, SceneBase* scene) {
     default:
       break;  // any other pose draws nothing
   }
-}
-
-std::vector<SheetCell> SheetCells() {
-  std::vector<SheetCell> cells;
-  auto add = [&](Cell c) { cells.push_back({c.x, c.y, kCellWidth, kCellHeight}); };
-  for (const area6::PoseCell& c : kFlying) add({c.srcX, c.srcY});
-  for (Cell c : {kCracked, kBroken, kDyingWhole[0], kDyingWhole[1], kStayingHalf, kLooseHalf, kAppearing,
-                 kAppearingOverlay})
-    add(c);
-  return cells;
 }
 
 }  // namespace mask_boss

@@ -6,7 +6,6 @@
 // white-out. It never removes itself.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class Enemy;
 class SceneBase;
@@ -52,11 +51,5 @@ void LastSpell(Enemy& sorane, SceneBase* scene);
 
 // Set pose p with restart.
 void SetPose(Enemy& sorane, Pose pose);
-
-// Both sheets' cells: slot (147 or 148) and the corner of a 120 x 108 cell.
-struct SheetCell {
-  int slot, x, y;
-};
-std::vector<SheetCell> SheetCells();
 
 }  // namespace sorane_boss

@@ -39,7 +39,7 @@ void Gravity(Enemy& s, SceneBase* scene) {
   }
   s.fallSpeed = 0.0f;
   if (s.pose == static_cast<int16_t>(Pose::Falling)) {
-    SetPose(s, s.x != s.historyX[1] ? Pose::Running : Pose::Idle);
+    SetPose(s, s.x != s.history.x[1] ? Pose::Running : Pose::Idle);
   }
 }
 

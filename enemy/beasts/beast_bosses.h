@@ -3,31 +3,15 @@
 // its drawing and its states are in files of its own.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class Enemy;
 class SceneBase;
-
-namespace beast_bosses {
-
-// A cell a boss cuts, for the checks of the demo pictures: its table of
-// GameState::enemySprites or GameState::effectSheets or
-// GameState::playerSprites.
-enum class SheetTable : uint8_t { Enemy, Effect, Player };
-struct SheetCell {
-  SheetTable table;
-  int entry;
-  int x, y, width, height;
-};
-
-}  // namespace beast_bosses
 
 namespace frog_boss {
 void Draw(Enemy& frog, SceneBase* scene);
 void Act(Enemy& frog, SceneBase* scene);
 void Appeared(Enemy& frog);
 constexpr int16_t kDyingPoseFrame = 0;
-std::vector<beast_bosses::SheetCell> SheetCells();
 }  // namespace frog_boss
 
 namespace fox_boss {
@@ -36,7 +20,6 @@ void Draw(Enemy& fox, SceneBase* scene);
 void DrawAura(Enemy& fox, SceneBase* scene);
 void Act(Enemy& fox, SceneBase* scene);
 constexpr int16_t kDyingPoseFrame = 0;
-std::vector<beast_bosses::SheetCell> SheetCells();
 }  // namespace fox_boss
 
 namespace snake_boss {
@@ -46,5 +29,4 @@ void Draw(Enemy& snake, SceneBase* scene);
 void Face(Enemy& snake, SceneBase* scene);
 void Act(Enemy& snake, SceneBase* scene);
 void Appeared(Enemy& snake);
-std::vector<beast_bosses::SheetCell> SheetCells();
 }  // namespace snake_boss

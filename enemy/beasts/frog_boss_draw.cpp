@@ -1,78 +1,26 @@
-// The frog boss's drawing: sheet 116 in cells of 180 x 150 with their
-// top-left corner at (x - 90, y - 85), and the wide 250 x 150 cells of the
-// pound and the hop's height at (x - 125, y - 85); mirrored while it faces
-// left.
+// The frog boss's drawing by its pose table, and its appearing.
 #include "core/draw_helpers.h"
 #include "core/scene_base.h"
 #include "enemy/beasts/beast_bosses.h"
-#include "enemy/beasts/beast_pose_table.h"
+#include "enemy/beasts/frog_poses.h"
 #include "enemy/enemy.h"
+#include "enemy/pose_table.h"
 #include "field/entity.h"
 
 namespace frog_boss {
-namespace {
-
-using beast_pose::Cell;
-using beast_pose::End;
-using beast_pose::kLastFrame;
-
-constexpr int16_t kSheet = 116;  // ./res/gsx/enemy/kaeru_1.png
-
-// A 180 x 150 cell and a wide one.
-constexpr Cell Narrow(int16_t first, int16_t last, int16_t column, int16_t row) {
-  return {first, last, kSheet, column, row, 180, 150, 90, 85};
-}
-constexpr Cell Wide(int16_t first, int16_t last, int16_t column, int16_t row) {
-  return {first, last, kSheet, column, row, 250, 150, 125, 85};
-}
-
-constexpr Cell kIdle[] = {Narrow(0, 4, 0, 0),       Narrow(5, 9, 180, 0),    Narrow(10, 14, 360, 0),
-                          Narrow(15, 19, 540, 0),   Narrow(20, 24, 360, 0),  Narrow(25, 29, 180, 0)};
-constexpr Cell kMouthOpen[] = {Narrow(0, 6, 0, 150), Narrow(7, 13, 180, 150), Narrow(14, 24, 360, 150),
-                               Narrow(25, 31, 540, 150)};
-constexpr Cell kPound[] = {Wide(0, kLastFrame, 0, 450)};
-constexpr Cell kHop[] = {Narrow(0, 4, 0, 300), Narrow(5, 9, 180, 300), Wide(10, 14, 360, 300),
-                         Wide(15, kLastFrame, 610, 300)};
-constexpr Cell kDying[] = {Narrow(0, 17, 0, 600),    Narrow(18, 24, 180, 600), Narrow(25, 31, 360, 600),
-                           Narrow(32, 99, 540, 600), Narrow(100, 129, 720, 600)};
-
-constexpr beast_pose::Pose kPoses[] = {
-    {0, kIdle, End::Wrap, 30},       {3, kMouthOpen, End::BackToIdle, 32}, {4, kPound, End::Frozen, 0},
-    {8, kHop, End::StopAt, 100},     {30, kDying, End::StopAt, 140},
-};
-
-// Appearing: the first idle cell opaque, then the overlay fading off it.
-constexpr int16_t kAppearingPose = 50;
-constexpr Cell kAppearingCell = Narrow(0, 0, 0, 0);
-constexpr Cell kAppearingOverlay = Narrow(0, 0, 720, 0);
-constexpr int kAppearingOverlayFrom = 500;
-
-}  // namespace
-
-std::vector<beast_bosses::SheetCell> SheetCells() {
-  std::vector<beast_bosses::SheetCell> cells;
-  auto add = [&](const Cell& c) {
-    cells.push_back({beast_bosses::SheetTable::Enemy, c.sheet, c.srcX, c.srcY, c.width, c.height});
-  };
-  for (const beast_pose::Pose& pose : kPoses)
-    for (const Cell& c : pose.cells) add(c);
-  add(kAppearingCell);
-  add(kAppearingOverlay);
-  return cells;
-}
 
 void Draw(Enemy& frog, SceneBase* scene) {
-  if (frog.pose == kAppearingPose) {
-    beast_pose::DrawCell(frog, kAppearingCell);
-    SetAlphaBlend(kAppearingOverlayFrom - frog.fadeAlpha);
-    beast_pose::DrawCell(frog, kAppearingOverlay);
+  if (frog.pose == poses::kAppearingPose) {
+    pose_table::DrawCell(frog, poses::kAppearingCell);
+    SetAlphaBlend(poses::kAppearingOverlayFrom - frog.fadeAlpha);
+    pose_table::DrawCell(frog, poses::kAppearingOverlay);
     ResetBlend();
     return;
   }
-  const beast_pose::Pose* pose = beast_pose::FindPose(kPoses, frog.pose);
+  const pose_table::Pose* pose = pose_table::FindPose(poses::kPoses, frog.pose);
   if (pose == nullptr) return;
-  if (const Cell* cell = beast_pose::FindCell(*pose, frog.frame)) beast_pose::DrawCell(frog, *cell);
-  if (IsFieldRunning(scene)) beast_pose::Advance(frog, *pose);
+  if (const pose_table::Cell* cell = pose_table::FindCell(*pose, frog.frame)) pose_table::DrawCell(frog, *cell);
+  if (IsFieldRunning(scene)) pose_table::Advance(frog, *pose);
 }
 
 }  // namespace frog_boss

@@ -4,7 +4,6 @@
 // bosses' shared one.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class Enemy;
 class SceneBase;
@@ -30,14 +29,5 @@ void Draw(Enemy& doll, SceneBase* scene);
 void Act(Enemy& doll, SceneBase* scene);
 
 constexpr int16_t kDyingPoseFrame = 1;
-
-// Every cell the doll cuts: from GameState::enemySprites (its two sheets)
-// or, for the aura, from GameState::playerSprites.
-struct SheetCell {
-  bool playerSheet;
-  int entry;
-  int x, y, width, height;
-};
-std::vector<SheetCell> SheetCells();
 
 }  // namespace doll_boss

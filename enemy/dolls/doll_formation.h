@@ -5,9 +5,6 @@
 // and, at level 2 only, wraps it in an aura.
 #pragma once
 #include <cstdint>
-#include <vector>
-
-#include "enemy/dolls/doll_sheet_cell.h"
 
 class Enemy;
 class SceneBase;
@@ -28,8 +25,5 @@ enum class Pose : int16_t {
 void Draw(Enemy& doll, SceneBase* scene);
 // The states, run only while the field runs.
 void Act(Enemy& doll, SceneBase* scene);
-
-// Every cell the doll and its aura cut.
-std::vector<dolls::SheetCell> SheetCells();
 
 }  // namespace doll_formation

@@ -7,9 +7,6 @@
 // files of their own.
 #pragma once
 #include <cstdint>
-#include <vector>
-
-#include "enemy/dolls/doll_sheet_cell.h"
 
 class Enemy;
 class SceneBase;
@@ -43,8 +40,5 @@ void DrawAura(Enemy& nerine);
 void Fight(Enemy& nerine, SceneBase* scene);
 // State 10.
 void Die(Enemy& nerine, SceneBase* scene);
-
-// Every cell she, her aura and her circle cut.
-std::vector<dolls::SheetCell> SheetCells();
 
 }  // namespace nerine

@@ -34,7 +34,7 @@ enum Attack : uint8_t { kSpiral = 0, kVolleys = 1, kStreams = 2, kDash = 3 };
 
 void EndAttack(Enemy& e) {
   e.timerB = 0;
-  e.state = 0;
+  e.state = state::Watching;
   e.subState = 0;
 }
 
@@ -54,7 +54,7 @@ void Wait(Enemy& e, SceneBase* scene) {
   if (d >= float(kSightRange)) return;
   TurnToPlayer(e, *player);
   e.timerB = 0;
-  e.state = 1;
+  e.state = state::Engaged;
   e.stateInit = 1;
   if (d > kFar) {
     e.spawnParams[3] = kDash;
@@ -161,10 +161,10 @@ void Streams(Enemy& e, SceneBase* scene) {
   }
   const Player* player = PlayerOf(scene);
   if (!Sees(e, scene, 600)) {
-    e.state = 0;  // the attack's sub-state stays
+    e.state = state::Watching;  // the attack's sub-state stays
   } else if ((e.timerB == 110 || e.timerB == 150 || e.timerB == 210) && player != nullptr &&
              DistanceToPlayer(e, *player) > 450) {
-    e.state = 0;
+    e.state = state::Watching;
     e.subState = 0;
   }
 }
@@ -197,7 +197,7 @@ void Dash(Enemy& e, SceneBase* scene) {
   }
   e.x += e.velocityX;
   e.y += e.velocityY;
-  if (!Sees(e, scene, 500)) e.state = 0;
+  if (!Sees(e, scene, 500)) e.state = state::Watching;
   if (e.timerB <= 10) return;
   e.timerB = 0;
   const Player* player = PlayerOf(scene);
@@ -237,12 +237,12 @@ bool RunBigFairy(Enemy& e, SceneBase* scene) {
   DrawCircleFairy(e, scene, kSheets);
   switch (e.state) {
     case EnemyState::New:
-      e.state = 0;
+      e.state = state::Watching;
       break;
-    case 0:
+    case state::Watching:
       if (IsFieldRunning(scene)) Wait(e, scene);
       break;
-    case 1:
+    case state::Engaged:
       if (IsFieldRunning(scene)) RunAttack(e, scene);
       break;
     case EnemyState::Dying:

@@ -14,6 +14,15 @@ class SceneBase;
 
 namespace fairy {
 
+// The fairies' own states (Enemy::state) beside the shared ones: each
+// watches (patrolling, waiting or lying dormant) until it sees the player,
+// then turns on them; the medium fairy is alerted first and then shoots.
+namespace state {
+constexpr uint8_t Watching = 0;
+constexpr uint8_t Engaged = 1;   // attacking; the medium fairy's alert
+constexpr uint8_t Shooting = 2;  // the medium fairy only
+}  // namespace state
+
 constexpr float kPi = 3.141592f;
 constexpr float kDegrees = kPi / 180.0f;
 

@@ -93,7 +93,7 @@ void Dormant(Enemy& e, SceneBase* scene) {
       TurnToPlayer(e, *player);
       e.timerB = 0;
       e.timer = 0;
-      e.state = 1;
+      e.state = state::Engaged;
       e.stateInit = 1;
     }
   }
@@ -172,12 +172,12 @@ void Dying(Enemy& e, SceneBase* scene) {
 bool RunLargeFairy(Enemy& e, SceneBase* scene) {
   switch (e.state) {
     case EnemyState::New:
-      e.state = 0;
+      e.state = state::Watching;
       break;
-    case 0:
+    case state::Watching:
       Dormant(e, scene);
       break;
-    case 1:
+    case state::Engaged:
       Active(e, scene);
       break;
     case EnemyState::Dying:

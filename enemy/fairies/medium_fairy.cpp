@@ -106,7 +106,8 @@ PatrolPattern PatrolPatternOf(uint8_t p2) {
 
 void Patrol(Enemy& e, SceneBase* scene) {
   RunPattern(e, scene, PatrolPatternOf(e.spawnParams[2]));
-  if (e.state == 0 && !PlayerCloaked()) NoticePlayer(e, scene, 0, 1, kNoticeRange, kNoticeHalfAngle);
+  if (e.state == state::Watching && !PlayerCloaked())
+    NoticePlayer(e, scene, state::Watching, state::Engaged, kNoticeRange, kNoticeHalfAngle);
   FaceNoticedPlayer(e, scene);
 }
 
@@ -131,7 +132,8 @@ void MoveAlerted(Enemy& e, SceneBase* scene) {
   if (p3 == 0 || p3 == 1) {
     Aim(e, scene);
     const Player* player = PlayerOf(scene);
-    if (p3 == 0 && e.spare1 == 0 && player != nullptr && DistanceToPlayer(e, *player) < kCloseIn) e.state = 2;
+    if (p3 == 0 && e.spare1 == 0 && player != nullptr && DistanceToPlayer(e, *player) < kCloseIn)
+      e.state = state::Shooting;
   } else if (p3 >= 2 && p3 <= 7) {
     RunPattern(e, scene, SmallFairyPattern(p3));
   } else if (p3 == 10) {
@@ -143,8 +145,8 @@ void MoveAlerted(Enemy& e, SceneBase* scene) {
 
 void Alerted(Enemy& e, SceneBase* scene) {
   MoveAlerted(e, scene);
-  if (e.state == 1 && Sees(e, scene, kNoticeRange, kAlertHalfAngle)) {
-    e.state = 2;
+  if (e.state == state::Engaged && Sees(e, scene, kNoticeRange, kAlertHalfAngle)) {
+    e.state = state::Shooting;
     e.timerA = 0;
     e.cooldown = 10;
   }
@@ -162,7 +164,7 @@ void Shooting(Enemy& e, SceneBase* scene) {
     e.timerA = 0;
     e.spare1 = 0;
     if (!seen) {
-      e.state = 0;
+      e.state = state::Watching;
       e.stateInit = 1;
     }
   }
@@ -176,19 +178,19 @@ bool RunMediumFairy(Enemy& e, SceneBase* scene) {
   if (!IsFieldRunning(scene)) return false;
   switch (e.state) {
     case EnemyState::New:
-      e.state = 0;
+      e.state = state::Watching;
       break;
-    case 0:
+    case state::Watching:
       if (e.stateInit) {
         e.stateInit = 0;
         PatrolEntryStep(e);
       }
       Patrol(e, scene);
       break;
-    case 1:
+    case state::Engaged:
       Alerted(e, scene);
       break;
-    case 2:
+    case state::Shooting:
       Shooting(e, scene);
       break;
     case EnemyState::Dying:
@@ -199,7 +201,7 @@ bool RunMediumFairy(Enemy& e, SceneBase* scene) {
     case EnemyState::Pause:
       if (++e.timerA > kPauseEnd) {
         e.timerA = 0;
-        e.state = 0;
+        e.state = state::Watching;
       }
       break;
     default:

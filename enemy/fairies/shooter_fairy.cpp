@@ -50,7 +50,7 @@ void Wait(Enemy& e, SceneBase* scene) {
       PlayerCloaked() || ScreenDistanceToPlayer(e, *player) >= float(kSightRange))
     return;
   TurnToPlayer(e, *player);
-  e.state = 1;
+  e.state = state::Engaged;
   e.stateInit = 1;
   e.subState = kAttacking;
 }
@@ -84,7 +84,7 @@ void Sweeping(Enemy& e, SceneBase* scene) {
   }
   if (InFiringWindow(e.timerC) && e.wobblePhase % sweep.step == 0) Fire(e, scene, sweep);
   if (e.timerC > kAttackEnd) {
-    e.state = 0;
+    e.state = state::Watching;
     e.stateInit = 1;  // the attacking sub-state stays
   }
 }
@@ -95,12 +95,12 @@ bool RunShooterFairy(Enemy& e, SceneBase* scene) {
   DrawCircleFairy(e, scene, kSheets);
   switch (e.state) {
     case EnemyState::New:
-      e.state = 0;
+      e.state = state::Watching;
       break;
-    case 0:
+    case state::Watching:
       if (IsFieldRunning(scene)) Wait(e, scene);
       break;
-    case 1:
+    case state::Engaged:
       if (IsFieldRunning(scene)) Sweeping(e, scene);
       break;
     case EnemyState::Dying:

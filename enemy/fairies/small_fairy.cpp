@@ -73,7 +73,7 @@ void Draw(Enemy& e, SceneBase* scene) {
       DrawShimmer({look.x, look.y, look.sheet, 0}, AppearingColumn(f), 138, 32, 10);
       if (IsFieldRunning(scene) && ++e.frame > kAppearFrames) {
         e.frame = 0;
-        e.state = 0;
+        e.state = state::Watching;
         e.subState = 0;
       }
       break;
@@ -102,7 +102,8 @@ void Draw(Enemy& e, SceneBase* scene) {
 // The patrol after its entry step: the movement, the notice, the facing.
 void Patrol(Enemy& e, SceneBase* scene) {
   RunPattern(e, scene, SmallFairyPattern(e.spawnParams[2]));
-  if (e.state == 0 && !PlayerCloaked()) NoticePlayer(e, scene, 0, 1, kSightRange, kSightHalfAngle);
+  if (e.state == state::Watching && !PlayerCloaked())
+    NoticePlayer(e, scene, state::Watching, state::Engaged, kSightRange, kSightHalfAngle);
   FaceNoticedPlayer(e, scene);
 }
 
@@ -111,7 +112,8 @@ void Attack(Enemy& e, SceneBase* scene) {
   if (++e.timerA > kCycleEnd) {
     e.timerA = 0;
     e.spare1 = 0;
-    if (!e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle)) e.state = 0;
+    if (!e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle))
+      e.state = state::Watching;
   }
   Patrol(e, scene);
 }
@@ -141,14 +143,14 @@ bool RunSmallFairy(Enemy& e, SceneBase* scene) {
     case EnemyState::New:
       e.subState = kAppearing;
       break;
-    case 0:
+    case state::Watching:
       if (e.stateInit) {
         e.stateInit = 0;
         PatrolEntryStep(e);
       }
       Patrol(e, scene);
       break;
-    case 1:
+    case state::Engaged:
       Attack(e, scene);
       break;
     case EnemyState::Dying:
@@ -157,7 +159,7 @@ bool RunSmallFairy(Enemy& e, SceneBase* scene) {
     case EnemyState::Pause:
       if (++e.timerA > kPauseEnd) {
         e.timerA = 0;
-        e.state = 0;
+        e.state = state::Watching;
       }
       break;
     default:

@@ -116,9 +116,7 @@ bool BlockedAhead(const Enemy& e, FieldWorld& field) {
   const EntityRect& r = e.hitRect;
   const EntityRect probe = e.facing == 1 ? EntityRect{X(r.left - 30), Y(r.top + 10), X(r.left - 10), Y(r.bottom - 20)}
                                          : EntityRect{X(r.right + 5), Y(r.top + 10), X(r.right + 25), Y(r.bottom - 20)};
-  for (Block* block : field.blockIndex.Meeting(probe))
-    if (block->HitsSolidRect(probe.left, probe.top, probe.right, probe.bottom, 0)) return true;
-  return false;
+  return field.blockIndex.TouchesSolid(probe);
 }
 
 void StartStrike(Enemy& e, SceneBase* scene, uint8_t strike) {
@@ -162,10 +160,7 @@ void Strike(Enemy& e, SceneBase* scene) {
 }
 
 bool OverlapsAnyBlock(const Enemy& e, FieldWorld& field) {
-  const EntityRect body = e.GetHitRect();
-  for (Block* block : field.blockIndex.Meeting(body))
-    if (block->HitsSolidRect(body.left, body.top, body.right, body.bottom, 0)) return true;
-  return false;
+  return field.blockIndex.TouchesSolid(e.GetHitRect());
 }
 
 // Falls until its hit rectangle meets a block; standing, it notices the

@@ -95,7 +95,7 @@ void DrawGiant(Enemy& e) {
   const int column = GiantColumn(e.frame);
   for (int i = 0; i < 5; ++i) {
     SetAlphaBlend(128);
-    DrawGiantCell(e, e.historyX[i], e.historyY[i], column, 92);
+    DrawGiantCell(e, e.history.x[i], e.history.y[i], column, 92);
     ResetBlend();
   }
   DrawGiantCell(e, e.x, e.y, column, 92);
@@ -134,10 +134,7 @@ void NewPlace(Enemy& e) {
 }
 
 bool TouchesSolidBlock(const Enemy& e, FieldWorld& field) {
-  const EntityRect body = e.GetHitRect();
-  for (Block* block : field.blockIndex.Meeting(body))
-    if (block->HitsSolidRect(body.left, body.top, body.right, body.bottom, 0)) return true;
-  return false;
+  return field.blockIndex.TouchesSolid(e.GetHitRect());
 }
 
 void HurtPlayerUnder(const Enemy& e, FieldWorld& field) {

@@ -114,10 +114,7 @@ void Attack(Enemy& e, SceneBase* scene) {
 }
 
 bool TouchesAnyBlock(const Enemy& e, FieldWorld& field) {
-  const EntityRect body = e.GetHitRect();
-  for (Block* block : field.blockIndex.Meeting(body))
-    if (block->HitsSolidRect(body.left, body.top, body.right, body.bottom, 0)) return true;
-  return false;
+  return field.blockIndex.TouchesSolid(e.GetHitRect());
 }
 
 void FallAndNotice(Enemy& e, SceneBase* scene, FieldWorld& field) {

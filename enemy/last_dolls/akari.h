@@ -5,7 +5,6 @@
 // their own; the frame around them is the area bosses' shared one.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class Enemy;
 class SceneBase;
@@ -48,12 +47,5 @@ void Draw(Enemy& boss, SceneBase* scene);
 void Act(Enemy& boss, SceneBase* scene);
 // The attacks (state 2), timerA the frame, timerB the attack.
 void Attack(Enemy& boss, SceneBase* scene);
-
-// Every cell her drawing cuts: (slot, x, y, width, height).
-struct SheetCell {
-  int slot;
-  int x, y, width, height;
-};
-std::vector<SheetCell> SheetCells();
 
 }  // namespace akari

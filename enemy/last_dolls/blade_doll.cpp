@@ -7,7 +7,6 @@
 // thrower's cycle counter; the dash runs on speed and moveAngle from the
 // anchor to the target.
 #include <cmath>
-#include <span>
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
@@ -17,7 +16,7 @@
 #include "enemy/last_dolls/boss_calls.h"
 #include "enemy/last_dolls/doll_aura.h"
 #include "enemy/last_dolls/last_doll_behaviours.h"
-#include "enemy/pose_table_lookup.h"
+#include "enemy/pose_table.h"
 #include "field/entity.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
@@ -27,12 +26,12 @@ namespace {
 using late_boss::Effect;
 using late_boss::Shot;
 
-constexpr int kSheetA = 96;  // ./res/gsx/enemy/doll_1.png
-constexpr int kSheetB = 97;  // ./res/gsx/enemy/doll_2.png
-constexpr int kCellWidth = 120;
-constexpr int kCellHeight = 108;
-constexpr int kCellLeft = 40;
-constexpr int kCellTop = 54;
+constexpr int16_t kSheetA = 96;  // ./res/gsx/enemy/doll_1.png
+constexpr int16_t kSheetB = 97;  // ./res/gsx/enemy/doll_2.png
+constexpr int16_t kCellWidth = 120;
+constexpr int16_t kCellHeight = 108;
+constexpr int16_t kCellLeft = 40;
+constexpr int16_t kCellTop = 54;
 constexpr int kAuraLeft = -40;
 
 enum class Pose : int16_t { Dash = 0, Watch = 1, Throw = 3, Slash = 4, Vanished = 20, Dying = 30 };
@@ -46,71 +45,46 @@ enum class Role : uint8_t { Dasher = 0, Thrower = 1, Counter = 2 };
 
 // ---- Drawing ----
 
-struct PoseCell {
-  int16_t first, last;  // frames, both included
-  int16_t sheet;
-  int16_t srcX, srcY;
-};
+using pose_table::Cell;
+using pose_table::End;
+using pose_table::Mirror;
 
-enum class PoseEnd : uint8_t { Wrap, BackToDash, StopAt };
+constexpr int16_t Id(Pose pose) { return static_cast<int16_t>(pose); }
 
-struct PoseDraw {
-  Pose pose;
-  std::span<const PoseCell> cells;
-  bool mirrored;
-  PoseEnd end;
-  int16_t at;
-};
+constexpr Cell At(int16_t first, int16_t last, int16_t sheet, int16_t srcX, int16_t srcY,
+                  Mirror mirror = Mirror::ByFacing) {
+  return {first, last, sheet, srcX, srcY, kCellWidth, kCellHeight, kCellLeft, kCellTop, mirror};
+}
+// The slash is never mirrored.
+constexpr Cell Slash(int16_t first, int16_t last, int16_t srcX, int16_t srcY) {
+  return At(first, last, kSheetA, srcX, srcY, Mirror::Never);
+}
 
-constexpr PoseCell kDash[] = {{0, 4, kSheetA, 0, 216},     {5, 9, kSheetA, 120, 216},   {10, 14, kSheetA, 240, 216},
-                              {15, 19, kSheetA, 360, 216}, {20, 24, kSheetA, 240, 216}, {25, 29, kSheetA, 120, 216}};
-constexpr PoseCell kWatch[] = {{0, 4, kSheetA, 0, 324},     {5, 9, kSheetA, 120, 324},   {10, 14, kSheetA, 240, 324},
-                               {15, 19, kSheetA, 360, 324}, {20, 24, kSheetA, 240, 324}, {25, 29, kSheetA, 120, 324}};
-constexpr PoseCell kThrow[] = {{0, 7, kSheetB, 0, 0},     {8, 15, kSheetB, 120, 0},  {16, 20, kSheetB, 240, 0},
-                               {21, 25, kSheetB, 360, 0}, {26, 30, kSheetB, 0, 108}, {31, 35, kSheetB, 360, 0},
-                               {36, 40, kSheetB, 240, 0}, {41, 45, kSheetB, 360, 0}, {46, 50, kSheetB, 0, 108},
-                               {51, 55, kSheetB, 360, 0}};
-constexpr PoseCell kSlash[] = {{0, 6, kSheetA, 0, 108},     {7, 13, kSheetA, 120, 108},  {14, 20, kSheetA, 240, 108},
-                               {21, 27, kSheetA, 120, 108}, {28, 34, kSheetA, 0, 108},   {35, 41, kSheetA, 120, 108},
-                               {42, 48, kSheetA, 240, 108}, {49, 55, kSheetA, 120, 108}};
-constexpr PoseCell kDying[] = {{0, 6, kSheetB, 360, 108},   {7, 13, kSheetB, 0, 216},    {14, 20, kSheetB, 120, 216},
-                               {21, 27, kSheetB, 240, 216}, {28, 34, kSheetB, 360, 216}, {35, 41, kSheetB, 0, 324},
-                               {42, 48, kSheetB, 120, 324}, {49, 55, kSheetB, 240, 324}, {56, 62, kSheetB, 360, 324}};
+constexpr Cell kDash[] = {At(0, 4, kSheetA, 0, 216),     At(5, 9, kSheetA, 120, 216),   At(10, 14, kSheetA, 240, 216),
+                          At(15, 19, kSheetA, 360, 216), At(20, 24, kSheetA, 240, 216), At(25, 29, kSheetA, 120, 216)};
+constexpr Cell kWatch[] = {At(0, 4, kSheetA, 0, 324),     At(5, 9, kSheetA, 120, 324),   At(10, 14, kSheetA, 240, 324),
+                           At(15, 19, kSheetA, 360, 324), At(20, 24, kSheetA, 240, 324), At(25, 29, kSheetA, 120, 324)};
+constexpr Cell kThrow[] = {At(0, 7, kSheetB, 0, 0),     At(8, 15, kSheetB, 120, 0),  At(16, 20, kSheetB, 240, 0),
+                           At(21, 25, kSheetB, 360, 0), At(26, 30, kSheetB, 0, 108), At(31, 35, kSheetB, 360, 0),
+                           At(36, 40, kSheetB, 240, 0), At(41, 45, kSheetB, 360, 0), At(46, 50, kSheetB, 0, 108),
+                           At(51, 55, kSheetB, 360, 0)};
+constexpr Cell kSlash[] = {Slash(0, 6, 0, 108),    Slash(7, 13, 120, 108),  Slash(14, 20, 240, 108),
+                           Slash(21, 27, 120, 108), Slash(28, 34, 0, 108),   Slash(35, 41, 120, 108),
+                           Slash(42, 48, 240, 108), Slash(49, 55, 120, 108)};
+constexpr Cell kDying[] = {At(0, 6, kSheetB, 360, 108),   At(7, 13, kSheetB, 0, 216),    At(14, 20, kSheetB, 120, 216),
+                           At(21, 27, kSheetB, 240, 216), At(28, 34, kSheetB, 360, 216), At(35, 41, kSheetB, 0, 324),
+                           At(42, 48, kSheetB, 120, 324), At(49, 55, kSheetB, 240, 324), At(56, 62, kSheetB, 360, 324)};
 
-constexpr PoseDraw kPoses[] = {
-    {Pose::Dash, kDash, true, PoseEnd::Wrap, 30},
-    {Pose::Watch, kWatch, true, PoseEnd::Wrap, 30},
-    {Pose::Throw, kThrow, true, PoseEnd::BackToDash, 56},
-    {Pose::Slash, kSlash, false, PoseEnd::BackToDash, 56},
-    {Pose::Dying, kDying, true, PoseEnd::StopAt, 100},
+constexpr pose_table::Pose kPoses[] = {
+    {Id(Pose::Dash), kDash, End::Wrap, 30},
+    {Id(Pose::Watch), kWatch, End::Wrap, 30},
+    {.pose = Id(Pose::Throw), .cells = kThrow, .end = End::ToPose, .at = 56, .next = Id(Pose::Dash)},
+    {.pose = Id(Pose::Slash), .cells = kSlash, .end = End::ToPose, .at = 56, .next = Id(Pose::Dash)},
+    {Id(Pose::Dying), kDying, End::StopAt, 100},
 };
 
 constexpr int kAfterImageBase = 96;
 constexpr int kAfterImageRandom = 96;
-
-const PoseDraw* FindPose(int16_t pose) { return FindPoseRow<PoseDraw>(kPoses, pose); }
-
-const PoseCell* FindCell(const PoseDraw& pose, int16_t frame) { return FindFrameCell(pose.cells, frame); }
-
-void DrawCell(const Enemy& d, const PoseDraw& pose, const PoseCell& cell, float x, float y) {
-  DrawImageRectShaken(static_cast<float>(EnemyScreenX(x) - kCellLeft), static_cast<float>(EnemyScreenY(y) - kCellTop),
-                      EnemySprite(cell.sheet), cell.srcX, cell.srcY, kCellWidth, kCellHeight, 1,
-                      pose.mirrored && d.facing != 0 ? 1 : 0, 1);
-}
-
-void Advance(Enemy& d, const PoseDraw& pose) {
-  switch (pose.end) {
-    case PoseEnd::Wrap:
-      if (++d.frame >= pose.at) d.frame = 0;
-      return;
-    case PoseEnd::BackToDash:
-      if (++d.frame >= pose.at) d.SetPose(static_cast<int16_t>(Pose::Dash), true);
-      return;
-    case PoseEnd::StopAt:
-      if (d.frame < pose.at) ++d.frame;
-      return;
-  }
-}
 
 // A doll killed with a full stack of marks bursts over its first two
 // dying frames.
@@ -126,19 +100,19 @@ void MarkedKillBursts(const Enemy& d, SceneBase* scene) {
 
 void Draw(Enemy& d, SceneBase* scene) {
   const bool running = IsFieldRunning(scene);
-  if (const PoseDraw* pose = FindPose(d.pose)) {
-    if (pose->pose == Pose::Dying && running) MarkedKillBursts(d, scene);
-    if (const PoseCell* cell = FindCell(*pose, d.frame)) {
-      if (pose->pose == Pose::Dash) {
+  if (const pose_table::Pose* pose = pose_table::FindPose(kPoses, d.pose)) {
+    if (pose->pose == Id(Pose::Dying) && running) MarkedKillBursts(d, scene);
+    if (const Cell* cell = pose_table::FindCell(*pose, d.frame)) {
+      if (pose->pose == Id(Pose::Dash)) {
         for (int i = 0; i < 5; ++i) {
           SetAlphaBlend(kAfterImageBase + KitRandom(kAfterImageRandom));
-          DrawCell(d, *pose, *cell, d.historyX[i], d.historyY[i]);
+          pose_table::DrawCell(d, *cell, d.history.x[i], d.history.y[i]);
         }
         ResetBlend();
       }
-      DrawCell(d, *pose, *cell, d.x, d.y);
+      pose_table::DrawCell(d, *cell);
     }
-    if (running) Advance(d, *pose);
+    if (running) pose_table::Advance(d, *pose);
   }
   const bool auraShown = d.pose != static_cast<int16_t>(Pose::Vanished) && d.pose != static_cast<int16_t>(Pose::Dying);
   if (d.level == 2 && auraShown) doll_aura::Draw(d, scene, kAuraLeft);

@@ -6,7 +6,6 @@
 // shared one.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class Enemy;
 class SceneBase;
@@ -44,11 +43,5 @@ void Draw(Enemy& doll, SceneBase* scene);
 void Act(Enemy& doll, SceneBase* scene);
 // The attacks (state 2), timerA the frame, timerB the attack.
 void Attack(Enemy& doll, SceneBase* scene);
-
-struct SheetCell {
-  int slot;
-  int x, y, width, height;
-};
-std::vector<SheetCell> SheetCells();
 
 }  // namespace last_doll

@@ -6,27 +6,26 @@
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/spiders/spider_behaviours.h"
+#include "enemy/spiders/spider_cells.h"
 #include "field/blocks/index/block_index.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace {
 
-constexpr int kSheet = 125;  // ./res/gsx/enemy/small_kumo_1.png, loaded with the spider boss
-constexpr int kCell = 40;
+using spiders::small::kCell;
+using spiders::small::kDyingCell;
+using spiders::small::kRunCells;
+using spiders::small::kSheet;
+using Cell = spiders::Corner;
+
 constexpr int kCellLeft = -20;
 
 constexpr int16_t kDyingPose = 30;
 
-struct Cell {
-  int x, y;
-};
-
 // The run by Entity::frame: five frames a cell, the last from frame 15 on.
-constexpr Cell kRunCells[] = {{0, 0}, {40, 0}, {80, 0}, {0, 40}};
 constexpr int16_t kFramesPerCell = 5;
 constexpr int16_t kRunCycle = 20;
-constexpr Cell kDyingCell = {0, 80};
 
 constexpr int kAfterImageBase = 64;
 constexpr int kAfterImageRandom = 64;
@@ -129,15 +128,6 @@ void Run(Enemy& e) {
 }
 
 }  // namespace
-
-namespace spiders {
-std::vector<SheetCell> SmallSpiderSheetCells() {
-  std::vector<SheetCell> cells;
-  for (const Cell& c : kRunCells) cells.push_back({kSheet, c.x, c.y, kCell, kCell});
-  cells.push_back({kSheet, kDyingCell.x, kDyingCell.y, kCell, kCell});
-  return cells;
-}
-}  // namespace spiders
 
 bool UpdateSmallSpider(Enemy& e, SceneBase* scene) {
   Draw(e);

@@ -12,15 +12,21 @@
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/spiders/spider_behaviours.h"
+#include "enemy/spiders/spider_cells.h"
 #include "player/player.h"
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind.h"
 
 namespace {
 
-constexpr int kSheet = 115;  // ./res/gsx/enemy/spider_1.png
-constexpr int kCellWidth = 120;
-constexpr int kCellHeight = 108;
+using spiders::hanging::kCellHeight;
+using spiders::hanging::kCellWidth;
+using spiders::hanging::kDyingCell;
+using spiders::hanging::kFirstCell;
+using spiders::hanging::kHangingCells;
+using spiders::hanging::kSheet;
+using Cell = spiders::Corner;
+
 constexpr int kCellLeft = -40;
 constexpr int kCellTop = -50;
 constexpr int kThreadBelowBody = 25;  // the thread ends 25 px above the position
@@ -35,16 +41,9 @@ constexpr int kSightHalfAngle = 80;
 constexpr float kCloseBy = 150.0f;
 constexpr float kSpeedGrowth = 1.05f;
 
-struct Cell {
-  int x, y;
-};
-
 // The body by Entity::timer, six frames a cell.
-constexpr Cell kHangingCells[] = {{0, 0}, {120, 0}, {0, 108}, {120, 0}};
 constexpr int16_t kFramesPerCell = 6;
 constexpr int16_t kCycle = 24;
-constexpr Cell kFirstCell = {0, 0};
-constexpr Cell kDyingCell = {120, 108};
 
 constexpr int16_t kDyingFadeStep = 10;
 constexpr int16_t kDyingFadeEnd = 253;
@@ -157,16 +156,6 @@ void Die(Enemy& e, bool running) {
 }
 
 }  // namespace
-
-namespace spiders {
-std::vector<SheetCell> SpiderSheetCells() {
-  std::vector<SheetCell> cells;
-  for (const Cell& c : kHangingCells) cells.push_back({kSheet, c.x, c.y, kCellWidth, kCellHeight});
-  cells.push_back({kSheet, kFirstCell.x, kFirstCell.y, kCellWidth, kCellHeight});
-  cells.push_back({kSheet, kDyingCell.x, kDyingCell.y, kCellWidth, kCellHeight});
-  return cells;
-}
-}  // namespace spiders
 
 bool UpdateSpider(Enemy& e, SceneBase* scene) {
   const bool running = IsFieldRunning(scene);

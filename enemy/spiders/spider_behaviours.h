@@ -4,7 +4,6 @@
 // routes the types to them.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 class Enemy;
 class SceneBase;
@@ -13,22 +12,3 @@ bool UpdateSpider(Enemy& spider, SceneBase* scene);
 bool UpdateSmallSpider(Enemy& spider, SceneBase* scene);
 bool UpdateSpiderThread(Enemy& thread, SceneBase* scene);
 bool UpdateSpiderBoss(Enemy& boss, SceneBase* scene);
-
-namespace spiders {
-
-// A cell the family cuts from one of its sheets (GameState::enemySprites
-// slot), for the checks that every sheet holds its cells.
-struct SheetCell {
-  int slot;
-  int x, y, width, height;
-};
-
-// Every cell the spider, the small spider and the thread cut, each from
-// the file of its type.
-std::vector<SheetCell> SpiderSheetCells();
-std::vector<SheetCell> SmallSpiderSheetCells();
-std::vector<SheetCell> ThreadSheetCells();
-// Every cell the spider boss's poses cut.
-std::vector<SheetCell> BossSheetCells();
-
-}  // namespace spiders

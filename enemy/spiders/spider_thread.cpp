@@ -8,13 +8,14 @@
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/spiders/spider_behaviours.h"
+#include "enemy/spiders/spider_cells.h"
 #include "platform/kit_graphics.h"
 #include "player/player.h"
 
 namespace {
 
-constexpr int kSheet = 126;  // ./res/gsx/enemy/kumo_ito_1.png, loaded with the spider boss
-constexpr int kCell = 128;
+using spiders::thread::kCell;
+using spiders::thread::kSheet;
 constexpr double kFlyingScale = 0.35;
 constexpr double kWebScale = 1.0;
 
@@ -63,10 +64,6 @@ void Live(Enemy& e, Player& player) {
 }
 
 }  // namespace
-
-namespace spiders {
-std::vector<SheetCell> ThreadSheetCells() { return {{kSheet, 0, 0, kCell, kCell}}; }
-}  // namespace spiders
 
 bool UpdateSpiderThread(Enemy& e, SceneBase* scene) {
   Draw(e);

@@ -17,44 +17,55 @@
 class SceneBase;
 class FieldWorld;
 
-// Cell codes with a meaning of their own outside the block branches.
+// The block catalogue: the stage cell codes with a meaning of their own,
+// named; a block's type compares with them as the number it is.
 namespace BlockType {
-constexpr int16_t Chest = 1;
-constexpr int16_t GhostTileFirst = 6;   // 6, 7: the look of 10, 11 without collision
-constexpr int16_t Nothing = 8;
-constexpr int16_t InvisibleWall = 9;    // solid, lets shots through
-constexpr int16_t TileFirst = 10;
-constexpr int16_t TileLast = 34;
-constexpr int16_t Breakable = 35;
-constexpr int16_t GlowBreakable = 36;
-constexpr int16_t Barrier = 37;
-constexpr int16_t BarrierTrigger = 38;
-constexpr int16_t JarFirst = 40;
-constexpr int16_t CrateFirst = 43;
-constexpr int16_t LargeBreakable = 46;
-constexpr int16_t FairyBreakable = 47;
-constexpr int16_t LargeBreakableLook = 48;
-constexpr int16_t Decoration = 76;      // 400 x 400, broken by slimes
-constexpr int16_t GlowPillar = 77;
-constexpr int16_t StageKey = 78;
-constexpr int16_t KeyDoor = 79;
-constexpr int16_t LadderTop = 80;
-constexpr int16_t LadderBody = 81;
-constexpr int16_t ShotStrip = 82;
-constexpr int16_t HpPickup = 88;
-constexpr int16_t MpPickup = 89;
-constexpr int16_t Target = 90;
-constexpr int16_t Altar = 96;
-constexpr int16_t SealPillar = 97;
-constexpr int16_t GateSeal = 98;
-constexpr int16_t SwitchGate = 110;
-constexpr int16_t CurePickup = 131;
-constexpr int16_t SwitchFirst = 161;
-constexpr int16_t SwitchLast = 170;
-constexpr int16_t HaloDecorationFirst = 190;
-constexpr int16_t HaloDecorationLast = 197;
-constexpr int16_t DarkFillFirst = 241;
-constexpr int16_t DarkFillLast = 250;
+enum Code : int16_t {
+  Chest = 1,
+  GhostTileFirst = 6,         // 6, 7: the look of 10, 11 without collision
+  Nothing = 8,
+  InvisibleWall = 9,          // solid, lets shots through
+  TileFirst = 10,
+  TileLast = 34,
+  Breakable = 35,
+  GlowBreakable = 36,
+  Barrier = 37,
+  BarrierTrigger = 38,
+  JarFirst = 40,
+  CrateFirst = 43,
+  LargeBreakable = 46,
+  FairyBreakable = 47,
+  LargeBreakableLook = 48,
+  CrumblingBlock = 60,        // gone for good
+  ReturningCrumble = 61,      // comes back
+  Decoration = 76,            // 400 x 400, broken by slimes
+  GlowPillar = 77,
+  StageKey = 78,
+  KeyDoor = 79,
+  LadderTop = 80,
+  LadderBody = 81,
+  ShotStrip = 82,
+  HpPickup = 88,
+  MpPickup = 89,
+  Target = 90,
+  EntryDoor = 91,
+  Altar = 96,
+  SealPillar = 97,
+  GateSeal = 98,
+  GateSealPicture = 99,       // never opens
+  SwitchGate = 110,
+  SecondHpPickup = 121,       // as 88
+  SecondMpPickupFirst = 122,  // 122-124, as 89
+  SecondMpPickupLast = 124,
+  AirPickup = 125,
+  CurePickup = 131,
+  SwitchFirst = 161,
+  SwitchLast = 170,
+  HaloDecorationFirst = 190,
+  HaloDecorationLast = 197,
+  DarkFillFirst = 241,
+  DarkFillLast = 250,
+};
 }  // namespace BlockType
 
 class Block : public Entity, public States {

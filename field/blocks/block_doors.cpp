@@ -15,11 +15,11 @@ void Block::UpdateDoor(FieldWorld* scene) {
   GameState& game = Game();
   const ScreenPos s = ScreenOf(*this);
   // The first stage's entry door is part of its scenery.
-  if (!(type == 91 && game.stageId == 1)) {
+  if (!(type == BlockType::EntryDoor && game.stageId == 1)) {
     TintTiles();
     DrawCell(game.blockSkins[50], s.x, s.y, 0, 0, 120, 120);
   }
-  if (type == 91 || !IsFieldRunning(scene)) return;
+  if (type == BlockType::EntryDoor || !IsFieldRunning(scene)) return;
   if (!scene->towerStage) {
     if (++frame > 100) frame = 0;
     if (KitRandom(100) < 15) {

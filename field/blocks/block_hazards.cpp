@@ -121,7 +121,7 @@ void Block::UpdateCrumbling(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   int u = 0;
   int v = 0;
-  if (type == 60) {
+  if (type == BlockType::CrumblingBlock) {
     // From frame 27 the block draws nothing while it still holds.
     if (solid && CrumbleCell(frame, &u, &v)) DrawCell(Skin(18), s.x, s.y, u, v, 40, 40);
   } else if (!solid) {
@@ -134,7 +134,7 @@ void Block::UpdateCrumbling(FieldWorld* scene) {
     DrawCell(Skin(19), s.x, s.y, 160, 40, 40, 40);
   }
   if (!IsFieldRunning(scene)) return;
-  if (type == 61) {
+  if (type == BlockType::ReturningCrumble) {
     state = static_cast<int16_t>((state + 1) % 10);
     if (!solid && ++timer > 150) {
       frame = 0;

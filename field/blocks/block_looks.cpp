@@ -97,7 +97,7 @@ void Block::UpdateCrate() {
 
 void Block::UpdateLargeBreakable(FieldWorld* scene) {
   constexpr int kStageCells[3][2] = {{0, 0}, {150, 0}, {0, 200}};
-  const KitHandle picture = Skin(type == 47 ? 53 : 13);
+  const KitHandle picture = Skin(type == BlockType::FairyBreakable ? 53 : 13);
   const ScreenPos s = ScreenOf(*this);
   const int dx = s.x - 56;
   const int dy = s.y - 98;

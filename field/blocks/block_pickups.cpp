@@ -144,7 +144,7 @@ void Block::UpdateKeyDoor(FieldWorld* scene) {
 void Block::UpdateRecoveryPickup(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   DrawPickupGlow(s.x - 43, s.y - 40);
-  if (type == 125) {
+  if (type == BlockType::AirPickup) {
     const GameState& game = Game();
     const int u = 60 * KitRandom(1);
     const int v = 60 * KitRandom(1);
@@ -157,22 +157,23 @@ void Block::UpdateRecoveryPickup(FieldWorld* scene) {
       Effect(scene, ExplosionType::Air, x + 20.0f, y + 20.0f, 0.0f, 0.0f, 160);
     }
   } else {
-    const int u = (type == 89 || (type >= 122 && type <= 124)) ? 40 : 0;
-    const int v = type == 131 ? 40 : 0;
+    const bool secondMp = type >= BlockType::SecondMpPickupFirst && type <= BlockType::SecondMpPickupLast;
+    const int u = (type == BlockType::MpPickup || secondMp) ? 40 : 0;
+    const int v = type == BlockType::CurePickup ? 40 : 0;
     DrawCell(Skin(28), s.x, s.y, u, v, 40, 40);
   }
   if (!IsFieldRunning(scene)) return;
-  if (type == 125 && ++frame > 40) frame = 0;
+  if (type == BlockType::AirPickup && ++frame > 40) frame = 0;
   Bob(*this);
   scene->blockIndex.Refile(*this);
   if (!PlayerTouches(*this, scene)) return;
   dead = 1;
   Player& p = scene->player;
-  if (type == 88 || type == 121) {
+  if (type == BlockType::HpPickup || type == BlockType::SecondHpPickup) {
     AddCappedPairA(&p, static_cast<int16_t>(p.maxHp / 2));
-  } else if (type == 125) {
+  } else if (type == BlockType::AirPickup) {
     p.airLeft = 2000;
-  } else if (type == 131) {
+  } else if (type == BlockType::CurePickup) {
     Game().ailmentActive = 0;
     Game().ailmentTimer = 0;
   } else {

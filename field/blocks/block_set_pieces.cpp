@@ -107,8 +107,8 @@ void Block::UpdateGateSeal(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   const int dx = s.x - 40;
   const int dy = s.y - 56;
-  if (type == 98) DrawCell(Skin(84), dx, dy, 0, 0, 120, 108);
-  if (type == 99) DrawCell(Skin(84), dx, dy, 0, 108, 120, 108);
+  if (type == BlockType::GateSeal) DrawCell(Skin(84), dx, dy, 0, 0, 120, 108);
+  if (type == BlockType::GateSealPicture) DrawCell(Skin(84), dx, dy, 0, 108, 120, 108);
   if (tick > 0) {
     constexpr int kCells[6][2] = {{0, 0}, {120, 0}, {240, 0}, {0, 108}, {120, 108}, {240, 108}};
     const int step = tick <= 5 ? 0 : tick >= 30 ? 5 : (tick - 6) / 6 + 1;

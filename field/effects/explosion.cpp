@@ -46,8 +46,8 @@ void Explosion::Init() {
   phase = 0;
   count = 0;
   for (int i = 0; i < 5; ++i) {
-    trailX[i] = 0.0f;
-    trailY[i] = 0.0f;
+    trail.x[i] = 0.0f;
+    trail.y[i] = 0.0f;
   }
 }
 
@@ -64,12 +64,7 @@ void Explosion::Update(SceneBase* scene) {
 }
 
 void Explosion::ShiftTrails() {
-  for (int i = 4; i > 0; --i) {
-    trailX[i] = trailX[i - 1];
-    trailY[i] = trailY[i - 1];
-  }
-  trailX[0] = x;
-  trailY[0] = y;
+  trail.Push(x, y);
 }
 
 bool Explosion::TakeFirstDraw() {

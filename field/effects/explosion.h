@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/frame_effect.h"
+#include "core/position_trail.h"
 #include "field/entity.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_type.h"
@@ -66,8 +67,7 @@ class Explosion : public Entity, public FrameEffect {
   float speed = 0.0f;
   float targetX = 0.0f;
   float targetY = 0.0f;
-  float trailX[5] = {};  // the last five x positions, newest first
-  float trailY[5] = {};
+  PositionTrail<5> trail;  // the last five positions, newest first
   int32_t spin = 0;  // degrees
   uint8_t landed = 0;
   float rise = 0.0f;

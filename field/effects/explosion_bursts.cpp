@@ -277,8 +277,8 @@ void NormalBlast(Explosion& e, bool running) {
     SetAddBlend(255 - e.frame);
     DrawEffectCell(kNormalBlast2, CellOf(kNormalBlast2, 0), EffectScreenX(e) - 8.0f, EffectScreenY(e) - 8.0f, true);
     SetAddBlend(255 - e.frame / 2);
-    DrawEffectCell(kNormalBlast2, CellOf(kNormalBlast2, 0), e.trailX[2] - game.cameraX - 8.0f,
-                   e.trailY[2] + game.cameraY - 8.0f, true);
+    DrawEffectCell(kNormalBlast2, CellOf(kNormalBlast2, 0), e.trail.x[2] - game.cameraX - 8.0f,
+                   e.trail.y[2] + game.cameraY - 8.0f, true);
   }
   ResetBlend();
   if (!running) return;

@@ -44,7 +44,7 @@ inline float DriftAngle(Explosion& e) {
 }
 
 // The screen position of a trail entry, as a float corner.
-inline float TrailLeft(const Explosion& e, int i) { return e.trailX[i] - Game().cameraX; }
-inline float TrailTop(const Explosion& e, int i) { return e.trailY[i] + Game().cameraY; }
+inline float TrailLeft(const Explosion& e, int i) { return e.trail.x[i] - Game().cameraX; }
+inline float TrailTop(const Explosion& e, int i) { return e.trail.y[i] + Game().cameraY; }
 
 }  // namespace explosion_calls

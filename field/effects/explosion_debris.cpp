@@ -5,6 +5,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
+#include "field/blocks/index/block_index.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
 #include "field/field_world.h"
@@ -48,18 +49,14 @@ const CellGrid* DebrisCell(const Explosion& e, CellRect* cell) {
   return &kFrogSplash;
 }
 
-// The first bounce: the first solid block the piece's hit rectangle meets
+// The first bounce: a solid block the piece's hit rectangle meets
 // sends it up again; after that it falls through everything.
 void Bounce(Explosion& e, FieldWorld& field) {
   if (e.landed != 0) return;
-  const EntityRect r = e.GetHitRect();
-  for (Block* block : field.blockIndex.Meeting(r)) {
-    if (!block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) continue;
-    e.landed = 1;
-    e.rise = static_cast<float>(KitRandom(2) + 1);
-    e.fall = 0.0f;
-    return;
-  }
+  if (!field.blockIndex.TouchesSolid(e.GetHitRect())) return;
+  e.landed = 1;
+  e.rise = static_cast<float>(KitRandom(2) + 1);
+  e.fall = 0.0f;
 }
 
 // Types 10 to 15, 17, 37 and 143.

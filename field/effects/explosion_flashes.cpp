@@ -389,7 +389,7 @@ void RunningSprite(Explosion& e) {
   const GameState& game = Game();
   for (int i = 4; i >= 0; --i) {
     SetAlphaBlend(i > 0 ? 24 + KitRandom(24) : 48 + KitRandom(48));
-    DrawEffectCell(grid, CellOf(grid, 0), e.trailX[i] - game.cameraX - 60.0f, e.trailY[i] + game.cameraY - 54.0f,
+    DrawEffectCell(grid, CellOf(grid, 0), e.trail.x[i] - game.cameraX - 60.0f, e.trail.y[i] + game.cameraY - 54.0f,
                    true);
   }
   ResetBlend();
@@ -412,7 +412,7 @@ void RisingGhost(Explosion& e) {
   for (int i = 4; i >= 0; --i) {
     const int r = i > 0 ? 12 + KitRandom(12) : 48 + KitRandom(24);
     SetAlphaBlend(Trunc(e.speed * static_cast<float>(r)));
-    DrawEffectCell(kGhost, cell, e.trailX[i] - game.cameraX - 90.0f, e.trailY[i] + game.cameraY - 75.0f, true);
+    DrawEffectCell(kGhost, cell, e.trail.x[i] - game.cameraX - 90.0f, e.trail.y[i] + game.cameraY - 75.0f, true);
   }
   ResetBlend();
   e.y -= 1.0f;

@@ -104,7 +104,7 @@ void FloatingShard(Explosion& e) {
   const double angle = EffectRadians(e.count);
   SetAlphaBlend(e.frame);
   for (int i = 4; i >= 0; --i)
-    DrawEffectCellCentred(kShard, cell, Trunc(e.trailX[i]), Trunc(e.trailY[i]), e.scale, angle);
+    DrawEffectCellCentred(kShard, cell, Trunc(e.trail.x[i]), Trunc(e.trail.y[i]), e.scale, angle);
   DrawEffectCellCentred(kShard, cell, Trunc(e.x), Trunc(e.y), e.scale, angle);
   ResetBlend();
 }

@@ -33,12 +33,7 @@ void Spawn(FieldWorld* scene, ExplosionType type, float x, float y, float vx, fl
 void PlayEffect(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
 void ShiftTrail(DropItem& item) {
-  for (int i = DropItem::kTrailLength - 1; i > 0; --i) {
-    item.trailX[i] = item.trailX[i - 1];
-    item.trailY[i] = item.trailY[i - 1];
-  }
-  item.trailX[0] = item.x;
-  item.trailY[0] = item.y;
+  item.trail.Push(item.x, item.y);
 }
 
 float SquaredDistanceToPlayer(const DropItem& item, const Player& player) {
@@ -221,10 +216,7 @@ void DropItem::Init() {
   wobblePhase = KitRandom(1440);
   age = 0;
   life = kLife;
-  for (int i = 0; i < kTrailLength; ++i) {
-    trailX[i] = x;
-    trailY[i] = y;
-  }
+  trail.Fill(x, y);
   velocityX = 0.0f;
   velocityY = 0.0f;
   radius = 15.0f;

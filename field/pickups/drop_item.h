@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/position_trail.h"
 #include "field/entity.h"
 
 class FieldWorld;
@@ -73,8 +74,7 @@ class DropItem : public Entity {
   float pullSpeed = 0.0f;
   uint8_t state = 0;          // 0 drifting, 1 homing; the burst orb: 0 burst, 1 pause, 2 homing
   int32_t life = 0;
-  float trailX[kTrailLength] = {};  // newest first
-  float trailY[kTrailLength] = {};
+  PositionTrail<kTrailLength> trail;  // newest first
   float velocityX = 0.0f;     // the burst orb and the rising pictures
   float velocityY = 0.0f;
   uint8_t autoCollect = 0;    // 1: collected on touch

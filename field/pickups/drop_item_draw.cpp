@@ -48,8 +48,8 @@ void DrawTrailAndCore(const DropItem& item, KitHandle trail, KitHandle core, Tra
   for (std::size_t i = 0; i < std::size(kTrailEntries); ++i) {
     const int e = kTrailEntries[i];
     SetAlphaBlend(kTrailAlphas[i]);
-    DrawWholeCentred(trail, ScreenX(item.trailX[e] + offset.x) + game.shakeX,
-                     ScreenY(item.trailY[e] + offset.y) + game.shakeY);
+    DrawWholeCentred(trail, ScreenX(item.trail.x[e] + offset.x) + game.shakeX,
+                     ScreenY(item.trail.y[e] + offset.y) + game.shakeY);
   }
   SetAddBlend(255);
   DrawWholeCentred(core, ScreenX(item.x), ScreenY(item.y));

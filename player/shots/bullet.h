@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/position_trail.h"
 #include "field/entity.h"
 #include "player/shots/bullet_kind.h"
 #include "player/shots/shot_kind_routes.h"
@@ -108,8 +109,7 @@ class Bullet : public Entity, public States {
   float workValue = 0.0f;
   uint8_t side = 0;        // 0 player, 1 enemy, 10 enemies only, other both
   float speedFactor = 0.0f;
-  float historyX[5] = {};  // positions at the end of the last five frames, newest first
-  float historyY[5] = {};
+  PositionTrail<5> history;  // positions at the end of the last five frames, newest first
   uint8_t param = 0;
   float variant = 0.0f;
   float turnRate = 0.0f;   // radians per frame

@@ -266,10 +266,7 @@ void Bullet::Init() {
   damage = 1;
   frame = 0;
   timer = 0;
-  for (int i = 0; i < 5; ++i) {
-    historyX[i] = x;
-    historyY[i] = y;
-  }
+  history.Fill(x, y);
 
   if (const FixedRow* row = FindFixedRow(type)) {
     if (row->box.left != 0 || row->box.top != 0 || row->box.right != 0 || row->box.bottom != 0)

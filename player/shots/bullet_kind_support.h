@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/blocks/block.h"
+#include "field/blocks/index/block_index.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -30,10 +31,7 @@ inline int ScreenYOf(float worldY) {
 
 // Whether the shot's hit rectangle touches a solid block.
 inline bool TouchesSolidBlock(const Bullet& b, FieldWorld* scene) {
-  const EntityRect r = b.GetHitRect();
-  for (const Block* block : scene->blockIndex.Meeting(r))
-    if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) return true;
-  return false;
+  return scene->blockIndex.TouchesSolid(b.GetHitRect());
 }
 
 inline KitHandle BulletSheet(int index) { return Game().bulletSheets[index]; }

@@ -242,7 +242,7 @@ void PoisonShot(Bullet& b, FieldWorld* scene) {
     float x, y;
     double scale;
   };
-  const Puff puffs[] = {{b.historyX[4], b.historyY[4], 0.3}, {b.historyX[1], b.historyY[1], 0.5}, {b.x, b.y, 0.8}};
+  const Puff puffs[] = {{b.history.x[4], b.history.y[4], 0.3}, {b.history.x[1], b.history.y[1], 0.5}, {b.x, b.y, 0.8}};
   for (int pass = 0; pass < 2; ++pass) {
     for (const Puff& p : puffs) {
       if (pass == 0)
@@ -287,7 +287,7 @@ void DarkOrb(Bullet& b, FieldWorld* scene) {
     KitDrawImageRectRotated(ScreenXOf(wx), ScreenYOf(wy), sx, sy, 64, 64, 1.5, 0.0, sheet, 1, 0);
     ResetBlend();
   };
-  for (int i = 4; i >= 0; --i) draw(b.historyX[i], b.historyY[i]);
+  for (int i = 4; i >= 0; --i) draw(b.history.x[i], b.history.y[i]);
   draw(b.x, b.y);
   if (!IsFieldRunning(scene)) return;
   ++b.step;

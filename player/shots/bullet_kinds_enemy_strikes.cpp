@@ -119,10 +119,10 @@ void DollSpear(Bullet& b, FieldWorld* scene) {
       KitDrawImageRectRotated(ScreenXOf(wx), ScreenYOf(wy), 0, 0, 228, 90, 1.0, b.angle, spear, 1, 0);
       ResetBlend();
     };
-    trail(b.historyX[3], b.historyY[3], 40 + KitRandom(20));
-    trail(b.historyX[2], b.historyY[2], 60 + KitRandom(30));
-    trail(b.historyX[1], b.historyY[1], 80 + KitRandom(40));
-    trail(b.historyX[0], b.historyY[0], 100 + KitRandom(50));
+    trail(b.history.x[3], b.history.y[3], 40 + KitRandom(20));
+    trail(b.history.x[2], b.history.y[2], 60 + KitRandom(30));
+    trail(b.history.x[1], b.history.y[1], 80 + KitRandom(40));
+    trail(b.history.x[0], b.history.y[0], 100 + KitRandom(50));
     trail(b.x, b.y, 128 + KitRandom(64));
   }
   KitDrawImageRotated(b.ScreenX(), b.ScreenY(), 1.0, b.angle, game.enemySprites[kDollSprite], 1, 0);

@@ -21,7 +21,7 @@ constexpr int kWallHitSound = 28;
 void DrawPelletTrail(const Bullet& shot) {
   const int sheet = shot.speed >= 3.0f ? 21 : 41;
   SetAlphaBlend(160);
-  DrawCell(EffectSheet(sheet), ScreenXOf(shot.historyX[3]) - 5, ScreenYOf(shot.historyY[3]) - 5, 0,
+  DrawCell(EffectSheet(sheet), ScreenXOf(shot.history.x[3]) - 5, ScreenYOf(shot.history.y[3]) - 5, 0,
            0, 10, 10);
   Bullet::EndDrawStep();
 }
@@ -139,8 +139,8 @@ void UpdateAimedBarrage(Bullet& shot, FieldWorld* scene) {
 
 void UpdateDelayedShot(Bullet& shot, FieldWorld* scene) {
   SetAlphaBlend(160);
-  DrawCell(EffectSheet(shot.speed < 3.0f ? 41 : 21), ScreenXOf(shot.historyX[3]) - 5,
-           ScreenYOf(shot.historyY[3]) - 5, 0, 0, 10, 10);
+  DrawCell(EffectSheet(shot.speed < 3.0f ? 41 : 21), ScreenXOf(shot.history.x[3]) - 5,
+           ScreenYOf(shot.history.y[3]) - 5, 0, 0, 10, 10);
   Bullet::EndDrawStep();
   DrawCell(BulletSheet(shot.speed < 3.0f ? 1 : 5), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15,
            15);

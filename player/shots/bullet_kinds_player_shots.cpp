@@ -44,8 +44,8 @@ void DrawStraightShotCells(const Bullet& shot, uint8_t character) {
   };
   constexpr Pass kPasses[3] = {{-1, 128}, {1, 32}, {2, 16}};
   for (const Pass& pass : kPasses) {
-    const float px = pass.history < 0 ? shot.x : shot.historyX[pass.history];
-    const float py = pass.history < 0 ? shot.y : shot.historyY[pass.history];
+    const float px = pass.history < 0 ? shot.x : shot.history.x[pass.history];
+    const float py = pass.history < 0 ? shot.y : shot.history.y[pass.history];
     SetAddBlend(pass.blend);
     for (int i = 0; i < 5; ++i)
       DrawCell(BulletSheet(0), ScreenXOf(px) - 35, ScreenYOf(py) - 25, srcX, srcY, 70, 50,
@@ -74,7 +74,7 @@ void DrawFadingShot(const Bullet& shot) {
   KitSetDrawBrightness(255, 64, 255 - 5 * shot.damage);
   const int sy = shot.ScreenY();
   for (const Pass& pass : kPasses) {
-    const int sx = ScreenXOf(pass.history < 0 ? shot.x : shot.historyX[pass.history]);
+    const int sx = ScreenXOf(pass.history < 0 ? shot.x : shot.history.x[pass.history]);
     for (int n = 0; n < 4 + KitRandom(2); ++n) {
       if (n == 0)
         KitSetBlendMode(pass.first, pass.firstBlend);
@@ -178,8 +178,8 @@ void DrawMeleeStrike(const Bullet& shot) {
   };
   constexpr Pass kPasses[4] = {{4, 4, 16, 12}, {3, 6, 32, 12}, {1, 8, 64, 12}, {-1, 10, 128, 13}};
   for (const Pass& pass : kPasses) {
-    const float px = pass.history < 0 ? shot.x : shot.historyX[pass.history];
-    const float py = pass.history < 0 ? shot.y : shot.historyY[pass.history];
+    const float px = pass.history < 0 ? shot.x : shot.history.x[pass.history];
+    const float py = pass.history < 0 ? shot.y : shot.history.y[pass.history];
     // Below 0 in later frames: the kit clamps it.
     SetAddBlend(pass.blend - pass.fade * shot.frame);
     for (int i = 0; i < pass.draws; ++i)
@@ -262,8 +262,8 @@ void UpdateSpiritShot(Bullet& shot, FieldWorld* scene) {
   SetAddBlend(256);
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 4; i >= -1; --i) {
-      const float px = i < 0 ? shot.x : shot.historyX[i];
-      const float py = i < 0 ? shot.y : shot.historyY[i];
+      const float px = i < 0 ? shot.x : shot.history.x[i];
+      const float py = i < 0 ? shot.y : shot.history.y[i];
       DrawCellCentred(BulletSheet(9), ScreenXOf(px), ScreenYOf(py), 0, 0, 256, 192, 0.75,
                       shot.angle);
     }

@@ -311,8 +311,8 @@ void DrawIceShard(const Bullet& shot) {
   for (const bool additive : {false, true}) {
     if (additive) SetAddBlend(128);
     for (const Piece& piece : kPieces) {
-      const float px = piece.history < 0 ? shot.x : shot.historyX[piece.history];
-      const float py = piece.history < 0 ? shot.y : shot.historyY[piece.history];
+      const float px = piece.history < 0 ? shot.x : shot.history.x[piece.history];
+      const float py = piece.history < 0 ? shot.y : shot.history.y[piece.history];
       DrawImageShaken(EffectSheet(piece.sheet), static_cast<float>(ScreenXOf(px) - piece.half),
                       static_cast<float>(ScreenYOf(py) - piece.half));
     }

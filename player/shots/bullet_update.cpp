@@ -30,12 +30,7 @@ void Bullet::Update(FieldWorld* scene) {
 }
 
 void Bullet::CommonTail() {
-  for (int i = 4; i > 0; --i) {
-    historyX[i] = historyX[i - 1];
-    historyY[i] = historyY[i - 1];
-  }
-  historyX[0] = x;
-  historyY[0] = y;
+  history.Push(x, y);
 
   const GameState& game = Game();
   if (game.debugMode != 0 && noCollision == 0) {

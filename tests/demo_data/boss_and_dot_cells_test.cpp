@@ -7,20 +7,31 @@
 
 #include "core/game_state.h"
 #include "core/picture_tables.h"
-#include "enemy/beasts/beast_bosses.h"
-#include "enemy/area6_bosses/chiaki_boss.h"
-#include "enemy/area6_bosses/mask_boss.h"
-#include "enemy/area6_bosses/sorane_boss.h"
-#include "enemy/bosses/doll_boss.h"
+#include "enemy/area6_bosses/chiaki_poses.h"
+#include "enemy/area6_bosses/mask_boss_cells.h"
+#include "enemy/area6_bosses/sorane_poses.h"
+#include "enemy/beasts/fox_poses.h"
+#include "enemy/beasts/frog_poses.h"
+#include "enemy/beasts/snake_poses.h"
+#include "enemy/bosses/doll_boss_poses.h"
 #include "enemy/enemy_type.h"
-#include "enemy/last_dolls/akari.h"
-#include "enemy/last_dolls/last_doll_boss.h"
-#include "enemy/spiders/spider_behaviours.h"
+#include "enemy/last_dolls/akari_poses.h"
+#include "enemy/last_dolls/last_doll_poses.h"
+#include "enemy/spiders/spider_boss_poses.h"
+#include "enemy/spiders/spider_cells.h"
 #include "event/dots/dot_animations.h"
 #include "event/field_commands/event_enemy_tables.h"
+#include "tests/demo_data/boss_sheet_cuts.h"
 #include "tools/demo_data/picture_sizes.h"
 
 namespace {
+
+using boss_cuts::AddCell;
+using boss_cuts::AddCells;
+using boss_cuts::AddGrid;
+using boss_cuts::AddPoses;
+using boss_cuts::Cut;
+using boss_cuts::SheetTable;
 
 std::string WithoutDot(const char* path) {
   std::string p = path;
@@ -41,9 +52,23 @@ std::string PlayerSheet(int entry) {
   return "";
 }
 
+// The doll's poses and appearing cells, then its aura's eight cells.
+std::vector<Cut> DollCuts() {
+  namespace poses = doll_boss::poses;
+  std::vector<Cut> cuts;
+  AddPoses(cuts, poses::kPoses);
+  AddCell(cuts, poses::kAppearingCell);
+  AddCell(cuts, poses::kAppearingOverlay);
+  AddGrid(cuts, SheetTable::Player, poses::kAuraSheet, poses::kAuraWidth, poses::kAuraHeight, poses::kAuraColumns,
+          poses::kAuraWrap / poses::kAuraFramesPerCell);
+  return cuts;
+}
+
 TEST(BossCells, EveryDollCellLiesInsideItsSheet) {
-  for (const doll_boss::SheetCell& c : doll_boss::SheetCells()) {
-    const std::string path = c.playerSheet ? PlayerSheet(c.entry) : DollSheet(c.entry);
+  const std::vector<Cut> cuts = DollCuts();
+  EXPECT_EQ(cuts.size(), 53u);
+  for (const Cut& c : cuts) {
+    const std::string path = c.table == SheetTable::Player ? PlayerSheet(c.entry) : DollSheet(c.entry);
     SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
     ASSERT_FALSE(path.empty());
     const PictureSize& size = PictureSizeFor(path);
@@ -69,12 +94,32 @@ std::string SpiderSheet(int slot) {
   return "";
 }
 
+// The spider boss's poses, its dying pose's last cell and its appearing
+// cells; the hanging spider's, the small spider's and the thread's cells.
+std::vector<Cut> SpiderCuts() {
+  namespace boss = spider_boss::poses;
+  std::vector<Cut> cuts;
+  AddPoses(cuts, boss::kPoses);
+  for (const pose_table::Cell& c : {boss::kDyingLast, boss::kAppearingCell, boss::kAppearingOverlay}) AddCell(cuts, c);
+  auto add = [&](int sheet, spiders::Corner c, int width, int height) {
+    cuts.push_back({SheetTable::Enemy, sheet, c.x, c.y, width, height});
+  };
+  namespace hanging = spiders::hanging;
+  for (spiders::Corner c : hanging::kHangingCells) add(hanging::kSheet, c, hanging::kCellWidth, hanging::kCellHeight);
+  for (spiders::Corner c : {hanging::kFirstCell, hanging::kDyingCell})
+    add(hanging::kSheet, c, hanging::kCellWidth, hanging::kCellHeight);
+  namespace small = spiders::small;
+  for (spiders::Corner c : small::kRunCells) add(small::kSheet, c, small::kCell, small::kCell);
+  add(small::kSheet, small::kDyingCell, small::kCell, small::kCell);
+  add(spiders::thread::kSheet, {0, 0}, spiders::thread::kCell, spiders::thread::kCell);
+  return cuts;
+}
+
 TEST(BossCells, EverySpiderCellIsALabelledCellOfItsSheet) {
-  std::vector<spiders::SheetCell> cells = spiders::BossSheetCells();
-  for (auto more : {spiders::SpiderSheetCells(), spiders::SmallSpiderSheetCells(), spiders::ThreadSheetCells()})
-    cells.insert(cells.end(), more.begin(), more.end());
-  for (const spiders::SheetCell& c : cells) {
-    const std::string path = SpiderSheet(c.slot);
+  const std::vector<Cut> cells = SpiderCuts();
+  EXPECT_EQ(cells.size(), 23u);
+  for (const Cut& c : cells) {
+    const std::string path = SpiderSheet(c.entry);
     SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
     ASSERT_FALSE(path.empty());
     const PictureSize& size = PictureSizeFor(path);
@@ -103,20 +148,35 @@ std::string EnemySheet(EnemyType type, int slot) {
 }
 
 TEST(BossCells, EveryCellOfAkariAndTheLastDollLiesInsideALabelledCellOfItsSheet) {
-  struct Cut {
+  struct TypeCut {
     EnemyType type;
-    int slot, x, y, width, height;
+    Cut cut;
   };
-  std::vector<Cut> cuts;
-  for (const akari::SheetCell& c : akari::SheetCells()) cuts.push_back({EnemyType::Akari, c.slot, c.x, c.y, c.width, c.height});
-  for (const last_doll::SheetCell& c : last_doll::SheetCells()) {
-    cuts.push_back({EnemyType::LastDollBoss, c.slot, c.x, c.y, c.width, c.height});
+  std::vector<Cut> hers;
+  AddPoses(hers, akari::poses::kPoses);
+  AddCells(hers, akari::poses::kFalling);
+  AddCells(hers, akari::poses::kLanded);
+  AddCell(hers, akari::poses::kFading);
+  for (int sheet : {akari::poses::kPillarSheetA, akari::poses::kPillarSheetB}) {
+    for (int x : {0, akari::poses::kPillarHalfWidth})
+      hers.push_back({SheetTable::Enemy, sheet, x, 0, akari::poses::kPillarHalfWidth, akari::poses::kPillarHeight});
   }
+  EXPECT_EQ(hers.size(), 46u);
+  std::vector<Cut> dolls;
+  AddPoses(dolls, last_doll::poses::kPoses);
+  AddCells(dolls, last_doll::poses::kThrowOverlay);
+  const int ring = last_doll::poses::kRingSize;
+  dolls.push_back({SheetTable::Enemy, last_doll::poses::kRingSheet, 0, 0, ring, ring});
+  EXPECT_EQ(dolls.size(), 55u);
+  std::vector<TypeCut> cuts;
+  for (const Cut& c : hers) cuts.push_back({EnemyType::Akari, c});
+  for (const Cut& c : dolls) cuts.push_back({EnemyType::LastDollBoss, c});
   // What the doll bomb and the blade doll cut from the last doll's sheet.
-  cuts.push_back({EnemyType::LastDollBoss, 136, 0, 432, 23, 7});
-  cuts.push_back({EnemyType::LastDollBoss, 136, 0, 472, 70, 8});
-  for (const Cut& c : cuts) {
-    const std::string path = EnemySheet(c.type, c.slot);
+  cuts.push_back({EnemyType::LastDollBoss, {SheetTable::Enemy, 136, 0, 432, 23, 7}});
+  cuts.push_back({EnemyType::LastDollBoss, {SheetTable::Enemy, 136, 0, 472, 70, 8}});
+  for (const TypeCut& typed : cuts) {
+    const Cut& c = typed.cut;
+    const std::string path = EnemySheet(typed.type, c.entry);
     SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
     ASSERT_FALSE(path.empty());
     const PictureSize& size = PictureSizeFor(path);
@@ -164,26 +224,47 @@ std::string EffectSheet(int entry) {
 TEST(BossCells, EveryBeastBossCellLiesInsideItsSheet) {
   struct Boss {
     const char* name;
-    std::vector<beast_bosses::SheetCell> cells;
+    std::vector<Cut> cells;
+    size_t count;
   };
-  const Boss bosses[] = {{"\x8a\x5e", frog_boss::SheetCells()},
-                         {"\x8c\xcf", fox_boss::SheetCells()},
-                         {"\x8e\xd6", snake_boss::SheetCells()}};
+  std::vector<Cut> frog;
+  AddPoses(frog, frog_boss::poses::kPoses);
+  AddCell(frog, frog_boss::poses::kAppearingCell);
+  AddCell(frog, frog_boss::poses::kAppearingOverlay);
+  std::vector<Cut> fox;
+  {
+    namespace poses = fox_boss::poses;
+    AddPoses(fox, poses::kPoses);
+    AddCell(fox, poses::kAppearingCell);
+    AddCell(fox, poses::kAppearingOverlay);
+    fox.push_back({SheetTable::Effect, poses::kFlareSheet, 0, 0, poses::kFlareSize, poses::kFlareSize});
+    AddGrid(fox, SheetTable::Player, poses::kAuraSheet, poses::kAuraWidth, poses::kAuraHeight, poses::kAuraColumns,
+            poses::kAuraWrap / poses::kAuraFramesPerCell);
+  }
+  std::vector<Cut> snake;
+  {
+    namespace poses = snake_boss::poses;
+    AddPoses(snake, poses::kPoses);
+    AddCells(snake, poses::kIdleFacingRight.cells);
+    AddCell(snake, poses::kAppearingCell);
+    snake.push_back({SheetTable::Effect, poses::kSealSheet, 0, 0, poses::kSealSize, poses::kSealSize});
+  }
+  const Boss bosses[] = {{"\x8a\x5e", frog, 22}, {"\x8c\xcf", fox, 55}, {"\x8e\xd6", snake, 21}};
   for (const Boss& boss : bosses) {
-    ASSERT_FALSE(boss.cells.empty());
-    for (const beast_bosses::SheetCell& c : boss.cells) {
+    EXPECT_EQ(boss.cells.size(), boss.count) << boss.name;
+    for (const Cut& c : boss.cells) {
       std::string path;
       switch (c.table) {
-        case beast_bosses::SheetTable::Enemy: path = EventEnemySheet(boss.name, c.entry); break;
-        case beast_bosses::SheetTable::Effect: path = EffectSheet(c.entry); break;
-        case beast_bosses::SheetTable::Player: path = PlayerSheet(c.entry); break;
+        case SheetTable::Enemy: path = EventEnemySheet(boss.name, c.entry); break;
+        case SheetTable::Effect: path = EffectSheet(c.entry); break;
+        case SheetTable::Player: path = PlayerSheet(c.entry); break;
       }
       SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
       ASSERT_FALSE(path.empty());
       const PictureSize& size = PictureSizeFor(path);
       EXPECT_LE(c.x + c.width, size.width);
       EXPECT_LE(c.y + c.height, size.height);
-      if (c.table != beast_bosses::SheetTable::Enemy) continue;
+      if (c.table != SheetTable::Enemy) continue;
       EXPECT_TRUE(size.originLabels);
       if (!size.cells.empty()) {
         bool listed = false;
@@ -225,14 +306,31 @@ TEST(BossCells, EveryCellOfTheLastAreasBossesLiesInsideItsPicture) {
   const char* mask = "\x89\xbc\x96\xca";    // 仮面
   const char* sorane = "\x8b\xf3\x89\xb9";  // 空音
   const char* chiaki = "\x90\xe7\x8f\xbb";  // 千晶
-  for (const mask_boss::SheetCell& c : mask_boss::SheetCells())
+  std::vector<mask_boss::cells::Corner> masks;
+  {
+    namespace cells = mask_boss::cells;
+    for (const pose_table::Cell& c : cells::kFlying) masks.push_back({c.srcX, c.srcY});
+    for (cells::Corner c : {cells::kCracked, cells::kBroken, cells::kDyingWhole[0], cells::kDyingWhole[1],
+                            cells::kStayingHalf, cells::kLooseHalf, cells::kAppearing, cells::kAppearingOverlay})
+      masks.push_back(c);
+  }
+  EXPECT_EQ(masks.size(), 12u);
+  for (const mask_boss::cells::Corner& c : masks)
     ExpectLabelledCell(EventEnemySheet(mask, mask_boss::kSheet), c.x, c.y);
-  for (const sorane_boss::SheetCell& c : sorane_boss::SheetCells())
-    ExpectLabelledCell(EventEnemySheet(sorane, c.slot), c.x, c.y);
+  std::vector<Cut> soranes;
+  AddPoses(soranes, sorane_boss::poses::kPoses);
+  AddPoses(soranes, {&sorane_boss::poses::kIdleRare, 1});
+  EXPECT_EQ(soranes.size(), 53u);
+  for (const Cut& c : soranes) ExpectLabelledCell(EventEnemySheet(sorane, c.entry), c.x, c.y);
+  std::vector<Cut> chiakis;
+  AddPoses(chiakis, chiaki_boss::poses::kPoses);
+  AddPoses(chiakis, {&chiaki_boss::poses::kIdleRare, 1});
+  AddCell(chiakis, chiaki_boss::poses::kDefeatedInAir);
+  EXPECT_EQ(chiakis.size(), 59u);
   // Chiaki's collapse in the air is cut 2 px below the grid; it lies inside
   // the sheet all the same.
-  for (const chiaki_boss::SheetCell& c : chiaki_boss::SheetCells()) {
-    const std::string path = EventEnemySheet(chiaki, c.slot);
+  for (const Cut& c : chiakis) {
+    const std::string path = EventEnemySheet(chiaki, c.entry);
     if (c.y % 108 != 0) {
       EXPECT_LE(c.y + 108, PictureSizeFor(path).height) << path;
       continue;

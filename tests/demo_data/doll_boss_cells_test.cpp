@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "core/picture_tables.h"
-#include "enemy/dolls/doll_formation.h"
-#include "enemy/dolls/nerine.h"
+#include "enemy/dolls/doll_formation_poses.h"
+#include "enemy/dolls/nerine_poses.h"
+#include "tests/demo_data/boss_sheet_cuts.h"
 #include "tools/demo_data/demo_files.h"
 #include "tools/demo_data/picture_sizes.h"
 
 namespace {
+
+using boss_cuts::AddGrid;
+using boss_cuts::AddPoses;
+using boss_cuts::Cut;
+using boss_cuts::SheetTable;
 
 std::string WithoutDot(const char* path) {
   std::string p = path;
@@ -30,13 +36,13 @@ std::string FileOf(std::span<const PictureFile> files, int entry) {
 // The files a cell is cut from: the enemy sheets as the stages load them
 // (type 72 brings the doll sheets, type 87 her own), the aura of both
 // characters, the common effect sheets.
-std::vector<std::string> FilesOf(const dolls::SheetCell& c) {
+std::vector<std::string> FilesOf(const Cut& c) {
   switch (c.table) {
-    case dolls::SheetTable::Enemy:
+    case SheetTable::Enemy:
       return {FileOf(EnemyPictureFiles(c.entry < 120 ? 72 : 87), c.entry)};
-    case dolls::SheetTable::Player:
+    case SheetTable::Player:
       return {FileOf(PlayerPictureFiles(1), c.entry), FileOf(PlayerPictureFiles(2), c.entry)};
-    case dolls::SheetTable::Effect:
+    case SheetTable::Effect:
       for (const CommonPictureTable& t : CommonPictureTables())
         if (std::string(t.name) == "effectSheets") return {FileOf(t.files, c.entry)};
       return {""};
@@ -44,13 +50,31 @@ std::vector<std::string> FilesOf(const dolls::SheetCell& c) {
   return {""};
 }
 
+// The formation's poses and aura; her poses (the waiting pose's rare rows
+// too), aura and circle.
+std::vector<Cut> DollCuts() {
+  std::vector<Cut> cuts;
+  {
+    namespace poses = doll_formation::poses;
+    AddPoses(cuts, poses::kPoses);
+    AddGrid(cuts, SheetTable::Player, poses::kAuraSheet, poses::kAuraWidth, poses::kAuraHeight, poses::kAuraColumns,
+            poses::kAuraCells);
+  }
+  namespace poses = nerine::poses;
+  AddPoses(cuts, poses::kPoses);
+  AddPoses(cuts, {&poses::kWaitingRare, 1});
+  AddGrid(cuts, SheetTable::Player, poses::kAuraSheet, poses::kAuraWidth, poses::kAuraHeight, poses::kAuraColumns,
+          poses::kAuraCells);
+  cuts.push_back({SheetTable::Effect, poses::kCircleSheet, 0, 0, poses::kCircleSize, poses::kCircleSize});
+  return cuts;
+}
+
 TEST(DollBossCells, EveryCellLiesOnTheGridOfADemoPicture) {
-  std::vector<dolls::SheetCell> cells = doll_formation::SheetCells();
-  const std::vector<dolls::SheetCell> hers = nerine::SheetCells();
-  cells.insert(cells.end(), hers.begin(), hers.end());
+  const std::vector<Cut> cells = DollCuts();
+  EXPECT_EQ(cells.size(), 78u);
   const std::vector<std::string> files = CollectDemoFiles();
   std::vector<std::string> used;
-  for (const dolls::SheetCell& c : cells) {
+  for (const Cut& c : cells) {
     for (const std::string& path : FilesOf(c)) {
       SCOPED_TRACE(path + " " + std::to_string(c.x) + "," + std::to_string(c.y));
       ASSERT_FALSE(path.empty()) << int(c.table) << " " << c.entry;

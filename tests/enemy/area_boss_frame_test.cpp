@@ -48,7 +48,7 @@ TEST_F(AreaBossFrame, TheGaugeFollowsTheBossAndAWindowStopsEverythingButTheDrawi
   Frames(doll, 1);
   EXPECT_EQ(field().bossGaugeValue, 1234);
   EXPECT_EQ(field().bossGaugeMax, 3000);
-  EXPECT_EQ(doll.historyX[0], 2400.0f);
+  EXPECT_EQ(doll.history.x[0], 2400.0f);
 
   field().SetOverlayMode(3);
   doll.hp = 1000;
@@ -60,7 +60,7 @@ TEST_F(AreaBossFrame, TheGaugeFollowsTheBossAndAWindowStopsEverythingButTheDrawi
   EXPECT_EQ(field().bossGaugeValue, 1000);
   EXPECT_EQ(doll.fadeAlpha, fade);       // no state logic
   EXPECT_EQ(doll.frame, 3);              // frozen counters
-  EXPECT_EQ(doll.historyX[0], 2400.0f);  // no tail
+  EXPECT_EQ(doll.history.x[0], 2400.0f);  // no tail
   EXPECT_EQ(CellsOf(kSheet96).size(), 1u);
 }
 

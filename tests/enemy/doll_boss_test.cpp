@@ -283,7 +283,7 @@ TEST_F(DollBoss, VolleysByLevel) {
 TEST_F(DollBoss, TheIdlePoseDrawsFiveAfterImagesFirst) {
   Enemy& d = Doll(99, 0, 1, 2400.0f, 600.0f, 1);  // a state that only draws
   d.pose = 0;
-  for (int i = 0; i < 5; ++i) d.historyX[i] = 2300.0f - 10.0f * float(i);
+  for (int i = 0; i < 5; ++i) d.history.x[i] = 2300.0f - 10.0f * float(i);
   KitTestQueueRandom({0, 10, 20, 30, 96});
   Frames(d, 1);
   const auto cells = CellsOf(kSheet96);

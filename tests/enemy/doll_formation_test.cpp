@@ -43,7 +43,7 @@ TEST_F(DollFormation, TheGaugeFollowsItAndAWindowLeavesOnlyTheDrawing) {
   Frames(d, 3);
   EXPECT_EQ(field().bossGaugeValue, 1150);
   EXPECT_EQ(field().bossGaugeMax, 1150);
-  EXPECT_EQ(d.historyX[0], 2000.0f);
+  EXPECT_EQ(d.history.x[0], 2000.0f);
 
   // Under a window: drawn with its frozen after-images, nothing else.
   d.x = 2100.0f;
@@ -65,12 +65,12 @@ TEST_F(DollFormation, TheGaugeFollowsItAndAWindowLeavesOnlyTheDrawing) {
   }
   EXPECT_EQ(d.frame, frame);
   EXPECT_EQ(d.timerB, timer);
-  EXPECT_EQ(d.historyX[0], 2000.0f);
+  EXPECT_EQ(d.history.x[0], 2000.0f);
   EXPECT_EQ(player().hp, playerHp);
   field().SetOverlayMode(0);
   Frames(d, 1);
   EXPECT_EQ(d.timerB, timer + 1);
-  EXPECT_EQ(d.historyX[0], 2100.0f);
+  EXPECT_EQ(d.history.x[0], 2100.0f);
   EXPECT_LT(player().hp, playerHp);  // the touch hurts again
 }
 

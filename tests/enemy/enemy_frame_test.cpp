@@ -71,8 +71,8 @@ TEST(EnemyFrame, TheTailKeepsFivePositionsNewestFirst) {
     e.y = static_cast<float>(-i);
     e.Update(&field);
   }
-  EXPECT_EQ(std::vector<float>(e.historyX, e.historyX + 5), std::vector<float>({6, 5, 4, 3, 2}));
-  EXPECT_EQ(std::vector<float>(e.historyY, e.historyY + 5), std::vector<float>({-6, -5, -4, -3, -2}));
+  EXPECT_EQ(std::vector<float>(e.history.x, e.history.x + 5), std::vector<float>({6, 5, 4, 3, 2}));
+  EXPECT_EQ(std::vector<float>(e.history.y, e.history.y + 5), std::vector<float>({-6, -5, -4, -3, -2}));
 }
 
 struct BarDraws {

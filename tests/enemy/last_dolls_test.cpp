@@ -106,12 +106,12 @@ TEST_F(ShootingDoll, UnderAWindowItIsNotDrawnButShowsItsGauge) {
   EXPECT_EQ(CellsOf(kSheet96).size(), 1u);
   field().SetOverlayMode(3);
   d.hp = 77;
-  d.historyX[0] = 0.0f;
+  d.history.x[0] = 0.0f;
   Frames(d, 3);
   EXPECT_TRUE(kit_harness::TraceOf("KitDrawImageRect").empty());
   EXPECT_EQ(field().bossGaugeValue, 77);
   EXPECT_EQ(field().bossGaugeMax, d.maxHp);
-  EXPECT_EQ(d.historyX[0], 0.0f);  // no common tail
+  EXPECT_EQ(d.history.x[0], 0.0f);  // no common tail
   field().SetOverlayMode(0);
   d.TakeDamage(d.hp);
   ASSERT_EQ(d.state, kDying);

@@ -61,7 +61,7 @@ TEST_F(MaskBoss, TheFaceCracksAtExactlyHalfAndAQuarter) {
     ASSERT_EQ(m.maxHp, 3500);
     m.hp = c.hp;
     m.facing = 1;  // never mirrored
-    for (int i = 0; i < 5; ++i) m.historyX[i] = 2000.0f - 10.0f * float(i);
+    for (int i = 0; i < 5; ++i) m.history.x[i] = 2000.0f - 10.0f * float(i);
     Frames(m, 1);
     const auto draws = Draws();
     ASSERT_EQ(draws.size(), 6u);

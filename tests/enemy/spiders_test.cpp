@@ -91,7 +91,7 @@ TEST(Spider, UnderAWindowItDrawsItsThreadAndBodyButStandsStill) {
   EXPECT_EQ(e.timer, timer);
   EXPECT_EQ(kit_harness::TraceOf("KitDrawLineSegment").size(), 6u);
   EXPECT_EQ(kit_harness::TraceOf("KitDrawImageRect").size(), 3u);
-  EXPECT_EQ(e.historyY[0], y);  // the tail runs
+  EXPECT_EQ(e.history.y[0], y);  // the tail runs
 }
 
 TEST(Spider, KilledItHopsAndFadesFor26Frames) {
@@ -168,7 +168,7 @@ TEST(SmallSpider, AWindowHoldsItWholeAndAfter500FramesItFades) {
   Enemy& e = Spawn(field, kSmallSpider, 1, 300.0f, 300.0f, 0, {0, 1, 1, 1, 9, 0, 0, 0, 1, 0, 0});
   Step(e, field, 30);
   field.SetOverlayMode(3);
-  const float x = e.x, y = e.y, history = e.historyY[0];
+  const float x = e.x, y = e.y, history = e.history.y[0];
   const int16_t life = e.timerE, frame = e.frame;
   kit_harness::ClearTrace();
   Step(e, field, 5);
@@ -176,7 +176,7 @@ TEST(SmallSpider, AWindowHoldsItWholeAndAfter500FramesItFades) {
   EXPECT_EQ(e.y, y);
   EXPECT_EQ(e.timerE, life);
   EXPECT_EQ(e.frame, frame);
-  EXPECT_EQ(e.historyY[0], history);  // no tail
+  EXPECT_EQ(e.history.y[0], history);  // no tail
   EXPECT_GE(kit_harness::TraceOf("KitDrawImageRect").size(), 5u);
   field.SetOverlayMode(0);
   while (e.state == EnemyState::New) Step(e, field);

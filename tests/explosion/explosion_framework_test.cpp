@@ -29,18 +29,18 @@ TEST_F(ExplosionFramework, ATypeWithoutACaseOrAbove244OnlyKeepsItsTrails) {
     for (int call = 0; call < 3; ++call) EXPECT_TRUE(Frame().empty());
     EXPECT_EQ(effect.dead, 0);
     EXPECT_EQ(effect.frame, 0);
-    ExpectTrail(effect.trailX, {50, 50, 50, 0, 0});
-    ExpectTrail(effect.trailY, {60, 60, 60, 0, 0});
+    ExpectTrail(effect.trail.x, {50, 50, 50, 0, 0});
+    ExpectTrail(effect.trail.y, {60, 60, 60, 0, 0});
   }
 }
 
 TEST_F(ExplosionFramework, TheTrailsHoldTheLastFivePositionsNewestFirst) {
   Explosion& effect = Spawn(0, 100.0f, 10.0f, 2.0f, 1.0f);  // moves before it draws
   Frame();
-  ExpectTrail(effect.trailX, {102, 0, 0, 0, 0});
+  ExpectTrail(effect.trail.x, {102, 0, 0, 0, 0});
   for (int call = 0; call < 5; ++call) Frame();
-  ExpectTrail(effect.trailX, {112, 110, 108, 106, 104});
-  ExpectTrail(effect.trailY, {16, 15, 14, 13, 12});
+  ExpectTrail(effect.trail.x, {112, 110, 108, 106, 104});
+  ExpectTrail(effect.trail.y, {16, 15, 14, 13, 12});
 }
 
 TEST_F(ExplosionFramework, BothConstructorsKeepTheirArgumentsAndInitZeroesTheState) {
@@ -72,8 +72,8 @@ TEST_F(ExplosionFramework, BothConstructorsKeepTheirArgumentsAndInitZeroesTheSta
   scene.speed = scene.targetX = scene.targetY = scene.scale = 3.0f;
   scene.frame = scene.phase = scene.count = 4;
   scene.spin = 5;
-  for (float& t : scene.trailX) t = 6.0f;
-  for (float& t : scene.trailY) t = 7.0f;
+  for (float& t : scene.trail.x) t = 6.0f;
+  for (float& t : scene.trail.y) t = 7.0f;
   scene.Init();
   EXPECT_FLOAT_EQ(scene.speed, 0.0f);
   EXPECT_FLOAT_EQ(scene.targetX, 0.0f);
@@ -83,8 +83,8 @@ TEST_F(ExplosionFramework, BothConstructorsKeepTheirArgumentsAndInitZeroesTheSta
   EXPECT_EQ(scene.phase, 0);
   EXPECT_EQ(scene.count, 0);
   EXPECT_EQ(scene.spin, 0);
-  ExpectTrail(scene.trailX, {0, 0, 0, 0, 0});
-  ExpectTrail(scene.trailY, {0, 0, 0, 0, 0});
+  ExpectTrail(scene.trail.x, {0, 0, 0, 0, 0});
+  ExpectTrail(scene.trail.y, {0, 0, 0, 0, 0});
   // Init leaves what the creator gave.
   EXPECT_EQ(scene.param, 5);
   EXPECT_FLOAT_EQ(scene.vx, 3.5f);

@@ -301,8 +301,8 @@ TEST_F(ExplosionTypes, ParticlesAndPowerBurstsMayDrawNothingOnAFrame) {
 TEST_F(ExplosionTypes, TheSecondNormalBlastShowsAFainterCopyWhereItWasThreeCallsAgo) {
   Explosion& blast = Spawn(30, 300.0f, 300.0f);
   for (int call = 0; call < 4; ++call) Frame();
-  const float oldX = blast.trailX[2];
-  const float oldY = blast.trailY[2];
+  const float oldX = blast.trail.x[2];
+  const float oldY = blast.trail.y[2];
   const auto draws = Frame();
   ASSERT_EQ(draws.size(), 2u);
   EXPECT_EQ(draws[1].x, static_cast<int>(oldX - 8.0f));

@@ -200,6 +200,48 @@ TEST(BlockIndex, EveryDemoStageAnswersRandomQueriesAsTheFullWalkWhileItsBlocksMo
   EXPECT_GE(queries, 10000);
 }
 
+// The solid-block queries give the first block of the full walk that is
+// solid where the rectangle meets its hit rectangle or, when platforms
+// count, a platform where it meets its body strip; none when no block is.
+TEST(BlockIndex, FirstSolidIsTheFirstSolidBlockOrPlatformOfTheFullWalk) {
+  FieldFixture f;
+  Queries q(20261217);
+  int queries = 0;
+  int solids = 0;
+  int platformsOnly = 0;
+  for (int area = 1; area <= kDemoStageAreas; ++area) {
+    for (int stage = 1; stage <= StagesPerArea[area - 1]; ++stage) {
+      SCOPED_TRACE(std::to_string(area) + "-" + std::to_string(stage));
+      f.game().areaId = static_cast<uint8_t>(area);
+      f.game().stageId = static_cast<uint8_t>(stage);
+      f.WriteStageBytes(DemoStageBytes(area, stage));
+      SceneField& field = f.StartField();
+      AddStrayBlocks(field);
+      for (int i = 0; i < 300; ++i, ++queries) {
+        const EntityRect r = q.WholeRect();
+        const Block* first[2] = {nullptr, nullptr};
+        for (bool platformsToo : {false, true}) {
+          for (Block* b : field.blocks) {
+            if (b->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0) ||
+                (platformsToo && b->PlatformOverlaps(r.left, r.top, r.right, r.bottom))) {
+              first[platformsToo] = b;
+              break;
+            }
+          }
+          ASSERT_EQ(field.blockIndex.FirstSolid(r, platformsToo), first[platformsToo])
+              << platformsToo << " " << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+        }
+        EXPECT_EQ(field.blockIndex.TouchesSolid(r), first[0] != nullptr);
+        solids += first[0] != nullptr;
+        platformsOnly += first[0] == nullptr && first[1] != nullptr;
+      }
+    }
+  }
+  // The queries meet solid blocks and platforms often, not only empty space.
+  EXPECT_GT(solids, queries / 10);
+  EXPECT_GT(platformsOnly, 0);
+}
+
 TEST(BlockIndex, AreasMeetExactlyWhereTheStrictTestsDo) {
   // Edges on and beside cell boundaries, for blocks and queries alike.
   const float edges[] = {-40.0f, -0.5f, 0.0f, 39.0f, 39.99f, 40.0f, 40.01f, 79.5f, 80.0f, 119.0f, 120.0f};

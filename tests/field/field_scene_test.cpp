@@ -61,15 +61,15 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   EXPECT_EQ(field.blocks.front()->frame, 2);
   EXPECT_EQ(field.frontEffects.front()->frame, 2);  // the weather emitter counts running frames
   // Each of the shot's two runs pushed its position into the history.
-  EXPECT_EQ(std::vector<float>(field.bullets.front()->historyX, field.bullets.front()->historyX + 3),
+  EXPECT_EQ(std::vector<float>(field.bullets.front()->history.x, field.bullets.front()->history.x + 3),
             std::vector<float>({7, 7, 0}));
   EXPECT_EQ(field.dropItems.front()->age, 2);
-  EXPECT_EQ(field.dropItems.front()->trailX[2], 0.0f);  // two shifts of the trail
+  EXPECT_EQ(field.dropItems.front()->trail.x[2], 0.0f);  // two shifts of the trail
   // Two updates: two entries of the enemy's position history are filled.
   const Enemy* enemy = field.enemies.front();
-  EXPECT_EQ(enemy->historyX[1], 7.0f);
-  EXPECT_EQ(enemy->historyY[1], 9.0f);
-  EXPECT_EQ(enemy->historyX[2], 0.0f);
+  EXPECT_EQ(enemy->history.x[1], 7.0f);
+  EXPECT_EQ(enemy->history.y[1], 9.0f);
+  EXPECT_EQ(enemy->history.x[2], 0.0f);
   int chipDraws = 0, layerDraws = 0, blackBoxes = 0, darkBoxes = 0;
   for (const KitTraceEvent& e : kit_harness::Trace()) {
     if (e.op == "KitDrawImage") {

@@ -102,7 +102,7 @@ TEST_F(SceneEffectLists, SpawnedEffectsJoinTheSceneListAndEachUpdateWalksItOnceW
     EXPECT_FALSE(liveCalls.sawAScene) << "effects here run with no scene";
     EXPECT_EQ(effects.size(), 2u);
     EXPECT_EQ(effects.front().get(), &spawned);
-    EXPECT_NE(spawned.trailX[0], 0.0f) << "the spawned one ran too";
+    EXPECT_NE(spawned.trail.x[0], 0.0f) << "the spawned one ran too";
     Frames(2);
     EXPECT_EQ(liveCalls.updates, 3) << "once a frame";
 

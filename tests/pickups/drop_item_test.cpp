@@ -44,8 +44,8 @@ TEST_F(DropItemTest, InitSetsTheStartValuesAndRisingPicturesAreNotCollected) {
   EXPECT_EQ(orb.autoCollect, 1);
   EXPECT_EQ(orb.owner, &field());
   for (int i = 0; i < DropItem::kTrailLength; ++i) {
-    EXPECT_EQ(orb.trailX[i], 10.0f);
-    EXPECT_EQ(orb.trailY[i], 20.0f);
+    EXPECT_EQ(orb.trail.x[i], 10.0f);
+    EXPECT_EQ(orb.trail.y[i], 20.0f);
   }
   KitTestQueueRandom({0});
   orb.Wobble();
@@ -170,8 +170,8 @@ TEST_F(DropItemTest, AHomingOrbDrawsItsTrailThenItselfAdditively) {
   game.shakeY = -2.0f;
   DropItem& orb = Spawn(2, 500.0f, field().player.y);  // the player lies straight to the right
   for (int i = 0; i < DropItem::kTrailLength; ++i) {
-    orb.trailX[i] = 400.0f + 10.0f * static_cast<float>(i);
-    orb.trailY[i] = 300.0f + static_cast<float>(i);
+    orb.trail.x[i] = 400.0f + 10.0f * static_cast<float>(i);
+    orb.trail.y[i] = 300.0f + static_cast<float>(i);
   }
   orb.state = 1;
   orb.pullSpeed = 2.0f;  // + 0.15: a step of 2 pixels right

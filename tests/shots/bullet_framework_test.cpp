@@ -33,12 +33,12 @@ TEST(BulletFrame, UnderAnOverlayTheHistoryCollapsesOntoTheShotInFourFrames) {
   SceneField& field = EmptyShotField(f);
   Bullet& b = Spawn(field, 2, 10, 20);
   f.RunFrames(2, [&](int frame, SceneField&) { b.x = 30.0f + float(frame), b.y = 40; });
-  ASSERT_EQ(b.historyX[0], 31);
-  ASSERT_EQ(b.historyX[1], 30);
+  ASSERT_EQ(b.history.x[0], 31);
+  ASSERT_EQ(b.history.x[1], 30);
   field.overlayMode = 1;
   f.RunFrames(4);
-  EXPECT_EQ(std::vector<float>(b.historyX, b.historyX + 5), std::vector<float>(5, 31.0f));
-  EXPECT_EQ(std::vector<float>(b.historyY, b.historyY + 5), std::vector<float>(5, 40.0f));
+  EXPECT_EQ(std::vector<float>(b.history.x, b.history.x + 5), std::vector<float>(5, 31.0f));
+  EXPECT_EQ(std::vector<float>(b.history.y, b.history.y + 5), std::vector<float>(5, 40.0f));
 }
 
 TEST(BulletFrame, StraightMoverSettlesAtHalfAPixelAndDiesBelowY700) {

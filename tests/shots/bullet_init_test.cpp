@@ -153,11 +153,11 @@ TEST(BulletCreation, HistoryHoldsTheStartThenEachFramesEndPosition) {
   FieldFixture f;
   SceneField& field = EmptyShotField(f);
   Bullet& b = Spawn(field, 2, 40, 50);
-  EXPECT_EQ(std::vector<float>(b.historyX, b.historyX + 5), std::vector<float>(5, 40.0f));
-  EXPECT_EQ(std::vector<float>(b.historyY, b.historyY + 5), std::vector<float>(5, 50.0f));
+  EXPECT_EQ(std::vector<float>(b.history.x, b.history.x + 5), std::vector<float>(5, 40.0f));
+  EXPECT_EQ(std::vector<float>(b.history.y, b.history.y + 5), std::vector<float>(5, 50.0f));
   f.RunFrames(1, [&](int, SceneField&) { b.x = 41, b.y = 52; });
-  EXPECT_EQ(std::vector<float>(b.historyX, b.historyX + 5), std::vector<float>({41, 40, 40, 40, 40}));
-  EXPECT_EQ(std::vector<float>(b.historyY, b.historyY + 5), std::vector<float>({52, 50, 50, 50, 50}));
+  EXPECT_EQ(std::vector<float>(b.history.x, b.history.x + 5), std::vector<float>({41, 40, 40, 40, 40}));
+  EXPECT_EQ(std::vector<float>(b.history.y, b.history.y + 5), std::vector<float>({52, 50, 50, 50, 50}));
 }
 
 }  // namespace

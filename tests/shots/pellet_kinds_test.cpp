@@ -215,8 +215,8 @@ TEST(Pellet, DrawsItsTrailThreeFramesBackAndItsBodyByVariant) {
     SCOPED_TRACE(c.speed);
     f.game().graphicsLevel = c.graphicsLevel;
     Bullet& p = SpawnFull(field, 0, 200.7f, 100.2f, 0, c.speed, 1, 1, 0, 0, 0);
-    p.historyX[3] = 150.9f;
-    p.historyY[3] = 90.5f;
+    p.history.x[3] = 150.9f;
+    p.history.y[3] = 90.5f;
     kit_harness::ClearTrace();
     p.Update(&field);
     const auto draws = EffectDraws();

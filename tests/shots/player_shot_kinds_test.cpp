@@ -41,8 +41,8 @@ TEST(StraightShot, FirstTwoCharactersDrawFifteenCellsInThreeFadingPasses) {
     SceneField& field = EmptyShotField(f);
     FakeSheets(f.game());
     Bullet& b = Spawn(field, 1, 300, 200, 0, kShotLeft);
-    b.historyX[1] = 320;
-    b.historyX[2] = 340;
+    b.history.x[1] = 320;
+    b.history.x[2] = 340;
     KitTestQueueRandom({2});
     kit_harness::ClearTrace();
     b.Update(&field);

@@ -102,9 +102,9 @@ TEST_F(StorySceneTest, SpawnedEffectsRunInTheNextUpdateAndDeadOnesGo) {
   ASSERT_EQ(scene.effects.size(), 1u);
   Explosion& effect = *scene.effects.front();
   EXPECT_EQ(effect.owner, &scene);
-  EXPECT_EQ(effect.trailX[0], 0.0f);
+  EXPECT_EQ(effect.trail.x[0], 0.0f);
   RunFrames(1);
-  EXPECT_EQ(effect.trailX[0], 123.0f);  // updated in the walk
+  EXPECT_EQ(effect.trail.x[0], 123.0f);  // updated in the walk
   EXPECT_EQ(scene.script->lineTimer, 1);  // and the script ran
   effect.dead = 1;
   RunFrames(1);
@@ -130,7 +130,7 @@ TEST_F(StorySceneTest, CreateEffectOrderPutsOneEffectAtTheEndOfTheScenesList) {
   EXPECT_EQ(made.variant, 0);
   EXPECT_EQ(made.param2, 0);
   EXPECT_EQ(made.param3, 0);
-  EXPECT_EQ(made.trailX[0], 10.0f) << "it ran in the frame it was made";
+  EXPECT_EQ(made.trail.x[0], 10.0f) << "it ran in the frame it was made";
   RunFrames(5);
   EXPECT_EQ(scene.effects.size(), 2u) << "one line, one effect; a type without a case never ends";
 }

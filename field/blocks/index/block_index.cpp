@@ -35,6 +35,14 @@ BlockIndex::BlockIndex(ObjectList<Block>& blocks) : blocks_(&blocks) {
 
 BlockIndex::~BlockIndex() { blocks_->Watch(nullptr); }
 
+Block* BlockIndex::FirstSolid(const EntityRect& r, bool platformsToo) {
+  for (Block* block : Meeting(r)) {
+    if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) return block;
+    if (platformsToo && block->PlatformOverlaps(r.left, r.top, r.right, r.bottom)) return block;
+  }
+  return nullptr;
+}
+
 BlockArea BlockIndex::AreaOf(const Block& block) {
   const EntityRect& hit = block.hitRect;
   const EntityRect& body = block.bodyRect;

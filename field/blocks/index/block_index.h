@@ -110,6 +110,14 @@ class BlockIndex final : public ObjectList<Block>::Watcher {
   Near Meeting(const BlockArea& area) { return Near(*this, area); }
   Near Meeting(const EntityRect& rect) { return Near(*this, BlockArea::Of(rect)); }
 
+  // The first block in list order whose hit rectangle the rectangle meets
+  // while it is solid (HitsSolidRect without force) or, when platforms
+  // count, whose body strip it meets while it is a platform; null when there
+  // is none.
+  Block* FirstSolid(const EntityRect& rect, bool platformsToo = false);
+  // Whether the rectangle touches a solid block.
+  bool TouchesSolid(const EntityRect& rect) { return FirstSolid(rect) != nullptr; }
+
   // Linked blocks filed.
   std::size_t size() const { return linked_; }
 
