@@ -62,8 +62,8 @@ int KitGetMovieState(KitHandle movie);  // 1 playing, 0 stopped
 // A model file read through the kit's stream table, as every data file is
 // (so from a packed archive as from a plain folder, any letter case, either
 // separator); the material library, buffers and textures it names are
-// found in its folder the same way. Formats: Wavefront OBJ with its MTL,
-// glTF 2.0 (.gltf and .glb) and DirectX .x. Each material's diffuse
+// found in its folder the same way. Formats: Wavefront OBJ with its MTL
+// and glTF 2.0 (.gltf and .glb). Each material's diffuse
 // texture (a file or embedded) goes through the picture decoders; a
 // material without one, or whose texture fails (said once on stderr),
 // draws in its diffuse colour. -1, with one message naming the file and

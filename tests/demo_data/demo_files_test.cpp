@@ -19,6 +19,7 @@
 #include "platform/kit.h"
 #include "field/scene_field.h"
 #include "field/stage/stage_file.h"
+#include "tools/demo_data/demo_backdrop_model.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_files.h"
@@ -161,7 +162,22 @@ TEST_F(ArchiveKitTest, EverySoundLoaderFindsAllItsFiles) {
 TEST_F(ArchiveKitTest, EveryFileDecodesAtItsTableSize) {
   for (const std::string& path : DemoFileList()) {
     SCOPED_TRACE(path);
-    if (HasExtension(path, ".png") || HasExtension(path, ".bmp") || HasExtension(path, ".jpg")) {
+    if (IsDemoBackdropFile(path)) {
+      // The backdrop's models load; their material library and textures
+      // are the generator's bytes.
+      if (HasExtension(path, ".obj") || HasExtension(path, ".glb")) {
+        const KitHandle h = KitLoadModel(path.c_str());
+        EXPECT_GT(h, 0);
+        KitDeleteHandle(h);
+      } else {
+        std::string bytes;
+        ASSERT_TRUE(KitReadWholeFile(path.c_str(), &bytes));
+        std::vector<uint8_t> made;
+        std::string error;
+        ASSERT_TRUE(MakeDemoBackdropFile(path, &made, &error)) << error;
+        EXPECT_EQ(bytes, std::string(made.begin(), made.end()));
+      }
+    } else if (HasExtension(path, ".png") || HasExtension(path, ".bmp") || HasExtension(path, ".jpg")) {
       const KitHandle h = KitLoadImage(path.c_str());
       int w = 0, hh = 0;
       ASSERT_EQ(KitGetImageSize(h, &w, &hh), 0);

@@ -234,12 +234,16 @@ TEST_F(ModelTest, ADeletedModelIsHarmlessInEveryCall) {
 
 namespace {
 
-// The fuzz corpus holds a model of each format read: each loads.
-TEST_F(ModelTest, EveryFormatReadLoads) {
-  for (const char* name : {"backdrop.obj", "backdrop.glb", "triangle.gltf", "quad.x"}) {
+// The fuzz corpus holds a model of each format read, which loads, and a
+// well-formed DirectX .x file, a format refused.
+TEST_F(ModelTest, EveryFormatReadLoadsAndOthersAreRefused) {
+  for (const char* name : {"backdrop.obj", "backdrop.glb", "triangle.gltf"}) {
     const std::string path = std::string(MC_SOURCE_DIR) + "/tools/fuzz_model/corpus/" + name;
     EXPECT_GT(KitLoadModel(path.c_str()), 0) << name;
   }
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(KitLoadModel((std::string(MC_SOURCE_DIR) + "/tools/fuzz_model/corpus/refused.x").c_str()), -1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("refused.x"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Writes seed inputs for the model fuzz target into <folder>/corpus: the
 // demo backdrop as OBJ and as binary glTF, a small text glTF with its buffer
-// inline, and a small DirectX .x text file.
+// inline, and a small DirectX .x text file (which the kit refuses: the
+// importer library's reader of that format leaks on damaged files).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   }
   const bool ok = Write(corpus / "backdrop.obj", std::string(obj.begin(), obj.end())) &&
                   Write(corpus / "backdrop.glb", std::string(glb.begin(), glb.end())) &&
-                  Write(corpus / "triangle.gltf", kTextGltf) && Write(corpus / "quad.x", kTextX);
+                  Write(corpus / "triangle.gltf", kTextGltf) && Write(corpus / "refused.x", kTextX);
   if (!ok) std::fprintf(stderr, "make_model_seeds: cannot write into %s\n", corpus.c_str());
   return ok ? 0 : 1;
 }

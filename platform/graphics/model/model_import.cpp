@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kImportersKept[] = {
     "Wavefront Object Importer",
     "glTF2 Importer",
-    "Direct3D XFile Importer",
 };
 
 bool ImporterIsKept(const aiImporterDesc* desc) {
@@ -179,7 +178,7 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
 
 }  // namespace
 
-const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb), DirectX .x"; }
+const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb)"; }
 
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
   *out = ModelMesh{};

@@ -15,9 +15,10 @@
 constexpr size_t kModelMaxInputBytes = size_t(64) << 20;  // all its files together
 constexpr size_t kModelMaxTriangles = 1000000;
 
-// The formats read: Wavefront OBJ (with its MTL), glTF 2.0 (text or binary)
-// and DirectX .x. The importer library knows many more, but these are the
-// ones the loader's fuzz target runs clean under the sanitizers.
+// The formats read: Wavefront OBJ (with its MTL) and glTF 2.0 (text or
+// binary). The importer library knows many more, but these are the ones the
+// loader's fuzz target runs clean under the sanitizers (its DirectX .x
+// reader leaks what it has parsed when a damaged file stops it).
 const char* ModelFormatsRead();
 
 // False with the reason in *error (the model then holds nothing).
