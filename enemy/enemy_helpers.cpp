@@ -150,11 +150,11 @@ bool Enemy::CanSeePlayer(SceneBase* scene, int eyeX, int eyeY) {
 }
 
 void Enemy::DrawStrikeMark(int dx, int dy) {
-  DrawMark(strikeMark, strikeMarkScale, ScreenX(x) + dx, ScreenY(y) + dy);
+  DrawMark(strikeMark, strikeMarkScale, OffsetClamped(ScreenX(x), dx), OffsetClamped(ScreenY(y), dy));
 }
 
 void Enemy::DrawStackMark(int dx) {
-  DrawMark(stackMark, stackMarkScale, ScreenX(x) + dx, ScreenY(y) + 15);
+  DrawMark(stackMark, stackMarkScale, OffsetClamped(ScreenX(x), dx), OffsetClamped(ScreenY(y), 15));
 }
 
 void Enemy::DrawHpBar() {
@@ -166,17 +166,20 @@ void Enemy::DrawHpBar() {
   if (fill < 0) fill = 0;
   if (hpBarTimer < 60) SetAlphaBlend((60 - hpBarTimer) * 4);
 
-  const int bx = ScreenX(x) + hpBarOffsetX;
-  const int by = ScreenY(y) + hpBarOffsetY;
-  DrawColoredBox(1, bx, by, bx + kHpBarWidth, by + kHpBarHeight, MakeColor(0, 0, 0));
-  DrawColoredBox(1, bx, by, bx + fill, by + kHpBarHeight, MakeColor(168, 0, 0));
-  DrawColoredBox(0, bx, by, bx + kHpBarWidth, by + kHpBarHeight, MakeColor(168, 168, 168));
+  // Sums kept to the int range: a script may place the enemy at its ends.
+  const int bx = OffsetClamped(ScreenX(x), hpBarOffsetX);
+  const int by = OffsetClamped(ScreenY(y), hpBarOffsetY);
+  const int right = OffsetClamped(bx, kHpBarWidth);
+  const int bottom = OffsetClamped(by, kHpBarHeight);
+  DrawColoredBox(1, bx, by, right, bottom, MakeColor(0, 0, 0));
+  DrawColoredBox(1, bx, by, OffsetClamped(bx, fill), bottom, MakeColor(168, 0, 0));
+  DrawColoredBox(0, bx, by, right, bottom, MakeColor(168, 168, 168));
   ResetBlend();
 
   const int fullCount = Game().skillStates[2][7] == 2 ? 3 : 5;
   for (int i = 0; i < markCount; ++i) {
-    const int cx = bx + 12 * i;
-    const int cy = by - 15;
+    const int cx = OffsetClamped(bx, 12 * i);
+    const int cy = OffsetClamped(by, -15);
     SetAlphaBlend(200);
     DrawMarkIcon(cx, cy);
     if (markCount == fullCount) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
+
+#include <sanitizer/asan_interface.h>
 
 #include "core/game_state.h"
 #include "enemy/enemy.h"
@@ -38,6 +41,31 @@ void ReleaseEnemySheets() {
   }
 }
 
+// The engine holds the loaded script's tables (about 1 MB). A fresh heap
+// block of that size for every input is a fresh mapping under the
+// sanitizer's allocator, whose page faults were most of an input's time; so
+// each input's engine is built in one block kept for the run, which is
+// poisoned while no engine lives in it: a use after the input's end still
+// stops the run, as it would on the heap.
+class InputEngine {
+ public:
+  explicit InputEngine(SceneField* field) {
+    ASAN_UNPOISON_MEMORY_REGION(storage_, sizeof storage_);
+    engine_ = new (storage_) EventScript(0, field, EventScript::Unloaded{});
+  }
+  ~InputEngine() {
+    engine_->~EventScript();
+    ASAN_POISON_MEMORY_REGION(storage_, sizeof storage_);
+  }
+  InputEngine(const InputEngine&) = delete;
+  InputEngine& operator=(const InputEngine&) = delete;
+  EventScript* operator->() const { return engine_; }
+
+ private:
+  alignas(EventScript) static inline unsigned char storage_[sizeof(EventScript)];
+  EventScript* engine_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Game().character = 1;
   {
     SceneField field(nullptr, SceneField::Unloaded{});
-    auto engine = std::make_unique<EventScript>(0, &field, EventScript::Unloaded{});
+    InputEngine engine(&field);
     ByteLineSource source(bytes.get(), size);
     engine->LoadFrom(source);
     for (int frame = 0; frame < kFrames; ++frame) {

@@ -122,6 +122,9 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
   // The doll boss created with its y at the low end of the int range: its
   // screen position in drawing is far beyond it.
   add("doll_at_int_min.txt", Lines({"create_enemy\t\x90\x6c\x8c\x60\t6=2\t-2147483648"}));
+  // A doll whose spell mark's place sums past the right end of the int
+  // range (the fuzzer's own reduced input, no line end).
+  add("doll_mark_at_int_max.txt", "create_enemy\t\x90\x6c\x8c\x60\t62214743");
   add("cr_before_end.txt", "goto\tL\r" + kCrLf + "L\r" + kCrLf + "end");
   add("trailing_tabs.txt", Lines({"goto\tL\t\t\t", "L\t\t", "end\t"}));
   add("duplicate_labels.txt", Lines({"goto\tL", "L", "//\tfirst", "L", "end"}));
