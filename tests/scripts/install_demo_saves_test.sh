@@ -36,6 +36,11 @@ run() {
   status=$?
 }
 
+run_ok() {
+  run
+  [ "$status" = 0 ] || fail "status $status: $output"
+}
+
 expect_prepared() {
   for n in "$@"; do
     cmp -s "$game/demo-saves/save$n.dat" "$game/save/save$n.dat" || fail "slot $n is not the prepared one"
@@ -52,8 +57,7 @@ kept_files() {
 
 case="no save folder"
 new_game none
-run
-[ "$status" = 0 ] || fail "status $status: $output"
+run_ok
 expect_prepared 1 2
 expect_said "slot 1 now holds the prepared slot (character 1)"
 expect_said "slot 2 now holds the prepared slot (character 2)"
@@ -66,8 +70,7 @@ for n in 1 2 3; do slot_file "$game/save/save$n.dat" 0 0; done
 slot_file "$game/save/save2.dat" 0 7   # unused, though not all zeros
 printf 'ab' > "$game/save/save1.dat"  # too short to hold a character: unused
 cp "$game/save/save3.dat" "$work/unused3"
-run
-[ "$status" = 0 ] || fail "status $status: $output"
+run_ok
 expect_prepared 1 2
 cmp -s "$work/unused3" "$game/save/save3.dat" || fail "slot 3 (none prepared) changed"
 [ -z "$(kept_files)" ] || fail "kept an unused slot: $(kept_files)"
@@ -79,8 +82,7 @@ slot_file "$game/save/save1.dat" 2 99
 slot_file "$game/save/save3.dat" 1 33
 cp "$game/save/save1.dat" "$work/played1"
 cp "$game/save/save3.dat" "$work/played3"
-run
-[ "$status" = 0 ] || fail "status $status: $output"
+run_ok
 expect_prepared 1 2
 kept="$(kept_files)"
 [ "$(wc -l <<< "$kept")" = 1 ] && [ -n "$kept" ] || fail "kept files: $kept"
@@ -89,8 +91,7 @@ expect_said "slot 1 was in use; kept it as $kept"
 cmp -s "$work/played3" "$game/save/save3.dat" || fail "slot 3 (none prepared) changed"
 # Again, after playing slot 1 once more: a second copy, the first kept too.
 slot_file "$game/save/save1.dat" 2 98
-run
-[ "$status" = 0 ] || fail "status $status: $output"
+run_ok
 expect_prepared 1
 [ "$(kept_files | wc -l)" = 2 ] || fail "kept files after the second run: $(kept_files)"
 cmp -s "$work/played1" "$kept" || fail "the first kept copy changed"
@@ -98,8 +99,7 @@ cmp -s "$work/played1" "$kept" || fail "the first kept copy changed"
 case="the prepared slots already there"
 new_game again
 run
-run
-[ "$status" = 0 ] || fail "status $status: $output"
+run_ok
 expect_prepared 1 2
 expect_said "slot 1 already holds the prepared slot"
 expect_said "slot 2 already holds the prepared slot"
