@@ -3,6 +3,7 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
+#include "enemy/aura_sheet.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/beasts/fox_poses.h"
 #include "enemy/enemy.h"
@@ -15,12 +16,6 @@
 namespace fox_boss {
 namespace {
 
-using poses::kAuraColumns;
-using poses::kAuraFramesPerCell;
-using poses::kAuraHeight;
-using poses::kAuraSheet;
-using poses::kAuraWidth;
-using poses::kAuraWrap;
 using poses::kDashPose;
 using poses::kDyingPose;
 using poses::kFlareSheet;
@@ -57,16 +52,17 @@ void Draw(Enemy& fox, SceneBase* scene) {
 }
 
 void DrawAura(Enemy& fox, SceneBase* scene) {
+  using namespace aura_sheet;
   // Levels above 2 wear the aura as level 2 does.
   if (fox.level == 1 || fox.pose == kDyingPose) return;
-  if (fox.auxFrame < 0 || fox.auxFrame >= kAuraWrap) fox.auxFrame = 0;
-  const int cell = fox.auxFrame / kAuraFramesPerCell;
-  KitDrawImageRectRotated(EnemyScreenX(fox.x), EnemyScreenY(fox.y) - kAuraAbove, (cell % kAuraColumns) * kAuraWidth,
-                          (cell / kAuraColumns) * kAuraHeight, kAuraWidth, kAuraHeight, kAuraScale, 0.0,
-                          Game().playerSprites[kAuraSheet], 1, 0);
+  if (fox.auxFrame < 0 || fox.auxFrame >= kWrap) fox.auxFrame = 0;
+  const int cell = fox.auxFrame / kFramesPerCell;
+  KitDrawImageRectRotated(EnemyScreenX(fox.x), EnemyScreenY(fox.y) - kAuraAbove, (cell % kColumns) * kCellWidth,
+                          (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, kAuraScale, 0.0,
+                          Game().playerSprites[kSheet], 1, 0);
   if (scene == nullptr || scene->GetOverlayMode() != 0) return;
   ++fox.auxFrame;
-  if (fox.auxFrame >= kAuraWrap) fox.auxFrame = 0;
+  if (fox.auxFrame >= kWrap) fox.auxFrame = 0;
 }
 
 }  // namespace fox_boss

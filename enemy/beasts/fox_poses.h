@@ -1,6 +1,6 @@
 // The fox boss's poses as data: sheets 98 to 100 in cells of 180 x 150
 // with their top-left corner at (x - 90, y - 91), mirrored while it faces
-// left; the appearing cells, the dash's flare and the level-2 aura's grid.
+// left; the appearing cells and the dash's flare.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -61,14 +61,5 @@ inline constexpr int kAppearingOverlayFrom = 500;
 // The dash's flare: a 256 x 256 glow of the effect sheet behind the fox.
 inline constexpr int kFlareSheet = 46;  // ./data/gsx/etc/s2_ef.png
 inline constexpr int kFlareSize = 256;
-
-// The aura: eight 117 x 150 cells of the player's aura sheet over two rows,
-// five frames each.
-inline constexpr int kAuraSheet = 24;
-inline constexpr int kAuraWidth = 117;
-inline constexpr int kAuraHeight = 150;
-inline constexpr int kAuraColumns = 4;
-inline constexpr int kAuraFramesPerCell = 5;
-inline constexpr int16_t kAuraWrap = 40;
 
 }  // namespace fox_boss::poses

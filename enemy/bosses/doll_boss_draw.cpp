@@ -3,6 +3,7 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
+#include "enemy/aura_sheet.h"
 #include "enemy/bosses/doll_boss.h"
 #include "enemy/bosses/doll_boss_poses.h"
 #include "enemy/enemy.h"
@@ -18,12 +19,6 @@ using pose_table::Cell;
 using poses::Id;
 using poses::kAppearingCell;
 using poses::kAppearingOverlay;
-using poses::kAuraColumns;
-using poses::kAuraFramesPerCell;
-using poses::kAuraHeight;
-using poses::kAuraSheet;
-using poses::kAuraWidth;
-using poses::kAuraWrap;
 using poses::kPoses;
 
 constexpr int kAppearingOverlayFrom = 500;
@@ -45,14 +40,15 @@ void DrawAppearing(const Enemy& d) {
 }
 
 void DrawAura(Enemy& d, SceneBase* scene) {
-  const int cell = d.auxFrame / kAuraFramesPerCell;
-  const int srcX = (cell % kAuraColumns) * kAuraWidth;
-  const int srcY = (cell / kAuraColumns) * kAuraHeight;
-  DrawImageRectShaken(ScreenX(d.x) - kAuraLeft, ScreenY(d.y) - kAuraTop, Game().playerSprites[kAuraSheet], srcX, srcY,
-                      kAuraWidth, kAuraHeight, 1, 0, 1);
+  using namespace aura_sheet;
+  const int cell = d.auxFrame / kFramesPerCell;
+  const int srcX = (cell % kColumns) * kCellWidth;
+  const int srcY = (cell / kColumns) * kCellHeight;
+  DrawImageRectShaken(ScreenX(d.x) - kAuraLeft, ScreenY(d.y) - kAuraTop, Game().playerSprites[kSheet], srcX, srcY,
+                      kCellWidth, kCellHeight, 1, 0, 1);
   if (scene == nullptr || scene->GetOverlayMode() != 0) return;
   ++d.auxFrame;
-  if (d.auxFrame >= kAuraWrap) d.auxFrame = 0;
+  if (d.auxFrame >= kWrap) d.auxFrame = 0;
 }
 
 }  // namespace

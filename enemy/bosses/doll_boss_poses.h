@@ -1,7 +1,6 @@
 // The doll boss's poses as data: cells by frame from its two sheets,
 // 120 x 108 with their top-left corner at (x - 60, y - 54) on screen,
-// mirrored while the doll faces left; the appearing cells and the level-2
-// aura's grid.
+// mirrored while the doll faces left; and the appearing cells.
 #pragma once
 #include <cstdint>
 
@@ -57,14 +56,5 @@ inline constexpr pose_table::Pose kPoses[] = {
 // The appearing cell and the overlay that fades off it.
 inline constexpr Cell kAppearingCell = At(0, 0, kSheetA, 0, 0);
 inline constexpr Cell kAppearingOverlay = At(0, 0, kSheetA, 360, 108);
-
-// The aura: the player's aura sheet (GameState::playerSprites), eight
-// cells of 117 x 150 over two rows, five frames each.
-inline constexpr int kAuraSheet = 24;
-inline constexpr int kAuraWidth = 117;
-inline constexpr int kAuraHeight = 150;
-inline constexpr int kAuraColumns = 4;
-inline constexpr int kAuraFramesPerCell = 5;
-inline constexpr int16_t kAuraWrap = 40;
 
 }  // namespace doll_boss::poses

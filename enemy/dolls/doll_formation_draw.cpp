@@ -4,6 +4,7 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
+#include "enemy/aura_sheet.h"
 #include "enemy/dolls/doll_formation.h"
 #include "enemy/dolls/doll_formation_poses.h"
 #include "enemy/enemy.h"
@@ -17,11 +18,6 @@ namespace {
 
 using pose_table::Cell;
 using poses::Id;
-using poses::kAuraCells;
-using poses::kAuraColumns;
-using poses::kAuraHeight;
-using poses::kAuraSheet;
-using poses::kAuraWidth;
 using poses::kPoses;
 
 constexpr int kAfterImages = 5;
@@ -31,24 +27,24 @@ constexpr int kAfterImageAlpha = 96;  // a draw of 0..96 each
 // frames each; the last cell holds from frame 35.
 constexpr int kAuraLeft = -60;
 constexpr int kAuraTop = -94;
-constexpr int kAuraFramesPerCell = 5;
-constexpr int16_t kAuraWrap = 40;
 constexpr uint8_t kAuraLevel = 2;
 
 int AuraCell(int16_t frame) {
-  const int cell = frame / kAuraFramesPerCell;
+  using namespace aura_sheet;
+  const int cell = frame / kFramesPerCell;
   if (cell < 0) return 0;
-  return cell < kAuraCells ? cell : kAuraCells - 1;
+  return cell < kCells ? cell : kCells - 1;
 }
 
 void DrawAura(Enemy& d, SceneBase* scene) {
+  using namespace aura_sheet;
   const int cell = AuraCell(d.auxFrame);
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(d.x) + kAuraLeft), static_cast<float>(EnemyScreenY(d.y) + kAuraTop),
-                      Game().playerSprites[kAuraSheet], (cell % kAuraColumns) * kAuraWidth,
-                      (cell / kAuraColumns) * kAuraHeight, kAuraWidth, kAuraHeight, 1, 0, 1);
+                      Game().playerSprites[kSheet], (cell % kColumns) * kCellWidth,
+                      (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, 1, 0, 1);
   if (scene == nullptr || scene->GetOverlayMode() != 0) return;
   ++d.auxFrame;
-  if (d.auxFrame >= kAuraWrap) d.auxFrame = 0;
+  if (d.auxFrame >= kWrap) d.auxFrame = 0;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The doll formation's poses as data: cells by frame, 120 x 108 with their
 // top-left at the screen position + (-60, -54), mirrored while the doll
-// faces left; and the level-2 aura's grid.
+// faces left.
 #pragma once
 #include <cstdint>
 
@@ -51,14 +51,5 @@ inline constexpr pose_table::Pose kPoses[] = {
     {.pose = Id(Pose::Cutting), .cells = kCutting, .end = End::ToPose, .at = 56, .next = Id(Pose::Flying)},
     {Id(Pose::Dying), kDying, End::StopAt, 100},
 };
-
-// The aura: the player's aura sheet (GameState::playerSprites), eight
-// cells of 117 x 150 over two rows, five frames each; the last cell holds
-// from frame 35.
-inline constexpr int kAuraSheet = 24;
-inline constexpr int kAuraWidth = 117;
-inline constexpr int kAuraHeight = 150;
-inline constexpr int kAuraColumns = 4;
-inline constexpr int kAuraCells = 8;
 
 }  // namespace doll_formation::poses

@@ -4,6 +4,7 @@
 // position + (20, 0).
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
+#include "enemy/aura_sheet.h"
 #include "enemy/dolls/nerine.h"
 #include "enemy/dolls/nerine_poses.h"
 #include "enemy/enemy.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr float kPi = 3.141592f;
 
 using pose_table::Cell;
-using poses::kAuraCells;
-using poses::kAuraColumns;
-using poses::kAuraHeight;
-using poses::kAuraSheet;
-using poses::kAuraWidth;
 using poses::kCircleSheet;
 using poses::kCircleSize;
 using poses::Id;
@@ -42,8 +38,6 @@ constexpr int16_t kFullTurn = 360;
 
 constexpr int kAuraLeft = -50;
 constexpr int kAuraTop = -90;
-constexpr int kAuraFramesPerCell = 5;
-constexpr int16_t kAuraWrap = 40;
 
 // The fade counter as the blend strength of the defeat: above 255 opaque,
 // 0 or below nothing seen.
@@ -81,13 +75,14 @@ void DrawBody(Enemy& n, SceneBase* scene) {
 }
 
 void DrawAura(Enemy& n) {
-  int cell = n.auxFrame / kAuraFramesPerCell;
-  if (cell < 0 || cell >= kAuraCells) cell = 0;
+  using namespace aura_sheet;
+  int cell = n.auxFrame / kFramesPerCell;
+  if (cell < 0 || cell >= kCells) cell = 0;
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(n.x) + kAuraLeft), static_cast<float>(EnemyScreenY(n.y) + kAuraTop),
-                      Game().playerSprites[kAuraSheet], (cell % kAuraColumns) * kAuraWidth,
-                      (cell / kAuraColumns) * kAuraHeight, kAuraWidth, kAuraHeight, 1, 0, 1);
+                      Game().playerSprites[kSheet], (cell % kColumns) * kCellWidth,
+                      (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, 1, 0, 1);
   ++n.auxFrame;
-  if (n.auxFrame >= kAuraWrap) n.auxFrame = 0;
+  if (n.auxFrame >= kWrap) n.auxFrame = 0;
 }
 
 }  // namespace nerine

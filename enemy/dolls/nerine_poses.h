@@ -1,6 +1,6 @@
 // The doll-user's poses as data: body cells of 120 x 108 with their
 // top-left at the screen position + (-40, -60), mirrored while she faces
-// left; and the grids of her aura and her magic circle.
+// left; and her magic circle's picture.
 #pragma once
 #include <cstdint>
 
@@ -50,14 +50,6 @@ inline constexpr pose_table::Pose kPoses[] = {
 };
 inline constexpr pose_table::Pose kWaitingRare = {
     .pose = Id(Pose::Waiting), .cells = kWaitingRareCells, .end = End::Cycle, .at = 30, .count = kRareCycle};
-
-// The aura: the playing character's aura sheet (GameState::playerSprites),
-// eight 117 x 150 cells over two rows.
-inline constexpr int kAuraSheet = 24;
-inline constexpr int kAuraWidth = 117;
-inline constexpr int kAuraHeight = 150;
-inline constexpr int kAuraColumns = 4;
-inline constexpr int kAuraCells = 8;
 
 // The circle: one 400 x 400 picture of GameState::effectSheets.
 inline constexpr int kCircleSheet = 50;  // ./data/gsx/etc/magic_circle_2.png

@@ -1,6 +1,8 @@
 // The aura the dolls carry at level 2: the player's aura sheet, eight cells
 // of 117 x 150 over two rows, five frames each, never mirrored.
 #pragma once
+#include "enemy/aura_sheet.h"
+
 
 class Enemy;
 class SceneBase;
@@ -12,10 +14,10 @@ namespace doll_aura {
 // field runs.
 void Draw(Enemy& doll, SceneBase* scene, int dx);
 
-constexpr int kSheet = 24;  // GameState::playerSprites
-constexpr int kCellWidth = 117;
-constexpr int kCellHeight = 150;
-constexpr int kCells = 8;
-constexpr int kColumns = 4;
+using aura_sheet::kCells;
+using aura_sheet::kCellWidth;
+using aura_sheet::kCellHeight;
+using aura_sheet::kColumns;
+using aura_sheet::kSheet;
 
 }  // namespace doll_aura

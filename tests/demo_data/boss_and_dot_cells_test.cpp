@@ -26,9 +26,9 @@
 
 namespace {
 
+using boss_cuts::AddAura;
 using boss_cuts::AddCell;
 using boss_cuts::AddCells;
-using boss_cuts::AddGrid;
 using boss_cuts::AddPoses;
 using boss_cuts::Cut;
 using boss_cuts::SheetTable;
@@ -59,8 +59,7 @@ std::vector<Cut> DollCuts() {
   AddPoses(cuts, poses::kPoses);
   AddCell(cuts, poses::kAppearingCell);
   AddCell(cuts, poses::kAppearingOverlay);
-  AddGrid(cuts, SheetTable::Player, poses::kAuraSheet, poses::kAuraWidth, poses::kAuraHeight, poses::kAuraColumns,
-          poses::kAuraWrap / poses::kAuraFramesPerCell);
+  AddAura(cuts);
   return cuts;
 }
 
@@ -238,8 +237,7 @@ TEST(BossCells, EveryBeastBossCellLiesInsideItsSheet) {
     AddCell(fox, poses::kAppearingCell);
     AddCell(fox, poses::kAppearingOverlay);
     fox.push_back({SheetTable::Effect, poses::kFlareSheet, 0, 0, poses::kFlareSize, poses::kFlareSize});
-    AddGrid(fox, SheetTable::Player, poses::kAuraSheet, poses::kAuraWidth, poses::kAuraHeight, poses::kAuraColumns,
-            poses::kAuraWrap / poses::kAuraFramesPerCell);
+    AddAura(fox);
   }
   std::vector<Cut> snake;
   {

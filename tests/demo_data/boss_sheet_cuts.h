@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "enemy/aura_sheet.h"
 #include "enemy/pose_table.h"
 
 namespace boss_cuts {
@@ -37,6 +38,12 @@ inline void AddGrid(std::vector<Cut>& cuts, SheetTable table, int entry, int wid
                     int count) {
   for (int cell = 0; cell < count; ++cell)
     cuts.push_back({table, entry, (cell % columns) * width, (cell / columns) * height, width, height});
+}
+
+// The aura's eight cells of the player's aura sheet.
+inline void AddAura(std::vector<Cut>& cuts) {
+  using namespace aura_sheet;
+  AddGrid(cuts, SheetTable::Player, kSheet, kCellWidth, kCellHeight, kColumns, kCells);
 }
 
 }  // namespace boss_cuts

@@ -16,7 +16,7 @@
 
 namespace {
 
-using boss_cuts::AddGrid;
+using boss_cuts::AddAura;
 using boss_cuts::AddPoses;
 using boss_cuts::Cut;
 using boss_cuts::SheetTable;
@@ -57,14 +57,12 @@ std::vector<Cut> DollCuts() {
   {
     namespace poses = doll_formation::poses;
     AddPoses(cuts, poses::kPoses);
-    AddGrid(cuts, SheetTable::Player, poses::kAuraSheet, poses::kAuraWidth, poses::kAuraHeight, poses::kAuraColumns,
-            poses::kAuraCells);
+    AddAura(cuts);
   }
   namespace poses = nerine::poses;
   AddPoses(cuts, poses::kPoses);
   AddPoses(cuts, {&poses::kWaitingRare, 1});
-  AddGrid(cuts, SheetTable::Player, poses::kAuraSheet, poses::kAuraWidth, poses::kAuraHeight, poses::kAuraColumns,
-          poses::kAuraCells);
+  AddAura(cuts);
   cuts.push_back({SheetTable::Effect, poses::kCircleSheet, 0, 0, poses::kCircleSize, poses::kCircleSize});
   return cuts;
 }

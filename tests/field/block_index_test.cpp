@@ -164,6 +164,13 @@ void AddStrayBlocks(SceneField& field) {
   }
 }
 
+SceneField& StartDemoStage(FieldFixture& f, int area, int stage) {
+  f.game().areaId = static_cast<uint8_t>(area);
+  f.game().stageId = static_cast<uint8_t>(stage);
+  f.WriteStageBytes(DemoStageBytes(area, stage));
+  return f.StartField();
+}
+
 TEST(BlockIndex, EveryDemoStageAnswersRandomQueriesAsTheFullWalkWhileItsBlocksMove) {
   FieldFixture f;
   Queries q(20261216);
@@ -172,10 +179,7 @@ TEST(BlockIndex, EveryDemoStageAnswersRandomQueriesAsTheFullWalkWhileItsBlocksMo
   for (int area = 1; area <= kDemoStageAreas; ++area) {
     for (int stage = 1; stage <= StagesPerArea[area - 1]; ++stage) {
       SCOPED_TRACE(std::to_string(area) + "-" + std::to_string(stage));
-      f.game().areaId = static_cast<uint8_t>(area);
-      f.game().stageId = static_cast<uint8_t>(stage);
-      f.WriteStageBytes(DemoStageBytes(area, stage));
-      SceneField& field = f.StartField();
+      SceneField& field = StartDemoStage(f, area, stage);
       ASSERT_EQ(field.blockIndex.size(), field.blocks.size());
       AddStrayBlocks(field);
       // Some sittings a few frames apart: platforms travel, sinking ones
@@ -212,10 +216,7 @@ TEST(BlockIndex, FirstSolidIsTheFirstSolidBlockOrPlatformOfTheFullWalk) {
   for (int area = 1; area <= kDemoStageAreas; ++area) {
     for (int stage = 1; stage <= StagesPerArea[area - 1]; ++stage) {
       SCOPED_TRACE(std::to_string(area) + "-" + std::to_string(stage));
-      f.game().areaId = static_cast<uint8_t>(area);
-      f.game().stageId = static_cast<uint8_t>(stage);
-      f.WriteStageBytes(DemoStageBytes(area, stage));
-      SceneField& field = f.StartField();
+      SceneField& field = StartDemoStage(f, area, stage);
       AddStrayBlocks(field);
       for (int i = 0; i < 300; ++i, ++queries) {
         const EntityRect r = q.WholeRect();
