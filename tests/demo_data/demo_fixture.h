@@ -78,8 +78,8 @@ inline const DemoFolder& PlainDemo() {
   return folder;
 }
 
-// As scripts/run.sh --demo-saves does it: the prepared slots copied into
-// the set's empty save/.
+// The prepared slots copied into the set's save/, as
+// scripts/run.sh --demo-saves leaves a set whose slots are unused.
 inline void InstallDemoSaves(const DemoFolder& demo) {
   namespace fs = std::filesystem;
   const fs::path root = demo.path();

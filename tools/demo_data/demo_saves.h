@@ -1,10 +1,11 @@
 // Prepared save slots for trying the player out on the demo set: one for
 // each of the first two characters with every skill of groups 1 to 4 and
 // every spell learned (the first character's without skill (1, 1), so her
-// strike button strokes on a tap; the second's only charges), hit and magic points full, quick items 0 to 8
-// stocked three each, accessories 22 and 5 worn. They go into demo-saves/
-// beside the set (never into save/); scripts/run.sh --demo-saves copies them
-// into save/ when it holds no slot.
+// strike button strokes on a tap; the second's only charges), hit and magic
+// points full, quick items 0 to 8 stocked three each, accessories 22 and 5
+// worn. They go into demo-saves/ beside the set (never into save/);
+// scripts/run.sh --demo-saves installs them into save/, keeping a copy of a
+// used slot it replaces.
 #pragma once
 #include <cstdint>
 #include <string>
