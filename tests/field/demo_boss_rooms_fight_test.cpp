@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "field/demo_room_driver.h"
 
@@ -18,13 +19,17 @@ struct BossRoom {
   EnemyType boss;
 };
 
-constexpr BossRoom kRooms[] = {
+// In two tables, each fought by a test of its own (each runs some minutes
+// in the sanitizer build).
+constexpr BossRoom kAreaSevenRooms[] = {
     {"doll boss", 7, 2, EnemyType::DollBoss},
     {"frog", 7, 3, EnemyType::FrogBoss},
     {"spider", 7, 4, EnemyType::SpiderBoss},
     {"fox", 7, 5, EnemyType::FoxBoss},
     {"snake", 7, 6, EnemyType::SnakeBoss},
     {"still multi-phase boss", 7, 7, EnemyType::Komari},
+};
+constexpr BossRoom kAreaFiveAndSixRooms[] = {
     {"mask", 6, 2, EnemyType::MaskBoss},
     {"Sorane", 6, 3, EnemyType::Sorane},
     {"Chiaki", 6, 4, EnemyType::Chiaki},
@@ -51,8 +56,8 @@ Enemy* FindBoss(SceneField& field, EnemyType type) {
 
 float Middle(int32_t a, int32_t b) { return 0.5f * float(a + b); }
 
-TEST(DemoBossRooms, EachBossLosesHitPointsToAPlayerWhoWalksJumpsAndStrikes) {
-  for (const BossRoom& room : kRooms) {
+void FightEachBoss(std::span<const BossRoom> rooms) {
+  for (const BossRoom& room : rooms) {
     SCOPED_TRACE(testing::Message() << room.name << " (room " << room.area << "-" << room.stage << ")");
     DemoRoomDriver driver(room.area, room.stage);
     int frame = 0;
@@ -90,6 +95,14 @@ TEST(DemoBossRooms, EachBossLosesHitPointsToAPlayerWhoWalksJumpsAndStrikes) {
     EXPECT_TRUE(came) << "the boss never came";
     EXPECT_TRUE(hurt) << "the boss lost no hit points in " << kFightFrames << " frames";
   }
+}
+
+TEST(DemoBossRooms, EachAreaSevenBossLosesHitPointsToAPlayerWhoWalksJumpsAndStrikes) {
+  FightEachBoss(kAreaSevenRooms);
+}
+
+TEST(DemoBossRooms, EachAreaFiveAndSixBossLosesHitPointsToAPlayerWhoWalksJumpsAndStrikes) {
+  FightEachBoss(kAreaFiveAndSixRooms);
 }
 
 // The prepared slots' strike button: a tap strokes in the first

@@ -537,10 +537,11 @@ TEST(DemoStages, NoEnemyOfTheFirstStageStandsNearTheHangingGallery) {
     const int type = game.enemyRecords[0][j];
     if (type == 0 || game.markerColumns[j] == 0 || type == int(EnemyType::TalkArea)) continue;
     ++enemies;
-    for (const DemoGalleryRow& row : DemoGalleryRows())
-      if (row.hanging)
-        EXPECT_GT(std::abs(game.markerColumns[j] - row.column), kReach)
-            << "type " << type << " at column " << game.markerColumns[j] << " beside the area at " << row.column;
+    for (const DemoGalleryRow& row : DemoGalleryRows()) {
+      if (!row.hanging) continue;
+      EXPECT_GT(std::abs(game.markerColumns[j] - row.column), kReach)
+          << "type " << type << " at column " << game.markerColumns[j] << " beside the area at " << row.column;
+    }
   }
   EXPECT_GE(enemies, 3);  // the fairies and the area seal
 }
