@@ -123,7 +123,7 @@ int SceneField::Update() {
       HandleEnemyDeath(enemy);
       return true;
     }
-    enemy.Update(this);
+    enemy.Update(*this);
     return false;
   });
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
@@ -18,14 +17,14 @@ constexpr float kFiveColumns[] = {2080.0f, 1960.0f, 2200.0f, 1840.0f, 2320.0f};
 
 }  // namespace
 
-void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float factor,
+void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
           float variant, float turnRate) {
-  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, turnRate);
+  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, turnRate);
 }
 
-void Effect(SceneBase* scene, ExplosionType type, float x, float y, int32_t param, int32_t link, int32_t param2,
+void Effect(FieldWorld& field, ExplosionType type, float x, float y, int32_t param, int32_t link, int32_t param2,
             int32_t data) {
-  if (FieldWorld* field = EnemyField(scene)) field->SpawnExplosion(type, x, y, 0.0f, 0.0f, param, link, param2, data);
+  field.SpawnExplosion(type, x, y, 0.0f, 0.0f, param, link, param2, data);
 }
 
 void Sound(SoundEffect effect) { PlayEnemySound(effect); }
@@ -34,11 +33,9 @@ int DrawIndex(int max) { return std::clamp(KitRandom(max), 0, max); }
 
 float Ahead(const Enemy& boss, float distance) { return boss.facing != 0 ? boss.x - distance : boss.x + distance; }
 
-Block* FirstBlockUnder(const Enemy& boss, SceneBase* scene, bool platformsToo) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return nullptr;
+Block* FirstBlockUnder(const Enemy& boss, FieldWorld& field, bool platformsToo) {
   const EntityRect r = boss.GetHitRect();
-  for (Block* block : field->blocks) {
+  for (Block* block : field.blocks) {
     if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) return block;
     if (platformsToo && block->PlatformOverlaps(r.left, r.top, r.right, r.bottom)) return block;
   }

@@ -7,12 +7,12 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/chiaki_boss.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/pose_table_lookup.h"
+#include "field/field_world.h"
 
 namespace chiaki_boss {
 namespace {
@@ -142,7 +142,7 @@ void DrawDefeated(const Enemy& c, const PoseDraw& pose) {
 
 }  // namespace
 
-void Draw(Enemy& c, SceneBase* scene) {
+void Draw(Enemy& c, FieldWorld& field) {
   const PoseDraw* pose = FindPose(c.pose);
   if (pose == nullptr) return;  // any other pose draws nothing
   if (pose->pose == Pose::Defeated) {
@@ -156,7 +156,7 @@ void Draw(Enemy& c, SceneBase* scene) {
     const int down = pose->pose == Pose::Idle && c.timer == kIdleSecondRowsTimer ? kIdleSecondRowsDown : 0;
     DrawCell(c, *cell, down, c.x, c.y);
   }
-  if (IsFieldRunning(scene)) Advance(c, *pose);
+  if (IsFieldRunning(field)) Advance(c, *pose);
 }
 
 std::vector<SheetCell> SheetCells() {

@@ -7,12 +7,12 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/sorane_boss.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/pose_table_lookup.h"
+#include "field/field_world.h"
 
 namespace sorane_boss {
 namespace {
@@ -117,7 +117,7 @@ void Advance(Enemy& s, const PoseDraw& pose, bool running) {
 
 }  // namespace
 
-void Draw(Enemy& s, SceneBase* scene) {
+void Draw(Enemy& s, FieldWorld& field) {
   const PoseDraw* pose = FindPose(s.pose);
   if (pose == nullptr) return;  // any other pose draws nothing
   if (const PoseCell* cell = area6::CellAt(pose->cells, s.frame)) {
@@ -131,7 +131,7 @@ void Draw(Enemy& s, SceneBase* scene) {
     }
     DrawCell(s, cell->sheet, cell->srcX, cell->srcY + down, s.x, s.y);
   }
-  Advance(s, *pose, IsFieldRunning(scene));
+  Advance(s, *pose, IsFieldRunning(field));
 }
 
 std::vector<SheetCell> SheetCells() {

@@ -6,12 +6,12 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/beasts/beast_pose_table.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -106,7 +106,7 @@ std::vector<beast_bosses::SheetCell> SheetCells() {
   return cells;
 }
 
-void Draw(Enemy& fox, SceneBase* scene) {
+void Draw(Enemy& fox, FieldWorld& field) {
   if (fox.pose == kAppearingPose) {
     beast_pose::DrawCell(fox, kAppearingCell);
     SetAlphaBlend(kAppearingOverlayFrom - fox.fadeAlpha);
@@ -118,10 +118,10 @@ void Draw(Enemy& fox, SceneBase* scene) {
   if (pose == nullptr) return;
   if (const Cell* cell = beast_pose::FindCell(*pose, fox.frame)) beast_pose::DrawCell(fox, *cell);
   if (fox.pose == kDashPose) DrawFlare(fox);
-  if (IsFieldRunning(scene)) beast_pose::Advance(fox, *pose);
+  if (IsFieldRunning(field)) beast_pose::Advance(fox, *pose);
 }
 
-void DrawAura(Enemy& fox, SceneBase* scene) {
+void DrawAura(Enemy& fox, FieldWorld& field) {
   // Levels above 2 wear the aura as level 2 does.
   if (fox.level == 1 || fox.pose == kDyingPose) return;
   if (fox.auxFrame < 0 || fox.auxFrame >= kAuraWrap) fox.auxFrame = 0;
@@ -129,7 +129,7 @@ void DrawAura(Enemy& fox, SceneBase* scene) {
   KitDrawImageRectRotated(EnemyScreenX(fox.x), EnemyScreenY(fox.y) - kAuraAbove, (cell % kAuraColumns) * kAuraWidth,
                           (cell / kAuraColumns) * kAuraHeight, kAuraWidth, kAuraHeight, kAuraScale, 0.0,
                           Game().playerSprites[kAuraSheet], 1, 0);
-  if (scene == nullptr || scene->GetOverlayMode() != 0) return;
+  if (field.GetOverlayMode() != 0) return;
   ++fox.auxFrame;
   if (fox.auxFrame >= kAuraWrap) fox.auxFrame = 0;
 }

@@ -3,11 +3,11 @@
 // pound and the hop's height at (x - 125, y - 85); mirrored while it faces
 // left.
 #include "core/draw_helpers.h"
-#include "core/scene_base.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/beasts/beast_pose_table.h"
 #include "enemy/enemy.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 
 namespace frog_boss {
 namespace {
@@ -61,7 +61,7 @@ std::vector<beast_bosses::SheetCell> SheetCells() {
   return cells;
 }
 
-void Draw(Enemy& frog, SceneBase* scene) {
+void Draw(Enemy& frog, FieldWorld& field) {
   if (frog.pose == kAppearingPose) {
     beast_pose::DrawCell(frog, kAppearingCell);
     SetAlphaBlend(kAppearingOverlayFrom - frog.fadeAlpha);
@@ -72,7 +72,7 @@ void Draw(Enemy& frog, SceneBase* scene) {
   const beast_pose::Pose* pose = beast_pose::FindPose(kPoses, frog.pose);
   if (pose == nullptr) return;
   if (const Cell* cell = beast_pose::FindCell(*pose, frog.frame)) beast_pose::DrawCell(frog, *cell);
-  if (IsFieldRunning(scene)) beast_pose::Advance(frog, *pose);
+  if (IsFieldRunning(field)) beast_pose::Advance(frog, *pose);
 }
 
 }  // namespace frog_boss

@@ -4,7 +4,6 @@
 // facing instead); then, while small snakes guard it, the guard display.
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/beasts/beast_pose_table.h"
 #include "enemy/enemy.h"
@@ -86,17 +85,15 @@ void DrawGuard(const Enemy& snake) {
 
 // The small snakes in the field's list, dead ones included until the walk
 // unlinks them; at most 255.
-uint8_t CountSmallSnakes(SceneBase* scene) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return 0;
+uint8_t CountSmallSnakes(FieldWorld& field) {
   int n = 0;
-  for (Enemy* e : field->enemies) {
+  for (Enemy* e : field.enemies) {
     if (e->type == static_cast<int16_t>(EnemyType::SmallSnake) && n < 255) ++n;
   }
   return static_cast<uint8_t>(n);
 }
 
-void DrawBody(Enemy& snake, SceneBase* scene) {
+void DrawBody(Enemy& snake, FieldWorld& field) {
   if (snake.pose == kAppearingPose) {
     beast_pose::DrawCell(snake, kAppearingCell);
     SetAlphaBlend(kAppearingOverlayFrom - snake.fadeAlpha);
@@ -113,7 +110,7 @@ void DrawBody(Enemy& snake, SceneBase* scene) {
     beast_pose::DrawCell(snake, *cell);
     if (fading) ResetBlend();
   }
-  if (IsFieldRunning(scene)) beast_pose::Advance(snake, *pose);
+  if (IsFieldRunning(field)) beast_pose::Advance(snake, *pose);
 }
 
 }  // namespace
@@ -131,10 +128,10 @@ std::vector<beast_bosses::SheetCell> SheetCells() {
   return cells;
 }
 
-void Draw(Enemy& snake, SceneBase* scene) {
-  DrawBody(snake, scene);
+void Draw(Enemy& snake, FieldWorld& field) {
+  DrawBody(snake, field);
   if (snake.guarding != 0) DrawGuard(snake);
-  snake.guarding = CountSmallSnakes(scene);
+  snake.guarding = CountSmallSnakes(field);
 }
 
 }  // namespace snake_boss

@@ -6,11 +6,11 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/bosses/doll_boss.h"
 #include "enemy/enemy.h"
 #include "enemy/pose_table_lookup.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace doll_boss {
@@ -127,13 +127,13 @@ void DrawAppearing(const Enemy& d) {
   ResetBlend();
 }
 
-void DrawAura(Enemy& d, SceneBase* scene) {
+void DrawAura(Enemy& d, FieldWorld& field) {
   const int cell = d.auxFrame / kAuraFramesPerCell;
   const int srcX = (cell % kAuraColumns) * kAuraWidth;
   const int srcY = (cell / kAuraColumns) * kAuraHeight;
   DrawImageRectShaken(ScreenX(d.x) - kAuraLeft, ScreenY(d.y) - kAuraTop, Game().playerSprites[kAuraSheet], srcX, srcY,
                       kAuraWidth, kAuraHeight, 1, 0, 1);
-  if (scene == nullptr || scene->GetOverlayMode() != 0) return;
+  if (field.GetOverlayMode() != 0) return;
   ++d.auxFrame;
   if (d.auxFrame >= kAuraWrap) d.auxFrame = 0;
 }
@@ -154,7 +154,7 @@ std::vector<SheetCell> SheetCells() {
   return cells;
 }
 
-void Draw(Enemy& d, SceneBase* scene) {
+void Draw(Enemy& d, FieldWorld& field) {
   if (d.pose == static_cast<int16_t>(Pose::Appearing)) {
     DrawAppearing(d);
   } else if (const PoseDraw* pose = FindPose(d.pose)) {
@@ -168,9 +168,9 @@ void Draw(Enemy& d, SceneBase* scene) {
       }
       DrawCell(d, *cell, d.x, d.y);
     }
-    if (IsFieldRunning(scene)) Advance(d, *pose);
+    if (IsFieldRunning(field)) Advance(d, *pose);
   }
-  if (d.level != 1 && d.pose != static_cast<int16_t>(Pose::Vanished)) DrawAura(d, scene);
+  if (d.level != 1 && d.pose != static_cast<int16_t>(Pose::Vanished)) DrawAura(d, field);
 }
 
 }  // namespace doll_boss

@@ -10,7 +10,7 @@
 #include "enemy/dolls/doll_sheet_cell.h"
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace doll_formation {
 
@@ -25,9 +25,9 @@ enum class Pose : int16_t {
 
 // Draws the pose (with the after-images while flying) and the aura;
 // advances the pose counter while the field runs.
-void Draw(Enemy& doll, SceneBase* scene);
+void Draw(Enemy& doll, FieldWorld& field);
 // The states, run only while the field runs.
-void Act(Enemy& doll, SceneBase* scene);
+void Act(Enemy& doll, FieldWorld& field);
 
 // Every cell the doll and its aura cut.
 std::vector<dolls::SheetCell> SheetCells();

@@ -7,12 +7,12 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/dolls/doll_formation.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/pose_table_lookup.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace doll_formation {
@@ -112,12 +112,12 @@ int AuraCell(int16_t frame) {
   return cell < kAuraCells ? cell : kAuraCells - 1;
 }
 
-void DrawAura(Enemy& d, SceneBase* scene) {
+void DrawAura(Enemy& d, FieldWorld& field) {
   const int cell = AuraCell(d.auxFrame);
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(d.x) + kAuraLeft), static_cast<float>(EnemyScreenY(d.y) + kAuraTop),
                       Game().playerSprites[kAuraSheet], (cell % kAuraColumns) * kAuraWidth,
                       (cell / kAuraColumns) * kAuraHeight, kAuraWidth, kAuraHeight, 1, 0, 1);
-  if (scene == nullptr || scene->GetOverlayMode() != 0) return;
+  if (field.GetOverlayMode() != 0) return;
   ++d.auxFrame;
   if (d.auxFrame >= kAuraWrap) d.auxFrame = 0;
 }
@@ -136,7 +136,7 @@ std::vector<dolls::SheetCell> SheetCells() {
   return cells;
 }
 
-void Draw(Enemy& d, SceneBase* scene) {
+void Draw(Enemy& d, FieldWorld& field) {
   if (const PoseDraw* pose = FindPose(d.pose)) {
     if (const PoseCell* cell = FindCell(*pose, d.frame)) {
       if (pose->pose == Pose::Flying) {
@@ -148,9 +148,9 @@ void Draw(Enemy& d, SceneBase* scene) {
       }
       DrawCellAt(d, pose->sheet, *cell, d.x, d.y);
     }
-    if (IsFieldRunning(scene)) Advance(d, *pose);
+    if (IsFieldRunning(field)) Advance(d, *pose);
   }
-  if (d.level == kAuraLevel) DrawAura(d, scene);
+  if (d.level == kAuraLevel) DrawAura(d, field);
 }
 
 }  // namespace doll_formation

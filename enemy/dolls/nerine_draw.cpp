@@ -11,6 +11,7 @@
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -121,7 +122,7 @@ void DrawDefeated(Enemy& n, bool running) {
 
 }  // namespace
 
-void DrawCircle(Enemy& n, SceneBase* scene) {
+void DrawCircle(Enemy& n, FieldWorld& field) {
   const KitHandle circle = Game().effectSheets[kCircleSheet];
   const double angle = static_cast<double>(static_cast<float>(n.auxTimer) * kPi / 180.0f);
   for (int pass = 0; pass < KitRandom(kMorePasses) + kFewestPasses; ++pass) {
@@ -131,13 +132,13 @@ void DrawCircle(Enemy& n, SceneBase* scene) {
                             angle, circle, 1, 0);
     ResetBlend();
   }
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   ++n.auxTimer;
   if (n.auxTimer >= kFullTurn) n.auxTimer = 0;
 }
 
-void DrawBody(Enemy& n, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
+void DrawBody(Enemy& n, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   switch (static_cast<Pose>(n.pose)) {
     case Pose::Waiting:
       DrawWaiting(n, running);

@@ -110,13 +110,13 @@ void Advance(Enemy& boss, const PoseDraw& pose) {
 }
 
 // The pillar's sounds, sparks and shake by the pose's frame.
-void PillarCues(const Enemy& boss, SceneBase* scene) {
+void PillarCues(const Enemy& boss, FieldWorld& field) {
   if (boss.frame == 5) PlayEnemySound(SoundEffect::Ghost1);
   if (boss.frame < kSparksBefore) {
     const float x = boss.x - kSparkSpread + static_cast<float>(KitRandom(400));
     const float y = boss.y + kSparkDrop;
-    late_boss::Effect(scene, ExplosionType::PlasmaFleck, x, y, late_boss::SideThrow());
-    late_boss::Effect(scene, ExplosionType::SpearSpark, x, y, late_boss::SideThrow());
+    late_boss::Effect(field, ExplosionType::PlasmaFleck, x, y, late_boss::SideThrow());
+    late_boss::Effect(field, ExplosionType::SpearSpark, x, y, late_boss::SideThrow());
   }
   if (boss.frame == 76) {
     PlayEnemySound(SoundEffect::SoraneSpell1);
@@ -177,8 +177,8 @@ std::vector<SheetCell> SheetCells() {
   return cells;
 }
 
-void Draw(Enemy& boss, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
+void Draw(Enemy& boss, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   // Waiting for the event script and starting, she idles whatever her pose.
   const bool idling = boss.state == state::Waiting || boss.state == state::Starting;
   if (!idling && boss.invulnerable != 0) return;  // vanished
@@ -189,7 +189,7 @@ void Draw(Enemy& boss, SceneBase* scene) {
   const PoseDraw* pose = FindPose(idling ? static_cast<int16_t>(Pose::Idle) : boss.pose);
   if (pose == nullptr) return;
   if (pose->pose == Pose::Pillar) {
-    if (running) PillarCues(boss, scene);
+    if (running) PillarCues(boss, field);
     if (boss.frame >= kPillarFrom) DrawPillar(boss);
   }
   if (const PoseCell* cell = FindCell(pose->cells, boss.frame)) DrawCell(boss, pose->sheet, *cell);

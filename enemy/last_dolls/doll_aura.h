@@ -3,14 +3,14 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace doll_aura {
 
 // The cell by Entity::auxFrame with its top-left at the doll's screen
 // position plus (dx, -94); the counter runs (to 40, then 0) only while the
 // field runs.
-void Draw(Enemy& doll, SceneBase* scene, int dx);
+void Draw(Enemy& doll, FieldWorld& field, int dx);
 
 constexpr int kSheet = 24;  // GameState::playerSprites
 constexpr int kCellWidth = 117;

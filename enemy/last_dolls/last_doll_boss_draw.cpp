@@ -14,6 +14,7 @@
 #include "enemy/last_dolls/last_doll_boss.h"
 #include "enemy/pose_table_lookup.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -141,7 +142,7 @@ void DrawRings(const Enemy& doll) {
   }
 }
 
-void CollapseCues(Enemy& doll, SceneBase* scene) {
+void CollapseCues(Enemy& doll, FieldWorld& field) {
   if (doll.frame == 1) {
     doll.timerA = static_cast<int16_t>(KitRandom(359));
     doll.timerB = static_cast<int16_t>(KitRandom(359));
@@ -153,12 +154,12 @@ void CollapseCues(Enemy& doll, SceneBase* scene) {
   }
   if (doll.frame == kBurstFrame) PlayEnemySound(SoundEffect::BYousei1);
   if (doll.frame == kBurstFrame || doll.frame == kSecondBurstFrame) {
-    late_boss::PackBursts(scene, doll.x, doll.y, 4, 8);
+    late_boss::PackBursts(field, doll.x, doll.y, 4, 8);
   }
 }
 
-void DrawCollapse(Enemy& doll, const PoseDraw& pose, SceneBase* scene, bool running) {
-  if (running) CollapseCues(doll, scene);
+void DrawCollapse(Enemy& doll, const PoseDraw& pose, FieldWorld& field, bool running) {
+  if (running) CollapseCues(doll, field);
   if (const PoseCell* cell = FindCell(pose.cells, doll.frame)) {
     if (doll.frame <= kTrembleUntil) {
       const int left = EnemyScreenX(doll.x) - kTrembleLeft + KitRandom(4);
@@ -197,12 +198,12 @@ std::vector<SheetCell> SheetCells() {
   return cells;
 }
 
-void Draw(Enemy& doll, SceneBase* scene) {
+void Draw(Enemy& doll, FieldWorld& field) {
   const PoseDraw* pose = FindPose(doll.pose);
   if (pose == nullptr) return;
-  const bool running = IsFieldRunning(scene);
+  const bool running = IsFieldRunning(field);
   if (pose->end == PoseEnd::Collapse) {
-    DrawCollapse(doll, *pose, scene, running);
+    DrawCollapse(doll, *pose, field, running);
   } else if (const PoseCell* cell = FindCell(pose->cells, doll.frame)) {
     if (pose->pose == Pose::Idle) {
       DrawIdle(doll, *pose, *cell);

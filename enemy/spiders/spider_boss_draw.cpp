@@ -8,12 +8,12 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/spiders/spider_behaviours.h"
 #include "enemy/spiders/spider_boss.h"
 #include "enemy/pose_table_lookup.h"
+#include "field/field_world.h"
 
 namespace spider_boss {
 namespace {
@@ -61,9 +61,9 @@ void DrawThread(const Enemy& s) {
 
 }  // namespace
 
-void Draw(Enemy& s, SceneBase* scene) {
+void Draw(Enemy& s, FieldWorld& field) {
   DrawThread(s);
-  const bool running = IsFieldRunning(scene);
+  const bool running = IsFieldRunning(field);
   switch (static_cast<Pose>(s.pose)) {
     case Pose::Idle:
       if (const PoseCell* cell = FindCell(kIdle, s.frame)) DrawCell(s, *cell);

@@ -8,6 +8,7 @@
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/spiders/spider_behaviours.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "player/player.h"
 
@@ -68,10 +69,10 @@ namespace spiders {
 std::vector<SheetCell> ThreadSheetCells() { return {{kSheet, 0, 0, kCell, kCell}}; }
 }  // namespace spiders
 
-bool UpdateSpiderThread(Enemy& e, SceneBase* scene) {
+bool UpdateSpiderThread(Enemy& e, FieldWorld& field) {
   Draw(e);
-  if (!IsFieldRunning(scene)) return false;
-  Player* player = EnemyPlayer(scene);
+  if (!IsFieldRunning(field)) return false;
+  Player* player = field.GetPlayer();
   if (e.state == EnemyState::New && player != nullptr) {
     Live(e, *player);
   } else if (e.state == EnemyState::Dying) {
