@@ -1,11 +1,6 @@
 #include "enemy/boss_gauge.h"
 
 #include "enemy/enemy.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 
-void WriteBossGauge(const Enemy& boss, SceneBase* scene) {
-  if (SceneField* field = dynamic_cast<SceneField*>(scene)) {
-    field->bossGaugeValue = boss.hp;
-    field->bossGaugeMax = boss.maxHp;
-  }
-}
+void WriteBossGauge(const Enemy& boss, FieldWorld& field) { field.SetBossGauge(boss.hp, boss.maxHp); }

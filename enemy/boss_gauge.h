@@ -2,8 +2,7 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
-// bossGaugeValue and bossGaugeMax := the boss's hp and maxHp; nothing in a
-// scene other than the field.
-void WriteBossGauge(const Enemy& boss, SceneBase* scene);
+// The field's boss gauge := the boss's hp out of its maxHp.
+void WriteBossGauge(const Enemy& boss, FieldWorld& field);

@@ -14,16 +14,15 @@
 #include "enemy/enemy_type.h"
 #include "field/entity.h"
 
-class Player;
-class SceneBase;
 class FieldWorld;
+class Player;
 
 // The eleven record bytes an enemy is spawned with, p0..p10 in spawn order.
 using EnemySpawnBytes = std::array<uint8_t, 11>;
 
 class Enemy : public Entity, public States {
  public:
-  Enemy(SceneBase* scene, int16_t type, uint8_t level, float x, float y, uint8_t facing,
+  Enemy(FieldWorld& field, int16_t type, uint8_t level, float x, float y, uint8_t facing,
         const EnemySpawnBytes& bytes);
   ~Enemy() override;
 
@@ -45,23 +44,23 @@ class Enemy : public Entity, public States {
   // ---- The frame ----
   // The type's behaviour (it draws, then acts), then the common tail:
   // contact with the player, the position history, the HP bar.
-  void Update(SceneBase* scene);
+  void Update(FieldWorld& field);
 
   // ---- Helpers the behaviours share ----
   void SyncFacingAngle();
   // Faces left when x + dx is right of the player, else right; the angle is
   // left alone.
-  void FacePlayer(SceneBase* scene, float dx);
+  void FacePlayer(FieldWorld& field, float dx);
   // A decoy shot turns a lurable enemy toward its x.
   void TurnTowardX(float targetX);
   void SetPose(int16_t newPose, bool restart);
   // Steps the animation cell (Entity::timer) every period + 1 frames while
   // the field runs.
-  void AnimationTick(SceneBase* scene, int16_t period);
+  void AnimationTick(FieldWorld& field, int16_t period);
   void Wobble();
   void WobbleY();
-  bool CanSeePlayerInCone(SceneBase* scene, int eyeX, int eyeY, int range, int halfAngle);
-  bool CanSeePlayer(SceneBase* scene, int eyeX, int eyeY);
+  bool CanSeePlayerInCone(FieldWorld& field, int eyeX, int eyeY, int range, int halfAngle);
+  bool CanSeePlayer(FieldWorld& field, int eyeX, int eyeY);
   void DrawStrikeMark(int dx, int dy);
   void DrawStackMark(int dx);
   void DrawHpBar();
@@ -76,7 +75,7 @@ class Enemy : public Entity, public States {
   uint8_t defeatSlot() const { return spawnParams[10]; } // p10: slot in the defeated table
 
   // ---- Members, in order ----
-  SceneBase* owner = nullptr;
+  FieldWorld* owner = nullptr;
   int16_t pose = 0;
   int16_t timerA = 0;
   int16_t timerB = 0;
@@ -133,5 +132,5 @@ class Enemy : public Entity, public States {
 // A stage boss was defeated (called once, from its death sequence): the
 // follow-up event or the stage's white-out, the room and area cleared
 // (outside the final chapter), the ending route, the achievements. Only the
-// enemy's type is read; the field-only steps need the field as the scene.
-void OnBossDefeated(SceneBase* scene, const Enemy& enemy);
+// enemy's type is read.
+void OnBossDefeated(FieldWorld& field, const Enemy& enemy);

@@ -16,11 +16,11 @@
 #include "core/kind_routes.h"
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 // A type's own behaviour: draws, then acts. It answers whether the common
 // tail runs this frame (false ends the frame early).
-using EnemyBehaviour = bool (*)(Enemy& enemy, SceneBase* scene);
+using EnemyBehaviour = bool (*)(Enemy& enemy, FieldWorld& field);
 using EnemyBehaviourEntry = KindRoute<EnemyBehaviour>;
 
 // The types that run only the common tail, for good.

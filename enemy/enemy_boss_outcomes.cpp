@@ -6,7 +6,6 @@
 #include "core/achievements.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
@@ -25,23 +24,17 @@ constexpr int kSecondVoiceLow = 58;   // r below 50
 constexpr int kSecondVoiceHigh = 64;  // r 50..99; at 100 none
 constexpr uint8_t kFinalArea = 11;
 
-// The field-only steps. Anywhere but the field (a test scene, say) they do
-// nothing, so a boss defeated outside the field still counts its
-// achievements without reaching into members the scene does not have.
+// The steps that ask the field for something.
 class Outcome {
  public:
-  explicit Outcome(SceneBase* scene) : field_(dynamic_cast<FieldWorld*>(scene)) {}
+  explicit Outcome(FieldWorld& field) : field_(field) {}
 
   void StartEvent(uint8_t eventId) {
     Game().pendingEventId = eventId;
-    if (field_ != nullptr) StartFieldEvent(field_, 0.0f, 0.0f);
+    StartFieldEvent(&field_, 0.0f, 0.0f);
   }
-  void WhiteOut() {
-    if (field_ != nullptr) field_->StartWhiteOut();
-  }
-  void MarkCleared() {
-    if (field_ != nullptr) MarkRoomCleared();
-  }
+  void WhiteOut() { field_.StartWhiteOut(); }
+  void MarkCleared() { MarkRoomCleared(); }
   // The second character's comment, or (1 time in 101) none.
   void Voice() {
     PlayOneOfTwoVoices(kSecondVoiceHigh, kSecondVoiceLow, VoiceTableKind::Second, Game(), false,
@@ -49,15 +42,14 @@ class Outcome {
   }
   // A boss that only guards part of a stage: the barriers open.
   void OpenBarriers() {
-    if (field_ == nullptr) return;
-    field_->SpawnExplosion(ExplosionType::ScreenFlash4, 0.0f, 0.0f, 0.0f,
-                           0.0f, 0, 0, 0, 0);
+    field_.SpawnExplosion(ExplosionType::ScreenFlash4, 0.0f, 0.0f, 0.0f,
+                          0.0f, 0, 0, 0, 0);
     PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Recovery1)]);
-    field_->RemoveBarriers();
+    field_.RemoveBarriers();
   }
 
  private:
-  FieldWorld* field_;
+  FieldWorld& field_;
 };
 
 bool BossBeaten(const GameState& game) {
@@ -73,9 +65,9 @@ bool BasicBossesAllBeaten(const GameState& game) {
 
 }  // namespace
 
-void OnBossDefeated(SceneBase* scene, const Enemy& enemy) {
+void OnBossDefeated(FieldWorld& field, const Enemy& enemy) {
   GameState& game = Game();
-  Outcome outcome(scene);
+  Outcome outcome(field);
   const uint8_t area = game.areaId;
   const bool first = game.character == 1;
   const bool beaten = BossBeaten(game);

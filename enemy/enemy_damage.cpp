@@ -1,10 +1,10 @@
 // Losing hit points: a hit, the phases of the multi-phase bosses, and the
 // start of a death.
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet_kind.h"
 
@@ -27,11 +27,11 @@ constexpr PhaseRow kPhaseHitPoints[] = {
     {EnemyType::Kaede, {4500, 5000, 4000, 8000}},
 };
 
-void SpawnEffectAt(SceneBase* scene, ExplosionType effect, float x, float y) {
-  scene->SpawnEffect(static_cast<int16_t>(effect), x, y, 0.0f, 0.0f, 0, 0);
+void SpawnEffectAt(FieldWorld& field, ExplosionType effect, float x, float y) {
+  field.SpawnEffect(static_cast<int16_t>(effect), x, y, 0.0f, 0.0f, 0, 0);
 }
 
-void RecordSeal(SceneBase* scene) {
+void RecordSeal(FieldWorld& field) {
   GameState& game = Game();
   const int area = game.areaId;
   if (area == kSealAreaFinal) {
@@ -44,7 +44,7 @@ void RecordSeal(SceneBase* scene) {
   for (uint8_t sealed : game.dollsSealed)
     if (sealed != 1) return;
   // Raised again on every later seal while all five stay set.
-  if (scene != nullptr) scene->PostMessageBanner(kDistantLockBanner, 0);
+  field.PostMessageBanner(kDistantLockBanner, 0);
 }
 
 }  // namespace
@@ -76,21 +76,17 @@ bool Enemy::TakeDamage(int16_t damage) {
   if (IsBossType(type)) {
     game.ailmentActive = 0;
     game.ailmentTimer = 0;
-    if (owner != nullptr)
-      owner->SpawnBullet(BulletKind::CoinRing, x, y, 0.0f, 0.0f, 0, 1.0f, 0,
-                         0.0f, 0.0f);
+    owner->SpawnBullet(BulletKind::CoinRing, x, y, 0.0f, 0.0f, 0, 1.0f, 0, 0.0f, 0.0f);
   }
-  if (owner != nullptr) SpawnEffectAt(owner, ExplosionType::Blast, x, y);
+  SpawnEffectAt(*owner, ExplosionType::Blast, x, y);
   if (IsEnemyType(type, EnemyType::Reserved1) || IsEnemyType(type, EnemyType::SmallFairy)) {
     PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Explosion2)]);
   } else if (IsEnemyType(type, EnemyType::MediumFairy)) {
     PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Explosion1)]);
   }
-  if (owner != nullptr) {
-    for (int i = 0; i < 10; ++i) SpawnEffectAt(owner, ExplosionType::SpearBurstSmall, x, y);
-    SpawnEffectAt(owner, ExplosionType::Destroy, x, y);
-  }
-  if (IsEnemyType(type, EnemyType::AreaSeal)) RecordSeal(owner);
+  for (int i = 0; i < 10; ++i) SpawnEffectAt(*owner, ExplosionType::SpearBurstSmall, x, y);
+  SpawnEffectAt(*owner, ExplosionType::Destroy, x, y);
+  if (IsEnemyType(type, EnemyType::AreaSeal)) RecordSeal(*owner);
   return true;
 }
 

@@ -3,7 +3,6 @@
 // HP bar).
 #include "core/game_state.h"
 #include "core/progress_rules.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
@@ -28,26 +27,24 @@ void Evade(FieldWorld& field, Player& player) {
 
 }  // namespace
 
-void Enemy::Update(SceneBase* scene) {
-  if (behaviour_ != nullptr && !behaviour_(*this, scene)) return;
+void Enemy::Update(FieldWorld& field) {
+  if (behaviour_ != nullptr && !behaviour_(*this, field)) return;
 
-  // Contact. Only the field has a player; anywhere else nothing touches.
-  // The scene is asked for the field only on a touch, not every frame.
-  Player* player = scene != nullptr ? scene->GetPlayer() : nullptr;
-  FieldWorld* field = nullptr;
+  // Contact with the player.
+  Player* player = field.GetPlayer();
   if (player != nullptr && player->CircleHits(x, y, radius, hitCentreX, hitCentreY) &&
       state != EnemyState::Dying && state != EnemyState::Pause && !invulnerable &&
-      !IsInvincible(*player) && !player->locked && (field = dynamic_cast<FieldWorld*>(scene)) != nullptr) {
+      !IsInvincible(*player) && !player->locked) {
     const int r = KitRandom(100);
     bool evaded = false;
     if (IsAccessoryEquipped(kEvadeAccessory30) && r < 30) {
-      Evade(*field, *player);
+      Evade(field, *player);
       evaded = true;
     }
     if (IsAccessoryEquipped(kEvadeAccessory50) && r < 50) {
-      Evade(*field, *player);
+      Evade(field, *player);
     } else if (!evaded && !noContactDamage) {
-      player->TakeHit(field, 1);
+      player->TakeHit(&field, 1);
       ResetCombo();  // the combo ends with the hit
     }
   }

@@ -7,7 +7,6 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/blocks/index/block_index.h"
@@ -31,15 +30,12 @@ constexpr int kWobbleSteadyPhase = 1429;
 int ScreenX(float x) { return EnemyScreenX(x); }
 int ScreenY(float y) { return EnemyScreenY(y); }
 
-Player* FieldPlayer(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
 
 using sight_line::Point;
 
 // Whether a side of a solid block's hit rectangle crosses the line.
-bool SightBlocked(SceneBase* scene, Point from, Point to) {
-  FieldWorld* field = dynamic_cast<FieldWorld*>(scene);
-  if (field == nullptr) return false;
-  for (Block* block : field->blockIndex.Meeting(BlockArea::AroundSegment(from.x, from.y, to.x, to.y))) {
+bool SightBlocked(FieldWorld& field, Point from, Point to) {
+  for (Block* block : field.blockIndex.Meeting(BlockArea::AroundSegment(from.x, from.y, to.x, to.y))) {
     if (!block->solid) continue;
     if (sight_line::CrossesHitRect(*block, from, to)) return true;
   }
@@ -71,8 +67,8 @@ void DrawMarkIcon(int cx, int cy) {
 
 void Enemy::SyncFacingAngle() { facingAngle = facing != 0 ? 180.0f : 0.0f; }
 
-void Enemy::FacePlayer(SceneBase* scene, float dx) {
-  const Player* player = FieldPlayer(scene);
+void Enemy::FacePlayer(FieldWorld& field, float dx) {
+  const Player* player = field.GetPlayer();
   if (player == nullptr) return;
   facing = x + dx > player->x ? 1 : 0;
 }
@@ -94,8 +90,8 @@ void Enemy::SetPose(int16_t newPose, bool restart) {
   if (restart) frame = 0;
 }
 
-void Enemy::AnimationTick(SceneBase* scene, int16_t period) {
-  if (!IsFieldRunning(scene)) return;
+void Enemy::AnimationTick(FieldWorld& field, int16_t period) {
+  if (!IsFieldRunning(field)) return;
   if (frame < period) {
     ++frame;
     return;
@@ -125,12 +121,12 @@ void Enemy::WobbleY() {
   y += 2.0f * std::sin(4.0f * a) * 0.5f;
 }
 
-bool Enemy::CanSeePlayerInCone(SceneBase* scene, int eyeX, int eyeY, int range, int halfAngle) {
-  const Player* player = FieldPlayer(scene);
+bool Enemy::CanSeePlayerInCone(FieldWorld& field, int eyeX, int eyeY, int range, int halfAngle) {
+  const Player* player = field.GetPlayer();
   if (player == nullptr || !WithinRange(*player, eyeX, eyeY, range)) return false;
   const Point eye{static_cast<float>(eyeX) + hitCentreX, static_cast<float>(eyeY) + hitCentreY};
   const Point sight{player->x, player->y - kSightLift};
-  if (SightBlocked(scene, eye, sight)) return false;
+  if (SightBlocked(field, eye, sight)) return false;
 
   const float dy = player->y - kSightLift - static_cast<float>(eyeY);
   const float dx = player->x - static_cast<float>(eyeX);
@@ -140,12 +136,12 @@ bool Enemy::CanSeePlayerInCone(SceneBase* scene, int eyeX, int eyeY, int range, 
   return player->hp > 0;
 }
 
-bool Enemy::CanSeePlayer(SceneBase* scene, int eyeX, int eyeY) {
-  const Player* player = FieldPlayer(scene);
+bool Enemy::CanSeePlayer(FieldWorld& field, int eyeX, int eyeY) {
+  const Player* player = field.GetPlayer();
   if (player == nullptr || !WithinRange(*player, eyeX, eyeY, kPlainSightRange)) return false;
   const Point eye{static_cast<float>(eyeX) + hitCentreX, static_cast<float>(eyeY) + hitCentreY};
-  const bool upperClear = !SightBlocked(scene, eye, {player->x, player->y - kSightLift});
-  const bool lowerClear = !SightBlocked(scene, eye, {player->x, player->y + kSightLift});
+  const bool upperClear = !SightBlocked(field, eye, {player->x, player->y - kSightLift});
+  const bool lowerClear = !SightBlocked(field, eye, {player->x, player->y + kSightLift});
   return (upperClear || lowerClear) && player->hp > 0;
 }
 
@@ -246,18 +242,16 @@ void DrawEnemyCellUnmirrored(const Enemy& enemy, KitHandle sheet, int column, in
 
 void PlayEnemySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
-FieldWorld* EnemyField(SceneBase* scene) { return dynamic_cast<FieldWorld*>(scene); }
 
-Player* EnemyPlayer(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
 
-int DistanceToPlayer(const Enemy& enemy, SceneBase* scene) {
-  const Player* player = EnemyPlayer(scene);
+int DistanceToPlayer(const Enemy& enemy, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
   if (player == nullptr) return INT_MAX;
   return PointDistance(enemy.x, enemy.y, player->x, player->y);
 }
 
-uint8_t FacingTowardPlayer(const Enemy& enemy, SceneBase* scene) {
-  const Player* player = EnemyPlayer(scene);
+uint8_t FacingTowardPlayer(const Enemy& enemy, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
   if (player == nullptr) return enemy.facing;
   return player->x < enemy.x ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 // Free helpers the per-type behaviours of every family share around their
 // drawing and their calls on the field: the screen position, a sprite cell,
-// a sound, the field behind the scene and the player's side of the enemy.
+// a sound and the player's side of the enemy.
 #pragma once
 #include <cstdint>
 
@@ -10,7 +10,6 @@
 class Enemy;
 class FieldWorld;
 class Player;
-class SceneBase;
 
 // int(x) - int(camera x) and int(y) + int(camera y), each truncated on its
 // own; positions far beyond the int range give its nearest end.
@@ -38,11 +37,7 @@ void DrawEnemyCellUnmirrored(const Enemy& enemy, KitHandle sheet, int column, in
 
 void PlayEnemySound(SoundEffect effect);
 
-// The field behind the scene, or none (a scene other than the field).
-FieldWorld* EnemyField(SceneBase* scene);
-Player* EnemyPlayer(SceneBase* scene);
-
 // The truncated distance to the player; a large number without a player.
-int DistanceToPlayer(const Enemy& enemy, SceneBase* scene);
+int DistanceToPlayer(const Enemy& enemy, FieldWorld& field);
 // Facing 1 when the player is left of the enemy (its x smaller), else 0.
-uint8_t FacingTowardPlayer(const Enemy& enemy, SceneBase* scene);
+uint8_t FacingTowardPlayer(const Enemy& enemy, FieldWorld& field);

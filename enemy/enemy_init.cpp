@@ -1,18 +1,18 @@
 // Building an enemy: the constructor, the per-type start values and the hit
 // points by level.
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_start_tables.h"
 #include "enemy/enemy_traits.h"
+#include "field/field_world.h"
 #include "player/player.h"
 
 namespace {
 constexpr uint8_t kFacePlayer = 4;
 }
 
-Enemy::Enemy(SceneBase* scene, int16_t type_, uint8_t level_, float x_, float y_,
+Enemy::Enemy(FieldWorld& field, int16_t type_, uint8_t level_, float x_, float y_,
              uint8_t facing_, const EnemySpawnBytes& bytes)
-    : owner(scene), spawnParams(bytes) {
+    : owner(&field), spawnParams(bytes) {
   // The Entity counters and state bytes start at 0 and every States member
   // at 1 (their defaults); the level replaces its 1.
   x = x_;
@@ -30,9 +30,8 @@ Enemy::Enemy(SceneBase* scene, int16_t type_, uint8_t level_, float x_, float y_
   spare2 = 1;
 
   if (facing_ == kFacePlayer) {
-    // Without a player (no scene but the field has one) it faces left, as
-    // for a player level with it.
-    const Player* player = scene != nullptr ? scene->GetPlayer() : nullptr;
+    // Without a player it faces left, as for a player level with it.
+    const Player* player = field.GetPlayer();
     if (player != nullptr && player->x > x) {
       facing = 0;
       facingAngle = 0.0f;
@@ -77,7 +76,7 @@ void Enemy::Init() {
   flashTimer = 0;
 
   if (EnemyStartTables::Invulnerable(type)) invulnerable = 1;
-  if (EnemyStartTables::MarksBossPresent(type) && owner != nullptr) owner->MarkBossPresent();
+  if (EnemyStartTables::MarksBossPresent(type)) owner->MarkBossPresent();
   SetMaxHp();
 
   const EnemyLevelValues* money = EnemyStartTables::Money(type);
@@ -96,7 +95,7 @@ void Enemy::Init() {
   hitCentreX = centre != nullptr ? centre->x : 0.0f;
   hitCentreY = centre != nullptr ? centre->y : 0.0f;
   if (!EnemyTraitsOf(type).lurable) lurable = 0;
-  if (EnemyStartTables::SetsFieldFlag(type) && owner != nullptr) owner->SetFieldFlag(1);
+  if (EnemyStartTables::SetsFieldFlag(type)) owner->SetFieldFlag(1);
 }
 
 void Enemy::SetMaxHp() {

@@ -17,7 +17,7 @@
 #include "core/scene_id.h"
 #include "event/event_commands.h"
 #include "event/event_script.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "player/player.h"
 
 namespace {
@@ -129,11 +129,12 @@ void Execute(EventScript& e, SceneBase*) {
 
 void CheckExcuteHp(EventScript& e, SceneBase*) { e.NextLine(); }
 
-SceneField* Field(SceneBase* scene) { return dynamic_cast<SceneField*>(scene); }
+// The field behind the scene, or none: events also run in the story scene.
+FieldWorld* Field(SceneBase* scene) { return dynamic_cast<FieldWorld*>(scene); }
 
 // The field asks for the scene once the event is over.
 void SetScene(EventScript& e, SceneBase* scene) {
-  if (SceneField* field = Field(scene)) field->pendingScene = N(e);
+  if (FieldWorld* field = Field(scene)) field->pendingScene = N(e);
   e.NextLine();
 }
 
@@ -142,7 +143,7 @@ void SetScene(EventScript& e, SceneBase* scene) {
 void End(EventScript&, SceneBase* scene) {
   if (scene == nullptr) return;
   scene->SetOverlayMode(kOverlayNone);
-  if (SceneField* field = Field(scene)) field->eventEnded = 1;
+  if (FieldWorld* field = Field(scene)) field->eventEnded = 1;
 }
 
 struct SceneWord {

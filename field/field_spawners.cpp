@@ -56,7 +56,7 @@ void SceneField::DropCoins(int16_t value, float x, float y, int16_t persistent,
 void SceneField::SpawnEnemy(uint8_t level, EnemyType type, float x, float y, uint8_t facing,
                             const EnemySpawnBytes& bytes) {
   const uint8_t actual = bossPhase == 2 ? static_cast<uint8_t>(level + 1) : level;
-  enemies.Make(this, static_cast<int16_t>(type), actual, x, y, facing, bytes);
+  enemies.Make(*this, static_cast<int16_t>(type), actual, x, y, facing, bytes);
 }
 
 void SceneField::SpawnBlock(int16_t type, float cellX, float cellY) {

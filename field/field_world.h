@@ -36,6 +36,12 @@ class FieldWorld : public FieldObjects, public StageProgress {
   virtual uint8_t GetOverlayMode() = 0;
   virtual void MarkBossPresent() = 0;
   virtual void SetFieldFlag(uint8_t value) = 0;
+  // The HUD's boss gauge: value out of max, drawn while value is 0 or more.
+  virtual void SetBossGauge(int16_t value, int16_t max) = 0;
+  // The field ignores item and coin requests: its objects spawn drop items.
+  virtual void RequestItemDrop(int16_t kind, float x, float y, int32_t param,
+                               int32_t attractDelay) = 0;
+  virtual void RequestCoinDrop(int16_t value, float x, float y) = 0;
 
   // ---- Spawners: each creates one object (several for coins) and appends
   // it at the end of its list; a failed allocation appends nothing. ----
@@ -96,6 +102,9 @@ template <class World>
 bool IsFieldRunning(World* world) {
   return world != nullptr && world->GetOverlayMode() == 0;
 }
+
+// True while no overlay window freezes the field.
+inline bool IsFieldRunning(FieldWorld& world) { return world.GetOverlayMode() == 0; }
 
 // ---- Field services over the game state ----
 // GameState::comboCount := 0.

@@ -78,6 +78,10 @@ class SceneField : public SceneBase,
   uint8_t GetOverlayMode() override { return overlayMode; }
   void MarkBossPresent() override { bossPresent = 1; }
   void SetFieldFlag(uint8_t value) override { fieldFlag = value; }
+  void SetBossGauge(int16_t value, int16_t max) override {
+    bossGaugeValue = value;
+    bossGaugeMax = max;
+  }
   // Shows a banner for 150 frames, replacing the one showing (kind is a
   // BannerKind, core/banner_kind.h).
   void PostMessageBanner(uint8_t kind, int16_t value) override {
@@ -87,6 +91,13 @@ class SceneField : public SceneBase,
   void SpawnEffect(int16_t type, float x, float y, float vx, float vy, int32_t param,
                    int32_t variant) override {
     SceneBase::SpawnEffect(type, x, y, vx, vy, param, variant);
+  }
+  void RequestItemDrop(int16_t kind, float x, float y, int32_t param,
+                       int32_t attractDelay) override {
+    SceneBase::RequestItemDrop(kind, x, y, param, attractDelay);
+  }
+  void RequestCoinDrop(int16_t value, float x, float y) override {
+    SceneBase::RequestCoinDrop(value, x, y);
   }
 
   // ---- FieldWorld's requests ----

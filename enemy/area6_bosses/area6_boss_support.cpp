@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/blocks/index/block_index.h"
@@ -19,14 +18,14 @@ constexpr float kFiveColumns[] = {2080.0f, 1960.0f, 2200.0f, 1840.0f, 2320.0f};
 
 }  // namespace
 
-void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float factor,
+void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
           float variant, float turnRate) {
-  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, turnRate);
+  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, turnRate);
 }
 
-void Effect(SceneBase* scene, ExplosionType type, float x, float y, int32_t param, int32_t link, int32_t param2,
+void Effect(FieldWorld& field, ExplosionType type, float x, float y, int32_t param, int32_t link, int32_t param2,
             int32_t data) {
-  if (FieldWorld* field = EnemyField(scene)) field->SpawnExplosion(type, x, y, 0.0f, 0.0f, param, link, param2, data);
+  field.SpawnExplosion(type, x, y, 0.0f, 0.0f, param, link, param2, data);
 }
 
 void Sound(SoundEffect effect) { PlayEnemySound(effect); }
@@ -35,10 +34,8 @@ int DrawIndex(int max) { return std::clamp(KitRandom(max), 0, max); }
 
 float Ahead(const Enemy& boss, float distance) { return boss.facing != 0 ? boss.x - distance : boss.x + distance; }
 
-Block* FirstBlockUnder(const Enemy& boss, SceneBase* scene, bool platformsToo) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return nullptr;
-  return field->blockIndex.FirstSolid(boss.GetHitRect(), platformsToo);
+Block* FirstBlockUnder(const Enemy& boss, FieldWorld& field, bool platformsToo) {
+  return field.blockIndex.FirstSolid(boss.GetHitRect(), platformsToo);
 }
 
 std::span<const float> StrikeColumns(int16_t pattern) {

@@ -12,17 +12,17 @@
 
 class Block;
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace area6 {
 
 constexpr float kPi = 3.141592f;
 
-// SceneBase::SpawnBullet on side 1 with parameter 0.
-void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float factor,
+// FieldWorld::SpawnBullet on side 1 with parameter 0.
+void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
           float variant, float turnRate);
 // FieldWorld::SpawnExplosion; nothing outside the field.
-void Effect(SceneBase* scene, ExplosionType type, float x, float y, int32_t param = 0, int32_t link = 0,
+void Effect(FieldWorld& field, ExplosionType type, float x, float y, int32_t param = 0, int32_t link = 0,
             int32_t param2 = 0, int32_t data = 0);
 void Sound(SoundEffect effect);
 
@@ -33,7 +33,7 @@ int DrawIndex(int max);
 float Ahead(const Enemy& boss, float distance);
 // The first block of the field's list the boss's hit rectangle meets
 // (solid, or also as a platform when platforms count), or none.
-Block* FirstBlockUnder(const Enemy& boss, SceneBase* scene, bool platformsToo);
+Block* FirstBlockUnder(const Enemy& boss, FieldWorld& field, bool platformsToo);
 
 // The strike rows' columns: pattern 0 six, pattern 1 five, in firing order.
 std::span<const float> StrikeColumns(int16_t pattern);

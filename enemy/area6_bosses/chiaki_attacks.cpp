@@ -8,11 +8,11 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/chiaki_boss.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 
@@ -61,19 +61,19 @@ float Forward(const Enemy& c) { return c.facing != 0 ? kPi : 0.0f; }
 
 // The cut: its sound, a voice, the katana movie and the hidden dash from
 // x + 55 (facing right) or x - 35 (facing left).
-void Cut(Enemy& c, SceneBase* scene, int voice) {
+void Cut(Enemy& c, FieldWorld& field, int voice) {
   Sound(SoundEffect::Kama1);
   Voice(voice, 100);
   const float x = c.facing != 0 ? c.x - 35.0f : c.x + 55.0f;
   const float y = c.y - 10.0f;
-  Effect(scene, ExplosionType::KatanaMovie, x, y, 0, c.facing != 0 ? 1 : 0, 30);
-  Shot(scene, BulletKind::HiddenDash, x, y, Forward(c), 10.0f, 1.0f, 60.0f, 8.0f);
+  Effect(field, ExplosionType::KatanaMovie, x, y, 0, c.facing != 0 ? 1 : 0, 30);
+  Shot(field, BulletKind::HiddenDash, x, y, Forward(c), 10.0f, 1.0f, 60.0f, 8.0f);
 }
 
-void IceVolleyShot(Enemy& c, SceneBase* scene) {
+void IceVolleyShot(Enemy& c, FieldWorld& field) {
   const float variant = static_cast<float>(1 + KitRandom(3));
-  Shot(scene, BulletKind::IceShard, Ahead(c, 60.0f), c.y - 5.0f, 0.0f, 8.0f, 1.03f, variant, 0.0f);
-  Effect(scene, ExplosionType::SparkRing, c.facing != 0 ? c.x - 55.0f : c.x + 60.0f, c.y - 5.0f);
+  Shot(field, BulletKind::IceShard, Ahead(c, 60.0f), c.y - 5.0f, 0.0f, 8.0f, 1.03f, variant, 0.0f);
+  Effect(field, ExplosionType::SparkRing, c.facing != 0 ? c.x - 55.0f : c.x + 60.0f, c.y - 5.0f);
   Sound(SoundEffect::BulletCommon);
 }
 
@@ -88,30 +88,30 @@ bool Rise(Enemy& c) {
   return true;
 }
 
-void DashSlash(Enemy& c, SceneBase* scene) {
+void DashSlash(Enemy& c, FieldWorld& field) {
   if (c.timerA == 1) SetPose(c, Pose::Slash);
   if (c.timerA == 8) {
-    Cut(c, scene, 8);
+    Cut(c, field, 8);
   }
   if (c.timerA > 100) EndAttack(c);
 }
 
-void SwordWaves(Enemy& c, SceneBase* scene) {
+void SwordWaves(Enemy& c, FieldWorld& field) {
   const int16_t t = c.timerA;
   if (t == 1 || t == 60) SetPose(c, Pose::Slash);
   if (t == 8 || t == 68) {
     Sound(SoundEffect::SpellTou1);
-    Shot(scene, BulletKind::SwordWave, c.x, c.y - 10.0f, Forward(c), 5.0f, 1.0f, 100.0f, 8.0f);
+    Shot(field, BulletKind::SwordWave, c.x, c.y - 10.0f, Forward(c), 5.0f, 1.0f, 100.0f, 8.0f);
   }
   if (t > 140) EndAttack(c);
 }
 
-void ChargingSlash(Enemy& c, SceneBase* scene) {
+void ChargingSlash(Enemy& c, FieldWorld& field) {
   switch (c.timerC) {
     case 0:
       SetPose(c, Pose::Dashing);
       Sound(SoundEffect::Cqc1);
-      if (const Player* p = EnemyPlayer(scene)) {
+      if (const Player* p = field.GetPlayer()) {
         c.targetX = p->x - kChargeShort;
         c.facing = p->x < c.x ? 1 : 0;
       }
@@ -125,7 +125,7 @@ void ChargingSlash(Enemy& c, SceneBase* scene) {
         break;
       }
       c.timerC = 2;
-      Cut(c, scene, 10);
+      Cut(c, field, 10);
       break;
     case 2:
       if (c.timerA == 120) SetPose(c, Pose::Ready);
@@ -136,18 +136,18 @@ void ChargingSlash(Enemy& c, SceneBase* scene) {
   }
 }
 
-void IceVolley(Enemy& c, SceneBase* scene) {
+void IceVolley(Enemy& c, FieldWorld& field) {
   const int16_t t = c.timerA;
   if (t == 1) {
     SetPose(c, Pose::CastingHeld);
     Voice(32, 50);
   }
-  c.FacePlayer(scene, 20.0f);
-  if (t > 40 && t < 80 && t % 5 == 0) IceVolleyShot(c, scene);
+  c.FacePlayer(field, 20.0f);
+  if (t > 40 && t < 80 && t % 5 == 0) IceVolleyShot(c, field);
   if (t == 180) EndAttack(c);
 }
 
-void JumpingWave(Enemy& c, SceneBase* scene) {
+void JumpingWave(Enemy& c, FieldWorld& field) {
   if (c.timerC == 0) {
     if (c.timerA == 1) {
       Sound(SoundEffect::HJump1);
@@ -158,15 +158,15 @@ void JumpingWave(Enemy& c, SceneBase* scene) {
     return;
   }
   // Hanging, sinking by one gravity step a frame unless it stands.
-  c.FacePlayer(scene, 20.0f);
+  c.FacePlayer(field, 20.0f);
   c.fallSpeed = 0.0f;
   if (c.timerA == 40) {
     SetPose(c, Pose::Slash);
     Sound(SoundEffect::SpellTou1);
-    const Player* p = EnemyPlayer(scene);
+    const Player* p = field.GetPlayer();
     const float angle = p != nullptr ? std::atan2(p->y - c.y, p->x - c.x) : Forward(c);
     const bool right = c.facing == 0;
-    Shot(scene, BulletKind::SwordWave, right ? c.x + 20.0f : c.x, c.y - 10.0f, angle, 5.0f, right ? 1.01f : 1.0f,
+    Shot(field, BulletKind::SwordWave, right ? c.x + 20.0f : c.x, c.y - 10.0f, angle, 5.0f, right ? 1.01f : 1.0f,
          100.0f, 8.0f);
   }
   if (c.timerA > 140) {
@@ -175,8 +175,8 @@ void JumpingWave(Enemy& c, SceneBase* scene) {
   }
 }
 
-void IceRain(Enemy& c, SceneBase* scene) {
-  c.FacePlayer(scene, 20.0f);
+void IceRain(Enemy& c, FieldWorld& field) {
+  c.FacePlayer(field, 20.0f);
   if (c.timerC == 0) {
     if (c.timerA == 1) {
       Sound(SoundEffect::HJump1);
@@ -192,25 +192,25 @@ void IceRain(Enemy& c, SceneBase* scene) {
   c.fallSpeed = 0.0f;
   const int16_t t = c.timerA;
   if (t == 40) SetPose(c, Pose::Casting);
-  if (t > 40 && t < 100 && t % 5 == 0) IceVolleyShot(c, scene);
+  if (t > 40 && t < 100 && t % 5 == 0) IceVolleyShot(c, field);
   if (t > 200) EndAttack(c);
 }
 
-void GatherPower(Enemy& c, SceneBase* scene) {
+void GatherPower(Enemy& c, FieldWorld& field) {
   const float a = static_cast<float>(KitRandom(359)) * kPi / 180.0f;
   const float x = c.x + 20.0f + kGatherRadius * std::sin(a);
   const float y = c.y + kGatherRadius * std::cos(a);
-  Effect(scene, ExplosionType::Spark, x, y);
-  Effect(scene, ExplosionType::HomingPower2, x, y, KitRandom(2), 0, TruncToInt(c.x),
+  Effect(field, ExplosionType::Spark, x, y);
+  Effect(field, ExplosionType::HomingPower2, x, y, KitRandom(2), 0, TruncToInt(c.x),
          TruncToInt(c.y));
 }
 
-void SlashRow(Enemy& c, SceneBase* scene) {
+void SlashRow(Enemy& c, FieldWorld& field) {
   for (float col : area6::StrikeColumns(c.timerE))
-    Shot(scene, BulletKind::SlashStrike, col, kStrikeY, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
+    Shot(field, BulletKind::SlashStrike, col, kStrikeY, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
 }
 
-void SlashRows(Enemy& c, SceneBase* scene) {
+void SlashRows(Enemy& c, FieldWorld& field) {
   const int16_t t = c.timerA;
   switch (c.timerC) {
     case 0: {
@@ -238,19 +238,19 @@ void SlashRows(Enemy& c, SceneBase* scene) {
       SetPose(c, Pose::Diving);
       break;
     case 2:
-      if (t < 90) GatherPower(c, scene);
+      if (t < 90) GatherPower(c, field);
       if (t == 100) {
         c.timerE = static_cast<int16_t>(KitRandom(1));
-        for (float col : area6::StrikeColumns(c.timerE)) Effect(scene, ExplosionType::Charge, col, kStrikeMarkY);
+        for (float col : area6::StrikeColumns(c.timerE)) Effect(field, ExplosionType::Charge, col, kStrikeMarkY);
       }
       if (t == 170) {
-        SlashRow(c, scene);
-        for (float col : area6::StrikeColumns(c.timerE)) Effect(scene, ExplosionType::Slash2b, col, kSlashY);
+        SlashRow(c, field);
+        for (float col : area6::StrikeColumns(c.timerE)) Effect(field, ExplosionType::Slash2b, col, kSlashY);
         Sound(SoundEffect::SoraneSpell1);
       }
       if (t == 174) {
         // A second row catches a player who jumped over the first.
-        SlashRow(c, scene);
+        SlashRow(c, field);
         c.timerC = 3;
       }
       break;
@@ -272,7 +272,7 @@ void SlashRows(Enemy& c, SceneBase* scene) {
 
 }  // namespace
 
-void Attack(Enemy& c, SceneBase* scene) {
+void Attack(Enemy& c, FieldWorld& field) {
   if (c.timerA == 0) {
     SetPose(c, Pose::Ready);
     c.timerB = static_cast<int16_t>(KitRandom(7));
@@ -280,26 +280,26 @@ void Attack(Enemy& c, SceneBase* scene) {
   ++c.timerA;
   switch (static_cast<AttackKind>(c.timerB)) {
     case AttackKind::DashSlash:
-      DashSlash(c, scene);
+      DashSlash(c, field);
       break;
     case AttackKind::SwordWaves:
-      SwordWaves(c, scene);
+      SwordWaves(c, field);
       break;
     case AttackKind::ChargingSlash:
     case AttackKind::ChargingSlashToo:
-      ChargingSlash(c, scene);
+      ChargingSlash(c, field);
       break;
     case AttackKind::IceVolley:
-      IceVolley(c, scene);
+      IceVolley(c, field);
       break;
     case AttackKind::JumpingWave:
-      JumpingWave(c, scene);
+      JumpingWave(c, field);
       break;
     case AttackKind::IceRain:
-      IceRain(c, scene);
+      IceRain(c, field);
       break;
     case AttackKind::SlashRows:
-      SlashRows(c, scene);
+      SlashRows(c, field);
       break;
     default:
       break;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace chiaki_boss {
 
@@ -33,12 +33,12 @@ enum class Pose : int16_t {
 };
 
 // The behaviour routed to type 89.
-bool Update(Enemy& chiaki, SceneBase* scene);
+bool Update(Enemy& chiaki, FieldWorld& field);
 
 // Draws the pose and advances its counter while the field runs.
-void Draw(Enemy& chiaki, SceneBase* scene);
+void Draw(Enemy& chiaki, FieldWorld& field);
 // The attack state (2).
-void Attack(Enemy& chiaki, SceneBase* scene);
+void Attack(Enemy& chiaki, FieldWorld& field);
 
 void SetPose(Enemy& chiaki, Pose pose);
 

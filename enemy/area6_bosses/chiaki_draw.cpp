@@ -1,11 +1,15 @@
 // Chiaki's drawing by its pose table. The dash draws after-images; the
 // defeat shows the collapse while standing and one cell in the air.
 #include "core/draw_helpers.h"
+#include "core/game_state.h"
 #include "core/scene_base.h"
+#include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/chiaki_boss.h"
 #include "enemy/area6_bosses/chiaki_poses.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
 #include "enemy/pose_table.h"
+#include "field/field_world.h"
 
 namespace chiaki_boss {
 namespace {
@@ -24,7 +28,7 @@ void DrawDefeated(const Enemy& c, const pose_table::Pose& pose) {
 
 }  // namespace
 
-void Draw(Enemy& c, SceneBase* scene) {
+void Draw(Enemy& c, FieldWorld& field) {
   const pose_table::Pose* pose = pose_table::FindPose(poses::kPoses, c.pose);
   if (pose == nullptr) return;  // any other pose draws nothing
   const Pose shown = static_cast<Pose>(pose->pose);
@@ -41,7 +45,7 @@ void Draw(Enemy& c, SceneBase* scene) {
       pose_table::DrawCell(c, *cell);
     }
   }
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   if (shown != Pose::Defeated || c.flagB != 0) pose_table::Advance(c, *pose);
 }
 

@@ -3,7 +3,6 @@
 // the states, the strike mark, then the common tail. The waiting, the
 // start, the pause and the defeat are here; the attacks have their file.
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/boss_gauge.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
@@ -11,7 +10,6 @@
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
-#include "field/scene_field.h"
 
 namespace chiaki_boss {
 namespace {
@@ -23,16 +21,16 @@ constexpr int16_t kWhiteOutFrame = 180;
 
 // The gauge shows this boss only once the fight runs: not on the creation
 // frame either, which would leave it standing through the wait.
-void WriteGauge(const Enemy& c, SceneBase* scene) {
+void WriteGauge(const Enemy& c, FieldWorld& field) {
   if (c.state == state::Created || c.state == state::Waiting || c.state == state::Starting) return;
-  WriteBossGauge(c, scene);
+  WriteBossGauge(c, field);
 }
 
-void Gravity(Enemy& c, SceneBase* scene) {
+void Gravity(Enemy& c, FieldWorld& field) {
   if (c.flagA != 0) return;
   c.flagB = 0;
   if (c.fallSpeed < kFallLimit) c.fallSpeed += kFallStep;
-  if (area6::FirstBlockUnder(c, scene, false) != nullptr) c.flagB = 1;
+  if (area6::FirstBlockUnder(c, field, false) != nullptr) c.flagB = 1;
   if (c.flagB != 0) {
     c.fallSpeed = 0.0f;
   } else {
@@ -49,15 +47,15 @@ void Starting(Enemy& c) {
   SetPose(c, Pose::Idle);
 }
 
-void Pause(Enemy& c, SceneBase* scene) {
-  c.FacePlayer(scene, 20.0f);
+void Pause(Enemy& c, FieldWorld& field) {
+  c.FacePlayer(field, 20.0f);
   ++c.timerB;
   if (c.timerB <= kWait) return;
   c.timerA = c.timerB = c.timerC = 0;
   c.state = state::Attacking;
 }
 
-void Defeated(Enemy& c, SceneBase* scene) {
+void Defeated(Enemy& c, FieldWorld& field) {
   if (c.timerE == 0) {
     c.pose = static_cast<int16_t>(Pose::Defeated);  // the frame counter kept
     c.fallSpeed = 0.0f;
@@ -68,7 +66,7 @@ void Defeated(Enemy& c, SceneBase* scene) {
   // much later never starts it again.
   if (c.timerE <= kWhiteOutFrame) ++c.timerE;
   if (c.timerE == kWhiteOutFrame) {
-    if (FieldWorld* field = EnemyField(scene)) field->StartWhiteOut();
+    field.StartWhiteOut();
   }
 }
 
@@ -76,11 +74,11 @@ void Defeated(Enemy& c, SceneBase* scene) {
 
 void SetPose(Enemy& c, Pose pose) { c.SetPose(static_cast<int16_t>(pose), true); }
 
-bool Update(Enemy& c, SceneBase* scene) {
-  WriteGauge(c, scene);
-  Draw(c, scene);
-  if (!IsFieldRunning(scene)) return false;
-  Gravity(c, scene);
+bool Update(Enemy& c, FieldWorld& field) {
+  WriteGauge(c, field);
+  Draw(c, field);
+  if (!IsFieldRunning(field)) return false;
+  Gravity(c, field);
   switch (c.state) {
     case state::Created:
       c.state = state::Waiting;
@@ -93,13 +91,13 @@ bool Update(Enemy& c, SceneBase* scene) {
       Starting(c);
       break;
     case state::Pause:
-      Pause(c, scene);
+      Pause(c, field);
       break;
     case state::Attacking:
-      Attack(c, scene);
+      Attack(c, field);
       break;
     case state::Defeated:
-      Defeated(c, scene);
+      Defeated(c, field);
       break;
     default:
       break;  // a state an event set: only the drawing and the mark

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace mask_boss {
 
@@ -26,13 +26,13 @@ constexpr uint8_t Pausing = 15;
 }  // namespace state
 
 // The behaviour routed to type 85.
-bool Update(Enemy& mask, SceneBase* scene);
+bool Update(Enemy& mask, FieldWorld& field);
 
 // Draws the pose; the rolling half also falls and rolls here while the
 // field runs.
-void Draw(Enemy& mask, SceneBase* scene);
+void Draw(Enemy& mask, FieldWorld& field);
 // Moving, pausing, attacking and dying.
-void Act(Enemy& mask, SceneBase* scene);
+void Act(Enemy& mask, FieldWorld& field);
 
 // The mask's sheet (GameState::enemySprites).
 constexpr int kSheet = 119;

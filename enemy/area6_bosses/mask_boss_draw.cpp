@@ -4,7 +4,6 @@
 // falls onto the floor and rolls right while it fades.
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/mask_boss.h"
 #include "enemy/area6_bosses/mask_boss_cells.h"
@@ -12,6 +11,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/pose_table.h"
 #include "field/blocks/block.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 
 namespace mask_boss {
@@ -65,13 +65,13 @@ Cell FlyingCell(const Enemy& m) {
   return kBroken;
 }
 
-void DrawFlying(Enemy& m, SceneBase* scene) {
+void DrawFlying(Enemy& m, FieldWorld& field) {
   const Cell cell = FlyingCell(m);
   SetAlphaBlend(kAfterImageAlpha);
   for (int i = 0; i < 5; ++i) DrawAt(cell, m.history.x[i], m.history.y[i]);
   ResetBlend();
   DrawAt(cell, m.x, m.y);
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   ++m.frame;
   // The dying state advances this counter too, so it can step past the
   // wrap value: it wraps on reaching or passing it, never only on equality.
@@ -96,17 +96,17 @@ void DrawDying(Enemy& m) {
   if (m.timerA > kRollFrom) m.SetPose(static_cast<int16_t>(Pose::RollingHalf), false);
 }
 
-bool Landed(const Enemy& m, SceneBase* scene) {
-  return area6::FirstBlockUnder(m, scene, false) != nullptr || m.y > kStageBottom;
+bool Landed(const Enemy& m, FieldWorld& field) {
+  return area6::FirstBlockUnder(m, field, false) != nullptr || m.y > kStageBottom;
 }
 
-void DrawRollingHalf(Enemy& m, SceneBase* scene) {
+void DrawRollingHalf(Enemy& m, FieldWorld& field) {
   SetAlphaBlend(255 - kRollFadeStep * m.timerB);
   DrawAt(kStayingHalf, m.x, m.y, m.wobblePhase);
   ResetBlend();
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   if (m.fallSpeed < kFallLimit) m.fallSpeed += kFallStep;
-  if (m.flagB == 0 && Landed(m, scene)) m.flagB = 1;
+  if (m.flagB == 0 && Landed(m, field)) m.flagB = 1;
   if (m.flagB == 0) {
     m.y += m.fallSpeed;
     return;
@@ -126,16 +126,16 @@ void DrawAppearing(const Enemy& m) {
 
 }  // namespace
 
-void Draw(Enemy& m, SceneBase* scene) {
+void Draw(Enemy& m, FieldWorld& field) {
   switch (static_cast<Pose>(m.pose)) {
     case Pose::Flying:
-      DrawFlying(m, scene);
+      DrawFlying(m, field);
       break;
     case Pose::Dying:
       DrawDying(m);
       break;
     case Pose::RollingHalf:
-      DrawRollingHalf(m, scene);
+      DrawRollingHalf(m, field);
       break;
     case Pose::Appearing:
       DrawAppearing(m);

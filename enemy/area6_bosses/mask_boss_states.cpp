@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
-#include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/mask_boss.h"
 #include "enemy/bosses/area_boss_frame.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 
@@ -86,15 +86,15 @@ int DistanceToGoal(const Enemy& m) { return PointDistance(m.x, m.y, m.targetX, m
 
 // An aimed cross of four shots from the mask; the emitter aims itself, so
 // the angle passed is only carried along.
-void Cross(Enemy& m, SceneBase* scene, float angle) {
-  Shot(scene, BulletKind::AimedCross, m.x, m.y, angle, 3.0f, 1.01f, 0.0f, 0.0f);
+void Cross(Enemy& m, FieldWorld& field, float angle) {
+  Shot(field, BulletKind::AimedCross, m.x, m.y, angle, 3.0f, 1.01f, 0.0f, 0.0f);
 }
 
 bool SetUpFrame(const Enemy& m) { return m.timerE == 1; }
 
-void Ram(Enemy& m, SceneBase* scene) {
+void Ram(Enemy& m, FieldWorld& field) {
   if (SetUpFrame(m)) {
-    if (const Player* p = EnemyPlayer(scene)) {
+    if (const Player* p = field.GetPlayer()) {
       m.targetX = p->x;
       m.targetY = p->y;
     }
@@ -144,10 +144,10 @@ void CornerPatrol(Enemy& m) {
   }
 }
 
-void Chase(Enemy& m, SceneBase* scene) {
+void Chase(Enemy& m, FieldWorld& field) {
   if (SetUpFrame(m)) m.speed = 5.0f;
   if (m.timerE < kChaseLength) {
-    if (const Player* p = EnemyPlayer(scene)) {
+    if (const Player* p = field.GetPlayer()) {
       m.targetX = p->x;
       m.targetY = p->y;
     }
@@ -162,11 +162,11 @@ void Chase(Enemy& m, SceneBase* scene) {
       Travel(m);
     }
   }
-  if (m.timerE % kChaseShotEvery == 0) Cross(m, scene, 0.0f);
+  if (m.timerE % kChaseShotEvery == 0) Cross(m, field, 0.0f);
   if (m.timerE == kChaseLength) EndMove(m);
 }
 
-void Loop(Enemy& m, SceneBase* scene) {
+void Loop(Enemy& m, FieldWorld& field) {
   if (SetUpFrame(m)) {
     m.velocityX = m.velocityY = 0.0f;
     m.wobblePhase = 0;
@@ -177,7 +177,7 @@ void Loop(Enemy& m, SceneBase* scene) {
   m.velocityY = std::sin(4.0f * a) * 4.0f;
   m.x += m.velocityX * 0.5f;
   m.y += m.velocityY * 0.5f;
-  if (m.timerE % kLoopShotEvery == 0) Cross(m, scene, 0.0f);
+  if (m.timerE % kLoopShotEvery == 0) Cross(m, field, 0.0f);
   if (m.timerE > kLoopLength) EndMove(m);
 }
 
@@ -191,7 +191,7 @@ Kind DrawKind() {
 
 // The kind held on entry runs its set-up on the state's first frame; the
 // kind drawn on the second frame then runs on without one.
-void Move(Enemy& m, SceneBase* scene) {
+void Move(Enemy& m, FieldWorld& field) {
   if (m.timerE == 1) {
     m.timerB = static_cast<int16_t>(DrawKind());
     Sound(SoundEffect::Ghost1);
@@ -199,16 +199,16 @@ void Move(Enemy& m, SceneBase* scene) {
   ++m.timerE;
   switch (static_cast<Kind>(m.timerB)) {
     case Kind::Ram:
-      Ram(m, scene);
+      Ram(m, field);
       break;
     case Kind::CornerPatrol:
       CornerPatrol(m);
       break;
     case Kind::Chase:
-      Chase(m, scene);
+      Chase(m, field);
       break;
     case Kind::Loop:
-      Loop(m, scene);
+      Loop(m, field);
       break;
     default:
       break;
@@ -222,7 +222,7 @@ void Pause(Enemy& m) {
   m.state = state::Attacking;
 }
 
-void Stream(Enemy& m, SceneBase* scene) {
+void Stream(Enemy& m, FieldWorld& field) {
   ++m.timerE;
   switch (m.timerA) {
     case 0:
@@ -243,11 +243,11 @@ void Stream(Enemy& m, SceneBase* scene) {
     case 2:
       if (m.timerE == kStreamWave) {
         Sound(SoundEffect::Ghost2);
-        Effect(scene, ExplosionType::PowerWave, m.x, m.y + 40.0f, 4);
+        Effect(field, ExplosionType::PowerWave, m.x, m.y + 40.0f, 4);
       }
       if (m.timerE >= kStreamFirst && m.timerE <= kStreamLast && m.timerE % kStreamEvery == 0) {
         Sound(SoundEffect::WallHit1);
-        Cross(m, scene, static_cast<float>(m.timerD));
+        Cross(m, field, static_cast<float>(m.timerD));
         m.timerD = static_cast<int16_t>(m.timerD == 359 ? 0 : m.timerD + 1);
       }
       break;
@@ -262,7 +262,7 @@ void Stream(Enemy& m, SceneBase* scene) {
   m.timerC = m.timerE = 0;
 }
 
-void Die(Enemy& m, SceneBase* scene) {
+void Die(Enemy& m, FieldWorld& field) {
   if (m.frame == 0) {
     m.timerA = m.timerB = 0;
     m.SetPose(static_cast<int16_t>(Pose::Dying), true);
@@ -271,7 +271,7 @@ void Die(Enemy& m, SceneBase* scene) {
   if (m.frame > kLooseHalfFadesAfter) ++m.timerA;
   if (m.timerB > kRollLength && m.dead == 0) {
     m.dead = 1;
-    OnBossDefeated(scene, m);
+    OnBossDefeated(field, m);
   }
 }
 
@@ -281,28 +281,28 @@ constexpr area_boss::Hooks kHooks = {
 
 }  // namespace
 
-void Act(Enemy& m, SceneBase* scene) {
+void Act(Enemy& m, FieldWorld& field) {
   switch (m.state) {
     case state::Moving:
-      Move(m, scene);
+      Move(m, field);
       break;
     case state::Pausing:
       Pause(m);
       break;
     case state::Attacking:
-      Stream(m, scene);
+      Stream(m, field);
       break;
     case EnemyState::Dying:
-      Die(m, scene);
+      Die(m, field);
       break;
     default:
       break;  // any other state only draws its strike mark
   }
 }
 
-bool Update(Enemy& m, SceneBase* scene) {
+bool Update(Enemy& m, FieldWorld& field) {
   const bool appearing = m.state == EnemyState::New;
-  const bool tail = area_boss::RunFrame(m, scene, kHooks);
+  const bool tail = area_boss::RunFrame(m, field, kHooks);
   // The appearance ends with every work counter at 0, so the first move
   // runs the ram's set-up.
   if (appearing && m.state != EnemyState::New) ZeroCounters(m);

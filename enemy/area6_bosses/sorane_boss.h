@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace sorane_boss {
 
@@ -39,15 +39,15 @@ constexpr float kArenaLeft = 1600.0f;
 constexpr float kArenaRight = 2520.0f;
 
 // The behaviour routed to type 92.
-bool Update(Enemy& sorane, SceneBase* scene);
+bool Update(Enemy& sorane, FieldWorld& field);
 
 // Draws the pose and advances its counter (pose 30 also under a window;
 // it ends in the last spell's state).
-void Draw(Enemy& sorane, SceneBase* scene);
+void Draw(Enemy& sorane, FieldWorld& field);
 // The move state (1), the attack state (2) and the last spell (4).
-void Move(Enemy& sorane, SceneBase* scene);
-void Attack(Enemy& sorane, SceneBase* scene);
-void LastSpell(Enemy& sorane, SceneBase* scene);
+void Move(Enemy& sorane, FieldWorld& field);
+void Attack(Enemy& sorane, FieldWorld& field);
+void LastSpell(Enemy& sorane, FieldWorld& field);
 
 // Set pose p with restart.
 void SetPose(Enemy& sorane, Pose pose);

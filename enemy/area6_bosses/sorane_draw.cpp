@@ -2,11 +2,15 @@
 // after-images; the defeat counts on also under a window and hands over to
 // the last spell.
 #include "core/draw_helpers.h"
+#include "core/game_state.h"
 #include "core/scene_base.h"
+#include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/sorane_boss.h"
 #include "enemy/area6_bosses/sorane_poses.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
 #include "enemy/pose_table.h"
+#include "field/field_world.h"
 
 namespace sorane_boss {
 namespace {
@@ -18,7 +22,7 @@ constexpr int kAfterImageAlpha[] = {40, 60, 80, 100, 128};
 
 }  // namespace
 
-void Draw(Enemy& s, SceneBase* scene) {
+void Draw(Enemy& s, FieldWorld& field) {
   const pose_table::Pose* pose = pose_table::FindPose(poses::kPoses, s.pose);
   if (pose == nullptr) return;  // any other pose draws nothing
   const Pose shown = static_cast<Pose>(pose->pose);
@@ -41,7 +45,7 @@ void Draw(Enemy& s, SceneBase* scene) {
     }
     return;
   }
-  if (IsFieldRunning(scene)) pose_table::Advance(s, *pose);
+  if (IsFieldRunning(field)) pose_table::Advance(s, *pose);
 }
 
 }  // namespace sorane_boss

@@ -3,7 +3,6 @@
 // machine, the strike mark, then the common tail. The intro, the pause
 // before each attack and the defeat are here; moves, attacks and the last
 // spell have files of their own.
-#include "core/scene_base.h"
 #include "enemy/boss_gauge.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/sorane_boss.h"
@@ -11,7 +10,6 @@
 #include "enemy/enemy_helpers.h"
 #include "field/blocks/block.h"
 #include "field/field_world.h"
-#include "field/scene_field.h"
 
 namespace sorane_boss {
 namespace {
@@ -22,13 +20,13 @@ constexpr float kRunningFallsAbove = 0.8f;
 constexpr float kFootBelowTop = 40.0f;  // standing, y is the block's top less this
 constexpr int16_t kWait = 60;           // intro and pause: frames less one
 
-void Gravity(Enemy& s, SceneBase* scene) {
+void Gravity(Enemy& s, FieldWorld& field) {
   if (s.flagA != 0) return;
   s.flagB = 0;
   if (s.fallSpeed < kFallLimit) s.fallSpeed += kFallStep;
   if (s.fallSpeed > kRunningFallsAbove && s.pose == static_cast<int16_t>(Pose::Running)) SetPose(s, Pose::Falling);
   if (s.velocityY < s.fallSpeed) {  // moving down
-    if (const Block* block = area6::FirstBlockUnder(s, scene, true)) {
+    if (const Block* block = area6::FirstBlockUnder(s, field, true)) {
       s.flagB = 1;
       s.y = block->y - kFootBelowTop;
     }
@@ -51,12 +49,12 @@ void Intro(Enemy& s) {
   s.state = state::Pause;
 }
 
-void Pause(Enemy& s, SceneBase* scene) {
+void Pause(Enemy& s, FieldWorld& field) {
   ++s.timerB;
   if (s.timerB <= kWait) return;
   s.timerA = s.timerB = s.timerC = 0;
   s.state = state::Attacking;
-  s.FacePlayer(scene, 20.0f);
+  s.FacePlayer(field, 20.0f);
 }
 
 // The pose-30 drawing counts the defeat on and hands over to the last
@@ -73,29 +71,29 @@ void Defeat(Enemy& s) {
 
 void SetPose(Enemy& s, Pose pose) { s.SetPose(static_cast<int16_t>(pose), true); }
 
-bool Update(Enemy& s, SceneBase* scene) {
-  WriteBossGauge(s, scene);
-  Draw(s, scene);
-  if (!IsFieldRunning(scene)) return false;
-  Gravity(s, scene);
+bool Update(Enemy& s, FieldWorld& field) {
+  WriteBossGauge(s, field);
+  Draw(s, field);
+  if (!IsFieldRunning(field)) return false;
+  Gravity(s, field);
   switch (s.state) {
     case state::Intro:
       Intro(s);
       break;
     case state::Pause:
-      Pause(s, scene);
+      Pause(s, field);
       break;
     case state::Moving:
-      Move(s, scene);
+      Move(s, field);
       break;
     case state::Attacking:
-      Attack(s, scene);
+      Attack(s, field);
       break;
     case state::Defeated:
       Defeat(s);
       break;
     case state::LastSpell:
-      LastSpell(s, scene);
+      LastSpell(s, field);
       break;
     default:
       break;  // a state an event set: only the drawing and the mark

@@ -8,7 +8,6 @@
 #include "core/achievements.h"
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/sorane_boss.h"
 #include "enemy/enemy.h"
@@ -43,21 +42,19 @@ enum Step : int16_t { Rising = 0, Flying = 1, Gathering = 2, Storm = 3 };
 
 void HeroineVoice(int index) { PlayVoiceByChance(index, VoiceTableKind::Heroine, Game(), false, 100); }
 
-void KillOrbs(SceneBase* scene) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return;
-  for (Enemy* e : field->enemies)
+void KillOrbs(FieldWorld& field) {
+  for (Enemy* e : field.enemies)
     if (IsEnemyType(e->type, EnemyType::YinYangOrb)) e->dead = 1;
 }
 
-void Enter(Enemy& s, SceneBase* scene) {
+void Enter(Enemy& s, FieldWorld& field) {
   s.targetX = kGoalX;
   s.targetY = kGoalY;
   s.timerB = s.timerC = s.timerD = 0;
   s.flagA = 1;
   s.speed = kFlightSpeed;
   SetPose(s, Pose::Jumping);
-  KillOrbs(scene);
+  KillOrbs(field);
 }
 
 // A point in the 1000 x 800 box around the boss.
@@ -79,30 +76,28 @@ bool UsedNoSkill(const GameState& g) {
   return true;
 }
 
-void TakeThePlayerDown(SceneBase* scene) {
+void TakeThePlayerDown(FieldWorld& field) {
   GameState& g = Game();
   // Set first: a player brought to 0 hit points while it is set gets no
   // game-over window.
   g.scriptedDefeat = kScriptedDefeatHit;
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return;
-  Player& p = field->player;
-  p.TakeHit(field, kLastHit);
+  Player& p = field.player;
+  p.TakeHit(&field, kLastHit);
   p.locked = 1;
 }
 
-void StormFrame(Enemy& s, SceneBase* scene) {
+void StormFrame(Enemy& s, FieldWorld& field) {
   const int16_t t = s.timerC;
   GameState& g = Game();
   if (t == 30 || t == 50 || t == 70) {
-    Effect(scene, ExplosionType::CardVolley, 0.0f, 0.0f, (t - 30) / 20);
+    Effect(field, ExplosionType::CardVolley, 0.0f, 0.0f, (t - 30) / 20);
     Sound(SoundEffect::SoraneSpellC);
   }
   if (t == 60) Sound(SoundEffect::SoraneSpell1);
-  if (t == 65 || t == 70 || t == 75) Effect(scene, ExplosionType::ScreenFlash4, 0.0f, 0.0f);
+  if (t == 65 || t == 70 || t == 75) Effect(field, ExplosionType::ScreenFlash4, 0.0f, 0.0f);
   if (t >= 112 && t <= 198 && t % 2 == 0) {
     const float x = AroundX(s);
-    Effect(scene, ExplosionType::YinYangOrb, x, AroundY(s));
+    Effect(field, ExplosionType::YinYangOrb, x, AroundY(s));
   }
   if (t >= 141 && t <= 289) {
     for (int i = 0; i < 2; ++i) {
@@ -110,11 +105,11 @@ void StormFrame(Enemy& s, SceneBase* scene) {
       const float x = AroundX(s);
       const float y = AroundY(s);
       const int32_t param = KitRandom(15);
-      Effect(scene, type, x, y, param, 0, 0, 2 + KitRandom(2));
+      Effect(field, type, x, y, param, 0, 0, 2 + KitRandom(2));
     }
     if (t % 2 == 0) Sound(kStormSounds[area6::DrawIndex(3)]);
   }
-  if (t == 180) TakeThePlayerDown(scene);
+  if (t == 180) TakeThePlayerDown(field);
   if (t > 200 && g.musicFade > 0.0f) {
     g.musicFade -= kMusicFadeStep;
     ApplyMusicFade(g);
@@ -122,15 +117,15 @@ void StormFrame(Enemy& s, SceneBase* scene) {
   if (t == 370) PlayVoiceByChance(52, VoiceTableKind::Second, g, false, 100);
   if (t == 470) g.scriptedDefeat = kScriptedDefeatAfter;
   if (t == kWhiteOutFrame) {
-    if (FieldWorld* field = EnemyField(scene)) field->StartWhiteOut();
+    field.StartWhiteOut();
     if (UsedNoSkill(g)) UnlockAchievement(g, AchievementId::SecondNoSkillEnding);
   }
 }
 
 }  // namespace
 
-void LastSpell(Enemy& s, SceneBase* scene) {
-  if (s.timerA == 0) Enter(s, scene);
+void LastSpell(Enemy& s, FieldWorld& field) {
+  if (s.timerA == 0) Enter(s, field);
   // Held below the int16 end: a count that wrapped back to 0 would start
   // the spell over.
   if (s.timerA < INT16_MAX) ++s.timerA;
@@ -167,7 +162,7 @@ void LastSpell(Enemy& s, SceneBase* scene) {
       // The count stops after the white-out's frame, so a field that is
       // still running later never plays the spell again.
       if (s.timerC <= kWhiteOutFrame) ++s.timerC;
-      StormFrame(s, scene);
+      StormFrame(s, field);
       break;
     default:
       break;

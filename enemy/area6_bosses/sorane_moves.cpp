@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
-#include "core/scene_base.h"
 #include "enemy/area6_bosses/area6_boss_support.h"
 #include "enemy/area6_bosses/sorane_boss.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 
@@ -65,16 +65,16 @@ constexpr float kMiddleRight = 2160.0f;
 
 // Every move ends with its counters at 0 and the pause; all but the
 // back-dash face the player.
-void EndMove(Enemy& s, SceneBase* scene, bool facePlayer = true) {
+void EndMove(Enemy& s, FieldWorld& field, bool facePlayer = true) {
   s.timerA = s.timerB = s.timerC = s.timerD = 0;
   s.state = state::Pause;
-  if (facePlayer) s.FacePlayer(scene, 20.0f);
+  if (facePlayer) s.FacePlayer(field, 20.0f);
 }
 
 uint8_t FacingAwayFromLeft(const Enemy& s, const Player& p) { return s.x < p.x ? 0 : 1; }
 
-void FaceThePlayer(Enemy& s, SceneBase* scene) {
-  if (const Player* p = EnemyPlayer(scene)) s.facing = FacingAwayFromLeft(s, *p);
+void FaceThePlayer(Enemy& s, FieldWorld& field) {
+  if (const Player* p = field.GetPlayer()) s.facing = FacingAwayFromLeft(s, *p);
 }
 
 // Walks on to the goal; true once it has passed it.
@@ -96,7 +96,7 @@ bool Walk(Enemy& s) {
   return false;
 }
 
-void JumpInPlace(Enemy& s, SceneBase* scene) {
+void JumpInPlace(Enemy& s, FieldWorld& field) {
   switch (s.timerC) {
     case 0:
       if (s.timerA == 2) {
@@ -115,22 +115,22 @@ void JumpInPlace(Enemy& s, SceneBase* scene) {
       break;
     case 1:
       if (s.fallSpeed > 0.0f) break;
-      s.FacePlayer(scene, 20.0f);
+      s.FacePlayer(field, 20.0f);
       s.timerA = 1;
       s.timerC = 2;
       break;
     case 2:
-      if (s.timerA > kWaitAfterJump) EndMove(s, scene);
+      if (s.timerA > kWaitAfterJump) EndMove(s, field);
       break;
     default:
       break;
   }
 }
 
-void BackDash(Enemy& s, SceneBase* scene) {
-  const Player* p = EnemyPlayer(scene);
+void BackDash(Enemy& s, FieldWorld& field) {
+  const Player* p = field.GetPlayer();
   if (s.timerA == 1) {
-    if (p == nullptr || PointDistance(p->x, p->y, s.x, s.y) > kDashSkippedBeyond) EndMove(s, scene, false);
+    if (p == nullptr || PointDistance(p->x, p->y, s.x, s.y) > kDashSkippedBeyond) EndMove(s, field, false);
     return;
   }
   if (s.timerA == kDashStartFrame) {
@@ -150,7 +150,7 @@ void BackDash(Enemy& s, SceneBase* scene) {
   }
   s.velocityX += s.speed;
   if (s.speed > kDashSlowest) s.speed -= kDashSlowing;
-  if (s.velocityX > kDashLength) EndMove(s, scene, false);  // the pose stays until the next
+  if (s.velocityX > kDashLength) EndMove(s, field, false);  // the pose stays until the next
 }
 
 const Leap& DrawLeap(float x) {
@@ -159,14 +159,14 @@ const Leap& DrawLeap(float x) {
   return kLeapsFromLeft[area6::DrawIndex(1)];
 }
 
-void LeapToLedge(Enemy& s, SceneBase* scene) {
+void LeapToLedge(Enemy& s, FieldWorld& field) {
   if (s.timerA == 1) {
     const Leap& leap = DrawLeap(s.x);
     s.targetX = leap.goalX;
     s.targetY = leap.goalY;
     s.speed = s.x > leap.goalX ? -leap.speed : leap.speed;
     s.velocityY = leap.lift;
-    FaceThePlayer(s, scene);
+    FaceThePlayer(s, field);
     s.fallSpeed = 0.0f;
     Sound(SoundEffect::HJump1);
     return;
@@ -183,28 +183,28 @@ void LeapToLedge(Enemy& s, SceneBase* scene) {
     return;
   }
   SetPose(s, Pose::Idle);
-  s.FacePlayer(scene, 20.0f);
+  s.FacePlayer(field, 20.0f);
   s.state = state::Pause;
   s.timerA = s.timerB = s.timerC = s.timerE = 0;
 }
 
 }  // namespace
 
-void Move(Enemy& s, SceneBase* scene) {
+void Move(Enemy& s, FieldWorld& field) {
   if (s.timerA == 0) s.timerB = static_cast<int16_t>(KitRandom(4));
   ++s.timerA;
   switch (static_cast<MoveKind>(s.timerB)) {
     case MoveKind::Walk:
       if (Walk(s)) {
         SetPose(s, Pose::Idle);
-        EndMove(s, scene);
+        EndMove(s, field);
       }
       break;
     case MoveKind::WalkAndJump:
       if (!Walk(s)) break;
       if (s.x > kNoJumpLeft && s.x < kNoJumpRight) {
         SetPose(s, Pose::Idle);
-        EndMove(s, scene);
+        EndMove(s, field);
         break;
       }
       s.timerB = static_cast<int16_t>(MoveKind::JumpInPlace);
@@ -212,16 +212,16 @@ void Move(Enemy& s, SceneBase* scene) {
       s.timerC = s.timerD = 0;
       break;
     case MoveKind::BackDash:
-      BackDash(s, scene);
+      BackDash(s, field);
       break;
     case MoveKind::Leap:
-      LeapToLedge(s, scene);
+      LeapToLedge(s, field);
       break;
     case MoveKind::Stand:
-      if (s.timerA > kStandLength) EndMove(s, scene);
+      if (s.timerA > kStandLength) EndMove(s, field);
       break;
     case MoveKind::JumpInPlace:
-      JumpInPlace(s, scene);
+      JumpInPlace(s, field);
       break;
     default:
       break;

@@ -40,9 +40,9 @@ constexpr area_boss::Hooks kSnakeHooks = {
     .appeared = &snake_boss::Appeared,
 };
 
-bool FrogBoss(Enemy& frog, SceneBase* scene) { return area_boss::RunFrame(frog, scene, kFrogHooks); }
-bool FoxBoss(Enemy& fox, SceneBase* scene) { return area_boss::RunFrame(fox, scene, kFoxHooks); }
-bool SnakeBoss(Enemy& snake, SceneBase* scene) { return area_boss::RunFrame(snake, scene, kSnakeHooks); }
+bool FrogBoss(Enemy& frog, FieldWorld& field) { return area_boss::RunFrame(frog, field, kFrogHooks); }
+bool FoxBoss(Enemy& fox, FieldWorld& field) { return area_boss::RunFrame(fox, field, kFoxHooks); }
+bool SnakeBoss(Enemy& snake, FieldWorld& field) { return area_boss::RunFrame(snake, field, kSnakeHooks); }
 
 constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
 

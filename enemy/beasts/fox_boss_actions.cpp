@@ -6,7 +6,6 @@
 #include <span>
 
 #include "core/draw_helpers.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/enemy.h"
@@ -49,8 +48,8 @@ enum class Action : int16_t {
 Action CurrentAction(const Enemy& f) { return static_cast<Action>(f.timerA); }
 bool AtLevel1(const Enemy& f) { return f.level == 1; }
 
-void Shot(SceneBase* scene, BulletKind kind, float x, float y, float speed, float factor, float variant) {
-  if (scene != nullptr) scene->SpawnBullet(kind, x, y, 0.0f, speed, kEnemySide, factor, 0, variant, 0.0f);
+void Shot(FieldWorld& field, BulletKind kind, float x, float y, float speed, float factor, float variant) {
+  field.SpawnBullet(kind, x, y, 0.0f, speed, kEnemySide, factor, 0, variant, 0.0f);
 }
 
 // x ∓ d: d toward the fox's facing.
@@ -103,10 +102,10 @@ void PickMove(Enemy& f) {
 
 // Both moves end alike once the fox is within 30 px of its goal: it turns
 // to the player and chooses again.
-bool Arrived(Enemy& f, SceneBase* scene) {
+bool Arrived(Enemy& f, FieldWorld& field) {
   constexpr int kNear = 30;
   if (PointDistance(f.targetX, f.targetY, f.x, f.y) >= kNear) return false;
-  f.facing = FacingTowardPlayer(f, scene);
+  f.facing = FacingTowardPlayer(f, field);
   f.SetPose(pose::Idle, true);
   EndAction(f);
   return true;
@@ -153,9 +152,9 @@ void Run(Enemy& f) {
   Travel(f, 8.0f);
 }
 
-void Move(Enemy& f, SceneBase* scene) {
+void Move(Enemy& f, FieldWorld& field) {
   if (CurrentAction(f) == Action::PickMove) PickMove(f);
-  if (Arrived(f, scene)) return;
+  if (Arrived(f, field)) return;
   if (CurrentAction(f) == Action::Dash) Dash(f);
   if (CurrentAction(f) == Action::Run) Run(f);
 }
@@ -171,14 +170,14 @@ constexpr IceShot kIceLevel1[] = {{100, 20.0f, -20.0f}, {110, 40.0f, 0.0f}, {120
 constexpr IceShot kIceLevel2[] = {{100, 20.0f, -50.0f}, {107, 40.0f, -25.0f}, {114, 60.0f, 0.0f},
                                   {121, 40.0f, 25.0f},  {128, 20.0f, 50.0f},  {135, 20.0f, 50.0f}};
 
-void Ice(Enemy& f, SceneBase* scene) {
+void Ice(Enemy& f, FieldWorld& field) {
   ++f.timerB;
   if (f.timerB == 100) f.SetPose(pose::Cast, true);
   const bool level1 = AtLevel1(f);
   const std::span<const IceShot> shots = level1 ? std::span<const IceShot>(kIceLevel1) : std::span<const IceShot>(kIceLevel2);
   for (const IceShot& s : shots) {
     if (f.timerB != s.frame) continue;
-    Shot(scene, BulletKind::IceShard, Ahead(f, s.ahead), f.y + s.dy, 10.0f, 1.01f, 1.0f);
+    Shot(field, BulletKind::IceShard, Ahead(f, s.ahead), f.y + s.dy, 10.0f, 1.01f, 1.0f);
     PlayEnemySound(SoundEffect::BulletCommon);
   }
   if (f.timerB > (level1 ? 200 : 180)) EndAction(f);
@@ -193,7 +192,7 @@ constexpr float kMarkersLevel2[] = {1515.0f, 1675.0f, 1835.0f, 1995.0f, 2155.0f,
 constexpr float kBoltsLevel1[] = {1560.0f, 1800.0f, 2000.0f, 2280.0f};
 constexpr float kBoltsLevel2[] = {1520.0f, 1680.0f, 1840.0f, 2000.0f, 2160.0f, 2320.0f};
 
-void Lightning(Enemy& f, SceneBase* scene) {
+void Lightning(Enemy& f, FieldWorld& field) {
   const bool level1 = AtLevel1(f);
   switch (f.timerC) {
     case 0: {
@@ -203,10 +202,9 @@ void Lightning(Enemy& f, SceneBase* scene) {
         PlayEnemySound(SoundEffect::Ghost2);
       }
       if (f.timerB >= 21 && f.timerB <= 31) {
-        FieldWorld* field = EnemyField(scene);
         for (float base : level1 ? std::span<const float>(kMarkersLevel1) : std::span<const float>(kMarkersLevel2)) {
           const float x = base + static_cast<float>(KitRandom(10));
-          if (field != nullptr) field->SpawnExplosion(ExplosionType::Gravity2, x, kMarkerY, 0.0f, 0.0f, 0, 0, f.facing, 0);
+          field.SpawnExplosion(ExplosionType::Gravity2, x, kMarkerY, 0.0f, 0.0f, 0, 0, f.facing, 0);
         }
       }
       if (f.timerB > 30) NextStep(f);
@@ -217,7 +215,7 @@ void Lightning(Enemy& f, SceneBase* scene) {
       if (f.timerB <= 60) break;
       PlayEnemySound(SoundEffect::Electric1);
       for (float x : level1 ? std::span<const float>(kBoltsLevel1) : std::span<const float>(kBoltsLevel2)) {
-        Shot(scene, BulletKind::LightningBolt, x, kBoltY, 20.0f, 1.0f, 0.0f);
+        Shot(field, BulletKind::LightningBolt, x, kBoltY, 20.0f, 1.0f, 0.0f);
       }
       NextStep(f);
       break;
@@ -228,17 +226,15 @@ void Lightning(Enemy& f, SceneBase* scene) {
   }
 }
 
-void Slash(Enemy& f, SceneBase* scene) {
+void Slash(Enemy& f, FieldWorld& field) {
   if (f.timerC == 0) {
     f.SetPose(pose::WindUp, true);
     ++f.timerB;
     if (f.timerB <= 30) return;
     NextStep(f);
     const float x = Ahead(f, 80.0f);
-    Shot(scene, BulletKind::Slash, x, f.y, 0.0f, 1.0f, 0.0f);
-    if (FieldWorld* field = EnemyField(scene)) {
-      field->SpawnExplosion(ExplosionType::Slash1, x, f.y, 0.0f, 0.0f, f.facing, 0, 0, 0);
-    }
+    Shot(field, BulletKind::Slash, x, f.y, 0.0f, 1.0f, 0.0f);
+    field.SpawnExplosion(ExplosionType::Slash1, x, f.y, 0.0f, 0.0f, f.facing, 0, 0, 0);
     PlayEnemySound(SoundEffect::Cqc1);
     PlayEnemySound(SoundEffect::KatanaHit4);
     return;
@@ -249,17 +245,17 @@ void Slash(Enemy& f, SceneBase* scene) {
   EndAction(f);
 }
 
-void Attack(Enemy& f, SceneBase* scene) {
+void Attack(Enemy& f, FieldWorld& field) {
   if (CurrentAction(f) == Action::None) f.timerA = static_cast<int16_t>(1 + KitRandom(2));
   switch (CurrentAction(f)) {
     case Action::Ice:
-      Ice(f, scene);
+      Ice(f, field);
       break;
     case Action::Lightning:
-      Lightning(f, scene);
+      Lightning(f, field);
       break;
     case Action::Slash:
-      Slash(f, scene);
+      Slash(f, field);
       break;
     default:
       break;
@@ -268,16 +264,16 @@ void Attack(Enemy& f, SceneBase* scene) {
 
 }  // namespace
 
-void Act(Enemy& f, SceneBase* scene) {
+void Act(Enemy& f, FieldWorld& field) {
   switch (f.state) {
     case state::Choosing:
       Choose(f);
       break;
     case state::Moving:
-      Move(f, scene);
+      Move(f, field);
       break;
     case state::Attacking:
-      Attack(f, scene);
+      Attack(f, field);
       break;
     default:
       break;  // any other state does nothing

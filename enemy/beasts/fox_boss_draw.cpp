@@ -10,6 +10,7 @@
 #include "enemy/pose_table.h"
 #include "enemy/enemy_helpers.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -36,7 +37,7 @@ void DrawFlare(const Enemy& fox) {
 
 }  // namespace
 
-void Draw(Enemy& fox, SceneBase* scene) {
+void Draw(Enemy& fox, FieldWorld& field) {
   if (fox.pose == poses::kAppearingPose) {
     pose_table::DrawCell(fox, poses::kAppearingCell);
     SetAlphaBlend(poses::kAppearingOverlayFrom - fox.fadeAlpha);
@@ -48,10 +49,10 @@ void Draw(Enemy& fox, SceneBase* scene) {
   if (pose == nullptr) return;
   if (const pose_table::Cell* cell = pose_table::FindCell(*pose, fox.frame)) pose_table::DrawCell(fox, *cell);
   if (fox.pose == kDashPose) DrawFlare(fox);
-  if (IsFieldRunning(scene)) pose_table::Advance(fox, *pose);
+  if (IsFieldRunning(field)) pose_table::Advance(fox, *pose);
 }
 
-void DrawAura(Enemy& fox, SceneBase* scene) {
+void DrawAura(Enemy& fox, FieldWorld& field) {
   using namespace aura_sheet;
   // Levels above 2 wear the aura as level 2 does.
   if (fox.level == 1 || fox.pose == kDyingPose) return;
@@ -60,7 +61,7 @@ void DrawAura(Enemy& fox, SceneBase* scene) {
   KitDrawImageRectRotated(EnemyScreenX(fox.x), EnemyScreenY(fox.y) - kAuraAbove, (cell % kColumns) * kCellWidth,
                           (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, kAuraScale, 0.0,
                           Game().playerSprites[kSheet], 1, 0);
-  if (scene == nullptr || scene->GetOverlayMode() != 0) return;
+  if (field.GetOverlayMode() != 0) return;
   ++fox.auxFrame;
   if (fox.auxFrame >= kWrap) fox.auxFrame = 0;
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/content_tables.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/enemy.h"
@@ -52,13 +51,13 @@ constexpr float kPerchX[] = {2080.0f, 1760.0f, 2400.0f};
 uint8_t CurrentPerch(const Enemy& f) { return f.spawnParams[10]; }
 void SetPerch(Enemy& f, uint8_t perch) { f.spawnParams[10] = perch; }
 
-void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float factor,
+void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
           float variant) {
-  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
+  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
 }
 
-void Effect(SceneBase* scene, ExplosionType type, float x, float y, float vx) {
-  if (FieldWorld* field = EnemyField(scene)) field->SpawnExplosion(type, x, y, vx, 0.0f, 0, 0, 0, 0);
+void Effect(FieldWorld& field, ExplosionType type, float x, float y, float vx) {
+  field.SpawnExplosion(type, x, y, vx, 0.0f, 0, 0, 0, 0);
 }
 
 float RandomThrow() { return static_cast<float>(KitRandom(3) - 2); }
@@ -75,7 +74,7 @@ void BackToIdle(Enemy& f) {
 
 // ---- Idle and choosing ----
 
-void Idle(Enemy& f, SceneBase* scene) {
+void Idle(Enemy& f, FieldWorld& field) {
   f.timerA = f.timerC = 0;
   f.velocityX = f.velocityY = 0.0f;
   ++f.timerB;
@@ -84,7 +83,7 @@ void Idle(Enemy& f, SceneBase* scene) {
   if (KitRandom(10) < 5) {
     f.state = state::Hop;
   } else {
-    f.facing = FacingTowardPlayer(f, scene);
+    f.facing = FacingTowardPlayer(f, field);
     f.state = state::Attack;
   }
 }
@@ -120,7 +119,7 @@ void StartHop(Enemy& f) {
   PlayEnemySound(SoundEffect::HJump1);
 }
 
-void Hop(Enemy& f, SceneBase* scene) {
+void Hop(Enemy& f, FieldWorld& field) {
   ++f.timerA;
   if (f.timerA < kHopStart) return;
   if (f.timerA == kHopStart) {
@@ -145,7 +144,7 @@ void Hop(Enemy& f, SceneBase* scene) {
     return;
   }
   if (f.timerC == 0 && f.timerA % kDropEvery == 0) {
-    Shot(scene, BulletKind::WaterShot, f.x, f.y, 0.0f, 0.0f, 1.0f, 0.0f);
+    Shot(field, BulletKind::WaterShot, f.x, f.y, 0.0f, 0.0f, 1.0f, 0.0f);
   }
   bool landed = false;
   if (f.y > kFloorY) {
@@ -165,7 +164,7 @@ void Hop(Enemy& f, SceneBase* scene) {
 
 // ---- Ground pound ----
 
-void Pound(Enemy& f, SceneBase* scene) {
+void Pound(Enemy& f, FieldWorld& field) {
   ++f.timerA;
   if (f.timerA <= kPoundHang) return;
   ++f.timerB;
@@ -174,12 +173,12 @@ void Pound(Enemy& f, SceneBase* scene) {
   f.y = kFloorY;
   SetPerch(f, Middle);
   StartScreenShake(2, 30);
-  Shot(scene, BulletKind::GroundStrike, f.x, kFloorY, 0.0f, 0.0f, 1.0f, 0.0f);
+  Shot(field, BulletKind::GroundStrike, f.x, kFloorY, 0.0f, 0.0f, 1.0f, 0.0f);
   constexpr int kSplashPairs = 8;
   constexpr float kSplashStep = 60.0f;
   for (int k = 0; k < kSplashPairs; ++k) {
-    Effect(scene, ExplosionType::FrogSplash, f.x - kSplashStep * k, kFloorY, RandomThrow());
-    Effect(scene, ExplosionType::FrogSplash, f.x + kSplashStep * k, kFloorY, RandomThrow());
+    Effect(field, ExplosionType::FrogSplash, f.x - kSplashStep * k, kFloorY, RandomThrow());
+    Effect(field, ExplosionType::FrogSplash, f.x + kSplashStep * k, kFloorY, RandomThrow());
   }
   PlayEnemySound(SoundEffect::Ionazun1);
   BackToIdle(f);
@@ -192,31 +191,31 @@ constexpr int16_t kSpitAt = 20;
 
 // The poison cloud swells at the mouth: a glow a frame, 50 to 100 px from
 // its centre in any direction.
-void CloudParticle(const Enemy& f, SceneBase* scene, float mouthX) {
+void CloudParticle(const Enemy& f, FieldWorld& field, float mouthX) {
   const int r = KitRandom(359);
   const float dx = static_cast<float>(CosineTable[r]) / static_cast<float>(KitRandom(11) + 10);
   const float dy = static_cast<float>(SineTable[r]) / static_cast<float>(KitRandom(11) + 10);
-  Effect(scene, ExplosionType::AppearGlow, mouthX + dx, f.y - 40.0f + dy, RandomThrow());
+  Effect(field, ExplosionType::AppearGlow, mouthX + dx, f.y - 40.0f + dy, RandomThrow());
 }
 
-void PoisonCloud(Enemy& f, SceneBase* scene) {
+void PoisonCloud(Enemy& f, FieldWorld& field) {
   const float mouthX = f.facing != 0 ? f.x - 160.0f : f.x + 160.0f;
   if (f.timerA == kSpitAt) {
-    Shot(scene, BulletKind::PoisonMist, mouthX, f.y - 40.0f, 0.0f, 10.0f, 1.01f, 1.0f);
+    Shot(field, BulletKind::PoisonMist, mouthX, f.y - 40.0f, 0.0f, 10.0f, 1.01f, 1.0f);
     PlayEnemySound(SoundEffect::Poison1);
   }
-  if (f.timerA >= 21 && f.timerA <= 99) CloudParticle(f, scene, mouthX);
+  if (f.timerA >= 21 && f.timerA <= 99) CloudParticle(f, field, mouthX);
   if (f.timerA > 120) {
     f.timerA = 0;
     BackToIdle(f);
   }
 }
 
-void PoisonShot(Enemy& f, SceneBase* scene) {
+void PoisonShot(Enemy& f, FieldWorld& field) {
   const bool left = f.facing != 0;
   const float mouthX = left ? f.x - 95.0f : f.x + 50.0f;
   if (f.timerA == kSpitAt) {
-    Shot(scene, BulletKind::PoisonShot, mouthX, f.y - 25.0f, left ? kPi : 0.0f, 10.0f, 1.01f, 1.0f);
+    Shot(field, BulletKind::PoisonShot, mouthX, f.y - 25.0f, left ? kPi : 0.0f, 10.0f, 1.01f, 1.0f);
     PlayEnemySound(SoundEffect::SpellFire);
     PlayEnemySound(SoundEffect::Guard1);
   }
@@ -227,16 +226,16 @@ void PoisonShot(Enemy& f, SceneBase* scene) {
   }
 }
 
-void Attack(Enemy& f, SceneBase* scene) {
+void Attack(Enemy& f, FieldWorld& field) {
   if (f.timerA == 0) {
     f.SetPose(pose::MouthOpen, true);
     f.timerB = static_cast<int16_t>(KitRandom(1));
   }
   ++f.timerA;
   if (static_cast<AttackKind>(f.timerB) == AttackKind::PoisonCloud) {
-    PoisonCloud(f, scene);
+    PoisonCloud(f, field);
   } else {
-    PoisonShot(f, scene);
+    PoisonShot(f, field);
   }
 }
 
@@ -244,19 +243,19 @@ void Attack(Enemy& f, SceneBase* scene) {
 
 void Appeared(Enemy& f) { f.timerB = 0; }
 
-void Act(Enemy& f, SceneBase* scene) {
+void Act(Enemy& f, FieldWorld& field) {
   switch (f.state) {
     case state::Idle:
-      Idle(f, scene);
+      Idle(f, field);
       break;
     case state::Hop:
-      Hop(f, scene);
+      Hop(f, field);
       break;
     case state::Pound:
-      Pound(f, scene);
+      Pound(f, field);
       break;
     case state::Attack:
-      Attack(f, scene);
+      Attack(f, field);
       break;
     default:
       break;  // any other state only draws its mark

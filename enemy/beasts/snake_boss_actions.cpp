@@ -4,7 +4,6 @@
 // state are in timerE, the attack kind in timerB, the dying fade in timerA.
 #include <span>
 
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/enemy.h"
@@ -34,23 +33,19 @@ constexpr int16_t TurningLeft = 2;
 constexpr int16_t Dying = 30;
 }  // namespace pose
 
-bool AnySmallSnakeListed(SceneBase* scene) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return false;
-  for (Enemy* e : field->enemies) {
+bool AnySmallSnakeListed(FieldWorld& field) {
+  for (Enemy* e : field.enemies) {
     if (e->type == static_cast<int16_t>(EnemyType::SmallSnake)) return true;
   }
   return false;
 }
 
-void PowerWave(const Enemy& s, SceneBase* scene) {
-  if (FieldWorld* field = EnemyField(scene)) {
-    field->SpawnExplosion(ExplosionType::PowerWave, s.x, s.y + 40.0f, 0.0f, 0.0f, 4, 0, 0, 0);
-  }
+void PowerWave(const Enemy& s, FieldWorld& field) {
+  field.SpawnExplosion(ExplosionType::PowerWave, s.x, s.y + 40.0f, 0.0f, 0.0f, 4, 0, 0, 0);
 }
 
-void Shot(const Enemy& s, SceneBase* scene, BulletKind kind, float angle, float speed, float factor, float variant) {
-  if (scene != nullptr) scene->SpawnBullet(kind, s.x, s.y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
+void Shot(const Enemy& s, FieldWorld& field, BulletKind kind, float angle, float speed, float factor, float variant) {
+  field.SpawnBullet(kind, s.x, s.y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
 }
 
 void ToChoosing(Enemy& s) {
@@ -60,9 +55,9 @@ void ToChoosing(Enemy& s) {
 
 // ---- Choosing ----
 
-void Choose(Enemy& s, SceneBase* scene) {
+void Choose(Enemy& s, FieldWorld& field) {
   s.timerE = s.timerA = s.timerB = s.timerC = 0;
-  if (AnySmallSnakeListed(scene)) {
+  if (AnySmallSnakeListed(field)) {
     s.state = state::Attacking;
   } else {
     s.timerD = 0;
@@ -77,18 +72,16 @@ struct Spot {
 };
 constexpr Spot kSummonSpots[] = {{1680.0f, 440.0f}, {1680.0f, 640.0f}, {2440.0f, 640.0f}, {2400.0f, 440.0f}};
 
-void Summon(Enemy& s, SceneBase* scene) {
+void Summon(Enemy& s, FieldWorld& field) {
   ++s.timerE;
   if (s.timerE == 70) {
     PlayEnemySound(SoundEffect::Ghost2);
-    PowerWave(s, scene);
+    PowerWave(s, field);
   }
   if (s.timerE == 120) {
     const Spot& spot = kSummonSpots[KitRandom(3)];
     const EnemySpawnBytes bytes = {static_cast<uint8_t>(KitRandom(2)), 1, 1, 1, 0, 0, 0, 0, 1, 0, 0};
-    if (FieldWorld* field = EnemyField(scene)) {
-      field->SpawnEnemy(1, EnemyType::SmallSnake, spot.x, spot.y, s.facing, bytes);
-    }
+    field.SpawnEnemy(1, EnemyType::SmallSnake, spot.x, spot.y, s.facing, bytes);
     PlayEnemySound(SoundEffect::Spawn1);
   }
   if (s.timerE == 160 && s.guarding < 255) ++s.guarding;
@@ -100,35 +93,33 @@ void Summon(Enemy& s, SceneBase* scene) {
 enum class AttackKind : int16_t { LockedBeam = 0, Rings = 1, Poison = 2 };
 constexpr int16_t kEnds[] = {200, 270, 220};  // by kind: the attack ends at exactly this timerE
 
-void LockedBeam(Enemy& s, SceneBase* scene) {
+void LockedBeam(Enemy& s, FieldWorld& field) {
   const int16_t t = s.timerE;
   if (t == 60) {
     s.moveAngle = AngleToPlayer(s);
-    if (FieldWorld* field = EnemyField(scene)) {
-      if (Player* player = field->GetPlayer()) {
-        field->SpawnExplosion(ExplosionType::TargetMark, player->x, player->y, 0.0f, 0.0f, 4, 0, 0, 0);
-      }
+    if (Player* player = field.GetPlayer()) {
+      field.SpawnExplosion(ExplosionType::TargetMark, player->x, player->y, 0.0f, 0.0f, 4, 0, 0, 0);
     }
     PlayEnemySound(SoundEffect::Ghost2);
   }
-  if (t >= 60 && t <= 69) PowerWave(s, scene);
-  if (t >= 110 && t <= 119) Shot(s, scene, BulletKind::WallBurstShot, s.moveAngle, 20.0f, 1.0f, 1.0f);
+  if (t >= 60 && t <= 69) PowerWave(s, field);
+  if (t >= 110 && t <= 119) Shot(s, field, BulletKind::WallBurstShot, s.moveAngle, 20.0f, 1.0f, 1.0f);
 }
 
-void Rings(Enemy& s, SceneBase* scene) {
+void Rings(Enemy& s, FieldWorld& field) {
   constexpr int16_t kAt[] = {30, 40, 50, 140, 150, 160};
   for (int16_t at : kAt) {
     if (s.timerE != at) continue;
-    Shot(s, scene, BulletKind::Ring8, AngleToPlayer(s), 3.0f, 1.01f, 0.0f);
+    Shot(s, field, BulletKind::Ring8, AngleToPlayer(s), 3.0f, 1.01f, 0.0f);
     PlayEnemySound(SoundEffect::BulletCommon);
   }
 }
 
-void Poison(Enemy& s, SceneBase* scene) {
+void Poison(Enemy& s, FieldWorld& field) {
   constexpr int16_t kAt[] = {60, 80, 100, 120};
   for (int16_t at : kAt) {
     if (s.timerE == at) {
-      Shot(s, scene, BulletKind::PoisonShot, AngleToPlayer(s), 2.0f, 1.0f, 1.0f);
+      Shot(s, field, BulletKind::PoisonShot, AngleToPlayer(s), 2.0f, 1.0f, 1.0f);
       PlayEnemySound(SoundEffect::SpellFire);
       PlayEnemySound(SoundEffect::Guard1);
     }
@@ -136,19 +127,19 @@ void Poison(Enemy& s, SceneBase* scene) {
   }
 }
 
-void Attack(Enemy& s, SceneBase* scene) {
+void Attack(Enemy& s, FieldWorld& field) {
   if (s.timerE == 1) s.timerB = static_cast<int16_t>(KitRandom(2));
   ++s.timerE;
   const int16_t kind = s.timerB >= 0 && s.timerB <= 2 ? s.timerB : 0;
   switch (static_cast<AttackKind>(kind)) {
     case AttackKind::LockedBeam:
-      LockedBeam(s, scene);
+      LockedBeam(s, field);
       break;
     case AttackKind::Rings:
-      Rings(s, scene);
+      Rings(s, field);
       break;
     case AttackKind::Poison:
-      Poison(s, scene);
+      Poison(s, field);
       break;
   }
   if (s.timerE == kEnds[kind]) ToChoosing(s);
@@ -156,7 +147,7 @@ void Attack(Enemy& s, SceneBase* scene) {
 
 // ---- Dying ----
 
-void Die(Enemy& s, SceneBase* scene) {
+void Die(Enemy& s, FieldWorld& field) {
   if (s.dead != 0) return;
   if (s.frame == 0) {
     s.timerA = 0;
@@ -166,7 +157,7 @@ void Die(Enemy& s, SceneBase* scene) {
   ++s.timerA;
   if (s.timerA <= 25) return;
   s.dead = 1;
-  OnBossDefeated(scene, s);
+  OnBossDefeated(field, s);
 }
 
 }  // namespace
@@ -176,8 +167,8 @@ void Appeared(Enemy& s) {
   s.timerE = s.timerA = s.timerB = s.timerC = s.timerD = 0;
 }
 
-void Face(Enemy& s, SceneBase* scene) {
-  const Player* player = EnemyPlayer(scene);
+void Face(Enemy& s, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
   if (player == nullptr) return;
   if (s.x > player->x) {
     if (s.facing == 0) s.SetPose(pose::TurningLeft, true);
@@ -188,19 +179,19 @@ void Face(Enemy& s, SceneBase* scene) {
   }
 }
 
-void Act(Enemy& s, SceneBase* scene) {
+void Act(Enemy& s, FieldWorld& field) {
   switch (s.state) {
     case state::Choosing:
-      Choose(s, scene);
+      Choose(s, field);
       break;
     case state::Summoning:
-      Summon(s, scene);
+      Summon(s, field);
       break;
     case state::Attacking:
-      Attack(s, scene);
+      Attack(s, field);
       break;
     case EnemyState::Dying:
-      Die(s, scene);
+      Die(s, field);
       break;
     default:
       break;  // any other state only draws its mark

@@ -2,7 +2,6 @@
 // guard it, the guard display.
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/beasts/snake_poses.h"
 #include "enemy/enemy.h"
@@ -60,17 +59,15 @@ void DrawGuard(const Enemy& snake) {
 
 // The small snakes in the field's list, dead ones included until the walk
 // unlinks them; at most 255.
-uint8_t CountSmallSnakes(SceneBase* scene) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return 0;
+uint8_t CountSmallSnakes(FieldWorld& field) {
   int n = 0;
-  for (Enemy* e : field->enemies) {
+  for (Enemy* e : field.enemies) {
     if (e->type == static_cast<int16_t>(EnemyType::SmallSnake) && n < 255) ++n;
   }
   return static_cast<uint8_t>(n);
 }
 
-void DrawBody(Enemy& snake, SceneBase* scene) {
+void DrawBody(Enemy& snake, FieldWorld& field) {
   if (snake.pose == kAppearingPose) {
     pose_table::DrawCell(snake, kAppearingCell);
     SetAlphaBlend(kAppearingOverlayFrom - snake.fadeAlpha);
@@ -87,15 +84,15 @@ void DrawBody(Enemy& snake, SceneBase* scene) {
     pose_table::DrawCell(snake, *cell);
     if (fading) ResetBlend();
   }
-  if (IsFieldRunning(scene)) pose_table::Advance(snake, *pose);
+  if (IsFieldRunning(field)) pose_table::Advance(snake, *pose);
 }
 
 }  // namespace
 
-void Draw(Enemy& snake, SceneBase* scene) {
-  DrawBody(snake, scene);
+void Draw(Enemy& snake, FieldWorld& field) {
+  DrawBody(snake, field);
   if (snake.guarding != 0) DrawGuard(snake);
-  snake.guarding = CountSmallSnakes(scene);
+  snake.guarding = CountSmallSnakes(field);
 }
 
 }  // namespace snake_boss

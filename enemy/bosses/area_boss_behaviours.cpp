@@ -16,7 +16,7 @@ constexpr area_boss::Hooks kDollHooks = {
     area_boss::Marks::StrikeAndStack,
 };
 
-bool DollBoss(Enemy& doll, SceneBase* scene) { return area_boss::RunFrame(doll, scene, kDollHooks); }
+bool DollBoss(Enemy& doll, FieldWorld& field) { return area_boss::RunFrame(doll, field, kDollHooks); }
 
 constexpr EnemyBehaviourEntry kAreaBosses[] = {
     {static_cast<int16_t>(EnemyType::DollBoss), &DollBoss},

@@ -1,9 +1,8 @@
 #include "enemy/bosses/area_boss_frame.h"
 
-#include "core/scene_base.h"
 #include "enemy/boss_gauge.h"
 #include "enemy/enemy.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 
 namespace area_boss {
 namespace {
@@ -37,31 +36,31 @@ void DrawMarks(Enemy& boss, Marks marks) {
 
 }  // namespace
 
-void RunDyingFade(Enemy& boss, SceneBase* scene) {
-  if (!IsFieldRunning(scene) || boss.dead != 0) return;
+void RunDyingFade(Enemy& boss, FieldWorld& field) {
+  if (!IsFieldRunning(field) || boss.dead != 0) return;
   boss.fadeAlpha = static_cast<int16_t>(boss.fadeAlpha + kDyingFadeStep);
   if (boss.fadeAlpha < kDyingFadeEnd) return;
   boss.dead = 1;
-  OnBossDefeated(scene, boss);
+  OnBossDefeated(field, boss);
 }
 
-bool RunFrame(Enemy& boss, SceneBase* scene, const Hooks& hooks) {
-  WriteBossGauge(boss, scene);
-  hooks.draw(boss, scene);
-  if (hooks.windowStop == WindowStop::AtDrawing && !IsFieldRunning(scene)) return false;
-  if (hooks.beforeStates != nullptr) hooks.beforeStates(boss, scene);
+bool RunFrame(Enemy& boss, FieldWorld& field, const Hooks& hooks) {
+  WriteBossGauge(boss, field);
+  hooks.draw(boss, field);
+  if (hooks.windowStop == WindowStop::AtDrawing && !IsFieldRunning(field)) return false;
+  if (hooks.beforeStates != nullptr) hooks.beforeStates(boss, field);
 
   if (boss.state == kAppearingState) {
     if (hooks.appear != nullptr) {
-      hooks.appear(boss, scene);
+      hooks.appear(boss, field);
     } else {
       Appear(boss, hooks);
     }
   } else if (boss.state == EnemyState::Dying && hooks.dyingPoseFrame != kOwnDeath) {
     if (boss.frame == hooks.dyingPoseFrame) boss.SetPose(kDyingPose, false);
-    RunDyingFade(boss, scene);
+    RunDyingFade(boss, field);
   } else {
-    hooks.act(boss, scene);
+    hooks.act(boss, field);
   }
 
   DrawMarks(boss, hooks.marks);

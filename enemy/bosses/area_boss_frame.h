@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace area_boss {
 
@@ -26,31 +26,31 @@ constexpr int16_t kOwnDeath = -1;
 struct Hooks {
   // Draws the current pose and advances its counters (only while the field
   // runs).
-  void (*draw)(Enemy& boss, SceneBase* scene);
+  void (*draw)(Enemy& boss, FieldWorld& field);
   // The boss's own states: everything but appearing (and dying, unless the
   // boss plays its own death).
-  void (*act)(Enemy& boss, SceneBase* scene);
+  void (*act)(Enemy& boss, FieldWorld& field);
   uint8_t firstState;      // the state after appearing
   int16_t dyingPoseFrame;  // the frame counter value that shows pose 30, or kOwnDeath
   WindowStop windowStop;
   Marks marks;
   // The boss's own step for its first state (12) in place of the shared
   // fade-in, or none.
-  void (*appear)(Enemy& boss, SceneBase* scene) = nullptr;
+  void (*appear)(Enemy& boss, FieldWorld& field) = nullptr;
   // Runs after the window test and before the states, appearing included
   // (an aura drawn under the boss's moves, a facing rule), or none.
-  void (*beforeStates)(Enemy& boss, SceneBase* scene) = nullptr;
+  void (*beforeStates)(Enemy& boss, FieldWorld& field) = nullptr;
   // Runs in the frame appearing ends, after the first state is set, for a
   // boss that starts it with counters of its own cleared; or none.
   void (*appeared)(Enemy& boss) = nullptr;
 };
 
 // One frame of an area boss; true when the common tail runs.
-bool RunFrame(Enemy& boss, SceneBase* scene, const Hooks& hooks);
+bool RunFrame(Enemy& boss, FieldWorld& field, const Hooks& hooks);
 
 // The shared dying steps: the fade grows by 2 while the field runs; at 253
 // the boss is dead and its defeat handled once.
-void RunDyingFade(Enemy& boss, SceneBase* scene);
+void RunDyingFade(Enemy& boss, FieldWorld& field);
 
 
 }  // namespace area_boss

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace doll_boss {
 
@@ -24,9 +24,9 @@ enum class Pose : int16_t {
 
 // Draws the pose, the after-images of the idle pose and the level-2 aura;
 // advances the counters while the field runs.
-void Draw(Enemy& doll, SceneBase* scene);
+void Draw(Enemy& doll, FieldWorld& field);
 // Choosing, moving and attacking.
-void Act(Enemy& doll, SceneBase* scene);
+void Act(Enemy& doll, FieldWorld& field);
 
 constexpr int16_t kDyingPoseFrame = 1;
 

@@ -7,7 +7,6 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/bosses/doll_boss.h"
 #include "enemy/enemy.h"
@@ -49,15 +48,13 @@ bool AtLevel1(const Enemy& d) { return d.level == 1; }
 
 void Sound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
-void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float factor = 1.0f,
+void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor = 1.0f,
           float variant = 0.0f) {
-  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
+  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
 }
 
-void Effect(SceneBase* scene, ExplosionType type, float x, float y, float vx = 0.0f, int32_t param = 0) {
-  if (FieldWorld* field = dynamic_cast<FieldWorld*>(scene)) {
-    field->SpawnExplosion(type, x, y, vx, 0.0f, param, 0, 0, 0);
-  }
+void Effect(FieldWorld& field, ExplosionType type, float x, float y, float vx = 0.0f, int32_t param = 0) {
+  field.SpawnExplosion(type, x, y, vx, 0.0f, param, 0, 0, 0);
 }
 
 // x ∓ d: behind the doll's facing by d (left of it while it faces left).
@@ -94,7 +91,6 @@ void SlowTo(Enemy& d, float step, float floor) {
 
 float AngleTo(const Enemy& d, float x, float y) { return std::atan2(y - d.y, x - d.x); }
 
-Player* ThePlayer(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
 
 // The start of a rush at the player: its angle, where it started, where the
 // player stood.
@@ -168,27 +164,27 @@ void Glide(Enemy& d) {
 }
 
 // Five pairs of glows and flares, each thrown sideways at random.
-void TeleportBurst(SceneBase* scene, float x, float y, int pairs) {
+void TeleportBurst(FieldWorld& field, float x, float y, int pairs) {
   for (int i = 0; i < pairs; ++i) {
-    Effect(scene, ExplosionType::EnemyAppear, x, y, static_cast<float>(KitRandom(3) - 2));
-    Effect(scene, ExplosionType::SpearFlare, x, y, static_cast<float>(KitRandom(3) - 2));
+    Effect(field, ExplosionType::EnemyAppear, x, y, static_cast<float>(KitRandom(3) - 2));
+    Effect(field, ExplosionType::SpearFlare, x, y, static_cast<float>(KitRandom(3) - 2));
   }
 }
 
-void Teleport(Enemy& d, SceneBase* scene) {
+void Teleport(Enemy& d, FieldWorld& field) {
   constexpr int kBursts = 5;
   switch (d.timerC) {
     case 0:
       if (!WaitPast(d, 30)) break;
       d.SetPose(static_cast<int16_t>(Pose::Vanished), true);
-      TeleportBurst(scene, d.x, d.y, kBursts);
+      TeleportBurst(field, d.x, d.y, kBursts);
       Sound(SoundEffect::Spawn1);
       {
         const GoalPoint& goal = DrawGoal(kTeleportGoals);
         d.targetX = goal.x;
         d.targetY = goal.y;
       }
-      TeleportBurst(scene, d.targetX, d.targetY, 1);
+      TeleportBurst(field, d.targetX, d.targetY, 1);
       NextStep(d);
       break;
     case 1:
@@ -199,7 +195,7 @@ void Teleport(Enemy& d, SceneBase* scene) {
       }
       if (d.timerB == 91) {
         NextStep(d);
-        TeleportBurst(scene, d.x, d.y, kBursts);
+        TeleportBurst(field, d.x, d.y, kBursts);
         Sound(SoundEffect::Spawn1);
         d.SetPose(static_cast<int16_t>(Pose::Floating), true);
       }
@@ -210,9 +206,9 @@ void Teleport(Enemy& d, SceneBase* scene) {
   }
 }
 
-void Dash(Enemy& d, SceneBase* scene) {
+void Dash(Enemy& d, FieldWorld& field) {
   constexpr int16_t kLongest = 250;
-  Player* player = ThePlayer(scene);
+  Player* player = field.GetPlayer();
   if (player == nullptr) return;
   switch (d.timerC) {
     case 0:
@@ -242,7 +238,7 @@ void Dash(Enemy& d, SceneBase* scene) {
   }
 }
 
-void Move(Enemy& d, SceneBase* scene) {
+void Move(Enemy& d, FieldWorld& field) {
   if (CurrentAction(d) == Action::PickMove) {
     d.timerA = static_cast<int16_t>(static_cast<int>(Action::Glide) + KitRandom(2));
     d.timerB = d.timerC = 0;
@@ -255,10 +251,10 @@ void Move(Enemy& d, SceneBase* scene) {
       Glide(d);
       break;
     case Action::Teleport:
-      Teleport(d, scene);
+      Teleport(d, field);
       break;
     case Action::Dash:
-      Dash(d, scene);
+      Dash(d, field);
       break;
     default:
       break;
@@ -276,17 +272,17 @@ constexpr IceShot kIceLevel1[] = {{100, 20.0f, -20.0f}, {120, 40.0f, 0.0f}, {140
 constexpr IceShot kIceLevel2[] = {
     {100, 20.0f, -50.0f}, {115, 40.0f, -25.0f}, {130, 60.0f, 0.0f}, {145, 40.0f, 25.0f}, {160, 20.0f, 50.0f}};
 
-void Ice(Enemy& d, SceneBase* scene) {
+void Ice(Enemy& d, FieldWorld& field) {
   ++d.timerB;
   if (d.timerB == 100) {
     d.SetPose(static_cast<int16_t>(Pose::Cast), true);
-    Shot(scene, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
+    Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
   }
   const bool level1 = AtLevel1(d);
   const std::span<const IceShot> shots = level1 ? std::span<const IceShot>(kIceLevel1) : std::span<const IceShot>(kIceLevel2);
   for (const IceShot& s : shots) {
     if (d.timerB != s.frame) continue;
-    Shot(scene, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, 8.0f, 1.0f, 1.0f);
+    Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, 8.0f, 1.0f, 1.0f);
     Sound(SoundEffect::EnBreak2);
   }
   if (d.timerB > (level1 ? 200 : 180)) EndAction(d);
@@ -294,12 +290,12 @@ void Ice(Enemy& d, SceneBase* scene) {
 
 // Two slash strips sliding apart and two still strikes flying apart, dy
 // from the doll's height.
-void SlashVolley(const Enemy& d, SceneBase* scene, float dy) {
+void SlashVolley(const Enemy& d, FieldWorld& field, float dy) {
   const float y = d.y + dy;
-  Effect(scene, ExplosionType::Slash2, d.x - 50.0f, y, 0.0f, 1);  // mirrored
-  Effect(scene, ExplosionType::Slash2, d.x + 50.0f, y, 0.0f, 0);
-  Shot(scene, BulletKind::StillStrike, d.x - 10.0f, y, kPi, 20.0f);
-  Shot(scene, BulletKind::StillStrike, d.x + 10.0f, y, 0.0f, 20.0f);
+  Effect(field, ExplosionType::Slash2, d.x - 50.0f, y, 0.0f, 1);  // mirrored
+  Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0.0f, 0);
+  Shot(field, BulletKind::StillStrike, d.x - 10.0f, y, kPi, 20.0f);
+  Shot(field, BulletKind::StillStrike, d.x + 10.0f, y, 0.0f, 20.0f);
 }
 
 struct SlashBurst {
@@ -309,7 +305,7 @@ struct SlashBurst {
 };
 constexpr SlashBurst kLevel2Slashes[] = {{60, {-5.0f}, 1}, {63, {-25.0f, 20.0f}, 2}, {66, {-45.0f, 40.0f}, 2}};
 
-void TwinSlash(Enemy& d, SceneBase* scene) {
+void TwinSlash(Enemy& d, FieldWorld& field) {
   switch (d.timerC) {
     case 0:
       d.SetPose(static_cast<int16_t>(Pose::Charge), true);  // the charge cell holds
@@ -318,7 +314,7 @@ void TwinSlash(Enemy& d, SceneBase* scene) {
         if (d.timerB > 60) {
           NextStep(d);
           d.SetPose(static_cast<int16_t>(Pose::Strike), true);
-          SlashVolley(d, scene, -5.0f);
+          SlashVolley(d, field, -5.0f);
           Sound(SoundEffect::Vesper1);
         }
         break;
@@ -326,7 +322,7 @@ void TwinSlash(Enemy& d, SceneBase* scene) {
       for (const SlashBurst& b : kLevel2Slashes) {
         if (d.timerB != b.frame) continue;
         if (b.frame == kLevel2Slashes[0].frame) d.SetPose(static_cast<int16_t>(Pose::Strike), true);
-        for (int i = 0; i < b.count; ++i) SlashVolley(d, scene, b.dy[i]);
+        for (int i = 0; i < b.count; ++i) SlashVolley(d, field, b.dy[i]);
         Sound(SoundEffect::Vesper1);
       }
       if (d.timerB > 70) NextStep(d);
@@ -337,8 +333,8 @@ void TwinSlash(Enemy& d, SceneBase* scene) {
   }
 }
 
-void ChargingSlash(Enemy& d, SceneBase* scene) {
-  Player* player = ThePlayer(scene);
+void ChargingSlash(Enemy& d, FieldWorld& field) {
+  Player* player = field.GetPlayer();
   if (player == nullptr) return;
   switch (d.timerC) {
     case 0:
@@ -362,8 +358,8 @@ void ChargingSlash(Enemy& d, SceneBase* scene) {
     case 3:
       if (!WaitPast(d, AtLevel1(d) ? 30 : 10)) break;
       d.SetPose(static_cast<int16_t>(Pose::Strike), true);
-      Shot(scene, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
-      Effect(scene, ExplosionType::Slash1, d.x, d.y, 0.0f, d.facing);
+      Shot(field, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
+      Effect(field, ExplosionType::Slash1, d.x, d.y, 0.0f, d.facing);
       Sound(SoundEffect::Cqc1);
       Sound(SoundEffect::KatanaHit4);
       NextStep(d);
@@ -385,22 +381,22 @@ constexpr VolleyWindow kVolleyWindows[] = {
     {240, 260, BulletKind::AimedDiagonalCross, BulletKind::Ring12Offset},
 };
 
-void Volleys(Enemy& d, SceneBase* scene) {
+void Volleys(Enemy& d, FieldWorld& field) {
   switch (d.timerC) {
     case 0:
       d.SetPose(static_cast<int16_t>(Pose::Charge), true);
       if (!WaitPast(d, 60)) break;
       NextStep(d);
       d.SetPose(static_cast<int16_t>(Pose::Strike), true);
-      Shot(scene, BulletKind::Bomb, d.x, d.y, 0.0f, 0.0f);
-      Shot(scene, BulletKind::DarkSpell, d.x, d.y, 0.0f, 20.0f);
+      Shot(field, BulletKind::Bomb, d.x, d.y, 0.0f, 0.0f);
+      Shot(field, BulletKind::DarkSpell, d.x, d.y, 0.0f, 20.0f);
       break;
     case 1: {
       ++d.timerB;
       const bool level1 = AtLevel1(d);
       for (const VolleyWindow& w : kVolleyWindows) {
         if (d.timerB < w.first || d.timerB > w.last || d.timerB % 3 != 0) continue;
-        Shot(scene, level1 ? w.level1 : w.level2, d.x, d.y, 0.0f, level1 ? 3.0f : 4.0f, 1.01f);
+        Shot(field, level1 ? w.level1 : w.level2, d.x, d.y, 0.0f, level1 ? 3.0f : 4.0f, 1.01f);
         Sound(SoundEffect::BulletCommon);
       }
       if (d.timerB > 300) EndAction(d);
@@ -409,23 +405,23 @@ void Volleys(Enemy& d, SceneBase* scene) {
   }
 }
 
-void Attack(Enemy& d, SceneBase* scene) {
+void Attack(Enemy& d, FieldWorld& field) {
   if (CurrentAction(d) == Action::None) {
     d.timerA = static_cast<int16_t>(static_cast<int>(Action::Ice) + KitRandom(3));
     d.timerB = d.timerC = 0;
   }
   switch (CurrentAction(d)) {
     case Action::Ice:
-      Ice(d, scene);
+      Ice(d, field);
       break;
     case Action::TwinSlash:
-      TwinSlash(d, scene);
+      TwinSlash(d, field);
       break;
     case Action::ChargingSlash:
-      ChargingSlash(d, scene);
+      ChargingSlash(d, field);
       break;
     case Action::Volleys:
-      Volleys(d, scene);
+      Volleys(d, field);
       break;
     default:
       break;
@@ -434,16 +430,16 @@ void Attack(Enemy& d, SceneBase* scene) {
 
 }  // namespace
 
-void Act(Enemy& d, SceneBase* scene) {
+void Act(Enemy& d, FieldWorld& field) {
   switch (d.state) {
     case state::Choosing:
       Choose(d);
       break;
     case state::Moving:
-      Move(d, scene);
+      Move(d, field);
       break;
     case state::Attacking:
-      Attack(d, scene);
+      Attack(d, field);
       break;
     default:
       break;  // any other state only draws its marks

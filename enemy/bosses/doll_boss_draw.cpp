@@ -10,6 +10,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/pose_table.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace doll_boss {
@@ -39,21 +40,21 @@ void DrawAppearing(const Enemy& d) {
   ResetBlend();
 }
 
-void DrawAura(Enemy& d, SceneBase* scene) {
+void DrawAura(Enemy& d, FieldWorld& field) {
   using namespace aura_sheet;
   const int cell = d.auxFrame / kFramesPerCell;
   const int srcX = (cell % kColumns) * kCellWidth;
   const int srcY = (cell / kColumns) * kCellHeight;
   DrawImageRectShaken(ScreenX(d.x) - kAuraLeft, ScreenY(d.y) - kAuraTop, Game().playerSprites[kSheet], srcX, srcY,
                       kCellWidth, kCellHeight, 1, 0, 1);
-  if (scene == nullptr || scene->GetOverlayMode() != 0) return;
+  if (field.GetOverlayMode() != 0) return;
   ++d.auxFrame;
   if (d.auxFrame >= kWrap) d.auxFrame = 0;
 }
 
 }  // namespace
 
-void Draw(Enemy& d, SceneBase* scene) {
+void Draw(Enemy& d, FieldWorld& field) {
   if (d.pose == static_cast<int16_t>(Pose::Appearing)) {
     DrawAppearing(d);
   } else if (const pose_table::Pose* pose = pose_table::FindPose(kPoses, d.pose)) {
@@ -67,9 +68,9 @@ void Draw(Enemy& d, SceneBase* scene) {
       }
       pose_table::DrawCell(d, *cell);
     }
-    if (IsFieldRunning(scene)) pose_table::Advance(d, *pose);
+    if (IsFieldRunning(field)) pose_table::Advance(d, *pose);
   }
-  if (d.level != 1 && d.pose != static_cast<int16_t>(Pose::Vanished)) DrawAura(d, scene);
+  if (d.level != 1 && d.pose != static_cast<int16_t>(Pose::Vanished)) DrawAura(d, field);
 }
 
 }  // namespace doll_boss

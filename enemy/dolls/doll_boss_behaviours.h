@@ -5,7 +5,7 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
-bool UpdateDollFormation(Enemy& doll, SceneBase* scene);
-bool UpdateNerine(Enemy& nerine, SceneBase* scene);
+bool UpdateDollFormation(Enemy& doll, FieldWorld& field);
+bool UpdateNerine(Enemy& nerine, FieldWorld& field);

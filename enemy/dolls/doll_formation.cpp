@@ -10,7 +10,6 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/bosses/area_boss_frame.h"
 #include "enemy/boss_gauge.h"
@@ -65,12 +64,12 @@ bool Sparse(const Enemy& d) { return d.level == kSparseLevel; }
 // x ± d: ahead of the doll by d.
 float Ahead(const Enemy& d, float distance) { return d.facing == 1 ? d.x - distance : d.x + distance; }
 
-void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float variant) {
-  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, 1.0f, 0, variant, 0.0f);
+void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float variant) {
+  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, 1.0f, 0, variant, 0.0f);
 }
 
-void Effect(SceneBase* scene, ExplosionType type, float x, float y, int32_t param) {
-  if (FieldWorld* field = EnemyField(scene)) field->SpawnExplosion(type, x, y, 0.0f, 0.0f, param, 0, 0, 0);
+void Effect(FieldWorld& field, ExplosionType type, float x, float y, int32_t param) {
+  field.SpawnExplosion(type, x, y, 0.0f, 0.0f, param, 0, 0, 0);
 }
 
 // Back to the flight, toward the other point.
@@ -88,7 +87,7 @@ void Intro(Enemy& d) {
   d.timerA = d.timerB = d.timerC = d.timerE = 0;
 }
 
-void Move(Enemy& d, SceneBase* scene) {
+void Move(Enemy& d, FieldWorld& field) {
   switch (d.timerA) {
     case step::NextPoint: {
       const Point& p = kPoints[d.timerC == 0 ? 0 : 1];
@@ -107,7 +106,7 @@ void Move(Enemy& d, SceneBase* scene) {
       d.x += d.velocityX;
       d.y += d.velocityY;
       if (PointDistance(d.targetX, d.targetY, d.x, d.y) < kArrived) {
-        d.FacePlayer(scene, kFaceOffset);
+        d.FacePlayer(field, kFaceOffset);
         d.timerA = step::Arrived;
         d.timerE = 0;
       }
@@ -144,27 +143,27 @@ constexpr float kShardVariant = 1.0f;
 constexpr int16_t kSparseIceEnd = 150;
 constexpr int16_t kDenseIceEnd = 130;
 
-void Ice(Enemy& d, SceneBase* scene) {
+void Ice(Enemy& d, FieldWorld& field) {
   ++d.timerB;
   if (d.timerB == kCastAt) {
     d.SetPose(static_cast<int16_t>(Pose::Casting), true);
-    Shot(scene, BulletKind::IceShard, d.x, d.y, 0.0f, kFastShard, kShardVariant);
+    Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, kFastShard, kShardVariant);
   }
   const std::span<const Shard> shards = Sparse(d) ? std::span<const Shard>(kSparseShards) : kDenseShards;
   for (const Shard& s : shards)
-    if (d.timerB == s.at) Shot(scene, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, kShard, kShardVariant);
+    if (d.timerB == s.at) Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, kShard, kShardVariant);
   if (d.timerB > (Sparse(d) ? kSparseIceEnd : kDenseIceEnd)) EndAttack(d);
 }
 
 // Two slash strips sliding apart and two strikes flying apart, h from the
 // doll's height.
-void Cut(const Enemy& d, SceneBase* scene, float h) {
+void Cut(const Enemy& d, FieldWorld& field, float h) {
   constexpr float kStrikeSpeed = 20.0f;
   const float y = d.y + h;
-  Effect(scene, ExplosionType::Slash2, d.x - 50.0f, y, 1);  // mirrored
-  Effect(scene, ExplosionType::Slash2, d.x + 50.0f, y, 0);
-  Shot(scene, BulletKind::RushStrike, d.x - 10.0f, y, kPi, kStrikeSpeed, 0.0f);
-  Shot(scene, BulletKind::RushStrike, d.x + 10.0f, y, 0.0f, kStrikeSpeed, 0.0f);
+  Effect(field, ExplosionType::Slash2, d.x - 50.0f, y, 1);  // mirrored
+  Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0);
+  Shot(field, BulletKind::RushStrike, d.x - 10.0f, y, kPi, kStrikeSpeed, 0.0f);
+  Shot(field, BulletKind::RushStrike, d.x + 10.0f, y, 0.0f, kStrikeSpeed, 0.0f);
   PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Vesper1)]);
 }
 
@@ -190,7 +189,7 @@ void StartRecovery(Enemy& d) {
   d.timerB = 0;
 }
 
-void Blades(Enemy& d, SceneBase* scene) {
+void Blades(Enemy& d, FieldWorld& field) {
   if (d.timerE == phase::Charge) {
     d.SetPose(static_cast<int16_t>(Pose::Charging), true);  // the first charge cell holds
     ++d.timerB;
@@ -198,14 +197,14 @@ void Blades(Enemy& d, SceneBase* scene) {
       if (d.timerB > kSparseCharge) {
         StartRecovery(d);
         d.SetPose(static_cast<int16_t>(Pose::Cutting), true);
-        Cut(d, scene, kSparseCutHeight);
+        Cut(d, field, kSparseCutHeight);
       }
       return;
     }
     for (const CutBurst& b : kDenseCuts) {
       if (d.timerB != b.at) continue;
       if (b.at == kDenseCuts[0].at) d.SetPose(static_cast<int16_t>(Pose::Cutting), true);
-      for (int i = 0; i < b.count; ++i) Cut(d, scene, b.heights[i]);
+      for (int i = 0; i < b.count; ++i) Cut(d, field, b.heights[i]);
     }
     if (d.timerB > kDenseChargeEnd) StartRecovery(d);
     return;
@@ -214,31 +213,31 @@ void Blades(Enemy& d, SceneBase* scene) {
   if (d.timerB > kRecovery) EndAttack(d);
 }
 
-void Dying(Enemy& d, SceneBase* scene) {
+void Dying(Enemy& d, FieldWorld& field) {
   constexpr int16_t kDyingPoseFrame = 1;
   if (d.frame == kDyingPoseFrame) d.SetPose(static_cast<int16_t>(Pose::Dying), false);
-  area_boss::RunDyingFade(d, scene);
+  area_boss::RunDyingFade(d, field);
 }
 
 }  // namespace
 
-void Act(Enemy& d, SceneBase* scene) {
+void Act(Enemy& d, FieldWorld& field) {
   switch (d.state) {
     case EnemyState::New:
       Intro(d);
       break;
     case state::Moving:
-      Move(d, scene);
+      Move(d, field);
       break;
     case state::Choosing:
       Choose(d);
       break;
     case state::Attacking:
-      if (d.timerA == static_cast<int16_t>(Attack::Ice)) Ice(d, scene);
-      else if (d.timerA == static_cast<int16_t>(Attack::Blades)) Blades(d, scene);
+      if (d.timerA == static_cast<int16_t>(Attack::Ice)) Ice(d, field);
+      else if (d.timerA == static_cast<int16_t>(Attack::Blades)) Blades(d, field);
       break;
     case EnemyState::Dying:
-      Dying(d, scene);
+      Dying(d, field);
       break;
     default:
       break;
@@ -249,10 +248,10 @@ void Act(Enemy& d, SceneBase* scene) {
 
 // The gauge first, then the drawing; an open window stops the frame there,
 // without the states and the common tail.
-bool UpdateDollFormation(Enemy& doll, SceneBase* scene) {
-  WriteBossGauge(doll, scene);
-  doll_formation::Draw(doll, scene);
-  if (!IsFieldRunning(scene)) return false;
-  doll_formation::Act(doll, scene);
+bool UpdateDollFormation(Enemy& doll, FieldWorld& field) {
+  WriteBossGauge(doll, field);
+  doll_formation::Draw(doll, field);
+  if (!IsFieldRunning(field)) return false;
+  doll_formation::Act(doll, field);
   return true;
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace doll_formation {
 
@@ -22,8 +22,8 @@ enum class Pose : int16_t {
 
 // Draws the pose (with the after-images while flying) and the aura;
 // advances the pose counter while the field runs.
-void Draw(Enemy& doll, SceneBase* scene);
+void Draw(Enemy& doll, FieldWorld& field);
 // The states, run only while the field runs.
-void Act(Enemy& doll, SceneBase* scene);
+void Act(Enemy& doll, FieldWorld& field);
 
 }  // namespace doll_formation

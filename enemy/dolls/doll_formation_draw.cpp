@@ -11,6 +11,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/pose_table.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace doll_formation {
@@ -36,20 +37,20 @@ int AuraCell(int16_t frame) {
   return cell < kCells ? cell : kCells - 1;
 }
 
-void DrawAura(Enemy& d, SceneBase* scene) {
+void DrawAura(Enemy& d, FieldWorld& field) {
   using namespace aura_sheet;
   const int cell = AuraCell(d.auxFrame);
   DrawImageRectShaken(static_cast<float>(EnemyScreenX(d.x) + kAuraLeft), static_cast<float>(EnemyScreenY(d.y) + kAuraTop),
                       Game().playerSprites[kSheet], (cell % kColumns) * kCellWidth,
                       (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, 1, 0, 1);
-  if (scene == nullptr || scene->GetOverlayMode() != 0) return;
+  if (field.GetOverlayMode() != 0) return;
   ++d.auxFrame;
   if (d.auxFrame >= kWrap) d.auxFrame = 0;
 }
 
 }  // namespace
 
-void Draw(Enemy& d, SceneBase* scene) {
+void Draw(Enemy& d, FieldWorld& field) {
   if (const pose_table::Pose* pose = pose_table::FindPose(kPoses, d.pose)) {
     if (const Cell* cell = pose_table::FindCell(*pose, d.frame)) {
       if (pose->pose == Id(Pose::Flying)) {
@@ -61,9 +62,9 @@ void Draw(Enemy& d, SceneBase* scene) {
       }
       pose_table::DrawCell(d, *cell);
     }
-    if (IsFieldRunning(scene)) pose_table::Advance(d, *pose);
+    if (IsFieldRunning(field)) pose_table::Advance(d, *pose);
   }
-  if (d.level == kAuraLevel) DrawAura(d, scene);
+  if (d.level == kAuraLevel) DrawAura(d, field);
 }
 
 }  // namespace doll_formation

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace nerine {
 
@@ -30,15 +30,15 @@ constexpr uint8_t Resting = 15;
 
 // The turning magic circle behind her: three to six passes; its angle
 // turns while the field runs.
-void DrawCircle(Enemy& nerine, SceneBase* scene);
+void DrawCircle(Enemy& nerine, FieldWorld& field);
 // The body by pose; its counters advance while the field runs.
-void DrawBody(Enemy& nerine, SceneBase* scene);
+void DrawBody(Enemy& nerine, FieldWorld& field);
 // The aura, run only while the field runs.
 void DrawAura(Enemy& nerine);
 
 // The states before and during the fight (12, 30, 35, 15, 4, 1).
-void Fight(Enemy& nerine, SceneBase* scene);
+void Fight(Enemy& nerine, FieldWorld& field);
 // State 10.
-void Die(Enemy& nerine, SceneBase* scene);
+void Die(Enemy& nerine, FieldWorld& field);
 
 }  // namespace nerine

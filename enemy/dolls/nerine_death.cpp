@@ -34,25 +34,23 @@ constexpr float kRemainsX = 2200.0f;
 constexpr float kRemainsY = 720.0f;
 constexpr uint8_t kRemainsEvent = 194;
 
-void LeaveRemains(SceneBase* scene) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return;
+void LeaveRemains(FieldWorld& field) {
   const EnemySpawnBytes bytes = {1, 1, 1, 1, 0, kRemainsEvent, 0, 0, 1, 0, 0};
-  field->SpawnEnemy(1, EnemyType::NerineRemains, kRemainsX, kRemainsY, 0, bytes);
+  field.SpawnEnemy(1, EnemyType::NerineRemains, kRemainsX, kRemainsY, 0, bytes);
 }
 
-void FadeAndSink(Enemy& n, SceneBase* scene) {
+void FadeAndSink(Enemy& n, FieldWorld& field) {
   if (n.fadeAlpha > kFadeFloor) n.fadeAlpha = static_cast<int16_t>(n.fadeAlpha - kFadeStep);
   if (n.y < kFloor) n.y += 1.0f;
   if (n.y >= kFloor && n.fadeAlpha <= 0 && n.dead == 0) {
     n.dead = 1;
-    LeaveRemains(scene);
+    LeaveRemains(field);
   }
 }
 
 }  // namespace
 
-void Die(Enemy& n, SceneBase* scene) {
+void Die(Enemy& n, FieldWorld& field) {
   const uint8_t character = Game().character;
   if (n.timerE == 0) {
     n.pose = static_cast<int16_t>(Pose::Defeated);
@@ -61,10 +59,10 @@ void Die(Enemy& n, SceneBase* scene) {
   }
   if (n.timerE < kCountHold) ++n.timerE;
   if (n.timerE == kOutcomeAt) {
-    if (character == kFirst) OnBossDefeated(scene, n);
+    if (character == kFirst) OnBossDefeated(field, n);
     n.fadeAlpha = kOpaque;
   }
-  if (character == kSecond && n.timerE > kOutcomeAt) FadeAndSink(n, scene);
+  if (character == kSecond && n.timerE > kOutcomeAt) FadeAndSink(n, field);
 }
 
 }  // namespace nerine

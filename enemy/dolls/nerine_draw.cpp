@@ -11,6 +11,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/pose_table.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -52,7 +53,7 @@ void DrawPose(Enemy& n, const pose_table::Pose& pose) {
 
 }  // namespace
 
-void DrawCircle(Enemy& n, SceneBase* scene) {
+void DrawCircle(Enemy& n, FieldWorld& field) {
   const KitHandle circle = Game().effectSheets[kCircleSheet];
   const double angle = static_cast<double>(static_cast<float>(n.auxTimer) * kPi / 180.0f);
   for (int pass = 0; pass < KitRandom(kMorePasses) + kFewestPasses; ++pass) {
@@ -62,16 +63,16 @@ void DrawCircle(Enemy& n, SceneBase* scene) {
                             angle, circle, 1, 0);
     ResetBlend();
   }
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   ++n.auxTimer;
   if (n.auxTimer >= kFullTurn) n.auxTimer = 0;
 }
 
-void DrawBody(Enemy& n, SceneBase* scene) {
+void DrawBody(Enemy& n, FieldWorld& field) {
   const pose_table::Pose* pose = pose_table::FindPose(poses::kPoses, n.pose);
   if (pose == nullptr) return;
   DrawPose(n, *pose);
-  if (IsFieldRunning(scene)) pose_table::Advance(n, *pose);
+  if (IsFieldRunning(field)) pose_table::Advance(n, *pose);
 }
 
 void DrawAura(Enemy& n) {

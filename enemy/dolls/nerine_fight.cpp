@@ -8,7 +8,6 @@
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/dolls/nerine.h"
 #include "enemy/enemy.h"
@@ -30,13 +29,13 @@ constexpr float kSecondBelow = 120.0f;
 
 void Sound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
-void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, float factor,
+void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
           float variant = 0.0f) {
-  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
+  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
 }
 
-void Effect(SceneBase* scene, ExplosionType type, float x, float y) {
-  if (FieldWorld* field = EnemyField(scene)) field->SpawnExplosion(type, x, y, 0.0f, 0.0f, 0, 0, 0, 0);
+void Effect(FieldWorld& field, ExplosionType type, float x, float y) {
+  field.SpawnExplosion(type, x, y, 0.0f, 0.0f, 0, 0, 0, 0);
 }
 
 bool LowOnHealth(const Enemy& n) {
@@ -45,10 +44,8 @@ bool LowOnHealth(const Enemy& n) {
 
 // A ghost fairy in the field's list, also one whose dead flag is set but
 // which the list still holds.
-bool AnyGhostFairy(SceneBase* scene) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return false;
-  for (const Enemy* e : field->enemies)
+bool AnyGhostFairy(FieldWorld& field) {
+  for (const Enemy* e : field.enemies)
     if (e->type == static_cast<int16_t>(EnemyType::GhostFairy)) return true;
   return false;
 }
@@ -76,14 +73,14 @@ void Starting(Enemy& n) {
 
 constexpr int16_t kRestFrames = 60;  // the attack comes once the rest passes this
 
-void Rest(Enemy& n, SceneBase* scene) {
+void Rest(Enemy& n, FieldWorld& field) {
   ++n.timerA;
-  n.FacePlayer(scene, kFaceOffset);
+  n.FacePlayer(field, kFaceOffset);
   if (n.timerA > kRestFrames) {
     n.timerE = n.timerA = n.timerB = n.timerC = n.timerD = 0;
     n.state = state::Attacking;
   }
-  if (!AnyGhostFairy(scene)) {
+  if (!AnyGhostFairy(field)) {
     n.timerA = n.timerB = n.timerC = 0;
     n.state = state::Summoning;
   }
@@ -115,14 +112,12 @@ uint8_t DrawPattern() {
   return kRisePattern;
 }
 
-void CallFairy(Enemy& n, SceneBase* scene, uint8_t pattern, float x, float y) {
-  FieldWorld* field = EnemyField(scene);
-  if (field == nullptr) return;
+void CallFairy(Enemy& n, FieldWorld& field, uint8_t pattern, float x, float y) {
   const EnemySpawnBytes bytes = {pattern, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0};
-  field->SpawnEnemy(1, EnemyType::GhostFairy, x, y, n.facing, bytes);
+  field.SpawnEnemy(1, EnemyType::GhostFairy, x, y, n.facing, bytes);
 }
 
-void Summon(Enemy& n, SceneBase* scene) {
+void Summon(Enemy& n, FieldWorld& field) {
   const float px = n.facing == 1 ? n.x - 80.0f : n.x + 100.0f;
   const float py = n.y - 80.0f;
   if (n.timerA == 0) {
@@ -132,18 +127,18 @@ void Summon(Enemy& n, SceneBase* scene) {
   ++n.timerA;
   const bool two = LowOnHealth(n);
   if (n.timerA == kChargeAt) {
-    Effect(scene, ExplosionType::Charge, px, py);
-    if (two) Effect(scene, ExplosionType::Charge, px, py + kSecondBelow);
+    Effect(field, ExplosionType::Charge, px, py);
+    if (two) Effect(field, ExplosionType::Charge, px, py + kSecondBelow);
     Sound(SoundEffect::Ghost2);
   }
   if (n.timerA == kBurstAt) {
-    Effect(scene, ExplosionType::Destroy, px, py);
-    if (two) Effect(scene, ExplosionType::Destroy, px, py + kSecondBelow);
+    Effect(field, ExplosionType::Destroy, px, py);
+    if (two) Effect(field, ExplosionType::Destroy, px, py + kSecondBelow);
   }
   if (n.timerA == kCallAt) {
     const uint8_t pattern = DrawPattern();
-    CallFairy(n, scene, pattern, px, py);
-    if (two && pattern != kStampPattern && pattern != kRisePattern) CallFairy(n, scene, pattern, px, py + kSecondBelow);
+    CallFairy(n, field, pattern, px, py);
+    if (two && pattern != kStampPattern && pattern != kRisePattern) CallFairy(n, field, pattern, px, py + kSecondBelow);
     Sound(SoundEffect::Spawn1);
   }
   if (n.timerA > kSummonEnd) {
@@ -178,28 +173,28 @@ void ChooseGoal(Enemy& n) {
 }
 
 // One attack on the way, by a draw of 0..100.
-void FlightAttack(Enemy& n, SceneBase* scene) {
+void FlightAttack(Enemy& n, FieldWorld& field) {
   const int r = KitRandom(100);
   if (r <= 34) {
-    Shot(scene, BulletKind::Pellet, n.x, n.y, AngleToPlayer(n), 3.0f, 1.03f);
+    Shot(field, BulletKind::Pellet, n.x, n.y, AngleToPlayer(n), 3.0f, 1.03f);
   } else if (r <= 55) {
     Sound(SoundEffect::SpellGeard1);
     const float x = n.facing == 1 ? n.x - 60.0f : n.x + 60.0f;
     for (float dy : {-50.0f, -25.0f, 0.0f, 25.0f, 50.0f})
-      Shot(scene, BulletKind::IceShard, x, n.y + dy, 0.0f, 8.0f, 1.03f, static_cast<float>(KitRandom(3) + 1));
+      Shot(field, BulletKind::IceShard, x, n.y + dy, 0.0f, 8.0f, 1.03f, static_cast<float>(KitRandom(3) + 1));
   } else if (r <= 70) {
-    Shot(scene, BulletKind::AimedSpread3, n.x, n.y, AngleToPlayer(n), 1.5f, 1.01f);
+    Shot(field, BulletKind::AimedSpread3, n.x, n.y, AngleToPlayer(n), 1.5f, 1.01f);
     Sound(SoundEffect::BulletCommon);
   } else if (r <= 85) {
-    Shot(scene, BulletKind::AimedSpread2, n.x - 20.0f, n.y, AngleToPlayer(n), 3.0f, 1.02f);
+    Shot(field, BulletKind::AimedSpread2, n.x - 20.0f, n.y, AngleToPlayer(n), 3.0f, 1.02f);
     Sound(SoundEffect::BulletCommon);
   } else {
     Sound(SoundEffect::Fire1);
-    Shot(scene, BulletKind::BurstingFireballFast, n.x + 20.0f, n.y, 1.570796f, 2.0f, 1.01f);
+    Shot(field, BulletKind::BurstingFireballFast, n.x + 20.0f, n.y, 1.570796f, 2.0f, 1.01f);
   }
 }
 
-void Fly(Enemy& n, SceneBase* scene) {
+void Fly(Enemy& n, FieldWorld& field) {
   const float a = std::atan2(n.targetY - n.y, n.targetX - n.x);
   n.velocityX = n.speed * std::cos(a);
   n.velocityY = n.speed * std::sin(a);
@@ -209,12 +204,12 @@ void Fly(Enemy& n, SceneBase* scene) {
   ++n.timerE;
   if (n.timerE == 1) {
     n.SetPose(static_cast<int16_t>(Pose::Casting), true);
-    Effect(scene, ExplosionType::SparkRing, n.facing == 1 ? n.x - 55.0f : n.x + 60.0f, n.y - 5.0f);
+    Effect(field, ExplosionType::SparkRing, n.facing == 1 ? n.x - 55.0f : n.x + 60.0f, n.y - 5.0f);
   }
   for (int16_t at : kVolleyAt)
-    if (n.timerE == at) FlightAttack(n, scene);
+    if (n.timerE == at) FlightAttack(n, field);
   if (PointDistance(n.targetX, n.targetY, n.x, n.y) < kArrived) {
-    n.FacePlayer(scene, kFaceOffset);
+    n.FacePlayer(field, kFaceOffset);
     n.timerE = 0;
     n.timerA = step::Arrived;
   }
@@ -232,8 +227,8 @@ constexpr VolleyBand kBands[] = {{100, BulletKind::AimedSpread2, 1.01f},
                                  {400, BulletKind::AimedSpread6, 1.02f}};
 constexpr VolleyBand kFarthest = {0, BulletKind::AimedSpread8, 1.02f};
 
-void ArrivalVolley(Enemy& n, SceneBase* scene) {
-  const int d = DistanceToPlayer(n, scene);
+void ArrivalVolley(Enemy& n, FieldWorld& field) {
+  const int d = DistanceToPlayer(n, field);
   const VolleyBand* band = &kFarthest;
   for (const VolleyBand& b : kBands) {
     if (d < b.below) {
@@ -241,12 +236,12 @@ void ArrivalVolley(Enemy& n, SceneBase* scene) {
       break;
     }
   }
-  Shot(scene, band->kind, n.x, n.y, AngleToPlayer(n), 1.5f, band->factor);
+  Shot(field, band->kind, n.x, n.y, AngleToPlayer(n), 1.5f, band->factor);
   Sound(SoundEffect::BulletCommon);
 }
 
-void Arrived(Enemy& n, SceneBase* scene) {
-  if (n.timerE == 0) ArrivalVolley(n, scene);
+void Arrived(Enemy& n, FieldWorld& field) {
+  if (n.timerE == 0) ArrivalVolley(n, field);
   ++n.timerE;
   if (n.timerE > kArrivalHold) {
     n.timerA = step::Choose;
@@ -254,16 +249,16 @@ void Arrived(Enemy& n, SceneBase* scene) {
   }
 }
 
-void Attack(Enemy& n, SceneBase* scene) {
+void Attack(Enemy& n, FieldWorld& field) {
   switch (n.timerA) {
     case step::Choose:
       ChooseGoal(n);
       break;
     case step::Flying:
-      Fly(n, scene);
+      Fly(n, field);
       break;
     case step::Arrived:
-      Arrived(n, scene);
+      Arrived(n, field);
       break;
     default:
       break;
@@ -272,7 +267,7 @@ void Attack(Enemy& n, SceneBase* scene) {
 
 }  // namespace
 
-void Fight(Enemy& n, SceneBase* scene) {
+void Fight(Enemy& n, FieldWorld& field) {
   switch (n.state) {
     case EnemyState::New:
       Created(n);
@@ -283,13 +278,13 @@ void Fight(Enemy& n, SceneBase* scene) {
       Starting(n);
       break;
     case state::Resting:
-      Rest(n, scene);
+      Rest(n, field);
       break;
     case state::Summoning:
-      Summon(n, scene);
+      Summon(n, field);
       break;
     case state::Attacking:
-      Attack(n, scene);
+      Attack(n, field);
       break;
     default:
       break;

@@ -1,12 +1,12 @@
 // The doll-user's frame, in its fixed order: the boss gauge and the magic
 // circle (neither while she waits for or starts her fight), the body, the
 // stop under an open window, the aura, the state, the strike mark.
-#include "core/scene_base.h"
 #include "enemy/boss_gauge.h"
 #include "enemy/dolls/doll_boss_behaviours.h"
 #include "enemy/dolls/nerine.h"
 #include "enemy/enemy.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 
 namespace {
 
@@ -16,16 +16,16 @@ bool BeforeTheFight(const Enemy& n) {
 
 }  // namespace
 
-bool UpdateNerine(Enemy& n, SceneBase* scene) {
+bool UpdateNerine(Enemy& n, FieldWorld& field) {
   if (!BeforeTheFight(n)) {
-    WriteBossGauge(n, scene);
-    nerine::DrawCircle(n, scene);
+    WriteBossGauge(n, field);
+    nerine::DrawCircle(n, field);
   }
-  nerine::DrawBody(n, scene);
-  if (!IsFieldRunning(scene)) return false;
+  nerine::DrawBody(n, field);
+  if (!IsFieldRunning(field)) return false;
   if (n.pose != static_cast<int16_t>(nerine::Pose::Defeated) && !BeforeTheFight(n)) nerine::DrawAura(n);
-  if (n.state == EnemyState::Dying) nerine::Die(n, scene);
-  else nerine::Fight(n, scene);
+  if (n.state == EnemyState::Dying) nerine::Die(n, field);
+  else nerine::Fight(n, field);
   n.DrawStrikeMark(5, 15);
   return true;
 }

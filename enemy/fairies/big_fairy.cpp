@@ -8,7 +8,6 @@
 
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/fairies/circle_fairy_look.h"
 #include "enemy/fairies/fairy_behaviours.h"
@@ -38,18 +37,17 @@ void EndAttack(Enemy& e) {
   e.subState = 0;
 }
 
-void Charge(Enemy& e, SceneBase* scene) {
-  if (FieldWorld* field = FieldOf(scene))
-    field->SpawnExplosion(ExplosionType::Charge, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
+void Charge(Enemy& e, FieldWorld& field) {
+  field.SpawnExplosion(ExplosionType::Charge, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
 }
 
-bool Sees(Enemy& e, SceneBase* scene, int range) {
-  return e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), range, 180);
+bool Sees(Enemy& e, FieldWorld& field, int range) {
+  return e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), range, 180);
 }
 
-void Wait(Enemy& e, SceneBase* scene) {
-  const Player* player = PlayerOf(scene);
-  if (player == nullptr || !Sees(e, scene, kSightRange) || PlayerCloaked()) return;
+void Wait(Enemy& e, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
+  if (player == nullptr || !Sees(e, field, kSightRange) || PlayerCloaked()) return;
   const float d = ScreenDistanceToPlayer(e, *player);
   if (d >= float(kSightRange)) return;
   TurnToPlayer(e, *player);
@@ -65,13 +63,13 @@ void Wait(Enemy& e, SceneBase* scene) {
   e.spawnParams[3] = share < kLowHp ? kSpiral : d < kNear ? kVolleys : kStreams;
 }
 
-void Pellet(Enemy& e, SceneBase* scene, BulletKind kind, float angle, float speed, float factor) {
-  Shoot(scene, kind, e.x, e.y, angle, speed, 1, factor);
+void Pellet(Enemy& e, FieldWorld& field, BulletKind kind, float angle, float speed, float factor) {
+  Shoot(field, kind, e.x, e.y, angle, speed, 1, factor);
 }
 
 // Two spirals turning opposite ways, four pellets every other frame. The
 // second arm's angle is 360 less the first's radians, taken as radians.
-void Spiral(Enemy& e, SceneBase* scene) {
+void Spiral(Enemy& e, FieldWorld& field) {
   if (e.stateInit) {
     e.stateInit = 0;
     e.moveAngle = 0.0f;
@@ -84,83 +82,83 @@ void Spiral(Enemy& e, SceneBase* scene) {
     if (e.wobblePhase >= 360) e.wobblePhase = 0;
     const float a = float(e.wobblePhase) * kPi / 180.0f;
     e.moveAngle = a;
-    if (even) Pellet(e, scene, BulletKind::Pellet, a, 1.0f, 1.02f);
+    if (even) Pellet(e, field, BulletKind::Pellet, a, 1.0f, 1.02f);
     e.moveAngle = 360.0f - a;
-    if (even) Pellet(e, scene, BulletKind::Pellet, e.moveAngle, 1.0f, 1.02f);
+    if (even) Pellet(e, field, BulletKind::Pellet, e.moveAngle, 1.0f, 1.02f);
   }
   if (++e.timerB >= 360) EndAttack(e);
 }
 
-void Volleys(Enemy& e, SceneBase* scene) {
+void Volleys(Enemy& e, FieldWorld& field) {
   if (e.stateInit) {
     e.stateInit = 0;
-    Charge(e, scene);
+    Charge(e, field);
   }
   const int t = e.timerB;
   if (t > 50 && t < 150) {
     if (t % 20 == 0) {
-      Pellet(e, scene, BulletKind::AimedSpread7, 0.0f, 3.0f, 1.0f);
+      Pellet(e, field, BulletKind::AimedSpread7, 0.0f, 3.0f, 1.0f);
     } else if (t % 15 == 0) {
-      Pellet(e, scene, BulletKind::AimedSpread5, 0.0f, 3.0f, 1.0f);
-      if (t % 10 == 0) Pellet(e, scene, BulletKind::AimedSpread6, 0.0f, 3.0f, 1.0f);
+      Pellet(e, field, BulletKind::AimedSpread5, 0.0f, 3.0f, 1.0f);
+      if (t % 10 == 0) Pellet(e, field, BulletKind::AimedSpread6, 0.0f, 3.0f, 1.0f);
     } else if (t % 10 == 0) {
-      Pellet(e, scene, BulletKind::AimedSpread6, 0.0f, 3.0f, 1.0f);
+      Pellet(e, field, BulletKind::AimedSpread6, 0.0f, 3.0f, 1.0f);
     }
   }
   if (t > 200 && t < 250) {
-    if (t % 15 == 0) Pellet(e, scene, BulletKind::AimedSpread8, 0.0f, 6.0f, 1.0f);
-    if (t % 10 == 0) Pellet(e, scene, BulletKind::AimedSpread7, 0.0f, 6.0f, 1.0f);
+    if (t % 15 == 0) Pellet(e, field, BulletKind::AimedSpread8, 0.0f, 6.0f, 1.0f);
+    if (t % 10 == 0) Pellet(e, field, BulletKind::AimedSpread7, 0.0f, 6.0f, 1.0f);
   }
   if (++e.timerB > 300) EndAttack(e);
 }
 
-// The field shows nothing for these spark requests; other scenes may.
-void Spark(Enemy& e, SceneBase* scene) {
-  scene->SpawnEffect(ToInt(ExplosionType::SparkLarge), e.x, e.y, 0.0f, 0.0f, 0, 0);
+// The field shows nothing for these spark requests.
+void Spark(Enemy& e, FieldWorld& field) {
+  field.SpawnEffect(ToInt(ExplosionType::SparkLarge), e.x, e.y, 0.0f, 0.0f, 0, 0);
 }
 
-void StreamVolley(Enemy& e, SceneBase* scene, int t) {
+void StreamVolley(Enemy& e, FieldWorld& field, int t) {
   const float a = e.moveAngle;
   if (t < 70) {
-    Pellet(e, scene, BulletKind::Pellet, a, 8.0f, 0.99f);
+    Pellet(e, field, BulletKind::Pellet, a, 8.0f, 0.99f);
   } else if (t > 80 && t < 100) {
-    for (float d : {0.1570796f, -0.1570796f}) Pellet(e, scene, BulletKind::Pellet, a + d, 8.0f, 0.99f);
+    for (float d : {0.1570796f, -0.1570796f}) Pellet(e, field, BulletKind::Pellet, a + d, 8.0f, 0.99f);
   } else if (t > 110 && t < 130) {
-    for (float d : {0.2094395f, 0.0f, -0.2094395f}) Pellet(e, scene, BulletKind::Pellet, a + d, 8.0f, 1.0f);
+    for (float d : {0.2094395f, 0.0f, -0.2094395f}) Pellet(e, field, BulletKind::Pellet, a + d, 8.0f, 1.0f);
   } else if (t > 150 && t < 180) {
-    Pellet(e, scene, BulletKind::AimedSpread7, a, 1.0f, 1.02f);
+    Pellet(e, field, BulletKind::AimedSpread7, a, 1.0f, 1.02f);
   } else if (t > 210 && t < 240) {
-    Pellet(e, scene, BulletKind::AimedSpread8, a, 1.5f, 1.02f);
+    Pellet(e, field, BulletKind::AimedSpread8, a, 1.5f, 1.02f);
   } else {
     return;
   }
-  Spark(e, scene);
+  Spark(e, field);
 }
 
-void Streams(Enemy& e, SceneBase* scene) {
+void Streams(Enemy& e, FieldWorld& field) {
   if (e.stateInit) {
     e.stateInit = 0;
     e.moveAngle = AngleToPlayer(e);
-    Charge(e, scene);
+    Charge(e, field);
   }
   const int t = e.timerB;
   if (t > 50 && t < 260) {
-    if (t % 3 == 0) StreamVolley(e, scene, t);
+    if (t % 3 == 0) StreamVolley(e, field, t);
     if (t % 15 == 0) {
-      Pellet(e, scene, BulletKind::AimedSpread7, e.moveAngle, 2.5f, 1.0f);
-      Spark(e, scene);
+      Pellet(e, field, BulletKind::AimedSpread7, e.moveAngle, 2.5f, 1.0f);
+      Spark(e, field);
     }
     if (t % 18 == 0) {
-      Pellet(e, scene, BulletKind::AimedSpread8, e.moveAngle, 2.5f, 1.0f);
-      Spark(e, scene);
+      Pellet(e, field, BulletKind::AimedSpread8, e.moveAngle, 2.5f, 1.0f);
+      Spark(e, field);
     }
   }
   if (++e.timerB > 300) {
     EndAttack(e);
     return;
   }
-  const Player* player = PlayerOf(scene);
-  if (!Sees(e, scene, 600)) {
+  const Player* player = field.GetPlayer();
+  if (!Sees(e, field, 600)) {
     e.state = state::Watching;  // the attack's sub-state stays
   } else if ((e.timerB == 110 || e.timerB == 150 || e.timerB == 210) && player != nullptr &&
              DistanceToPlayer(e, *player) > 450) {
@@ -169,12 +167,12 @@ void Streams(Enemy& e, SceneBase* scene) {
   }
 }
 
-void AimDash(Enemy& e, SceneBase* scene) {
+void AimDash(Enemy& e, FieldWorld& field) {
   e.timerC = 0;
   const float a = AngleToPlayer(e);
   e.velocityX = 6.0f * std::cos(a);
   e.velocityY = 6.0f * std::sin(a);
-  if (const Player* player = PlayerOf(scene)) {
+  if (const Player* player = field.GetPlayer()) {
     e.targetX = player->x;
     e.targetY = player->y;
   }
@@ -184,10 +182,10 @@ void AimDash(Enemy& e, SceneBase* scene) {
 
 // A dash at the player, slowing once it is near; a fresh dash when the
 // player got away again, the end after ten checks near it.
-void Dash(Enemy& e, SceneBase* scene) {
+void Dash(Enemy& e, FieldWorld& field) {
   if (e.stateInit) {
     e.stateInit = 0;
-    AimDash(e, scene);
+    AimDash(e, field);
   }
   ++e.timerB;
   if (e.timerC > 0) {
@@ -197,10 +195,10 @@ void Dash(Enemy& e, SceneBase* scene) {
   }
   e.x += e.velocityX;
   e.y += e.velocityY;
-  if (!Sees(e, scene, 500)) e.state = state::Watching;
+  if (!Sees(e, field, 500)) e.state = state::Watching;
   if (e.timerB <= 10) return;
   e.timerB = 0;
-  const Player* player = PlayerOf(scene);
+  const Player* player = field.GetPlayer();
   if (player == nullptr) return;
   const int d = DistanceToPlayer(e, *player);
   if (d < 550) {
@@ -210,43 +208,43 @@ void Dash(Enemy& e, SceneBase* scene) {
   }
 }
 
-void RunAttack(Enemy& e, SceneBase* scene) {
+void RunAttack(Enemy& e, FieldWorld& field) {
   switch (e.spawnParams[3]) {
     case kSpiral:
-      Spiral(e, scene);
+      Spiral(e, field);
       return;
     case kVolleys:
-      Volleys(e, scene);
+      Volleys(e, field);
       break;
     case kStreams:
-      Streams(e, scene);
+      Streams(e, field);
       break;
     case kDash:
-      Dash(e, scene);
+      Dash(e, field);
       return;
     default:
       return;
   }
   // The volleys and streams keep facing the player.
-  if (const Player* player = PlayerOf(scene)) TurnToPlayer(e, *player);
+  if (const Player* player = field.GetPlayer()) TurnToPlayer(e, *player);
 }
 
 }  // namespace
 
-bool RunBigFairy(Enemy& e, SceneBase* scene) {
-  DrawCircleFairy(e, scene, kSheets);
+bool RunBigFairy(Enemy& e, FieldWorld& field) {
+  DrawCircleFairy(e, field, kSheets);
   switch (e.state) {
     case EnemyState::New:
       e.state = state::Watching;
       break;
     case state::Watching:
-      if (IsFieldRunning(scene)) Wait(e, scene);
+      if (IsFieldRunning(field)) Wait(e, field);
       break;
     case state::Engaged:
-      if (IsFieldRunning(scene)) RunAttack(e, scene);
+      if (IsFieldRunning(field)) RunAttack(e, field);
       break;
     case EnemyState::Dying:
-      CircleFairyDying(e, scene);
+      CircleFairyDying(e, field);
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 #include "enemy/enemy.h"
 #include "enemy/fairies/fairy_behaviours.h"
 #include "enemy/fairies/fairy_support.h"
+#include "field/field_world.h"
 #include "player/player.h"
 
 namespace fairy {
@@ -21,14 +22,14 @@ constexpr int kBombEvery = 100;
 constexpr float kBombSpeed = 8.0f;
 }  // namespace
 
-bool RunBomber(Enemy& enemy, SceneBase* scene) {
+bool RunBomber(Enemy& enemy, FieldWorld& field) {
   const GameState& game = Game();
   DrawImageRectShaken(static_cast<float>(ScreenX(enemy.x) - 60), static_cast<float>(ScreenY(enemy.y) - 54),
                       game.enemySprites[kSheet], 0, 0, 120, 108, 1, 1, 1);
   enemy.x -= kStep;
-  const Player* player = PlayerOf(scene);
+  const Player* player = field.GetPlayer();
   if (player != nullptr && TruncToInt(enemy.x) % kBombEvery == 0 && enemy.x > player->x + 100.0f)
-    Shoot(scene, BulletKind::AimedCross, enemy.x, enemy.y, 0.0f, kBombSpeed, 1, 1.0f);
+    Shoot(field, BulletKind::AimedCross, enemy.x, enemy.y, 0.0f, kBombSpeed, 1, 1.0f);
   if (enemy.x - game.cameraX < -100.0f || enemy.y + game.cameraY > 700.0f || enemy.y + game.cameraY < -100.0f)
     enemy.dead = 1;
   return true;

@@ -54,7 +54,7 @@ void DrawCell(const Enemy& e, int slot, int cx, int cy, int oy) {
                       kCell, 1, e.facing != 0 ? 1 : 0, 1);
 }
 
-void DrawOverCircle(Enemy& e, SceneBase* scene, const CircleFairySheets& sheets) {
+void DrawOverCircle(Enemy& e, FieldWorld& field, const CircleFairySheets& sheets) {
   DrawMagicCircle(e, ScreenX(e.x), ScreenY(e.y) + kCircleBelow);
   const RoundCell& cell = RoundCellAt(e.frame);
   if (sheets.glow >= 0) {
@@ -68,7 +68,7 @@ void DrawOverCircle(Enemy& e, SceneBase* scene, const CircleFairySheets& sheets)
   const bool sixth = e.timerA == kRounds;
   DrawCell(e, e.subState == 0 ? sheets.idle : sheets.attacking, sixth ? cell.sixthX : cell.x,
            sixth ? cell.sixthY : cell.y, cell.oy);
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   if (++e.auxTimer >= 360) e.auxTimer = 0;
   if (e.frame >= kRoundEnd) {
     e.frame = 0;
@@ -79,17 +79,16 @@ void DrawOverCircle(Enemy& e, SceneBase* scene, const CircleFairySheets& sheets)
 }
 
 // One wave of pack bursts flying off the fairy; the sizes drawn per burst.
-void BurstWave(Enemy& e, FieldWorld* field, int firstMax, int firstAdd, int secondMax, int secondAdd) {
-  if (field == nullptr) return;
+void BurstWave(Enemy& e, FieldWorld& field, int firstMax, int firstAdd, int secondMax, int secondAdd) {
   for (int i = 0; i < kBurstsPerWave; ++i) {
     const float vx = float(KitRandom(3) - 2);
     const int first = KitRandom(firstMax) + firstAdd;
     const int second = KitRandom(secondMax) + secondAdd;
-    field->SpawnExplosion(ExplosionType::PackBurst, e.x, e.y, vx, 0.0f, first, second, 0, 0);
+    field.SpawnExplosion(ExplosionType::PackBurst, e.x, e.y, vx, 0.0f, first, second, 0, 0);
   }
 }
 
-void DrawDying(Enemy& e, SceneBase* scene, const CircleFairySheets& sheets) {
+void DrawDying(Enemy& e, FieldWorld& field, const CircleFairySheets& sheets) {
   for (const DyingCell& cell : kDyingCells) {
     if (e.frame < cell.firstFrame) continue;
     DrawCell(e, sheets.dying, cell.x, cell.y, -54);
@@ -98,30 +97,28 @@ void DrawDying(Enemy& e, SceneBase* scene, const CircleFairySheets& sheets) {
   ++e.frame;
   if (e.frame == 90) {
     PlayEffect(SoundEffect::BYousei1);
-    BurstWave(e, FieldOf(scene), 8, 4, 2, 2);
+    BurstWave(e, field, 8, 4, 2, 2);
   } else if (e.frame == 100) {
-    BurstWave(e, FieldOf(scene), 6, 2, 2, 2);
+    BurstWave(e, field, 6, 2, 2, 2);
   } else if (e.frame == 109) {
-    BurstWave(e, FieldOf(scene), 6, 5, 3, 3);
+    BurstWave(e, field, 6, 5, 3, 3);
   }
 }
 
 }  // namespace
 
-void DrawCircleFairy(Enemy& e, SceneBase* scene, const CircleFairySheets& sheets) {
-  if (e.subState == 0 || e.subState == 2) DrawOverCircle(e, scene, sheets);
-  else if (e.subState == EnemyState::Dying) DrawDying(e, scene, sheets);
+void DrawCircleFairy(Enemy& e, FieldWorld& field, const CircleFairySheets& sheets) {
+  if (e.subState == 0 || e.subState == 2) DrawOverCircle(e, field, sheets);
+  else if (e.subState == EnemyState::Dying) DrawDying(e, field, sheets);
 }
 
-void CircleFairyDying(Enemy& e, SceneBase* scene) {
-  if (e.frame == 1) LeaveCoinRing(e, scene);
+void CircleFairyDying(Enemy& e, FieldWorld& field) {
+  if (e.frame == 1) LeaveCoinRing(e, field);
   e.subState = EnemyState::Dying;
   if (e.frame <= kDyingEnd) return;
   e.dead = 1;
-  if (FieldWorld* field = FieldOf(scene)) {
-    const int money = e.moneyValue + KitRandom(e.moneyValue / 10);
-    field->DropCoins(int16_t(money), e.x, e.y, 0, 0);
-  }
+  const int money = e.moneyValue + KitRandom(e.moneyValue / 10);
+  field.DropCoins(int16_t(money), e.x, e.y, 0, 0);
 }
 
 }  // namespace fairy

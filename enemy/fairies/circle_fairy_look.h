@@ -4,7 +4,7 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace fairy {
 
@@ -17,9 +17,9 @@ struct CircleFairySheets {
 // Draws by the sub-state (0 idle and 2 attacking over the circle, 10
 // dying) and steps the animation: the rounds while the field runs, the
 // death's frames (and its bursts) also under an open window.
-void DrawCircleFairy(Enemy& enemy, SceneBase* scene, const CircleFairySheets& sheets);
+void DrawCircleFairy(Enemy& enemy, FieldWorld& field, const CircleFairySheets& sheets);
 // The dying state: the coin ring at dying frame 1, the dying sub-state,
 // and past frame 110 the end with the money dropped where it was.
-void CircleFairyDying(Enemy& enemy, SceneBase* scene);
+void CircleFairyDying(Enemy& enemy, FieldWorld& field);
 
 }  // namespace fairy

@@ -2,15 +2,15 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace fairy {
 
-bool RunBomber(Enemy& enemy, SceneBase* scene);
-bool RunSmallFairy(Enemy& enemy, SceneBase* scene);
-bool RunMediumFairy(Enemy& enemy, SceneBase* scene);
-bool RunLargeFairy(Enemy& enemy, SceneBase* scene);
-bool RunBigFairy(Enemy& enemy, SceneBase* scene);
-bool RunShooterFairy(Enemy& enemy, SceneBase* scene);
+bool RunBomber(Enemy& enemy, FieldWorld& field);
+bool RunSmallFairy(Enemy& enemy, FieldWorld& field);
+bool RunMediumFairy(Enemy& enemy, FieldWorld& field);
+bool RunLargeFairy(Enemy& enemy, FieldWorld& field);
+bool RunBigFairy(Enemy& enemy, FieldWorld& field);
+bool RunShooterFairy(Enemy& enemy, FieldWorld& field);
 
 }  // namespace fairy

@@ -7,6 +7,7 @@
 #include "core/float_to_int.h"
 #include "enemy/enemy.h"
 #include "enemy/fairies/fairy_support.h"
+#include "field/field_world.h"
 #include "player/player.h"
 
 namespace fairy {
@@ -32,7 +33,7 @@ void TurnRound(Enemy& e) {
   e.SyncFacingAngle();
 }
 
-void MoveTurning(Enemy& e, SceneBase*) {
+void MoveTurning(Enemy& e, FieldWorld&) {
   if (++e.timerE > e.spawnParams[5]) {
     e.timerE = 0;
     TurnRound(e);
@@ -54,14 +55,14 @@ void EndRun(Enemy& e) {
   e.state = EnemyState::Pause;
 }
 
-void MoveDash(Enemy& e, SceneBase* scene) {
+void MoveDash(Enemy& e, FieldWorld& field) {
   if (e.spare2) {
     e.spare2 = 0;
     e.subState = 1;
     const float a = std::atan2(float(e.spawnParams[7]) * kCellSize - e.y, float(e.spawnParams[6]) * kCellSize - e.x);
     e.velocityX = kDashSpeed * std::cos(a);
     e.velocityY = kDashSpeed * std::sin(a);
-    if (const Player* player = PlayerOf(scene)) {
+    if (const Player* player = field.GetPlayer()) {
       e.targetX = player->x;
       e.targetY = player->y;
     }
@@ -71,7 +72,7 @@ void MoveDash(Enemy& e, SceneBase* scene) {
   e.y += e.velocityY;
 }
 
-void MoveCircle(Enemy& e, SceneBase*) {
+void MoveCircle(Enemy& e, FieldWorld&) {
   const float phi = float(e.wobblePhase) * kDegrees;
   e.velocityX = kCircleSpeed * std::cos(phi);
   e.velocityY = kCircleSpeed * std::sin(phi);
@@ -107,12 +108,12 @@ PatrolPattern SmallFairyPattern(uint8_t pattern) {
   return {kKeepSubState, nullptr};
 }
 
-void RunPattern(Enemy& enemy, SceneBase* scene, const PatrolPattern& pattern) {
+void RunPattern(Enemy& enemy, FieldWorld& field, const PatrolPattern& pattern) {
   if (pattern.subState != kKeepSubState) enemy.subState = uint8_t(pattern.subState);
-  if (pattern.move != nullptr) pattern.move(enemy, scene);
+  if (pattern.move != nullptr) pattern.move(enemy, field);
 }
 
-void MoveHorizontalPatrol(Enemy& e, SceneBase*) {
+void MoveHorizontalPatrol(Enemy& e, FieldWorld&) {
   const float move = Step(e, FacesLeft(e));
   e.x += move;
   e.velocityX += move;
@@ -122,7 +123,7 @@ void MoveHorizontalPatrol(Enemy& e, SceneBase*) {
   }
 }
 
-void MoveHorizontalRun(Enemy& e, SceneBase*) {
+void MoveHorizontalRun(Enemy& e, FieldWorld&) {
   const float move = Step(e, FacesLeft(e));
   e.facingAngle = FacesLeft(e) ? 180.0f : 0.0f;
   e.x += move;
@@ -135,7 +136,7 @@ void MoveHorizontalRun(Enemy& e, SceneBase*) {
   }
 }
 
-void MoveVerticalPatrol(Enemy& e, SceneBase*) {
+void MoveVerticalPatrol(Enemy& e, FieldWorld&) {
   const float move = Step(e, e.driftDir == kUp);
   e.y += move;
   e.velocityY += move;
@@ -145,7 +146,7 @@ void MoveVerticalPatrol(Enemy& e, SceneBase*) {
   }
 }
 
-void MoveVerticalRun(Enemy& e, SceneBase*) {
+void MoveVerticalRun(Enemy& e, FieldWorld&) {
   const float move = Step(e, e.driftDir == kUp);
   e.y += move;
   e.velocityY += move;
@@ -157,9 +158,9 @@ void MoveVerticalRun(Enemy& e, SceneBase*) {
   }
 }
 
-void MoveWobble(Enemy& e, SceneBase*) { e.Wobble(); }
+void MoveWobble(Enemy& e, FieldWorld&) { e.Wobble(); }
 
-void MoveBob(Enemy& e, SceneBase*) {
+void MoveBob(Enemy& e, FieldWorld&) {
   if (e.timerB != 0 && e.timerB != 1) return;
   if (++e.timerC <= kBobInterval) return;
   e.timerC = 0;
@@ -178,19 +179,19 @@ void PatrolEntryStep(Enemy& e) {
   if (p2 != 3 && p2 != 5 && p2 != 7) e.fadeAlpha = 255;
 }
 
-bool NoticePlayer(Enemy& e, SceneBase* scene, uint8_t from, uint8_t to, int range, int halfAngle) {
+bool NoticePlayer(Enemy& e, FieldWorld& field, uint8_t from, uint8_t to, int range, int halfAngle) {
   if (e.state != from) return false;
-  if (!e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle)) return false;
+  if (!e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle)) return false;
   e.state = to;
   e.timerA = 0;
   e.cooldown = 10;
   return true;
 }
 
-void FaceNoticedPlayer(Enemy& e, SceneBase* scene) {
+void FaceNoticedPlayer(Enemy& e, FieldWorld& field) {
   const uint8_t p2 = e.spawnParams[2];
   if (!e.cooldown || (p2 >= 2 && p2 <= 7)) return;
-  const Player* player = PlayerOf(scene);
+  const Player* player = field.GetPlayer();
   if (player == nullptr) return;
   e.facing = player->x < e.x ? 1 : 0;
   e.SyncFacingAngle();

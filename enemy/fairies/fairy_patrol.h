@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace fairy {
 
@@ -19,27 +19,27 @@ constexpr int kKeepSubState = -1;
 
 struct PatrolPattern {
   int subState;  // 0 still, 1 moving, or kKeepSubState
-  void (*move)(Enemy& enemy, SceneBase* scene);  // none: it stands
+  void (*move)(Enemy& enemy, FieldWorld& field);  // none: it stands
 };
 
 // The patterns by number, 0 to 12; any other number stands and keeps the
 // sub-state.
 PatrolPattern SmallFairyPattern(uint8_t pattern);
 // Runs a pattern: its sub-state, then its move.
-void RunPattern(Enemy& enemy, SceneBase* scene, const PatrolPattern& pattern);
+void RunPattern(Enemy& enemy, FieldWorld& field, const PatrolPattern& pattern);
 
 // Pattern 2: to and fro along a leg, turning at each end.
-void MoveHorizontalPatrol(Enemy& enemy, SceneBase* scene);
+void MoveHorizontalPatrol(Enemy& enemy, FieldWorld& field);
 // Pattern 3: along a leg, fading out near its end, then back to its start
 // invisible and into the pause state.
-void MoveHorizontalRun(Enemy& enemy, SceneBase* scene);
+void MoveHorizontalRun(Enemy& enemy, FieldWorld& field);
 // Patterns 4 and 6, 5 and 7: the same up or down (driftDir 2 up, 3 down).
-void MoveVerticalPatrol(Enemy& enemy, SceneBase* scene);
-void MoveVerticalRun(Enemy& enemy, SceneBase* scene);
-void MoveWobble(Enemy& enemy, SceneBase* scene);
+void MoveVerticalPatrol(Enemy& enemy, FieldWorld& field);
+void MoveVerticalRun(Enemy& enemy, FieldWorld& field);
+void MoveWobble(Enemy& enemy, FieldWorld& field);
 // Pattern 12: up 66 px in eleven growing steps eleven frames apart, then
 // down the same.
-void MoveBob(Enemy& enemy, SceneBase* scene);
+void MoveBob(Enemy& enemy, FieldWorld& field);
 
 // The patrol state's entry step: the vertical patterns' drift direction,
 // and full opacity unless the pattern starts invisible (3, 5, 7).
@@ -48,9 +48,9 @@ void PatrolEntryStep(Enemy& enemy);
 // truncated position: true when it passes and the enemy is in `from`;
 // then it enters `to` with a fresh attack cycle and remembers having
 // noticed the player.
-bool NoticePlayer(Enemy& enemy, SceneBase* scene, uint8_t from, uint8_t to, int range, int halfAngle);
+bool NoticePlayer(Enemy& enemy, FieldWorld& field, uint8_t from, uint8_t to, int range, int halfAngle);
 // Once it has noticed the player, a fairy that does not patrol a line
 // (p2 not 2-7) faces the player.
-void FaceNoticedPlayer(Enemy& enemy, SceneBase* scene);
+void FaceNoticedPlayer(Enemy& enemy, FieldWorld& field);
 
 }  // namespace fairy

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
+#include "field/field_world.h"
 #include "player/shots/bullet.h"
 
 namespace fairy {
@@ -41,22 +41,22 @@ const FiringRow* FindRow(std::span<const FiringRow> rows, uint8_t pattern, int l
   return nullptr;
 }
 
-void Fire(Enemy& e, SceneBase* scene, const FiringRow* row) {
+void Fire(Enemy& e, FieldWorld& field, const FiringRow* row) {
   if (row == nullptr || e.timerA > row->last || e.timerA % row->every != 0) return;
   // p0 comes from the stage: a number without a kind of its own makes a
   // shot that only keeps its history.
-  scene->SpawnBullet(static_cast<BulletKind>(e.shotKind()), e.x, e.y, AngleToPlayer(e), row->speed, 1, 1.0f, 0, 0.0f, 0.0f);
+  field.SpawnBullet(static_cast<BulletKind>(e.shotKind()), e.x, e.y, AngleToPlayer(e), row->speed, 1, 1.0f, 0, 0.0f, 0.0f);
 }
 
 }  // namespace
 
-void FireSmallFairyShots(Enemy& e, SceneBase* scene) {
-  Fire(e, scene, FindRow(kSmallFairyRows, e.spawnParams[1], e.level));
+void FireSmallFairyShots(Enemy& e, FieldWorld& field) {
+  Fire(e, field, FindRow(kSmallFairyRows, e.spawnParams[1], e.level));
 }
 
-void FireMediumFairyShots(Enemy& e, SceneBase* scene) {
+void FireMediumFairyShots(Enemy& e, FieldWorld& field) {
   const int level = e.level > 3 ? 3 : e.level;
-  Fire(e, scene, FindRow(kMediumFairyRows, e.spawnParams[1], level));
+  Fire(e, field, FindRow(kMediumFairyRows, e.spawnParams[1], level));
 }
 
 }  // namespace fairy

@@ -5,11 +5,11 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace fairy {
 
-void FireSmallFairyShots(Enemy& enemy, SceneBase* scene);
-void FireMediumFairyShots(Enemy& enemy, SceneBase* scene);
+void FireSmallFairyShots(Enemy& enemy, FieldWorld& field);
+void FireMediumFairyShots(Enemy& enemy, FieldWorld& field);
 
 }  // namespace fairy

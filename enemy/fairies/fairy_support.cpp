@@ -6,7 +6,6 @@
 #include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
@@ -24,9 +23,7 @@ constexpr int kCircleGlow = 48;
 int ScreenX(float x) { return TruncToInt(x) - TruncToInt(Game().cameraX); }
 int ScreenY(float y) { return TruncToInt(y) + TruncToInt(Game().cameraY); }
 
-Player* PlayerOf(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
 
-FieldWorld* FieldOf(SceneBase* scene) { return dynamic_cast<FieldWorld*>(scene); }
 
 bool PlayerCloaked() { return IsAccessoryEquipped(kCloakAccessory); }
 
@@ -45,13 +42,13 @@ void TurnToPlayer(Enemy& enemy, const Player& player) {
   enemy.SyncFacingAngle();
 }
 
-void Shoot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, uint8_t side,
+void Shoot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, uint8_t side,
            float speedFactor) {
-  scene->SpawnBullet(kind, x, y, angle, speed, side, speedFactor, 0, 0.0f, 0.0f);
+  field.SpawnBullet(kind, x, y, angle, speed, side, speedFactor, 0, 0.0f, 0.0f);
 }
 
-void LeaveCoinRing(Enemy& enemy, SceneBase* scene) {
-  Shoot(scene, BulletKind::CoinRing, enemy.x, enemy.y, 0.0f, 0.0f, 0, 1.0f);
+void LeaveCoinRing(Enemy& enemy, FieldWorld& field) {
+  Shoot(field, BulletKind::CoinRing, enemy.x, enemy.y, 0.0f, 0.0f, 0, 1.0f);
 }
 
 void PlayEffect(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }

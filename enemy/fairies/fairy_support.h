@@ -1,6 +1,5 @@
-// What the fairies' behaviours share: screen positions, the player and the
-// field behind the scene, facing the player, shots, the cloak accessory
-// and the magic circle.
+// What the fairies' behaviours share: screen positions, facing the player,
+// shots, the cloak accessory and the magic circle.
 #pragma once
 #include <cstdint>
 
@@ -10,7 +9,6 @@
 class Enemy;
 class FieldWorld;
 class Player;
-class SceneBase;
 
 namespace fairy {
 
@@ -30,11 +28,6 @@ constexpr float kDegrees = kPi / 180.0f;
 int ScreenX(float x);
 int ScreenY(float y);
 
-Player* PlayerOf(SceneBase* scene);
-// The field behind the scene, or none outside it (spawning explosions and
-// coins, the white-out).
-FieldWorld* FieldOf(SceneBase* scene);
-
 // Accessory 35 hides the player from every fairy that has not noticed it.
 bool PlayerCloaked();
 
@@ -49,10 +42,10 @@ void TurnToPlayer(Enemy& enemy, const Player& player);
 
 // A shot from (x, y) with the last three values 0: parameter, variant,
 // turn rate.
-void Shoot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed, uint8_t side,
+void Shoot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, uint8_t side,
            float speedFactor);
 // The reward a dying large, big or shooter fairy leaves where it is.
-void LeaveCoinRing(Enemy& enemy, SceneBase* scene);
+void LeaveCoinRing(Enemy& enemy, FieldWorld& field);
 
 void PlayEffect(SoundEffect effect);
 

@@ -8,7 +8,6 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/fairies/fairy_behaviours.h"
 #include "enemy/fairies/fairy_support.h"
@@ -84,11 +83,11 @@ void DrawBody(const Enemy& e, int slot, CellAt cell) {
                       kCell, kCell, 1, 0, 1);
 }
 
-void Dormant(Enemy& e, SceneBase* scene) {
-  if (IsFieldRunning(scene)) {
+void Dormant(Enemy& e, FieldWorld& field) {
+  if (IsFieldRunning(field)) {
     if (++e.frame >= kFrames) e.frame = 0;
     Pulse(e);
-    const Player* player = PlayerOf(scene);
+    const Player* player = field.GetPlayer();
     if (!PlayerCloaked() && player != nullptr && ScreenDistanceToPlayer(e, *player) < kWakeDistance) {
       TurnToPlayer(e, *player);
       e.timerB = 0;
@@ -102,19 +101,17 @@ void Dormant(Enemy& e, SceneBase* scene) {
   ResetBlend();
 }
 
-void Clock(Enemy& e, SceneBase* scene) {
+void Clock(Enemy& e, FieldWorld& field) {
   if (++e.auxTimer >= 360) e.auxTimer = 0;
   ++e.timer;
   if (e.timer == kSparkAt) {
-    if (FieldWorld* field = FieldOf(scene)) {
-      for (float dx : {-50.0f, 50.0f})
-        field->SpawnExplosion(ExplosionType::SparkRing, e.x + dx, e.y - 5.0f, 0.0f, 0.0f, 0, 0, 0, 0);
-    }
+    for (float dx : {-50.0f, 50.0f})
+      field.SpawnExplosion(ExplosionType::SparkRing, e.x + dx, e.y - 5.0f, 0.0f, 0.0f, 0, 0, 0, 0);
   }
-  const Player* player = PlayerOf(scene);
+  const Player* player = field.GetPlayer();
   if (e.timer >= kSparkAt && e.timer <= kCycle && e.timer % 10 == 0 && player != nullptr &&
       e.y - kHighAbove > player->y)
-    Shoot(scene, BulletKind::SpearShot, e.x, e.y, AngleToPlayer(e), kSpearSpeed, 1, 1.0f);
+    Shoot(field, BulletKind::SpearShot, e.x, e.y, AngleToPlayer(e), kSpearSpeed, 1, 1.0f);
   if (e.timer != kCycle) return;
   e.timer = 0;
   ++e.timerC;
@@ -122,14 +119,14 @@ void Clock(Enemy& e, SceneBase* scene) {
   if (e.timerC >= 1 && e.timerC <= 3) {
     const OrbVolley& volley = kOrbVolleys[e.timerC - 1];
     for (int i = 0; i < volley.count; ++i)
-      scene->SpawnBullet(BulletKind::FairyOrb, e.x + volley.dx[i], e.y, 0.0f, kOrbSpeed, 1, 1.0f, 0, variant,
+      field.SpawnBullet(BulletKind::FairyOrb, e.x + volley.dx[i], e.y, 0.0f, kOrbSpeed, 1, 1.0f, 0, variant,
                          0.0f);
   }
   if (e.timerC >= 3) e.timerC = 0;
 }
 
-void Active(Enemy& e, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
+void Active(Enemy& e, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   if (running) {
     if (++e.frame >= kFrames) {
       e.frame = 0;
@@ -142,15 +139,15 @@ void Active(Enemy& e, SceneBase* scene) {
   SetAlphaBlend(128 + KitRandom(80));
   DrawBody(e, SheetsFor(e.level).body, CellOf(kActiveCells, e.frame));
   ResetBlend();
-  if (running) Clock(e, scene);
+  if (running) Clock(e, field);
 }
 
-void Dying(Enemy& e, SceneBase* scene) {
+void Dying(Enemy& e, FieldWorld& field) {
   if (e.frame == 0) {
     e.speed = 1.0f;  // the glow's scale
-    LeaveCoinRing(e, scene);
+    LeaveCoinRing(e, field);
   }
-  if (IsFieldRunning(scene)) {
+  if (IsFieldRunning(field)) {
     ++e.frame;
     if (4 * e.frame > 255) e.dead = 1;
     e.speed += 0.02f;
@@ -169,19 +166,19 @@ void Dying(Enemy& e, SceneBase* scene) {
 
 }  // namespace
 
-bool RunLargeFairy(Enemy& e, SceneBase* scene) {
+bool RunLargeFairy(Enemy& e, FieldWorld& field) {
   switch (e.state) {
     case EnemyState::New:
       e.state = state::Watching;
       break;
     case state::Watching:
-      Dormant(e, scene);
+      Dormant(e, field);
       break;
     case state::Engaged:
-      Active(e, scene);
+      Active(e, field);
       break;
     case EnemyState::Dying:
-      Dying(e, scene);
+      Dying(e, field);
       break;
     default:
       break;

@@ -15,6 +15,7 @@
 #include "enemy/fairies/fairy_shots.h"
 #include "enemy/fairies/fairy_support.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 #include "player/shots/bullet.h"
@@ -61,7 +62,7 @@ void DrawRun(const Enemy& e, int slot, int16_t frame, int cellFrames) {
 
 constexpr int kIdleColumns[] = {0, 120, 240, 360, 240, 120};
 
-void Draw(Enemy& e, SceneBase* scene) {
+void Draw(Enemy& e, FieldWorld& field) {
   const Sheets& sheets = SheetsFor(e.level);
   const int16_t f = e.frame;
   switch (e.subState) {
@@ -69,19 +70,19 @@ void Draw(Enemy& e, SceneBase* scene) {
       SetAlphaBlend(128 + KitRandom(80));
       DrawCell(e, sheets.idle, kIdleColumns[std::clamp(f / 5, 0, 5)], 0);
       ResetBlend();
-      e.AnimationTick(scene, 30);
+      e.AnimationTick(field, 30);
       break;
     case 1:
       SetAlphaBlend(e.fadeAlpha);
       DrawRun(e, sheets.moving, f < 25 ? f : 25, 5);
       ResetBlend();
-      e.AnimationTick(scene, 30);
+      e.AnimationTick(field, 30);
       break;
     case EnemyState::Dying:
       SetAlphaBlend(255 - e.fadeAlpha);
       DrawRun(e, sheets.dying, f < 32 ? f : 32, 8);
       ResetBlend();
-      e.AnimationTick(scene, 500);
+      e.AnimationTick(field, 500);
       break;
     default:
       break;
@@ -89,8 +90,8 @@ void Draw(Enemy& e, SceneBase* scene) {
   e.DrawStrikeMark(5, 10);
 }
 
-bool Sees(Enemy& e, SceneBase* scene, int range, int halfAngle) {
-  return e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle);
+bool Sees(Enemy& e, FieldWorld& field, int range, int halfAngle) {
+  return e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle);
 }
 
 // The patrol's patterns: the small fairy's 0-3, 8 and 12; 4 and any other
@@ -104,22 +105,22 @@ PatrolPattern PatrolPatternOf(uint8_t p2) {
   }
 }
 
-void Patrol(Enemy& e, SceneBase* scene) {
-  RunPattern(e, scene, PatrolPatternOf(e.spawnParams[2]));
+void Patrol(Enemy& e, FieldWorld& field) {
+  RunPattern(e, field, PatrolPatternOf(e.spawnParams[2]));
   if (e.state == state::Watching && !PlayerCloaked())
-    NoticePlayer(e, scene, state::Watching, state::Engaged, kNoticeRange, kNoticeHalfAngle);
-  FaceNoticedPlayer(e, scene);
+    NoticePlayer(e, field, state::Watching, state::Engaged, kNoticeRange, kNoticeHalfAngle);
+  FaceNoticedPlayer(e, field);
 }
 
 // p3 0 and 1: aimed at the player on the entry step, still afterwards.
-void Aim(Enemy& e, SceneBase* scene) {
+void Aim(Enemy& e, FieldWorld& field) {
   e.subState = 0;
   if (!e.stateInit) return;
   e.stateInit = 0;
   const float a = AngleToPlayer(e);
   e.velocityX = kAimSpeed * std::cos(a);
   e.velocityY = kAimSpeed * std::sin(a);
-  if (const Player* player = PlayerOf(scene)) {
+  if (const Player* player = field.GetPlayer()) {
     e.targetX = player->x;
     e.targetY = player->y;
   }
@@ -127,38 +128,38 @@ void Aim(Enemy& e, SceneBase* scene) {
   e.fadeAlpha = 255;
 }
 
-void MoveAlerted(Enemy& e, SceneBase* scene) {
+void MoveAlerted(Enemy& e, FieldWorld& field) {
   const uint8_t p3 = e.spawnParams[3];
   if (p3 == 0 || p3 == 1) {
-    Aim(e, scene);
-    const Player* player = PlayerOf(scene);
+    Aim(e, field);
+    const Player* player = field.GetPlayer();
     if (p3 == 0 && e.spare1 == 0 && player != nullptr && DistanceToPlayer(e, *player) < kCloseIn)
       e.state = state::Shooting;
   } else if (p3 >= 2 && p3 <= 7) {
-    RunPattern(e, scene, SmallFairyPattern(p3));
+    RunPattern(e, field, SmallFairyPattern(p3));
   } else if (p3 == 10) {
     e.Wobble();
   } else if (e.spawnParams[2] == 11) {
-    MoveBob(e, scene);
+    MoveBob(e, field);
   }
 }
 
-void Alerted(Enemy& e, SceneBase* scene) {
-  MoveAlerted(e, scene);
-  if (e.state == state::Engaged && Sees(e, scene, kNoticeRange, kAlertHalfAngle)) {
+void Alerted(Enemy& e, FieldWorld& field) {
+  MoveAlerted(e, field);
+  if (e.state == state::Engaged && Sees(e, field, kNoticeRange, kAlertHalfAngle)) {
     e.state = state::Shooting;
     e.timerA = 0;
     e.cooldown = 10;
   }
-  FaceNoticedPlayer(e, scene);
+  FaceNoticedPlayer(e, field);
 }
 
-void Shooting(Enemy& e, SceneBase* scene) {
-  FireMediumFairyShots(e, scene);
+void Shooting(Enemy& e, FieldWorld& field) {
+  FireMediumFairyShots(e, field);
   ++e.timerA;
-  const bool seen = Sees(e, scene, kShootingRange, kAlertHalfAngle);
+  const bool seen = Sees(e, field, kShootingRange, kAlertHalfAngle);
   if (seen) {
-    if (const Player* player = PlayerOf(scene)) e.facing = e.x <= player->x ? 0 : 1;  // the angle stays
+    if (const Player* player = field.GetPlayer()) e.facing = e.x <= player->x ? 0 : 1;  // the angle stays
   }
   if (e.timerA > kCycleEnd) {
     e.timerA = 0;
@@ -168,14 +169,14 @@ void Shooting(Enemy& e, SceneBase* scene) {
       e.stateInit = 1;
     }
   }
-  Alerted(e, scene);
+  Alerted(e, field);
 }
 
 }  // namespace
 
-bool RunMediumFairy(Enemy& e, SceneBase* scene) {
-  Draw(e, scene);
-  if (!IsFieldRunning(scene)) return false;
+bool RunMediumFairy(Enemy& e, FieldWorld& field) {
+  Draw(e, field);
+  if (!IsFieldRunning(field)) return false;
   switch (e.state) {
     case EnemyState::New:
       e.state = state::Watching;
@@ -185,13 +186,13 @@ bool RunMediumFairy(Enemy& e, SceneBase* scene) {
         e.stateInit = 0;
         PatrolEntryStep(e);
       }
-      Patrol(e, scene);
+      Patrol(e, field);
       break;
     case state::Engaged:
-      Alerted(e, scene);
+      Alerted(e, field);
       break;
     case state::Shooting:
-      Shooting(e, scene);
+      Shooting(e, field);
       break;
     case EnemyState::Dying:
       e.subState = EnemyState::Dying;

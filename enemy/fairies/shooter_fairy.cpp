@@ -7,7 +7,6 @@
 
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/fairies/circle_fairy_look.h"
@@ -44,9 +43,9 @@ bool InFiringWindow(int16_t t) {
   return (t >= 100 && t < 150) || (t >= 250 && t < 300) || (t >= 400 && t < 450);
 }
 
-void Wait(Enemy& e, SceneBase* scene) {
-  const Player* player = PlayerOf(scene);
-  if (player == nullptr || !e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), kSightRange, 180) ||
+void Wait(Enemy& e, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
+  if (player == nullptr || !e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), kSightRange, 180) ||
       PlayerCloaked() || ScreenDistanceToPlayer(e, *player) >= float(kSightRange))
     return;
   TurnToPlayer(e, *player);
@@ -55,26 +54,25 @@ void Wait(Enemy& e, SceneBase* scene) {
   e.subState = kAttacking;
 }
 
-void Fire(Enemy& e, SceneBase* scene, const Sweep& sweep) {
+void Fire(Enemy& e, FieldWorld& field, const Sweep& sweep) {
   const bool right = e.facing != 1;
   const float degrees = right ? float(e.wobblePhase) : 180.0f - float(e.wobblePhase);
   const float x = e.x + (right ? 40.0f : -40.0f);
   const float y = e.y + 10.0f;
-  if (FieldWorld* field = FieldOf(scene))
-    field->SpawnExplosion(ExplosionType::SparkRing, x, y, 0.0f, 0.0f, 0, 0, 0, 0);
-  scene->SpawnBullet(BulletKind::HomingPellet, x, y, degrees * kDegrees, sweep.speed, 1, 1.0f,
+  field.SpawnExplosion(ExplosionType::SparkRing, x, y, 0.0f, 0.0f, 0, 0, 0, 0);
+  field.SpawnBullet(BulletKind::HomingPellet, x, y, degrees * kDegrees, sweep.speed, 1, 1.0f,
                      uint8_t(ToInt(BulletKind::Ring12)), sweep.variant, sweep.turnRate);
   PlayEffect(SoundEffect::EnShoot1);
 }
 
-void Sweeping(Enemy& e, SceneBase* scene) {
+void Sweeping(Enemy& e, FieldWorld& field) {
   if (e.stateInit) {
     e.stateInit = 0;
     e.wobblePhase = 0;
     e.timerB = 0;
     e.timerC = 0;
   }
-  if (const Player* player = PlayerOf(scene)) TurnToPlayer(e, *player);
+  if (const Player* player = field.GetPlayer()) TurnToPlayer(e, *player);
   ++e.timerC;
   const Sweep sweep = SweepFor(e.level);
   if (e.timerB == 0) {
@@ -82,7 +80,7 @@ void Sweeping(Enemy& e, SceneBase* scene) {
   } else if (e.timerB == 1) {
     if (--e.wobblePhase <= -kSweepEnd) e.timerB = 0;
   }
-  if (InFiringWindow(e.timerC) && e.wobblePhase % sweep.step == 0) Fire(e, scene, sweep);
+  if (InFiringWindow(e.timerC) && e.wobblePhase % sweep.step == 0) Fire(e, field, sweep);
   if (e.timerC > kAttackEnd) {
     e.state = state::Watching;
     e.stateInit = 1;  // the attacking sub-state stays
@@ -91,20 +89,20 @@ void Sweeping(Enemy& e, SceneBase* scene) {
 
 }  // namespace
 
-bool RunShooterFairy(Enemy& e, SceneBase* scene) {
-  DrawCircleFairy(e, scene, kSheets);
+bool RunShooterFairy(Enemy& e, FieldWorld& field) {
+  DrawCircleFairy(e, field, kSheets);
   switch (e.state) {
     case EnemyState::New:
       e.state = state::Watching;
       break;
     case state::Watching:
-      if (IsFieldRunning(scene)) Wait(e, scene);
+      if (IsFieldRunning(field)) Wait(e, field);
       break;
     case state::Engaged:
-      if (IsFieldRunning(scene)) Sweeping(e, scene);
+      if (IsFieldRunning(field)) Sweeping(e, field);
       break;
     case EnemyState::Dying:
-      CircleFairyDying(e, scene);
+      CircleFairyDying(e, field);
       break;
     default:
       break;

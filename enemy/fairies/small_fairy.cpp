@@ -64,14 +64,14 @@ void DrawShimmer(const Look& look, int cx, int cy, int glow, int spread) {
 
 int AppearingColumn(int16_t frame) { return frame < 30 ? 0 : frame < 40 ? 36 : frame < 50 ? 72 : 108; }
 
-void Draw(Enemy& e, SceneBase* scene) {
+void Draw(Enemy& e, FieldWorld& field) {
   const Look look{float(ScreenX(e.x) - 18), float(ScreenY(e.y) - 23), Sheet(e.level), e.facing != 0 ? 1 : 0};
   const int base = e.timer % 8 == 0 ? 72 : 0;
   const int16_t f = e.frame;
   switch (e.subState) {
     case kAppearing:
       DrawShimmer({look.x, look.y, look.sheet, 0}, AppearingColumn(f), 138, 32, 10);
-      if (IsFieldRunning(scene) && ++e.frame > kAppearFrames) {
+      if (IsFieldRunning(field) && ++e.frame > kAppearFrames) {
         e.frame = 0;
         e.state = state::Watching;
         e.subState = 0;
@@ -79,19 +79,19 @@ void Draw(Enemy& e, SceneBase* scene) {
       break;
     case 0:
       DrawShimmer(look, f < 5 ? 0 : f < 10 ? base + 36 : f < 15 ? base + 72 : base + 36, 0, 128, 5);
-      e.AnimationTick(scene, 20);
+      e.AnimationTick(field, 20);
       break;
     case 1:
       SetAlphaBlend(e.fadeAlpha);
       DrawCell(look, f < 5 ? 0 : f >= 10 && f < 15 ? base + 72 : base + 36, 46);
       ResetBlend();
-      e.AnimationTick(scene, 20);
+      e.AnimationTick(field, 20);
       break;
     case EnemyState::Dying:
       SetAlphaBlend(255 - e.fadeAlpha);
       DrawCell(look, f < 5 ? 0 : f < 10 ? 36 : 72, 92);
       ResetBlend();
-      e.AnimationTick(scene, 15);
+      e.AnimationTick(field, 15);
       break;
     default:
       break;
@@ -100,25 +100,25 @@ void Draw(Enemy& e, SceneBase* scene) {
 }
 
 // The patrol after its entry step: the movement, the notice, the facing.
-void Patrol(Enemy& e, SceneBase* scene) {
-  RunPattern(e, scene, SmallFairyPattern(e.spawnParams[2]));
+void Patrol(Enemy& e, FieldWorld& field) {
+  RunPattern(e, field, SmallFairyPattern(e.spawnParams[2]));
   if (e.state == state::Watching && !PlayerCloaked())
-    NoticePlayer(e, scene, state::Watching, state::Engaged, kSightRange, kSightHalfAngle);
-  FaceNoticedPlayer(e, scene);
+    NoticePlayer(e, field, state::Watching, state::Engaged, kSightRange, kSightHalfAngle);
+  FaceNoticedPlayer(e, field);
 }
 
-void Attack(Enemy& e, SceneBase* scene) {
-  FireSmallFairyShots(e, scene);
+void Attack(Enemy& e, FieldWorld& field) {
+  FireSmallFairyShots(e, field);
   if (++e.timerA > kCycleEnd) {
     e.timerA = 0;
     e.spare1 = 0;
-    if (!e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle))
+    if (!e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle))
       e.state = state::Watching;
   }
-  Patrol(e, scene);
+  Patrol(e, field);
 }
 
-void Die(Enemy& e, SceneBase* scene) {
+void Die(Enemy& e, FieldWorld& field) {
   e.subState = EnemyState::Dying;
   e.y -= 0.5f;
   e.fadeAlpha = int16_t(e.fadeAlpha + 3);
@@ -126,19 +126,19 @@ void Die(Enemy& e, SceneBase* scene) {
   e.dead = 1;
   const uint8_t stage = Game().stageId;
   if (stage == 50 || stage == 51) {
-    if (FieldWorld* field = FieldOf(scene)) field->StartWhiteOut();
+    field.StartWhiteOut();
   }
 }
 
 }  // namespace
 
-bool RunSmallFairy(Enemy& e, SceneBase* scene) {
-  Draw(e, scene);
+bool RunSmallFairy(Enemy& e, FieldWorld& field) {
+  Draw(e, field);
   if (e.flashTimer > 0) {  // a spell burst's flash holds it still and harmless
     --e.flashTimer;
     return false;
   }
-  if (!IsFieldRunning(scene)) return false;
+  if (!IsFieldRunning(field)) return false;
   switch (e.state) {
     case EnemyState::New:
       e.subState = kAppearing;
@@ -148,13 +148,13 @@ bool RunSmallFairy(Enemy& e, SceneBase* scene) {
         e.stateInit = 0;
         PatrolEntryStep(e);
       }
-      Patrol(e, scene);
+      Patrol(e, field);
       break;
     case state::Engaged:
-      Attack(e, scene);
+      Attack(e, field);
       break;
     case EnemyState::Dying:
-      Die(e, scene);
+      Die(e, field);
       break;
     case EnemyState::Pause:
       if (++e.timerA > kPauseEnd) {

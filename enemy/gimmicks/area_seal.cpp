@@ -5,6 +5,7 @@
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
 #include "field/effects/explosion_type.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet_kind.h"
@@ -35,13 +36,13 @@ void Draw(const Enemy& seal) {
 
 // The sparkle request every second frame, and with it one step of the
 // glow's pulse; the turn of one degree a frame.
-void Animate(Enemy& seal, SceneBase* scene) {
+void Animate(Enemy& seal, FieldWorld& field) {
   seal.frame = int16_t(seal.frame + 1);
   if (seal.frame >= kEffectEvery) {
     const float ex = seal.x + float(KitRandom(40));
     const float ey = seal.y + float(KitRandom(40));
     const float vx = float(KitRandom(3) - 2);
-    scene->SpawnEffect(ToInt(ExplosionType::SpearBurstSmall), ex, ey, vx, 0.0f, 0, 0);
+    field.SpawnEffect(ToInt(ExplosionType::SpearBurstSmall), ex, ey, vx, 0.0f, 0, 0);
     seal.frame = 0;
     seal.timerB = int16_t(seal.timerB + (seal.timerA == 0 ? 1 : -1));
     if (seal.timerB == kPulseTop || seal.timerB == 0) seal.timerA = seal.timerA == 0 ? 1 : 0;
@@ -74,25 +75,23 @@ constexpr DebrisWave kDebrisWaves[] = {
 constexpr int16_t kRingsAt = 2;
 constexpr int16_t kGoneAt = 23;
 
-void Debris(const Enemy& seal, FieldWorld* field, const DebrisWave& wave) {
-  if (field == nullptr) return;
+void Debris(const Enemy& seal, FieldWorld& field, const DebrisWave& wave) {
   for (int i = 0; i < kDebrisPerWave; ++i) {
     const float vx = float(KitRandom(3) - 2);
     const int param = KitRandom(wave.paramSpread) + wave.paramBase;
     const int variant = KitRandom(wave.variantSpread) + wave.variantBase;
-    field->SpawnExplosion(ExplosionType::PackBurst, seal.x, seal.y, vx, 0.0f, param, variant, 0, 0);
+    field.SpawnExplosion(ExplosionType::PackBurst, seal.x, seal.y, vx, 0.0f, param, variant, 0, 0);
   }
 }
 
 // Runs also while a window is open. The first debris wave and the sound
 // come one frame before the rings.
-void Burst(Enemy& seal, SceneBase* scene) {
-  if (seal.frame == kRingsAt && scene != nullptr) {
+void Burst(Enemy& seal, FieldWorld& field) {
+  if (seal.frame == kRingsAt) {
     for (const RingShot& ring : kRings)
-      scene->SpawnBullet(ring.kind, seal.x, seal.y, 0.0f, ring.speed, 1, 1.01f, 0, 0.0f, 0.0f);
+      field.SpawnBullet(ring.kind, seal.x, seal.y, 0.0f, ring.speed, 1, 1.01f, 0, 0.0f, 0.0f);
   }
   seal.frame = int16_t(seal.frame + 1);
-  FieldWorld* field = gimmicks::FieldOf(scene);
   if (seal.frame == kDebrisWaves[0].frame)
     PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::BYousei1)]);
   for (const DebrisWave& wave : kDebrisWaves)
@@ -102,12 +101,12 @@ void Burst(Enemy& seal, SceneBase* scene) {
 
 }  // namespace
 
-bool AreaSealStep(Enemy& seal, SceneBase* scene) {
+bool AreaSealStep(Enemy& seal, FieldWorld& field) {
   if (seal.state == EnemyState::New) {
     Draw(seal);
-    if (IsFieldRunning(scene)) Animate(seal, scene);
+    if (IsFieldRunning(field)) Animate(seal, field);
   } else if (seal.state == EnemyState::Dying) {
-    Burst(seal, scene);
+    Burst(seal, field);
   }
   return true;
 }

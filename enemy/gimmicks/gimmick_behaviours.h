@@ -5,16 +5,16 @@
 #pragma once
 #include "enemy/enemy_behaviour_routes.h"
 
-bool TreasureBoxStep(Enemy& box, SceneBase* scene);            // 13
-bool WaterBodyStep(Enemy& body, SceneBase* scene);             // 14
-bool PlaceholderStep(Enemy& placeholder, SceneBase* scene);    // 15
-bool IdleLauncherStep(Enemy& launcher, SceneBase* scene);      // 16
-bool FlameLauncherStep(Enemy& launcher, SceneBase* scene);     // 17
-bool WindGustStep(Enemy& wind, SceneBase* scene);              // 18
-bool NoFlightZoneStep(Enemy& zone, SceneBase* scene);          // 19
-bool WaterZoneStep(Enemy& zone, SceneBase* scene);             // 20
-bool BubbleVentStep(Enemy& vent, SceneBase* scene);            // 21
-bool AreaSealStep(Enemy& seal, SceneBase* scene);              // 24
-bool TalkAreaStep(Enemy& area, SceneBase* scene);              // 40
-bool VoiceAreaStep(Enemy& area, SceneBase* scene);             // 41
-bool NerineRemainsStep(Enemy& remains, SceneBase* scene);      // 59
+bool TreasureBoxStep(Enemy& box, FieldWorld& field);            // 13
+bool WaterBodyStep(Enemy& body, FieldWorld& field);             // 14
+bool PlaceholderStep(Enemy& placeholder, FieldWorld& field);    // 15
+bool IdleLauncherStep(Enemy& launcher, FieldWorld& field);      // 16
+bool FlameLauncherStep(Enemy& launcher, FieldWorld& field);     // 17
+bool WindGustStep(Enemy& wind, FieldWorld& field);              // 18
+bool NoFlightZoneStep(Enemy& zone, FieldWorld& field);          // 19
+bool WaterZoneStep(Enemy& zone, FieldWorld& field);             // 20
+bool BubbleVentStep(Enemy& vent, FieldWorld& field);            // 21
+bool AreaSealStep(Enemy& seal, FieldWorld& field);              // 24
+bool TalkAreaStep(Enemy& area, FieldWorld& field);              // 40
+bool VoiceAreaStep(Enemy& area, FieldWorld& field);             // 41
+bool NerineRemainsStep(Enemy& remains, FieldWorld& field);      // 59

@@ -1,10 +1,9 @@
-// What the stage gimmicks and trigger areas share: the screen position, the
-// field behind the owner scene, and the player's overlap with an area.
+// What the stage gimmicks and trigger areas share: the screen position
+// and the player's overlap with an area.
 #pragma once
 #include <cstdint>
 
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
@@ -17,12 +16,6 @@ constexpr int kCell = 40;  // stage cells are 40 px
 
 inline int ScreenX(float x) { return EnemyScreenX(x); }
 inline int ScreenY(float y) { return EnemyScreenY(y); }
-
-// The field behind the scene, or none in any other scene.
-inline FieldWorld* FieldOf(SceneBase* scene) { return dynamic_cast<FieldWorld*>(scene); }
-
-// The scene's player, or none outside the field.
-inline Player* PlayerOf(SceneBase* scene) { return scene != nullptr ? scene->GetPlayer() : nullptr; }
 
 // Whether the player's hit rectangle overlaps the enemy's (strict edges).
 inline bool PlayerOverlaps(const Enemy& enemy, const Player& player) {

@@ -8,6 +8,7 @@
 #include "core/draw_helpers.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
+#include "field/field_world.h"
 #include "player/shots/bullet_kind.h"
 
 namespace {
@@ -37,19 +38,19 @@ std::span<const int> ArmsOfLevel(uint8_t level) {
 // carries the pivot (as speed factor and variant) and the turning direction
 // (as its parameter); the arms' shots take their angle in whole degrees and
 // their distance from the pivot as speed.
-void CreateFlameBar(const Enemy& launcher, SceneBase* scene) {
+void CreateFlameBar(const Enemy& launcher, FieldWorld& field) {
   const float pivotX = launcher.x + 20.0f;
   const float pivotY = launcher.y + 20.0f;
   const uint8_t direction = launcher.facing != 0 ? 1 : 0;
   const BulletKind kind = BulletKind::FlameShot;
-  scene->SpawnBullet(kind, launcher.x, launcher.y, 0.0f, 0.0f, 1, pivotX, direction, pivotY, 0.0f);
+  field.SpawnBullet(kind, launcher.x, launcher.y, 0.0f, 0.0f, 1, pivotX, direction, pivotY, 0.0f);
   const int length = launcher.spawnParams[4];
   const float turnRate = float(launcher.spawnParams[6]);
   for (const int degrees : ArmsOfLevel(launcher.level)) {
     const float a = float(degrees) * gimmicks::kPi / 180.0f;
     for (int i = 1; i < length; ++i) {
       const float distance = kArmSpacing * float(i);
-      scene->SpawnBullet(kind, launcher.x + distance * std::cos(a), launcher.y + distance * std::sin(a),
+      field.SpawnBullet(kind, launcher.x + distance * std::cos(a), launcher.y + distance * std::sin(a),
                          float(degrees), distance, 1, pivotX, direction, pivotY, turnRate);
     }
   }
@@ -57,9 +58,9 @@ void CreateFlameBar(const Enemy& launcher, SceneBase* scene) {
 
 }  // namespace
 
-bool PlaceholderStep(Enemy&, SceneBase*) { return true; }
+bool PlaceholderStep(Enemy&, FieldWorld&) { return true; }
 
-bool IdleLauncherStep(Enemy& launcher, SceneBase*) {
+bool IdleLauncherStep(Enemy& launcher, FieldWorld&) {
   if (launcher.state == EnemyState::New) {
     launcher.state = kIdle;
   } else if (launcher.state == kShown) {
@@ -68,10 +69,10 @@ bool IdleLauncherStep(Enemy& launcher, SceneBase*) {
   return true;
 }
 
-bool FlameLauncherStep(Enemy& launcher, SceneBase* scene) {
+bool FlameLauncherStep(Enemy& launcher, FieldWorld& field) {
   if (launcher.state == EnemyState::New) {
     launcher.state = kIdle;
-    if (scene != nullptr) CreateFlameBar(launcher, scene);
+    CreateFlameBar(launcher, field);
   } else if (launcher.state == kShown) {
     DrawLauncher(launcher);
   }

@@ -4,6 +4,7 @@
 #include "core/draw_helpers.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
+#include "field/field_world.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void DrawPrompt(int sx, int sy) {
 
 }  // namespace
 
-bool NerineRemainsStep(Enemy& remains, SceneBase* scene) {
+bool NerineRemainsStep(Enemy& remains, FieldWorld& field) {
   const int sx = gimmicks::ScreenX(remains.x);
   const int sy = gimmicks::ScreenY(remains.y);
   SetAlphaBlend(remains.fadeAlpha);
@@ -44,7 +45,7 @@ bool NerineRemainsStep(Enemy& remains, SceneBase* scene) {
   ResetBlend();
   remains.fadeAlpha = int16_t(remains.fadeAlpha + kFadeStep > kOpaque ? kOpaque : remains.fadeAlpha + kFadeStep);
   if (remains.flagC != 0) return true;
-  const Player* player = gimmicks::PlayerOf(scene);
+  const Player* player = field.GetPlayer();
   if (player == nullptr || !gimmicks::PlayerOverlaps(remains, *player)) return true;
   DrawPrompt(sx, sy);
   Game().pendingEventId = remains.spawnParams[5];

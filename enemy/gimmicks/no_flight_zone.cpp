@@ -4,6 +4,7 @@
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
 #include "field/effects/explosion_type.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace {
@@ -23,36 +24,34 @@ void DrawBox(const Enemy& zone, KitColor colour, int alpha) {
 
 // Landing works also while a window is open; an intangible player flies
 // through.
-void Ground(const Enemy& zone, SceneBase* scene) {
-  Player* player = gimmicks::PlayerOf(scene);
+void Ground(const Enemy& zone, FieldWorld& field) {
+  Player* player = field.GetPlayer();
   if (player == nullptr || !gimmicks::PlayerOverlaps(zone, *player)) return;
   if (player->intangible == 0 && player->flying != 0) player->Land();
 }
 
-void Show(Enemy& zone, SceneBase* scene) {
+void Show(Enemy& zone, FieldWorld& field) {
   DrawBox(zone, MakeColor(128, 0, 255), 32);
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   if (KitRandom(10) < 2) DrawBox(zone, MakeColor(96, 96, 255), 16);
   zone.timer = int16_t(zone.timer + 1);
   if (zone.timer >= kTimerCycle) zone.timer = 0;
   if (zone.timer % kStreakEvery != 0) return;
-  FieldWorld* field = gimmicks::FieldOf(scene);
-  if (field == nullptr) return;
   const int width = zone.spawnParams[4] * gimmicks::kCell;
   const float sx = zone.x + float(KitRandom(width));
   const int height = zone.spawnParams[5];
-  field->SpawnExplosion(ExplosionType::Gravity, sx, zone.y, float(height), 0.0f,
+  field.SpawnExplosion(ExplosionType::Gravity, sx, zone.y, float(height), 0.0f,
                         height * gimmicks::kCell, zone.facing, 0, 0);
 }
 
 }  // namespace
 
-bool NoFlightZoneStep(Enemy& zone, SceneBase* scene) {
+bool NoFlightZoneStep(Enemy& zone, FieldWorld& field) {
   if (zone.state == EnemyState::New) {
     zone.SetHitRect(0, 0, zone.spawnParams[4] * gimmicks::kCell, zone.spawnParams[5] * gimmicks::kCell);
     zone.state = kActive;
   }
-  if (zone.state == kActive) Ground(zone, scene);
-  Show(zone, scene);
+  if (zone.state == kActive) Ground(zone, field);
+  Show(zone, field);
   return true;
 }

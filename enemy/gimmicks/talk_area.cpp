@@ -5,6 +5,7 @@
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
 #include "enemy/gimmicks/talk_area_gates.h"
+#include "field/field_world.h"
 
 namespace {
 
@@ -29,25 +30,23 @@ int AreasMet(const GameState& game) {
 
 }  // namespace
 
-bool TalkAreaStep(Enemy& area, SceneBase* scene) {
+bool TalkAreaStep(Enemy& area, FieldWorld& field) {
   gimmicks::SetAreaRectOnce(area);
-  if (!IsFieldRunning(scene)) return true;
+  if (!IsFieldRunning(field)) return true;
   GameState& game = Game();
   if (area.level != game.character && area.level != kEveryCharacter) return true;
-  Player* player = gimmicks::PlayerOf(scene);
+  Player* player = field.GetPlayer();
   if (player == nullptr || !gimmicks::PlayerOverlaps(area, *player) || player->intangible != 0) return true;
   const uint8_t eventId = area.eventId();
   if (eventId == 0 || game.eventFlags[eventId] != 0) return true;
-  FieldWorld* field = gimmicks::FieldOf(scene);
-  if (field == nullptr) return true;
   const TalkAreaGate* gate = GateOf(eventId);
   if (gate == nullptr) {
     game.pendingEventId = eventId;
-    StartFieldEvent(field, 0.0f, 0.0f);
+    StartFieldEvent(&field, 0.0f, 0.0f);
     return true;
   }
   if (AreasMet(game) < gate->areasNeeded) return true;
   game.pendingEventId = eventId;
-  StartFieldEvent(field, area.x, area.y);
+  StartFieldEvent(&field, area.x, area.y);
   return true;
 }

@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace {
@@ -49,14 +50,14 @@ void DrawBeam(const Enemy& box) {
 }
 
 // A content already owned offers coins instead.
-void OfferCoins(SceneBase* scene, const Enemy& box) {
+void OfferCoins(FieldWorld& field, const Enemy& box) {
   const int value = 80 + KitRandom(40);
-  scene->RequestCoinDrop(int16_t(value), box.x, box.y);
+  field.RequestCoinDrop(int16_t(value), box.x, box.y);
 }
 
 // A code outside the owned-flag tables gives nothing: the chest still opens
 // and fades, but no flag is written past the tables and no banner comes.
-void GiveContent(Enemy& box, SceneBase* scene) {
+void GiveContent(Enemy& box, FieldWorld& field) {
   GameState& game = Game();
   const int accessory = box.spawnParams[5];
   const int keyItem = box.spawnParams[4];
@@ -64,52 +65,52 @@ void GiveContent(Enemy& box, SceneBase* scene) {
     const int n = accessory - kContentBase;
     if (n < 0 || n >= kAccessoryCodes) return;
     if (game.purchaseFlags[n] == 1) {
-      OfferCoins(scene, box);
+      OfferCoins(field, box);
       return;
     }
-    scene->RequestItemDrop(200, box.x + 20.0f, box.y, accessory, 0);
+    field.RequestItemDrop(200, box.x + 20.0f, box.y, accessory, 0);
     game.purchaseFlags[n] = 1;
-    scene->PostMessageBanner(ToInt(BannerKind::AccessoryGot), int16_t(n));
+    field.PostMessageBanner(ToInt(BannerKind::AccessoryGot), int16_t(n));
     return;
   }
   if (keyItem < kContentBase) return;
   const int k = keyItem - kContentBase;
   if (k >= kKeyItemCodes) return;
   if (game.doorKeys[k] == 1) {
-    OfferCoins(scene, box);
+    OfferCoins(field, box);
     return;
   }
-  scene->RequestItemDrop(int16_t(keyItem), box.x + 20.0f, box.y, 0, 0);
+  field.RequestItemDrop(int16_t(keyItem), box.x + 20.0f, box.y, 0, 0);
   game.doorKeys[k] = 1;
-  scene->PostMessageBanner(ToInt(BannerKind::KeyItemGot), int16_t(k));
+  field.PostMessageBanner(ToInt(BannerKind::KeyItemGot), int16_t(k));
 }
 
-void Open(Enemy& box, SceneBase* scene) {
+void Open(Enemy& box, FieldWorld& field) {
   box.state = kOpening;
   box.frame = 0;
   box.timerB = 0;
   PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::TBox1)]);
-  GiveContent(box, scene);
+  GiveContent(box, field);
 }
 
-void Appearing(Enemy& box, SceneBase* scene) {
+void Appearing(Enemy& box, FieldWorld& field) {
   DrawCell(box, {0, 0});
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   if (++box.frame >= kAppearFrames) {
     box.frame = 0;
     box.state = kClosed;
   }
 }
 
-void Closed(Enemy& box, SceneBase* scene) {
+void Closed(Enemy& box, FieldWorld& field) {
   DrawCell(box, {0, 0});
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   if (++box.frame > kClosedCycle) box.frame = 0;
-  const Player* player = gimmicks::PlayerOf(scene);
-  if (player != nullptr && gimmicks::PlayerOverlaps(box, *player)) Open(box, scene);
+  const Player* player = field.GetPlayer();
+  if (player != nullptr && gimmicks::PlayerOverlaps(box, *player)) Open(box, field);
 }
 
-void Opening(Enemy& box, SceneBase* scene) {
+void Opening(Enemy& box, FieldWorld& field) {
   const int alpha = kFadeEnd - box.timerB;
   SetAlphaBlend(alpha);
   DrawCell(box, OpeningCell(box.frame));
@@ -121,7 +122,7 @@ void Opening(Enemy& box, SceneBase* scene) {
     for (int i = 0; i < extra; ++i) DrawBeam(box);
   }
   ResetBlend();
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   ++box.frame;
   if (box.frame > kFadeFrom) box.timerB = int16_t(box.timerB + kFadeStep);
   if (box.timerB > kFadeEnd) box.dead = 1;
@@ -129,11 +130,11 @@ void Opening(Enemy& box, SceneBase* scene) {
 
 }  // namespace
 
-bool TreasureBoxStep(Enemy& box, SceneBase* scene) {
+bool TreasureBoxStep(Enemy& box, FieldWorld& field) {
   switch (box.state) {
-    case EnemyState::New: Appearing(box, scene); break;
-    case kClosed: Closed(box, scene); break;
-    case kOpening: Opening(box, scene); break;
+    case EnemyState::New: Appearing(box, field); break;
+    case kClosed: Closed(box, field); break;
+    case kOpening: Opening(box, field); break;
     default: break;
   }
   return true;

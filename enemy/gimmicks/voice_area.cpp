@@ -4,6 +4,7 @@
 #include "core/sound.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
+#include "field/field_world.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ void Speak(int id) {
 
 }  // namespace
 
-bool VoiceAreaStep(Enemy& area, SceneBase* scene) {
+bool VoiceAreaStep(Enemy& area, FieldWorld& field) {
   gimmicks::SetAreaRectOnce(area);
-  if (!IsFieldRunning(scene) || area.timerA != 0) return true;
-  const Player* player = gimmicks::PlayerOf(scene);
+  if (!IsFieldRunning(field) || area.timerA != 0) return true;
+  const Player* player = field.GetPlayer();
   if (player == nullptr || !gimmicks::PlayerOverlaps(area, *player) || player->intangible != 0) return true;
   area.timerA = 1;
   Speak(area.eventId());

@@ -3,6 +3,7 @@
 #include "core/draw_helpers.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
+#include "field/field_world.h"
 #include "player/shots/bullet_kind.h"
 
 namespace {
@@ -18,26 +19,26 @@ int Column(int frame, int period) {
   return 0;
 }
 
-void Drip(Enemy& body, SceneBase* scene) {
+void Drip(Enemy& body, FieldWorld& field) {
   const int period = body.spawnParams[4];
   DrawImageRectShaken(float(gimmicks::ScreenX(body.x)), float(gimmicks::ScreenY(body.y)),
                       Game().enemySprites[kSheet], Column(body.frame, period) * kCellSize, 0, kCellSize,
                       kCellSize, 1, 0, 1);
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   // A period of 0 meets the counter again only once it has wrapped.
   body.frame = int16_t(body.frame + 1);
   if (body.frame != period) return;
   body.frame = 0;
-  scene->SpawnBullet(BulletKind::WaterShot, body.x + 20.0f, body.y + 20.0f, 0.0f, 0.0f, 1, 1.0f, 0,
+  field.SpawnBullet(BulletKind::WaterShot, body.x + 20.0f, body.y + 20.0f, 0.0f, 0.0f, 1, 1.0f, 0,
                      0.0f, 0.0f);
 }
 
 }  // namespace
 
-bool WaterBodyStep(Enemy& body, SceneBase* scene) {
+bool WaterBodyStep(Enemy& body, FieldWorld& field) {
   switch (body.state) {
     case EnemyState::New: body.state = kDripping; break;
-    case kDripping: Drip(body, scene); break;
+    case kDripping: Drip(body, field); break;
     case EnemyState::Dying: body.dead = 1; break;
     default: break;
   }

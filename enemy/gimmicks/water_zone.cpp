@@ -3,6 +3,7 @@
 #include "core/draw_helpers.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 
 namespace {
@@ -34,14 +35,14 @@ void Draw(const Enemy& zone) {
 
 }  // namespace
 
-bool WaterZoneStep(Enemy& zone, SceneBase* scene) {
+bool WaterZoneStep(Enemy& zone, FieldWorld& field) {
   if (zone.state == EnemyState::New) {
     zone.SetHitRect(0, kSurfaceTop, zone.spawnParams[4] * gimmicks::kCell, zone.spawnParams[5] * gimmicks::kCell);
     zone.state = kActive;
   }
-  const bool running = IsFieldRunning(scene);
+  const bool running = IsFieldRunning(field);
   if (zone.state == kActive && running) {
-    Player* player = gimmicks::PlayerOf(scene);
+    Player* player = field.GetPlayer();
     if (player != nullptr && gimmicks::PlayerOverlaps(zone, *player)) player->inWater = 1;
   }
   Draw(zone);

@@ -4,6 +4,7 @@
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
 #include "field/effects/explosion_type.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 
 namespace {
@@ -62,25 +63,25 @@ void Streak(const Enemy& wind, FieldWorld& field) {
                        wind.facing, 0, 0);
 }
 
-void Blow(Enemy& wind, SceneBase* scene) {
-  if (!IsFieldRunning(scene)) return;
+void Blow(Enemy& wind, FieldWorld& field) {
+  if (!IsFieldRunning(field)) return;
   wind.timer = int16_t(wind.timer + 1);
   if (wind.timer >= kTimerCycle) wind.timer = 0;
-  Player* player = gimmicks::PlayerOf(scene);
+  Player* player = field.GetPlayer();
   if (player != nullptr && gimmicks::PlayerOverlaps(wind, *player) && !IsAccessoryEquipped(kWindproofAccessory))
     Push(wind, *player);
   if (wind.timer % kStreakEvery != 0) return;
-  if (FieldWorld* field = gimmicks::FieldOf(scene)) Streak(wind, *field);
+  Streak(wind, field);
 }
 
 }  // namespace
 
-bool WindGustStep(Enemy& wind, SceneBase* scene) {
+bool WindGustStep(Enemy& wind, FieldWorld& field) {
   if (wind.state == EnemyState::New) {
     SetRect(wind);
     wind.state = kBlowing;
   } else if (wind.state == kBlowing) {
-    Blow(wind, scene);
+    Blow(wind, field);
   }
   return true;
 }

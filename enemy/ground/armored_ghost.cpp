@@ -4,7 +4,6 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/progress_rules.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/ground/armored_ghost_death.h"
@@ -88,22 +87,22 @@ void DrawBody(Enemy& e) {
   }
 }
 
-void FacePlayerAndSync(Enemy& e, SceneBase* scene) {
-  e.facing = FacingTowardPlayer(e, scene);
+void FacePlayerAndSync(Enemy& e, FieldWorld& field) {
+  e.facing = FacingTowardPlayer(e, field);
   e.SyncFacingAngle();
 }
 
-bool SeesPlayer(Enemy& e, SceneBase* scene, int range, int halfAngle) {
-  return e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle);
+bool SeesPlayer(Enemy& e, FieldWorld& field, int range, int halfAngle) {
+  return e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle);
 }
 
-void Watch(Enemy& e, SceneBase* scene) {
+void Watch(Enemy& e, FieldWorld& field) {
   if (e.frame < kWatchCycle) ++e.frame;
   else e.frame = 0;
   if (IsAccessoryEquipped(kCloakAccessory)) return;
-  if (DistanceToPlayer(e, scene) < kWatchRange && SeesPlayer(e, scene, kSightRange, kSightHalfAngle)) {
+  if (DistanceToPlayer(e, field) < kWatchRange && SeesPlayer(e, field, kSightRange, kSightHalfAngle)) {
     e.subState = GhostMove::Walk;
-    FacePlayerAndSync(e, scene);
+    FacePlayerAndSync(e, field);
   }
 }
 
@@ -119,28 +118,28 @@ bool BlockedAhead(const Enemy& e, FieldWorld& field) {
   return field.blockIndex.TouchesSolid(probe);
 }
 
-void StartStrike(Enemy& e, SceneBase* scene, uint8_t strike) {
+void StartStrike(Enemy& e, FieldWorld& field, uint8_t strike) {
   e.subState = strike;
   e.frame = 0;
-  FacePlayerAndSync(e, scene);
+  FacePlayerAndSync(e, field);
 }
 
-void Walk(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void Walk(Enemy& e, FieldWorld& field) {
   if (e.frame < kWatchCycle) ++e.frame;
   else e.frame = 0;
   if (e.fallSpeed == 0.0f && !BlockedAhead(e, field)) e.x += e.facing == 0 ? 3.0f : -3.0f;
-  const int d = DistanceToPlayer(e, scene);
-  if (!SeesPlayer(e, scene, kSightRange, kSightHalfAngle) || d > kWatchRange) {
+  const int d = DistanceToPlayer(e, field);
+  if (!SeesPlayer(e, field, kSightRange, kSightHalfAngle) || d > kWatchRange) {
     e.subState = GhostMove::Watch;
     e.frame = 0;
   } else if (d < 100) {
-    StartStrike(e, scene, GhostMove::CloseStrike);
+    StartStrike(e, field, GhostMove::CloseStrike);
   } else if (d < 200) {
-    StartStrike(e, scene, GhostMove::WaveStrike);
+    StartStrike(e, field, GhostMove::WaveStrike);
   }
 }
 
-void Strike(Enemy& e, SceneBase* scene) {
+void Strike(Enemy& e, FieldWorld& field) {
   if (e.frame < kStrikeFrames) {
     ++e.frame;
   } else {
@@ -149,13 +148,13 @@ void Strike(Enemy& e, SceneBase* scene) {
   }
   if (e.frame != kStrikeFrame) return;
   PlayEnemySound(SoundEffect::Sword1);
-  const bool left = FacingTowardPlayer(e, scene) == 1;
+  const bool left = FacingTowardPlayer(e, field) == 1;
   const float angle = left ? 180.0f : 0.0f;  // these two kinds take degrees
   if (e.subState == GhostMove::CloseStrike) {
-    scene->SpawnBullet(BulletKind::SwordStrike, left ? e.x - 50.0f : e.x + 50.0f, e.y, angle, 9.0f, 1,
+    field.SpawnBullet(BulletKind::SwordStrike, left ? e.x - 50.0f : e.x + 50.0f, e.y, angle, 9.0f, 1,
                        1.0f, 0, 0.0f, 0.0f);
   } else {
-    scene->SpawnBullet(BulletKind::Wave, e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
+    field.SpawnBullet(BulletKind::Wave, e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
   }
 }
 
@@ -165,23 +164,22 @@ bool OverlapsAnyBlock(const Enemy& e, FieldWorld& field) {
 
 // Falls until its hit rectangle meets a block; standing, it notices the
 // player and, once it has, keeps turning to them.
-void GravityAndAlert(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void GravityAndAlert(Enemy& e, FieldWorld& field) {
   if (e.fallSpeed < kFallLimit) e.fallSpeed += kGravity;
   if (OverlapsAnyBlock(e, field)) e.fallSpeed = 0.0f;
   else e.y += e.fallSpeed;
-  if (e.fallSpeed == 0.0f && e.state == GhostState::Calm && SeesPlayer(e, scene, kAlertRange, kAlertHalfAngle)) {
+  if (e.fallSpeed == 0.0f && e.state == GhostState::Calm && SeesPlayer(e, field, kAlertRange, kAlertHalfAngle)) {
     e.state = GhostState::Alerted;
     e.timerA = 0;
     e.cooldown = 10;
   }
-  if (e.cooldown != 0) FacePlayerAndSync(e, scene);
+  if (e.cooldown != 0) FacePlayerAndSync(e, field);
 }
 
 }  // namespace
 
-bool UpdateArmoredGhost(Enemy& e, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
-  FieldWorld* field = EnemyField(scene);
+bool UpdateArmoredGhost(Enemy& e, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   switch (e.state) {
     case EnemyState::New:
       if (running) e.state = GhostState::Calm;
@@ -192,12 +190,12 @@ bool UpdateArmoredGhost(Enemy& e, SceneBase* scene) {
       // The watch goes on under an open window: the ghost may notice the
       // player and turn, but nothing moves.
       if (e.subState == GhostMove::Watch) {
-        Watch(e, scene);
-      } else if (running && field != nullptr) {
-        if (e.subState == GhostMove::Walk) Walk(e, scene, *field);
-        else if (Striking(e)) Strike(e, scene);
+        Watch(e, field);
+      } else if (running) {
+        if (e.subState == GhostMove::Walk) Walk(e, field);
+        else if (Striking(e)) Strike(e, field);
       }
-      if (running && field != nullptr) GravityAndAlert(e, scene, *field);
+      if (running) GravityAndAlert(e, field);
       break;
     case EnemyState::Dying:
       DrawGhostDeath(e, EnemySprite(DyingSheet(e.level)), 1);

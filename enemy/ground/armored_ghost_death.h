@@ -5,7 +5,7 @@
 #include "platform/kit_types.h"
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 // Both pictures from the dying sheet (120 x 108 cells) at the ghost's place
 // plus (-60, -54): the rising one from row 0, the sinking one from

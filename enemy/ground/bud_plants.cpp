@@ -6,7 +6,6 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/progress_rules.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/enemy_type.h"
@@ -55,16 +54,16 @@ void CycleFrame(Enemy& e, int last) {
   else e.frame = 0;
 }
 
-bool InCone(Enemy& e, SceneBase* scene) {
-  return e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle);
+bool InCone(Enemy& e, FieldWorld& field) {
+  return e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle);
 }
 // The watch and the bud plants' cool-down also ask that the player is not
 // cloaked; the fire bud's walk and cool-down do not.
-bool SeesPlayerInCone(Enemy& e, SceneBase* scene) { return !IsAccessoryEquipped(kCloakAccessory) && InCone(e, scene); }
+bool SeesPlayerInCone(Enemy& e, FieldWorld& field) { return !IsAccessoryEquipped(kCloakAccessory) && InCone(e, field); }
 
 // Facing 0 when the plant's x is at most the player's, else 1.
-void FacePlayerSide(Enemy& e, SceneBase* scene) {
-  const Player* player = EnemyPlayer(scene);
+void FacePlayerSide(Enemy& e, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
   if (player != nullptr) e.facing = e.x <= player->x ? 0 : 1;
 }
 
@@ -75,9 +74,9 @@ int CoolDownLimit(uint8_t level) {
 }
 
 // The fire frames: the shot at frame 25, the cool-down after 55.
-void FireFrames(Enemy& e, SceneBase* scene, void (*shoot)(Enemy&, SceneBase*)) {
-  FacePlayerSide(e, scene);
-  if (e.frame == kFireFrame) shoot(e, scene);
+void FireFrames(Enemy& e, FieldWorld& field, void (*shoot)(Enemy&, FieldWorld&)) {
+  FacePlayerSide(e, field);
+  if (e.frame == kFireFrame) shoot(e, field);
   if (e.frame < kFireFrames) ++e.frame;
   if (e.frame >= kFireFrames) {
     e.state = BudState::CoolDown;
@@ -87,32 +86,32 @@ void FireFrames(Enemy& e, SceneBase* scene, void (*shoot)(Enemy&, SceneBase*)) {
 
 // Counts down the cool-down; at its end fires (or walks) again while the
 // player is in sight, else watches.
-void CoolDown(Enemy& e, SceneBase* scene, uint8_t again, bool cloakHides) {
+void CoolDown(Enemy& e, FieldWorld& field, uint8_t again, bool cloakHides) {
   CycleFrame(e, 19);
   if (++e.timerB < CoolDownLimit(e.level)) return;
   e.timerB = 0;
-  e.state = (cloakHides ? SeesPlayerInCone(e, scene) : InCone(e, scene)) ? again : BudState::Watch;
+  e.state = (cloakHides ? SeesPlayerInCone(e, field) : InCone(e, field)) ? again : BudState::Watch;
   e.frame = 0;
 }
 
-void ShootFromBud(Enemy& e, SceneBase* scene) {
+void ShootFromBud(Enemy& e, FieldWorld& field) {
   if (e.shotKind() == 0) {
-    scene->SpawnBullet(BulletKind::Fireball, e.x + 20.0f, IsRedBud(e) ? e.y + 20.0f : e.y,
+    field.SpawnBullet(BulletKind::Fireball, e.x + 20.0f, IsRedBud(e) ? e.y + 20.0f : e.y,
                        AngleToPlayer(e), 6.0f, 1, 1.01f, 0, 0.0f, 0.0f);
     PlayEnemySound(SoundEffect::Fire1);
   } else {
-    scene->SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, IsRedBud(e) ? kHalfPi : -kHalfPi,
+    field.SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, IsRedBud(e) ? kHalfPi : -kHalfPi,
                        2.0f, 1, 1.01f, 0, 0.0f, 0.0f);
   }
 }
 
-void ShootFromFireBud(Enemy& e, SceneBase* scene) {
+void ShootFromFireBud(Enemy& e, FieldWorld& field) {
   if (e.shotKind() == 0) {
-    scene->SpawnBullet(BulletKind::BurstingFireball, e.x + 20.0f, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0,
+    field.SpawnBullet(BulletKind::BurstingFireball, e.x + 20.0f, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0,
                        0.0f, 0.0f);
     PlayEnemySound(SoundEffect::Fire1);
   } else {
-    scene->SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, -kHalfPi, 2.0f, 1, 1.01f, 0,
+    field.SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, -kHalfPi, 2.0f, 1, 1.01f, 0,
                        0.0f, 0.0f);
   }
 }
@@ -126,7 +125,7 @@ WatchLook WatchLookOf(uint8_t p2) {
   return WatchLook::Hidden;
 }
 
-void WatchAsBud(Enemy& e, SceneBase* scene, bool running) {
+void WatchAsBud(Enemy& e, FieldWorld& field, bool running) {
   const WatchLook look = WatchLookOf(e.spawnParams[2]);
   if (look == WatchLook::Anchored) DrawBud(e, 0, LivingColumn(e.frame), -40, AnchorY(e));
   if (look == WatchLook::AtPosition) DrawBud(e, 0, LivingColumn(e.frame), 0, IsRedBud(e) ? 40 : 0);
@@ -135,8 +134,8 @@ void WatchAsBud(Enemy& e, SceneBase* scene, bool running) {
   if (IsAccessoryEquipped(kCloakAccessory)) return;
   const int x = TruncToInt(e.x);
   const int y = TruncToInt(e.y);
-  const bool sees = IsRedBud(e) ? e.CanSeePlayer(scene, x, y)
-                                : e.CanSeePlayerInCone(scene, x, y, kSightRange, kSightHalfAngle);
+  const bool sees = IsRedBud(e) ? e.CanSeePlayer(field, x, y)
+                                : e.CanSeePlayerInCone(field, x, y, kSightRange, kSightHalfAngle);
   if (sees) {
     e.state = BudState::Fire;
     e.frame = 0;
@@ -145,22 +144,22 @@ void WatchAsBud(Enemy& e, SceneBase* scene, bool running) {
 
 }  // namespace
 
-bool UpdateBudPlant(Enemy& e, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
+bool UpdateBudPlant(Enemy& e, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   switch (e.state) {
     case EnemyState::New:
       if (running) e.state = BudState::Watch;
       break;
     case BudState::Watch:
-      WatchAsBud(e, scene, running);
+      WatchAsBud(e, field, running);
       break;
     case BudState::Fire:
       DrawBud(e, 0, LivingColumn(e.frame), -40, AnchorY(e));
-      if (running) FireFrames(e, scene, &ShootFromBud);
+      if (running) FireFrames(e, field, &ShootFromBud);
       break;
     case BudState::CoolDown:
       DrawBud(e, 0, LivingColumn(e.frame), -40, AnchorY(e));
-      if (running) CoolDown(e, scene, BudState::Fire, true);
+      if (running) CoolDown(e, field, BudState::Fire, true);
       break;
     case EnemyState::Dying:
       DrawBud(e, 1, DyingColumn(e.frame), -40, AnchorY(e));
@@ -174,9 +173,8 @@ bool UpdateBudPlant(Enemy& e, SceneBase* scene) {
   return true;
 }
 
-bool UpdateFireBud(Enemy& e, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
-  FieldWorld* field = EnemyField(scene);
+bool UpdateFireBud(Enemy& e, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   const bool dying = e.state == EnemyState::Dying;
   if (dying) {
     SetAlphaBlend(255 - e.timerA);
@@ -191,36 +189,36 @@ bool UpdateFireBud(Enemy& e, SceneBase* scene) {
       break;
     case BudState::Watch:
       if (running) CycleFrame(e, 30);
-      if (SeesPlayerInCone(e, scene)) {
-        FacePlayerSide(e, scene);
+      if (SeesPlayerInCone(e, field)) {
+        FacePlayerSide(e, field);
         e.SyncFacingAngle();
         e.state = BudState::Fire;
         e.frame = 0;
       }
       break;
     case BudState::Fire: {  // the walk
-      if (!running || field == nullptr) break;
+      if (!running) break;
       CycleFrame(e, 25);
       // It has no gravity, so it always stands; a wall or a ledge turns it
       // at once, a broken block does not stop it.
-      if (e.fallSpeed == 0.0f) StepAlongGround(e, ProbeGround(e, *field));
-      const int d = DistanceToPlayer(e, scene);
-      if (!InCone(e, scene) || d > 400) {
+      if (e.fallSpeed == 0.0f) StepAlongGround(e, ProbeGround(e, field));
+      const int d = DistanceToPlayer(e, field);
+      if (!InCone(e, field) || d > 400) {
         e.state = BudState::Watch;
         e.frame = 0;
       } else if (d < 350) {
         e.state = BudState::FireBudFire;
         e.frame = 0;
-        FacePlayerSide(e, scene);
+        FacePlayerSide(e, field);
         e.SyncFacingAngle();
       }
       break;
     }
     case BudState::FireBudFire:
-      if (running) FireFrames(e, scene, &ShootFromFireBud);
+      if (running) FireFrames(e, field, &ShootFromFireBud);
       break;
     case BudState::CoolDown:
-      if (running) CoolDown(e, scene, BudState::Fire, false);
+      if (running) CoolDown(e, field, BudState::Fire, false);
       break;
     case EnemyState::Dying:
       if (!running) break;

@@ -3,11 +3,11 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
-bool UpdateSlime(Enemy& enemy, SceneBase* scene);
-bool UpdateWalkingBomb(Enemy& enemy, SceneBase* scene);
-bool UpdateReaper(Enemy& enemy, SceneBase* scene);
-bool UpdateArmoredGhost(Enemy& enemy, SceneBase* scene);
-bool UpdateBudPlant(Enemy& enemy, SceneBase* scene);
-bool UpdateFireBud(Enemy& enemy, SceneBase* scene);
+bool UpdateSlime(Enemy& enemy, FieldWorld& field);
+bool UpdateWalkingBomb(Enemy& enemy, FieldWorld& field);
+bool UpdateReaper(Enemy& enemy, FieldWorld& field);
+bool UpdateArmoredGhost(Enemy& enemy, FieldWorld& field);
+bool UpdateBudPlant(Enemy& enemy, FieldWorld& field);
+bool UpdateFireBud(Enemy& enemy, FieldWorld& field);

@@ -7,7 +7,6 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/progress_rules.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/ground/ground_behaviours.h"
@@ -218,25 +217,24 @@ void Approach(Enemy& e, const Player& player) {
   else if (e.spare1 == 3 && d2 <= reach * (kRadius + 250.0f)) StartAttack(e, ReaperState::Volley);
 }
 
-void Scythe(Enemy& e, SceneBase* scene) {
+void Scythe(Enemy& e, FieldWorld& field) {
   PlayEnemySound(SoundEffect::Kama1);
-  scene->SpawnBullet(BulletKind::ScytheStrike, e.facing == 0 ? e.x + 10.0f : e.x - 10.0f, e.y, 0.0f,
+  field.SpawnBullet(BulletKind::ScytheStrike, e.facing == 0 ? e.x + 10.0f : e.x - 10.0f, e.y, 0.0f,
                      3.0f, 1, 1.0f, 0, 0.0f, 0.0f);
 }
 
 // The four quarters of a target orb around a point.
-void TargetOrbs(FieldWorld* field, float x, float y) {
-  if (field == nullptr) return;
+void TargetOrbs(FieldWorld& field, float x, float y) {
   constexpr float kOffsets[4][2] = {{10, 10}, {30, 10}, {10, 30}, {30, 30}};
   for (int i = 0; i < 4; ++i)
-    field->SpawnExplosion(ExplosionType::TargetOrb, x + kOffsets[i][0], y + kOffsets[i][1], 0.0f, 0.0f,
+    field.SpawnExplosion(ExplosionType::TargetOrb, x + kOffsets[i][0], y + kOffsets[i][1], 0.0f, 0.0f,
                           i, 0, 0, 0);
 }
 
-void Sweep(Enemy& e, SceneBase* scene) {
+void Sweep(Enemy& e, FieldWorld& field) {
   e.drawScale += 0.005f;
   const int f = ++e.frame;
-  if (f == 60) Scythe(e, scene);
+  if (f == 60) Scythe(e, field);
   if (f > 50 && f < 80 && f % 3 == 0) {
     // The scythe's tip on a 100-px circle, sweeping round.
     const float b = Radians(static_cast<float>(-3 * f));
@@ -244,34 +242,31 @@ void Sweep(Enemy& e, SceneBase* scene) {
     const float px = e.x + side * 100.0f * std::cos(b);
     const float py = e.y + 100.0f * std::sin(b);
     const float angle = Radians(static_cast<float>(e.facing == 0 ? f - 40 : 220 - f));
-    scene->SpawnBullet(BulletKind::AimedBarrage, px, py, angle, 4.0f, 1, 1.0f, 0, 1.0f, 1.0f);
-    TargetOrbs(EnemyField(scene), px, py);
+    field.SpawnBullet(BulletKind::AimedBarrage, px, py, angle, 4.0f, 1, 1.0f, 0, 1.0f, 1.0f);
+    TargetOrbs(field, px, py);
   }
   if (f > 139) BackToWaiting(e);
 }
 
-void Volley(Enemy& e, SceneBase* scene) {
+void Volley(Enemy& e, FieldWorld& field) {
   const int f = ++e.frame;
   if (++e.timerA >= 36) e.timerA = 12;
-  FieldWorld* field = EnemyField(scene);
-  if (f == 50 && field != nullptr)
-    field->SpawnExplosion(ExplosionType::DarkDreamA, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
+  if (f == 50)
+    field.SpawnExplosion(ExplosionType::DarkDreamA, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
   if (f % 5 == 0 && f > 50 && f < 150) {
     // One of the six emitters from the aimed cross to the offset ring.
     const BulletKind kind = static_cast<BulletKind>(ToInt(BulletKind::AimedCross) + KitRandom(5));
-    scene->SpawnBullet(kind, e.x, e.y, AngleToPlayer(e), 8.0f, 1, 0.99f, 0, 1.0f, 0.0f);
+    field.SpawnBullet(kind, e.x, e.y, AngleToPlayer(e), 8.0f, 1, 0.99f, 0, 1.0f, 0.0f);
     TargetOrbs(field, e.x, e.y);
   }
   if (f > 250) BackToWaiting(e);
 }
 
-void Die(Enemy& e, SceneBase* scene) {
+void Die(Enemy& e, FieldWorld& field) {
   if (e.frame == 0) {
-    if (FieldWorld* field = EnemyField(scene)) {
-      const int drops = e.level == 3 ? 3 : 1;
-      for (int i = 0; i < drops; ++i)
-        field->DropCoins(static_cast<int16_t>(e.moneyValue + KitRandom(e.moneyValue / 10)), e.x, e.y, 0, 0);
-    }
+    const int drops = e.level == 3 ? 3 : 1;
+    for (int i = 0; i < drops; ++i)
+      field.DropCoins(static_cast<int16_t>(e.moneyValue + KitRandom(e.moneyValue / 10)), e.x, e.y, 0, 0);
   }
   ++e.frame;
   if (e.frame >= 60) e.timerA = static_cast<int16_t>(e.timerA + 8);
@@ -280,11 +275,11 @@ void Die(Enemy& e, SceneBase* scene) {
 
 }  // namespace
 
-bool UpdateReaper(Enemy& e, SceneBase* scene) {
+bool UpdateReaper(Enemy& e, FieldWorld& field) {
   if (e.state == EnemyState::New) e.speed = 1.0f;
   Draw(e);
-  if (!IsFieldRunning(scene)) return true;
-  const Player* player = EnemyPlayer(scene);
+  if (!IsFieldRunning(field)) return true;
+  const Player* player = field.GetPlayer();
   switch (e.state) {
     case EnemyState::New:
       e.state = ReaperState::Wait;
@@ -303,17 +298,17 @@ bool UpdateReaper(Enemy& e, SceneBase* scene) {
       break;
     case ReaperState::CloseCut:
       e.drawScale += 0.005f;
-      if (++e.frame == 20) Scythe(e, scene);
+      if (++e.frame == 20) Scythe(e, field);
       if (e.frame == 60) BackToWaiting(e);
       break;
     case ReaperState::Sweep:
-      Sweep(e, scene);
+      Sweep(e, field);
       break;
     case ReaperState::Volley:
-      Volley(e, scene);
+      Volley(e, field);
       break;
     case EnemyState::Dying:
-      Die(e, scene);
+      Die(e, field);
       break;
     default:
       break;

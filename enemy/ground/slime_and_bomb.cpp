@@ -1,7 +1,6 @@
 // The slime (7), which walks the platforms, and the walking bomb (8), which
 // circles and bursts into two bomb shots when it dies.
 #include "core/draw_helpers.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/ground/ground_behaviours.h"
@@ -142,17 +141,16 @@ void CircleStep(Enemy& e) {
 }
 
 // One bomb that hurts the player and one that hurts the other enemies.
-void Blast(Enemy& e, SceneBase* scene) {
+void Blast(Enemy& e, FieldWorld& field) {
   for (uint8_t side : {uint8_t{1}, uint8_t{0}})
-    scene->SpawnBullet(BulletKind::Bomb, e.x, e.y, 0.0f, 0.0f, side, 1.0f, 0, 0.0f, 0.0f);
+    field.SpawnBullet(BulletKind::Bomb, e.x, e.y, 0.0f, 0.0f, side, 1.0f, 0, 0.0f, 0.0f);
 }
 
 }  // namespace
 
-bool UpdateSlime(Enemy& e, SceneBase* scene) {
+bool UpdateSlime(Enemy& e, FieldWorld& field) {
   DrawSlime(e);
-  FieldWorld* field = EnemyField(scene);
-  if (!IsFieldRunning(scene) || field == nullptr) return true;
+  if (!IsFieldRunning(field)) return true;
   switch (e.state) {
     case EnemyState::New:
       if (++e.frame > 30) {
@@ -162,7 +160,7 @@ bool UpdateSlime(Enemy& e, SceneBase* scene) {
       break;
     case SlimeState::Walk:
       StepWalkCycle(e);
-      WalkSlime(e, *field);
+      WalkSlime(e, field);
       break;
     case SlimeState::Pause:
       StepWalkCycle(e);
@@ -182,9 +180,9 @@ bool UpdateSlime(Enemy& e, SceneBase* scene) {
   return true;
 }
 
-bool UpdateWalkingBomb(Enemy& e, SceneBase* scene) {
+bool UpdateWalkingBomb(Enemy& e, FieldWorld& field) {
   DrawBomb(e);
-  if (!IsFieldRunning(scene)) return true;
+  if (!IsFieldRunning(field)) return true;
   switch (e.state) {
     case EnemyState::New:
       if (++e.frame >= kBombAppearFrames) {
@@ -198,7 +196,7 @@ bool UpdateWalkingBomb(Enemy& e, SceneBase* scene) {
       break;
     case EnemyState::Dying:
       ++e.frame;
-      if (e.frame == kBombBlastFrame) Blast(e, scene);
+      if (e.frame == kBombBlastFrame) Blast(e, field);
       if (e.frame > kBombLastFrame) e.dead = 1;
       break;
     default:

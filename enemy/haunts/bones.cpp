@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/haunts/haunt_behaviours.h"
@@ -33,24 +32,24 @@ int DyingColumn(int frame) {
   return 180;
 }
 
-void Draw(Enemy& e, SceneBase* scene) {
+void Draw(Enemy& e, FieldWorld& field) {
   const KitHandle sheet = EnemySprite(kSheet);
   if (e.subState == 0) {
     DrawEnemyCell(e, sheet, WalkColumn(e.frame) / kCellWidth, 0, kCellWidth, kCellHeight, 0, -2);
-    e.AnimationTick(scene, 20);
+    e.AnimationTick(field, 20);
   } else if (e.subState == kDyingLook) {
     SetAlphaBlend(255 - e.fadeAlpha);
     DrawEnemyCell(e, sheet, DyingColumn(e.frame) / kCellWidth, 0, kCellWidth, kCellHeight, 0, -2);
     SetAlphaBlend(255);
-    e.AnimationTick(scene, 100);
+    e.AnimationTick(field, 100);
   }
 }
 
 // p5 px a frame (twice that with the player at its height) for p4 x 40 px,
 // then back.
-void Patrol(Enemy& e, SceneBase* scene) {
+void Patrol(Enemy& e, FieldWorld& field) {
   float v = static_cast<float>(e.spawnParams[5]);
-  const Player* player = EnemyPlayer(scene);
+  const Player* player = field.GetPlayer();
   if (player != nullptr && std::fabs(e.y - player->y) < kLevelBand) v *= 2.0f;
   e.x += e.facing == 1 ? -v : v;
   e.velocityX += v;
@@ -62,16 +61,16 @@ void Patrol(Enemy& e, SceneBase* scene) {
 
 }  // namespace
 
-bool UpdateBones(Enemy& e, SceneBase* scene) {
-  Draw(e, scene);
+bool UpdateBones(Enemy& e, FieldWorld& field) {
+  Draw(e, field);
   e.DrawStrikeMark(20, 20);
-  if (!IsFieldRunning(scene)) return false;
+  if (!IsFieldRunning(field)) return false;
   if (e.state == EnemyState::Dying) {
     e.subState = kDyingLook;
     e.fadeAlpha = static_cast<int16_t>(e.fadeAlpha + kFadeStep);
     if (e.fadeAlpha >= kFadeEnd) e.dead = 1;
   } else if (e.state == EnemyState::New) {
-    Patrol(e, scene);
+    Patrol(e, field);
   }
   return true;
 }

@@ -8,7 +8,6 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -65,7 +64,7 @@ void DrawCell(const Enemy& e, int column, int row, int dx, int dy) {
                 -23 + dy);
 }
 
-void DrawSmall(Enemy& e, SceneBase* scene) {
+void DrawSmall(Enemy& e, FieldWorld& field) {
   const int b = e.timer % 8 == 0 ? 72 : 0;
   int column = 0;
   if (e.frame >= 15) column = b + 36;
@@ -81,7 +80,7 @@ void DrawSmall(Enemy& e, SceneBase* scene) {
     DrawCell(e, column, 0, dx, dy);
     ResetBlend();
   }
-  e.AnimationTick(scene, 20);
+  e.AnimationTick(field, 20);
 }
 
 void DrawGiantCell(const Enemy& e, float x, float y, int column, int row) {
@@ -108,20 +107,20 @@ void DrawGiant(Enemy& e) {
   if (++e.frame >= 20) e.frame = 0;
 }
 
-void DrawDying(Enemy& e, SceneBase* scene) {
+void DrawDying(Enemy& e, FieldWorld& field) {
   int column = 72;
   if (e.frame < 5) column = 0;
   else if (e.frame < 10) column = 36;
   SetAlphaBlend(255 - e.fadeAlpha);
   DrawCell(e, column, 92, 0, 0);
   ResetBlend();
-  e.AnimationTick(scene, 15);
+  e.AnimationTick(field, 15);
 }
 
-void Draw(Enemy& e, SceneBase* scene) {
-  if (e.pose == FairyPose::Small) DrawSmall(e, scene);
+void Draw(Enemy& e, FieldWorld& field) {
+  if (e.pose == FairyPose::Small) DrawSmall(e, field);
   else if (e.pose == FairyPose::Giant) DrawGiant(e);
-  else if (e.pose == FairyPose::Dying) DrawDying(e, scene);
+  else if (e.pose == FairyPose::Dying) DrawDying(e, field);
 }
 
 float Radians(float degrees) { return degrees * kPi / 180.0f; }
@@ -144,7 +143,7 @@ void HurtPlayerUnder(const Enemy& e, FieldWorld& field) {
   if (player->HitRectOverlaps(own.left, own.top, own.right, own.bottom)) player->TakeHit(&field, 1);
 }
 
-void Circle(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void Circle(Enemy& e, FieldWorld& field) {
   for (Enemy* boss : field.enemies) {
     if (!IsEnemyType(boss->type, EnemyType::Nerine)) continue;
     const float aimX = boss->x - 20.0f + e.targetX;
@@ -154,7 +153,7 @@ void Circle(Enemy& e, SceneBase* scene, FieldWorld& field) {
     e.velocityY = e.speed * std::sin(a);
     if (PointDistance(boss->x + 20.0f, boss->y, e.x, e.y) < 80) {
       e.speed = 6.0f;
-      e.FacePlayer(scene, 20.0f);
+      e.FacePlayer(field, 20.0f);
       NewPlace(e);
     } else {
       e.x += e.velocityX;
@@ -164,21 +163,21 @@ void Circle(Enemy& e, SceneBase* scene, FieldWorld& field) {
   }
 }
 
-void CircleShots(Enemy& e, SceneBase* scene, uint8_t pattern) {
+void CircleShots(Enemy& e, FieldWorld& field, uint8_t pattern) {
   const int t = e.timerE;
   const bool everyTwenty = t % 20 == 0 && t < 100;
   if (pattern == FairyPattern::CrossShots && everyTwenty) {
-    scene->SpawnBullet(BulletKind::AimedCross, e.x, e.y, 0.0f, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+    field.SpawnBullet(BulletKind::AimedCross, e.x, e.y, 0.0f, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
   } else if (pattern == FairyPattern::CrossBursts && t % 2 == 0 && ((t >= 12 && t <= 28) || (t >= 52 && t <= 68))) {
-    scene->SpawnBullet(BulletKind::AimedCross, e.x, e.y, 0.0f, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+    field.SpawnBullet(BulletKind::AimedCross, e.x, e.y, 0.0f, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
     PlayEnemySound(SoundEffect::BulletCommon);
   } else if (pattern == FairyPattern::Thunder && everyTwenty) {
     const float x = e.facing != 0 ? e.x - 100.0f : e.x + 100.0f;
-    scene->SpawnBullet(BulletKind::ThunderCaller, x, 280.0f, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
+    field.SpawnBullet(BulletKind::ThunderCaller, x, 280.0f, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
   }
 }
 
-void Dive(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void Dive(Enemy& e, FieldWorld& field) {
   const int t = e.timerE;
   if (t == 30) PlayVoiceByChance(1, VoiceTableKind::Boss, Game(), false, 80);
   if (t < 60) e.y -= 1.0f;
@@ -196,12 +195,12 @@ void Dive(Enemy& e, SceneBase* scene, FieldWorld& field) {
       e.dead = 1;
       for (int i = 0; i < 2; ++i)
         field.SpawnExplosion(ExplosionType::Explode1, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
-      HauntBlast(e, scene);
+      HauntBlast(e, field);
     }
   }
 }
 
-void Stamp(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void Stamp(Enemy& e, FieldWorld& field) {
   const int t = e.timerE;
   switch (e.timerB) {
     case 0:  // flying to the stamping point
@@ -252,7 +251,7 @@ void Stamp(Enemy& e, SceneBase* scene, FieldWorld& field) {
         e.timerB = 4;
         e.timerE = 0;
         StartScreenShake(2, 30);
-        scene->SpawnBullet(BulletKind::GroundStrike, e.x, e.y, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
+        field.SpawnBullet(BulletKind::GroundStrike, e.x, e.y, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
       } else {
         e.y += e.fallSpeed;
       }
@@ -312,27 +311,27 @@ void Rise(Enemy& e, FieldWorld& field) {
   }
 }
 
-void EndOfLife(Enemy& e, SceneBase* scene) {
+void EndOfLife(Enemy& e, FieldWorld& field) {
   if (e.timerE <= kLife || e.state != FairyState::Pattern) return;
   e.state = EnemyState::Dying;
   e.SetPose(FairyPose::Dying, true);
   PlayEnemySound(SoundEffect::EnBreak3);
-  scene->SpawnBullet(BulletKind::DarkRingEmitter, e.x, e.y, kPi, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+  field.SpawnBullet(BulletKind::DarkRingEmitter, e.x, e.y, kPi, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
 }
 
-void RunPattern(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void RunPattern(Enemy& e, FieldWorld& field) {
   const uint8_t pattern = e.spawnParams[0];
   switch (pattern) {
     case FairyPattern::CrossShots:
     case FairyPattern::CrossBursts:
     case FairyPattern::Thunder:
-      Circle(e, scene, field);
+      Circle(e, field);
       break;
     case FairyPattern::Dive:
-      Dive(e, scene, field);
+      Dive(e, field);
       break;
     case FairyPattern::Stamp:
-      Stamp(e, scene, field);
+      Stamp(e, field);
       break;
     case FairyPattern::Rise:
       Rise(e, field);
@@ -342,16 +341,15 @@ void RunPattern(Enemy& e, SceneBase* scene, FieldWorld& field) {
   }
   if (e.dead) return;
   ++e.timerE;
-  CircleShots(e, scene, pattern);
-  EndOfLife(e, scene);
+  CircleShots(e, field, pattern);
+  EndOfLife(e, field);
 }
 
 }  // namespace
 
-bool UpdateGhostFairy(Enemy& e, SceneBase* scene) {
-  Draw(e, scene);
-  FieldWorld* field = EnemyField(scene);
-  if (!IsFieldRunning(scene) || field == nullptr) return false;
+bool UpdateGhostFairy(Enemy& e, FieldWorld& field) {
+  Draw(e, field);
+  if (!IsFieldRunning(field)) return false;
   switch (e.state) {
     case EnemyState::New:
       if (++e.timerE > 60) {
@@ -362,7 +360,7 @@ bool UpdateGhostFairy(Enemy& e, SceneBase* scene) {
       }
       break;
     case FairyState::Pattern:
-      RunPattern(e, scene, *field);
+      RunPattern(e, field);
       break;
     case EnemyState::Dying:
       e.y -= 0.5f;

@@ -3,12 +3,12 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
-bool UpdateBones(Enemy& enemy, SceneBase* scene);
-bool UpdateVengefulSpirit(Enemy& enemy, SceneBase* scene);
-bool UpdateWillOWisp(Enemy& enemy, SceneBase* scene);
-bool UpdatePhantom(Enemy& enemy, SceneBase* scene);
-bool UpdateYinYangOrb(Enemy& enemy, SceneBase* scene);
-bool UpdateGhostFairy(Enemy& enemy, SceneBase* scene);
-bool UpdateSmallSnake(Enemy& enemy, SceneBase* scene);
+bool UpdateBones(Enemy& enemy, FieldWorld& field);
+bool UpdateVengefulSpirit(Enemy& enemy, FieldWorld& field);
+bool UpdateWillOWisp(Enemy& enemy, FieldWorld& field);
+bool UpdatePhantom(Enemy& enemy, FieldWorld& field);
+bool UpdateYinYangOrb(Enemy& enemy, FieldWorld& field);
+bool UpdateGhostFairy(Enemy& enemy, FieldWorld& field);
+bool UpdateSmallSnake(Enemy& enemy, FieldWorld& field);

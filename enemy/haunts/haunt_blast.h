@@ -4,10 +4,10 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
-void HauntBlast(const Enemy& enemy, SceneBase* scene);
+void HauntBlast(const Enemy& enemy, FieldWorld& field);
 
 // One explosion of 141 or 142 (drawn) at (x, y) with a drawn first
 // parameter 0..15.
-void HauntExplosion(SceneBase* scene, float x, float y);
+void HauntExplosion(FieldWorld& field, float x, float y);

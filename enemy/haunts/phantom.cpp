@@ -1,7 +1,6 @@
 // The phantom (70): a large ghost that stays where it was placed, notices
 // the player in two steps, turns to them and hurts only by touch.
 #include "core/float_to_int.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/haunts/haunt_behaviours.h"
@@ -20,29 +19,29 @@ constexpr uint8_t Noticing = 1;
 constexpr uint8_t Aware = 2;
 }  // namespace PhantomState
 
-bool Sees(Enemy& e, SceneBase* scene, int range, int halfAngle) {
-  return e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle);
+bool Sees(Enemy& e, FieldWorld& field, int range, int halfAngle) {
+  return e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle);
 }
 
 }  // namespace
 
-bool UpdatePhantom(Enemy& e, SceneBase* scene) {
+bool UpdatePhantom(Enemy& e, FieldWorld& field) {
   DrawEnemyCellUnmirrored(e, EnemySprite(kSheet), 0, 0, 113, 143, -56, -72);
-  if (!IsFieldRunning(scene)) return false;
+  if (!IsFieldRunning(field)) return false;
   switch (e.state) {
     case EnemyState::New:
       e.state = PhantomState::Unaware;
       break;
     case PhantomState::Unaware:
-      if (Sees(e, scene, 500, 90)) e.state = PhantomState::Noticing;
+      if (Sees(e, field, 500, 90)) e.state = PhantomState::Noticing;
       break;
     case PhantomState::Noticing:
-      if (Sees(e, scene, 350, 80)) e.state = PhantomState::Aware;
+      if (Sees(e, field, 350, 80)) e.state = PhantomState::Aware;
       break;
     case PhantomState::Aware:
       // Its look turns; the angle its cone uses stays.
-      if (Sees(e, scene, 400, 80)) {
-        if (const Player* player = EnemyPlayer(scene)) e.facing = e.x > player->x ? 1 : 0;
+      if (Sees(e, field, 400, 80)) {
+        if (const Player* player = field.GetPlayer()) e.facing = e.x > player->x ? 1 : 0;
       }
       break;
     case EnemyState::Dying:

@@ -1,7 +1,6 @@
 // The small snake (79), called by the snake boss: it hovers on the spot,
 // always facing the player, and fires one aimed shot per cycle by p0.
 #include "core/draw_helpers.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/haunts/haunt_behaviours.h"
@@ -76,14 +75,14 @@ void Appear(Enemy& e, FieldWorld& field) {
   e.state = SnakeState::Hover;
 }
 
-void Hover(Enemy& e, SceneBase* scene) {
+void Hover(Enemy& e, FieldWorld& field) {
   e.Wobble();
   ++e.timerE;
   const uint8_t pattern = e.spawnParams[0];
   if (pattern >= std::size(kShots)) return;  // p0 3 and up fire nothing
   const ShotRow& row = kShots[pattern];
   if (e.timerE == row.at)
-    scene->SpawnBullet(row.kind, e.x, e.y, AngleToPlayer(e), row.speed, 1, row.factor, 0, row.variant, 0.0f);
+    field.SpawnBullet(row.kind, e.x, e.y, AngleToPlayer(e), row.speed, 1, row.factor, 0, row.variant, 0.0f);
   if (e.timerE > row.cycle) e.timerE = 0;
 }
 
@@ -104,20 +103,19 @@ void Die(Enemy& e) {
 
 }  // namespace
 
-bool UpdateSmallSnake(Enemy& e, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
+bool UpdateSmallSnake(Enemy& e, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   if (e.pose == kDyingPose) DrawDying(e, running);
   else DrawHovering(e, running);
-  FieldWorld* field = EnemyField(scene);
-  if (!running || field == nullptr) return false;
-  e.FacePlayer(scene, 0.0f);
+  if (!running) return false;
+  e.FacePlayer(field, 0.0f);
   switch (e.state) {
     case EnemyState::New:
-      Appear(e, *field);
+      Appear(e, field);
       e.DrawStrikeMark(20, 20);
       break;
     case SnakeState::Hover:
-      Hover(e, scene);
+      Hover(e, field);
       e.DrawStrikeMark(20, 20);
       break;
     case EnemyState::Dying:

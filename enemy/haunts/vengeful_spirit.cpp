@@ -5,7 +5,6 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/ground/armored_ghost_death.h"
@@ -87,7 +86,7 @@ Cell AttackCell(int frame) {
   return frame < 30 ? kCells[frame / 5] : Cell{240, 216};
 }
 
-void Attack(Enemy& e, SceneBase* scene) {
+void Attack(Enemy& e, FieldWorld& field) {
   const Cell cell = AttackCell(e.frame);
   DrawBody(e, cell.x, cell.y);
   if (e.frame >= 10 && e.frame < 30) {
@@ -99,7 +98,7 @@ void Attack(Enemy& e, SceneBase* scene) {
       ResetBlend();
     }
   }
-  if (!IsFieldRunning(scene)) return;
+  if (!IsFieldRunning(field)) return;
   if (e.frame >= kAttackFrames) {
     e.frame = 0;
     e.subState = SpiritMove::Lurk;
@@ -108,8 +107,8 @@ void Attack(Enemy& e, SceneBase* scene) {
   }
   if (e.frame == 15) {
     PlayEnemySound(SoundEffect::Sword1);
-    const float angle = FacingTowardPlayer(e, scene) == 1 ? 180.0f : 0.0f;  // the wave takes degrees
-    scene->SpawnBullet(BulletKind::Wave, e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
+    const float angle = FacingTowardPlayer(e, field) == 1 ? 180.0f : 0.0f;  // the wave takes degrees
+    field.SpawnBullet(BulletKind::Wave, e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
   }
 }
 
@@ -117,26 +116,26 @@ bool TouchesAnyBlock(const Enemy& e, FieldWorld& field) {
   return field.blockIndex.TouchesSolid(e.GetHitRect());
 }
 
-void FallAndNotice(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void FallAndNotice(Enemy& e, FieldWorld& field) {
   if (e.fallSpeed < kFallLimit) e.fallSpeed += kGravity;
   if (TouchesAnyBlock(e, field)) e.fallSpeed = 0.0f;
   else e.y += e.fallSpeed;
   if (e.fallSpeed != 0.0f) return;  // in the air it neither notices nor turns
   if (e.state == SpiritState::Unaware &&
-      e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), 350, 90)) {
+      e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), 350, 90)) {
     e.state = SpiritState::Aware;
     e.timerA = 0;
     e.cooldown = 10;
   }
   if (e.cooldown != 0) {
-    e.facing = FacingTowardPlayer(e, scene);
+    e.facing = FacingTowardPlayer(e, field);
     e.SyncFacingAngle();
   }
 }
 
 }  // namespace
 
-bool UpdateVengefulSpirit(Enemy& e, SceneBase* scene) {
+bool UpdateVengefulSpirit(Enemy& e, FieldWorld& field) {
   switch (e.state) {
     case EnemyState::New:
       e.state = SpiritState::Unaware;
@@ -144,14 +143,13 @@ bool UpdateVengefulSpirit(Enemy& e, SceneBase* scene) {
     case SpiritState::Unaware:
     case SpiritState::Aware: {
       if (e.subState == SpiritMove::Lurk) Lurk(e);
-      else if (e.subState == SpiritMove::Attack) Attack(e, scene);
-      FieldWorld* field = EnemyField(scene);
-      if (IsFieldRunning(scene) && field != nullptr) FallAndNotice(e, scene, *field);
+      else if (e.subState == SpiritMove::Attack) Attack(e, field);
+      if (IsFieldRunning(field)) FallAndNotice(e, field);
       break;
     }
     case EnemyState::Dying:
       DrawGhostDeath(e, EnemySprite(DyingSheet(e.level)), 0);
-      if (IsFieldRunning(scene)) RunGhostDeath(e);
+      if (IsFieldRunning(field)) RunGhostDeath(e);
       break;
     default:
       break;

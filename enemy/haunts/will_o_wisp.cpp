@@ -1,7 +1,6 @@
 // The will-o'-wisp (69): a bobbing flame that faces the player and throws
 // flame shards at them every 201 frames, three at a time from level 2 on.
 #include "core/draw_helpers.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/haunts/haunt_behaviours.h"
@@ -68,10 +67,10 @@ void StepFlame(Enemy& e) {
   if (++e.timer >= 21) e.timer = 0;
 }
 
-void Volley(Enemy& e, SceneBase* scene) {
+void Volley(Enemy& e, FieldWorld& field) {
   const float a = AngleToPlayer(e);
   const auto shard = [&](float angle) {
-    scene->SpawnBullet(BulletKind::FireShard, e.x, e.y, angle, 4.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+    field.SpawnBullet(BulletKind::FireShard, e.x, e.y, angle, 4.0f, 1, 1.01f, 0, 0.0f, 0.0f);
   };
   shard(a);
   if (e.level > 1) {
@@ -82,10 +81,10 @@ void Volley(Enemy& e, SceneBase* scene) {
 
 }  // namespace
 
-bool UpdateWillOWisp(Enemy& e, SceneBase* scene) {
+bool UpdateWillOWisp(Enemy& e, FieldWorld& field) {
   Draw(e);
-  if (!IsFieldRunning(scene)) return false;
-  e.facing = FacingTowardPlayer(e, scene);  // its cone's angle stays
+  if (!IsFieldRunning(field)) return false;
+  e.facing = FacingTowardPlayer(e, field);  // its cone's angle stays
   e.DrawStrikeMark(15, 20);
   switch (e.state) {
     case EnemyState::New:
@@ -101,7 +100,7 @@ bool UpdateWillOWisp(Enemy& e, SceneBase* scene) {
       StepFlame(e);
       e.Wobble();
       if (++e.timerB > kVolleyPeriod) e.timerB = 0;
-      if (e.timerB == 0) Volley(e, scene);
+      if (e.timerB == 0) Volley(e, field);
       break;
     default:
       break;

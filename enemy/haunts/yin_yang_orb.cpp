@@ -6,7 +6,6 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/enemy_type.h"
@@ -55,7 +54,7 @@ Volley VolleyFor(const Enemy& creator) {
   return {BulletKind::SpellFire, 20.0f, 1.0f};
 }
 
-void Spin(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void Spin(Enemy& e, FieldWorld& field) {
   e.timerD = static_cast<int16_t>(e.timerD + 2);
   if (e.timerD == 360) e.timerD = 0;
   if (e.timerD == 0 || e.timerD == 180)
@@ -65,7 +64,7 @@ void Spin(Enemy& e, SceneBase* scene, FieldWorld& field) {
     for (Enemy* creator : field.enemies) {
       if (!IsEnemyType(creator->type, EnemyType::Sorane)) continue;
       const Volley v = VolleyFor(*creator);
-      scene->SpawnBullet(v.kind, e.x, e.y, AngleToPlayer(e), v.speed, 1, v.factor, 0, 0.0f, 0.0f);
+      field.SpawnBullet(v.kind, e.x, e.y, AngleToPlayer(e), v.speed, 1, v.factor, 0, 0.0f, 0.0f);
     }
   }
   // The hover: up and down only.
@@ -74,14 +73,14 @@ void Spin(Enemy& e, SceneBase* scene, FieldWorld& field) {
   e.y += 2.0f * std::sin(3.0f * a) * 0.5f;
 }
 
-void Burst(Enemy& e, SceneBase* scene, FieldWorld& field) {
+void Burst(Enemy& e, FieldWorld& field) {
   const int t = e.timerA;
   if (t == 1) field.SpawnExplosion(ExplosionType::PowerWave, e.x, e.y, 0.0f, 0.0f, 5, 0, 0, 0);
-  if (t == 50) HauntBlast(e, scene);
+  if (t == 50) HauntBlast(e, field);
   if (t >= 50 && t <= 60 && t % 2 == 0)
-    scene->SpawnBullet(BulletKind::Ring8, e.x, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+    field.SpawnBullet(BulletKind::Ring8, e.x, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0, 0.0f, 0.0f);
   if (t == 61) {
-    scene->SpawnBullet(BulletKind::AimedRing8, e.x, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+    field.SpawnBullet(BulletKind::AimedRing8, e.x, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0, 0.0f, 0.0f);
     e.dead = 1;
   }
   ++e.timerA;
@@ -89,22 +88,21 @@ void Burst(Enemy& e, SceneBase* scene, FieldWorld& field) {
 
 }  // namespace
 
-bool UpdateYinYangOrb(Enemy& e, SceneBase* scene) {
+bool UpdateYinYangOrb(Enemy& e, FieldWorld& field) {
   Draw(e);
-  FieldWorld* field = EnemyField(scene);
-  if (!IsFieldRunning(scene) || field == nullptr) return false;
+  if (!IsFieldRunning(field)) return false;
   switch (e.state) {
     case EnemyState::New:
       e.state = OrbState::Spin;
       break;
     case OrbState::Spin:
-      Spin(e, scene, *field);
+      Spin(e, field);
       break;
     case OrbState::Burst:
-      Burst(e, scene, *field);
+      Burst(e, field);
       break;
     case EnemyState::Dying:
-      HauntExplosion(scene, e.x, e.y);
+      HauntExplosion(field, e.x, e.y);
       PlayEnemySound(SoundEffect::Bomb1);
       e.dead = 1;
       return true;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace akari {
 
@@ -38,14 +38,14 @@ constexpr float kCentreY = 560.0f;
 
 // The created step (state 12), which the doll-user (type 87) shares: she
 // waits, invulnerable, idling, for the event script.
-void EnterWaiting(Enemy& boss, SceneBase* scene);
+void EnterWaiting(Enemy& boss, FieldWorld& field);
 
 // Draws the pose (the pillar of pose 4 with its sparks and sounds, the fall
 // and fade of pose 30) and advances its counters while the field runs.
-void Draw(Enemy& boss, SceneBase* scene);
+void Draw(Enemy& boss, FieldWorld& field);
 // Waiting, starting, pausing, moving, attacking and the defeat.
-void Act(Enemy& boss, SceneBase* scene);
+void Act(Enemy& boss, FieldWorld& field);
 // The attacks (state 2), timerA the frame, timerB the attack.
-void Attack(Enemy& boss, SceneBase* scene);
+void Attack(Enemy& boss, FieldWorld& field);
 
 }  // namespace akari

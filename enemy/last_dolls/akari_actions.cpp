@@ -73,23 +73,23 @@ void Sink(Enemy& boss) {
 
 // She vanishes where she is and comes back at the arena's middle point;
 // while away she can neither be hurt nor hurt by touch.
-void Teleport(Enemy& boss, SceneBase* scene) {
+void Teleport(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 1) {
     boss.invulnerable = 1;
-    late_boss::AppearBurst(scene, boss.x, boss.y);
+    late_boss::AppearBurst(field, boss.x, boss.y);
     PlayEnemySound(SoundEffect::Spawn1);
   } else if (boss.timerA == kTeleportReappear) {
     boss.invulnerable = 0;
     boss.x = kCentreX;
     boss.y = kCentreY;
-    late_boss::AppearBurst(scene, boss.x, boss.y);
+    late_boss::AppearBurst(field, boss.x, boss.y);
     PlayEnemySound(SoundEffect::Spawn1);
   } else if (boss.timerA == kTeleportEnd) {
     EndMove(boss);
   }
 }
 
-void MoveStep(Enemy& boss, SceneBase* scene) {
+void MoveStep(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 0) boss.timerB = static_cast<int16_t>(KitRandom(2));
   ++boss.timerA;
   switch (static_cast<Move>(boss.timerB)) {
@@ -100,12 +100,12 @@ void MoveStep(Enemy& boss, SceneBase* scene) {
       Sink(boss);
       break;
     case Move::Teleport:
-      Teleport(boss, scene);
+      Teleport(boss, field);
       break;
   }
 }
 
-void Defeated(Enemy& boss, SceneBase* scene) {
+void Defeated(Enemy& boss, FieldWorld& field) {
   if (boss.dead != 0) return;
   // The counter reads 1 on her first dying frame and again while she falls
   // and as she lands, so the fade holds until she lies on the floor.
@@ -119,19 +119,19 @@ void Defeated(Enemy& boss, SceneBase* scene) {
   }
   if (boss.fadeAlpha <= kDefeatEnd) {
     boss.dead = 1;
-    OnBossDefeated(scene, boss);
+    OnBossDefeated(field, boss);
   }
 }
 
 }  // namespace
 
-void EnterWaiting(Enemy& boss, SceneBase* /*scene*/) {
+void EnterWaiting(Enemy& boss, FieldWorld& /*field*/) {
   boss.state = state::Waiting;
   boss.SetPose(static_cast<int16_t>(Pose::Idle), true);
   boss.invulnerable = 1;
 }
 
-void Act(Enemy& boss, SceneBase* scene) {
+void Act(Enemy& boss, FieldWorld& field) {
   switch (boss.state) {
     case state::Waiting:
       break;  // the event script starts her
@@ -150,13 +150,13 @@ void Act(Enemy& boss, SceneBase* scene) {
       }
       break;
     case state::Moving:
-      MoveStep(boss, scene);
+      MoveStep(boss, field);
       break;
     case state::Attacking:
-      Attack(boss, scene);
+      Attack(boss, field);
       break;
     case state::Defeated:
-      Defeated(boss, scene);
+      Defeated(boss, field);
       break;
     default:
       break;  // any other state only draws and shows its mark

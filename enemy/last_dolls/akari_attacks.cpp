@@ -11,6 +11,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/last_dolls/akari.h"
 #include "enemy/last_dolls/boss_calls.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 
@@ -59,7 +60,7 @@ AttackKind Choose(Enemy& boss) {
 
 void SetPose(Enemy& boss, Pose pose) { boss.SetPose(static_cast<int16_t>(pose), true); }
 
-void FireBurst(Enemy& boss, SceneBase* scene) {
+void FireBurst(Enemy& boss, FieldWorld& field) {
   const float x = boss.x;
   const float y = boss.y;
   switch (boss.timerA) {
@@ -67,32 +68,32 @@ void FireBurst(Enemy& boss, SceneBase* scene) {
       SetPose(boss, Pose::Cast);
       break;
     case 30:
-      Effect(scene, ExplosionType::Charge, x - 5.0f, y - 50.0f);
+      Effect(field, ExplosionType::Charge, x - 5.0f, y - 50.0f);
       PlayEnemySound(SoundEffect::Ghost2);
       Voice(8, 50);
       break;
     case 60:
-      Effect(scene, ExplosionType::Destroy, x - 5.0f, y - 50.0f);
+      Effect(field, ExplosionType::Destroy, x - 5.0f, y - 50.0f);
       break;
     case 90:
       PlayEnemySound(SoundEffect::Ghost4);
       for (int i = 0; i < 5; ++i) {
-        Effect(scene, ExplosionType::FireTrail, x - 5.0f, y - 100.0f);
+        Effect(field, ExplosionType::FireTrail, x - 5.0f, y - 100.0f);
         // The cast orbs carry the points they fly to in their velocity.
-        Effect(scene, ExplosionType::CastBlast, x, y, x - 300.0f, y - 200.0f, 6);
-        Effect(scene, ExplosionType::CastBlast, x, y, x + 300.0f, y - 200.0f, 6);
+        Effect(field, ExplosionType::CastBlast, x, y, x - 300.0f, y - 200.0f, 6);
+        Effect(field, ExplosionType::CastBlast, x, y, x + 300.0f, y - 200.0f, 6);
       }
       break;
   }
   if (boss.timerA > 200) EndAttack(boss);
 }
 
-void TwinWaves(Enemy& boss, SceneBase* scene) {
+void TwinWaves(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 1) SetPose(boss, Pose::Slash);
   if (boss.timerA == 20) {
     Voice(1, 75);
-    Shot(scene, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, 0.0f, 1.0f);
-    Shot(scene, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, late_boss::kPi, 1.0f);
+    Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, 0.0f, 1.0f);
+    Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, late_boss::kPi, 1.0f);
     PlayEnemySound(SoundEffect::Kama1);
     PlayEnemySound(SoundEffect::Ghost1);
   }
@@ -114,12 +115,12 @@ constexpr SweepStep kSweep[] = {
     {210, late_boss::kPi, BulletKind::AimedCross},
 };
 
-void SweepingWaves(Enemy& boss, SceneBase* scene) {
+void SweepingWaves(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 1) SetPose(boss, Pose::Sweep);
   for (const SweepStep& s : kSweep) {
     if (boss.timerA != s.frame) continue;
-    Shot(scene, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 3.0f, 1.01f, s.waveVariant, 1.0f);
-    Shot(scene, s.emitter, boss.x, boss.y, 0.0f, 3.0f, 1.01f);
+    Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 3.0f, 1.01f, s.waveVariant, 1.0f);
+    Shot(field, s.emitter, boss.x, boss.y, 0.0f, 3.0f, 1.01f);
     PlayEnemySound(SoundEffect::Kama1);
     if (s.frame == kSweep[0].frame) Voice(2, 75);
   }
@@ -136,19 +137,19 @@ constexpr float kRainTop = 40.0f;
 constexpr int16_t kRainFirst = 200;
 constexpr int16_t kRainLast = 209;
 
-void PillarAndRain(Enemy& boss, SceneBase* scene) {
+void PillarAndRain(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 1) {
     SetPose(boss, Pose::Pillar);
     // Draws below 50 play voice 0, the rest voice 6.
     PlayOneOfTwoVoices(6, 0, VoiceTableKind::Boss, Game(), false, 50, 51);
   }
   if (boss.timerA == 150) {
-    for (float d : kRainOffsets) Effect(scene, ExplosionType::TargetMark, boss.x + d, kRainMarkY, 0.0f, 0.0f, 0, 50);
+    for (float d : kRainOffsets) Effect(field, ExplosionType::TargetMark, boss.x + d, kRainMarkY, 0.0f, 0.0f, 0, 50);
   }
   if (boss.timerA >= kRainFirst && boss.timerA <= kRainLast) {
     const float variant = 1.2f - 0.1f * static_cast<float>(boss.timerA - kRainFirst);
     for (float d : kRainOffsets) {
-      Shot(scene, BulletKind::WallBurstShot, boss.x + d, kRainTop, late_boss::kHalfPi, 20.0f, 1.0f, variant);
+      Shot(field, BulletKind::WallBurstShot, boss.x + d, kRainTop, late_boss::kHalfPi, 20.0f, 1.0f, variant);
     }
     if (boss.timerA == kRainFirst) {
       PlayEnemySound(SoundEffect::SpExp2);
@@ -169,13 +170,13 @@ constexpr SpearPoint kSpearsPattern1[] = {
 constexpr int16_t kVolleyRestart = 151;  // frame 151 goes back to frame 2
 constexpr int16_t kVolleys = 4;
 
-void DollSpears(Enemy& boss, SceneBase* scene) {
+void DollSpears(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 1) {
     boss.timerD = static_cast<int16_t>(KitRandom(1));
     SetPose(boss, Pose::Cast);
     Voice(boss.timerD == 0 ? 3 : 4, 100);
   }
-  const Player* player = EnemyPlayer(scene);
+  const Player* player = field.GetPlayer();
   const float side = player != nullptr && boss.x < player->x ? -1.0f : 1.0f;
   const std::span<const SpearPoint> points =
       boss.timerD == 0 ? std::span<const SpearPoint>(kSpearsPattern0) : std::span<const SpearPoint>(kSpearsPattern1);
@@ -183,7 +184,7 @@ void DollSpears(Enemy& boss, SceneBase* scene) {
     if (boss.timerA != p.frame) continue;
     // The frame number is the spears' speed factor; the gathering point
     // rides in variant and turn rate.
-    Shot(scene, BulletKind::DollSpear, boss.x, boss.y - 40.0f, 0.0f, 4.0f, static_cast<float>(boss.timerA),
+    Shot(field, BulletKind::DollSpear, boss.x, boss.y - 40.0f, 0.0f, 4.0f, static_cast<float>(boss.timerA),
          boss.x + p.away * side, boss.y + p.dy);
   }
   if (boss.timerA >= 35 && boss.timerA <= 140 && boss.timerA % 5 == 0) PlayEnemySound(SoundEffect::KatanaSwing1);
@@ -199,7 +200,7 @@ void DollSpears(Enemy& boss, SceneBase* scene) {
 constexpr float kWispX = 2080.0f;
 constexpr float kWispY = 440.0f;
 
-void WillOWisp(Enemy& boss, SceneBase* scene) {
+void WillOWisp(Enemy& boss, FieldWorld& field) {
   switch (boss.timerA) {
     case 1:
       SetPose(boss, Pose::Cast);
@@ -207,11 +208,11 @@ void WillOWisp(Enemy& boss, SceneBase* scene) {
       break;
     case 30:
       PlayEnemySound(SoundEffect::Ghost2);
-      Effect(scene, ExplosionType::Charge, kWispX, kWispY);
+      Effect(field, ExplosionType::Charge, kWispX, kWispY);
       break;
     case 60:
-      Effect(scene, ExplosionType::Destroy, kWispX, kWispY);
-      Effect(scene, ExplosionType::AkariAppear, kWispX, kWispY);
+      Effect(field, ExplosionType::Destroy, kWispX, kWispY);
+      Effect(field, ExplosionType::AkariAppear, kWispX, kWispY);
       PlayEnemySound(SoundEffect::Spawn1);
       break;
     case 180:
@@ -220,13 +221,13 @@ void WillOWisp(Enemy& boss, SceneBase* scene) {
   }
 }
 
-void Special(Enemy& boss, SceneBase* scene) {
+void Special(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 1) {
     SetPose(boss, Pose::Cast);
     Voice(7, 75);
   }
   if (boss.timerA == 30) {
-    Effect(scene, ExplosionType::AkariSpecial, boss.x, boss.y - 80.0f, 0.0f, 0.0f,
+    Effect(field, ExplosionType::AkariSpecial, boss.x, boss.y - 80.0f, 0.0f, 0.0f,
            TruncToInt(boss.x - 250.0f), TruncToInt(boss.y - 250.0f));
     PlayEnemySound(SoundEffect::Katana1);
     PlayEnemySound(SoundEffect::Spawn1);
@@ -237,30 +238,30 @@ void Special(Enemy& boss, SceneBase* scene) {
 
 }  // namespace
 
-void Attack(Enemy& boss, SceneBase* scene) {
+void Attack(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 0) boss.timerB = static_cast<int16_t>(Choose(boss));
   ++boss.timerA;
   switch (static_cast<AttackKind>(boss.timerB)) {
     case AttackKind::FireBurst:
-      FireBurst(boss, scene);
+      FireBurst(boss, field);
       break;
     case AttackKind::TwinWaves:
-      TwinWaves(boss, scene);
+      TwinWaves(boss, field);
       break;
     case AttackKind::SweepingWaves:
-      SweepingWaves(boss, scene);
+      SweepingWaves(boss, field);
       break;
     case AttackKind::PillarAndRain:
-      PillarAndRain(boss, scene);
+      PillarAndRain(boss, field);
       break;
     case AttackKind::DollSpears:
-      DollSpears(boss, scene);
+      DollSpears(boss, field);
       break;
     case AttackKind::WillOWisp:
-      WillOWisp(boss, scene);
+      WillOWisp(boss, field);
       break;
     case AttackKind::Special:
-      Special(boss, scene);
+      Special(boss, field);
       break;
   }
 }

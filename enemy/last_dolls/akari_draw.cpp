@@ -46,13 +46,13 @@ constexpr float kSparkSpread = 200.0f;
 constexpr float kSparkDrop = 55.0f;
 
 // The pillar's sounds, sparks and shake by the pose's frame.
-void PillarCues(const Enemy& boss, SceneBase* scene) {
+void PillarCues(const Enemy& boss, FieldWorld& field) {
   if (boss.frame == 5) PlayEnemySound(SoundEffect::Ghost1);
   if (boss.frame < kSparksBefore) {
     const float x = boss.x - kSparkSpread + static_cast<float>(KitRandom(400));
     const float y = boss.y + kSparkDrop;
-    late_boss::Effect(scene, ExplosionType::PlasmaFleck, x, y, late_boss::SideThrow());
-    late_boss::Effect(scene, ExplosionType::SpearSpark, x, y, late_boss::SideThrow());
+    late_boss::Effect(field, ExplosionType::PlasmaFleck, x, y, late_boss::SideThrow());
+    late_boss::Effect(field, ExplosionType::SpearSpark, x, y, late_boss::SideThrow());
   }
   if (boss.frame == 76) {
     PlayEnemySound(SoundEffect::SoraneSpell1);
@@ -98,8 +98,8 @@ void DrawDefeated(Enemy& boss, bool running) {
 
 }  // namespace
 
-void Draw(Enemy& boss, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
+void Draw(Enemy& boss, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   // Waiting for the event script and starting, she idles whatever her pose.
   const bool idling = boss.state == state::Waiting || boss.state == state::Starting;
   if (!idling && boss.invulnerable != 0) return;  // vanished
@@ -110,7 +110,7 @@ void Draw(Enemy& boss, SceneBase* scene) {
   const pose_table::Pose* pose = pose_table::FindPose(kPoses, idling ? Id(Pose::Idle) : boss.pose);
   if (pose == nullptr) return;
   if (pose->pose == Id(Pose::Pillar)) {
-    if (running) PillarCues(boss, scene);
+    if (running) PillarCues(boss, field);
     if (boss.frame >= kPillarFrom) DrawPillar(boss);
   }
   if (const Cell* cell = pose_table::FindCell(*pose, boss.frame)) pose_table::DrawCell(boss, *cell);

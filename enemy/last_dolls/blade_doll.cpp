@@ -18,6 +18,7 @@
 #include "enemy/last_dolls/last_doll_behaviours.h"
 #include "enemy/pose_table.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 
@@ -88,20 +89,20 @@ constexpr int kAfterImageRandom = 96;
 
 // A doll killed with a full stack of marks bursts over its first two
 // dying frames.
-void MarkedKillBursts(const Enemy& d, SceneBase* scene) {
+void MarkedKillBursts(const Enemy& d, FieldWorld& field) {
   if (d.markedKill == 0) return;
   if (d.frame == 1) {
     PlayEnemySound(SoundEffect::BYousei1);
-    late_boss::PackBursts(scene, d.x, d.y, 4, 8);
+    late_boss::PackBursts(field, d.x, d.y, 4, 8);
   } else if (d.frame == 2) {
-    late_boss::PackBursts(scene, d.x, d.y, 2, 6);
+    late_boss::PackBursts(field, d.x, d.y, 2, 6);
   }
 }
 
-void Draw(Enemy& d, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
+void Draw(Enemy& d, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   if (const pose_table::Pose* pose = pose_table::FindPose(kPoses, d.pose)) {
-    if (pose->pose == Id(Pose::Dying) && running) MarkedKillBursts(d, scene);
+    if (pose->pose == Id(Pose::Dying) && running) MarkedKillBursts(d, field);
     if (const Cell* cell = pose_table::FindCell(*pose, d.frame)) {
       if (pose->pose == Id(Pose::Dash)) {
         for (int i = 0; i < 5; ++i) {
@@ -115,7 +116,7 @@ void Draw(Enemy& d, SceneBase* scene) {
     if (running) pose_table::Advance(d, *pose);
   }
   const bool auraShown = d.pose != static_cast<int16_t>(Pose::Vanished) && d.pose != static_cast<int16_t>(Pose::Dying);
-  if (d.level == 2 && auraShown) doll_aura::Draw(d, scene, kAuraLeft);
+  if (d.level == 2 && auraShown) doll_aura::Draw(d, field, kAuraLeft);
 }
 
 // ---- Behaviour ----
@@ -123,12 +124,12 @@ void Draw(Enemy& d, SceneBase* scene) {
 constexpr int kSightRange = 400;
 constexpr int kSightHalfAngle = 80;
 
-bool SeesPlayer(Enemy& d, SceneBase* scene) {
-  return d.CanSeePlayerInCone(scene, TruncToInt(d.x), TruncToInt(d.y), kSightRange, kSightHalfAngle);
+bool SeesPlayer(Enemy& d, FieldWorld& field) {
+  return d.CanSeePlayerInCone(field, TruncToInt(d.x), TruncToInt(d.y), kSightRange, kSightHalfAngle);
 }
 
-void FacePlayer(Enemy& d, SceneBase* scene) {
-  if (const Player* player = EnemyPlayer(scene)) d.facing = d.x > player->x ? 1 : 0;
+void FacePlayer(Enemy& d, FieldWorld& field) {
+  if (const Player* player = field.GetPlayer()) d.facing = d.x > player->x ? 1 : 0;
 }
 
 constexpr float kDashSpeed = 12.0f;
@@ -136,8 +137,8 @@ constexpr float kDashSlowing = 0.5f;
 constexpr float kDashFloor = 5.0f;
 constexpr int kDashNear = 50;
 
-void Dasher(Enemy& d, SceneBase* scene) {
-  const Player* player = EnemyPlayer(scene);
+void Dasher(Enemy& d, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
   switch (d.timerC) {
     case 0:
       if (++d.timerB > 70) {
@@ -175,8 +176,8 @@ void Dasher(Enemy& d, SceneBase* scene) {
       ++d.timerB;
       if (wait < 0 || d.timerB <= wait) break;
       d.SetPose(static_cast<int16_t>(Pose::Slash), true);
-      Shot(scene, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
-      Effect(scene, ExplosionType::Slash1, d.x, d.y, 0.0f, 0.0f, d.facing);
+      Shot(field, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
+      Effect(field, ExplosionType::Slash1, d.x, d.y, 0.0f, 0.0f, d.facing);
       PlayEnemySound(SoundEffect::Cqc1);
       PlayEnemySound(SoundEffect::KatanaHit4);
       d.timerB = 0;
@@ -194,25 +195,25 @@ void Dasher(Enemy& d, SceneBase* scene) {
 
 constexpr int16_t kThrowCycle = 200;  // the count runs 0..200
 
-void Thrower(Enemy& d, SceneBase* scene, bool seen) {
+void Thrower(Enemy& d, FieldWorld& field, bool seen) {
   ++d.timerA;
   if (d.timerA == 20) d.SetPose(static_cast<int16_t>(Pose::Throw), true);
-  if (d.timerA % 20 == 0 && d.timerA < 100) Shot(scene, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
+  if (d.timerA % 20 == 0 && d.timerA < 100) Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
   if (d.timerA > kThrowCycle) {
     d.timerA = 0;
     if (!seen) d.state = state::Watching;
   }
 }
 
-void Hunt(Enemy& d, SceneBase* scene) {
-  const bool seen = SeesPlayer(d, scene);
-  if (seen) FacePlayer(d, scene);
+void Hunt(Enemy& d, FieldWorld& field) {
+  const bool seen = SeesPlayer(d, field);
+  if (seen) FacePlayer(d, field);
   switch (static_cast<Role>(d.spawnParams[4])) {
     case Role::Dasher:
-      Dasher(d, scene);
+      Dasher(d, field);
       break;
     case Role::Thrower:
-      Thrower(d, scene, seen);
+      Thrower(d, field, seen);
       break;
     case Role::Counter:
       ++d.timerA;
@@ -224,22 +225,22 @@ void Hunt(Enemy& d, SceneBase* scene) {
 
 }  // namespace
 
-bool UpdateBladeDoll(Enemy& d, SceneBase* scene) {
-  Draw(d, scene);
-  if (!IsFieldRunning(scene)) return false;
+bool UpdateBladeDoll(Enemy& d, FieldWorld& field) {
+  Draw(d, field);
+  if (!IsFieldRunning(field)) return false;
   switch (d.state) {
     case EnemyState::New:
       d.state = state::Watching;
       break;
     case state::Watching:
       d.pose = static_cast<int16_t>(Pose::Watch);
-      if (SeesPlayer(d, scene)) {
-        FacePlayer(d, scene);
+      if (SeesPlayer(d, field)) {
+        FacePlayer(d, field);
         d.state = state::Hunting;
       }
       break;
     case state::Hunting:
-      Hunt(d, scene);
+      Hunt(d, field);
       break;
     case EnemyState::Dying:
       if (d.frame == 1) d.SetPose(static_cast<int16_t>(Pose::Dying), false);

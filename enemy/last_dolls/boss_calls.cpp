@@ -6,21 +6,21 @@ namespace late_boss {
 
 float SideThrow() { return static_cast<float>(KitRandom(3) - 2); }
 
-void AppearBurst(SceneBase* scene, float x, float y) {
+void AppearBurst(FieldWorld& field, float x, float y) {
   constexpr int kPairs = 5;
   for (int i = 0; i < kPairs; ++i) {
-    Effect(scene, ExplosionType::EnemyAppear, x, y, SideThrow());
-    Effect(scene, ExplosionType::SpearFlare, x, y, SideThrow());
+    Effect(field, ExplosionType::EnemyAppear, x, y, SideThrow());
+    Effect(field, ExplosionType::SpearFlare, x, y, SideThrow());
   }
 }
 
-void PackBursts(SceneBase* scene, float x, float y, int minSize, int sizeSpread) {
+void PackBursts(FieldWorld& field, float x, float y, int minSize, int sizeSpread) {
   constexpr int kBursts = 100;
   for (int i = 0; i < kBursts; ++i) {
     const float vx = SideThrow();
     const int size = KitRandom(sizeSpread) + minSize;
     const int speedClass = KitRandom(2) + 2;
-    Effect(scene, ExplosionType::PackBurst, x, y, vx, 0.0f, size, speedClass);
+    Effect(field, ExplosionType::PackBurst, x, y, vx, 0.0f, size, speedClass);
   }
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 
-#include "core/scene_base.h"
 #include "field/effects/explosion_type.h"
 #include "field/field_world.h"
 #include "player/shots/bullet_kind.h"
@@ -15,14 +14,14 @@ constexpr float kPi = 3.141592f;
 constexpr float kHalfPi = 1.570796f;
 constexpr uint8_t kEnemySide = 1;
 
-inline void Shot(SceneBase* scene, BulletKind kind, float x, float y, float angle, float speed,
+inline void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed,
                  float factor = 1.0f, float variant = 0.0f, float turnRate = 0.0f) {
-  if (scene != nullptr) scene->SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, turnRate);
+  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, turnRate);
 }
 
-inline void Effect(SceneBase* scene, ExplosionType type, float x, float y, float vx = 0.0f, float vy = 0.0f,
+inline void Effect(FieldWorld& field, ExplosionType type, float x, float y, float vx = 0.0f, float vy = 0.0f,
                    int32_t param = 0, int32_t link = 0) {
-  if (FieldWorld* field = dynamic_cast<FieldWorld*>(scene)) field->SpawnExplosion(type, x, y, vx, vy, param, link, 0, 0);
+  field.SpawnExplosion(type, x, y, vx, vy, param, link, 0, 0);
 }
 
 // A horizontal throw of -2 to 1 px a frame, the sideways scatter of the
@@ -31,10 +30,10 @@ float SideThrow();
 
 // Five pairs of appearing glows and spear flares at (x, y), each thrown
 // sideways at random.
-void AppearBurst(SceneBase* scene, float x, float y);
+void AppearBurst(FieldWorld& field, float x, float y);
 
 // 100 pack bursts flying off (x, y): each thrown sideways, its size from
 // minSize up to minSize + sizeSpread and its speed class 2 or 3.
-void PackBursts(SceneBase* scene, float x, float y, int minSize, int sizeSpread);
+void PackBursts(FieldWorld& field, float x, float y, int minSize, int sizeSpread);
 
 }  // namespace late_boss

@@ -5,14 +5,14 @@
 
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace doll_aura {
 
 // The cell by Entity::auxFrame with its top-left at the doll's screen
 // position plus (dx, -94); the counter runs (to 40, then 0) only while the
 // field runs.
-void Draw(Enemy& doll, SceneBase* scene, int dx);
+void Draw(Enemy& doll, FieldWorld& field, int dx);
 
 using aura_sheet::kCells;
 using aura_sheet::kCellWidth;

@@ -42,7 +42,7 @@ constexpr EnemyBehaviourEntry kLastDolls[] = {
 
 }  // namespace
 
-bool UpdateLastDollBoss(Enemy& doll, SceneBase* scene) { return area_boss::RunFrame(doll, scene, kLastDollHooks); }
-bool UpdateAkari(Enemy& boss, SceneBase* scene) { return area_boss::RunFrame(boss, scene, kAkariHooks); }
+bool UpdateLastDollBoss(Enemy& doll, FieldWorld& field) { return area_boss::RunFrame(doll, field, kLastDollHooks); }
+bool UpdateAkari(Enemy& boss, FieldWorld& field) { return area_boss::RunFrame(boss, field, kAkariHooks); }
 
 std::span<const EnemyBehaviourEntry> LastDollBehaviours() { return kLastDolls; }

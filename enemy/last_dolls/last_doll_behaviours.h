@@ -4,9 +4,9 @@
 #pragma once
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
-bool UpdateShootingDoll(Enemy& doll, SceneBase* scene);  // 71
-bool UpdateBladeDoll(Enemy& doll, SceneBase* scene);     // 74
-bool UpdateLastDollBoss(Enemy& doll, SceneBase* scene);  // 86
-bool UpdateAkari(Enemy& boss, SceneBase* scene);         // 95
+bool UpdateShootingDoll(Enemy& doll, FieldWorld& field);  // 71
+bool UpdateBladeDoll(Enemy& doll, FieldWorld& field);     // 74
+bool UpdateLastDollBoss(Enemy& doll, FieldWorld& field);  // 86
+bool UpdateAkari(Enemy& boss, FieldWorld& field);         // 95

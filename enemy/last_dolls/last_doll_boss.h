@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace last_doll {
 
@@ -35,13 +35,13 @@ constexpr int16_t kChaseRelease = 111;
 
 // Appearing (state 12): a short wait, then the pause before the first
 // attack.
-void Appear(Enemy& doll, SceneBase* scene);
+void Appear(Enemy& doll, FieldWorld& field);
 // Draws the pose (the collapse's rings, sounds and bursts with pose 30) and
 // advances its counters while the field runs.
-void Draw(Enemy& doll, SceneBase* scene);
+void Draw(Enemy& doll, FieldWorld& field);
 // The pause, the moves, the attacks and the defeat.
-void Act(Enemy& doll, SceneBase* scene);
+void Act(Enemy& doll, FieldWorld& field);
 // The attacks (state 2), timerA the frame, timerB the attack.
-void Attack(Enemy& doll, SceneBase* scene);
+void Attack(Enemy& doll, FieldWorld& field);
 
 }  // namespace last_doll

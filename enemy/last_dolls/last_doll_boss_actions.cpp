@@ -10,6 +10,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/last_dolls/boss_calls.h"
 #include "enemy/last_dolls/last_doll_boss.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 
@@ -62,9 +63,9 @@ float GlideGoalX(const Enemy& doll, const Player* player) {
   return kGlideGoals[0].behind;  // a doll at no x (NaN)
 }
 
-void Glide(Enemy& doll, SceneBase* scene) {
+void Glide(Enemy& doll, FieldWorld& field) {
   if (doll.timerA == 1) {
-    doll.targetX = GlideGoalX(doll, EnemyPlayer(scene));
+    doll.targetX = GlideGoalX(doll, field.GetPlayer());
     doll.targetY = kGlideY;
     doll.speed = kGlideSpeed;
     return;
@@ -86,13 +87,13 @@ void SwayStep(Enemy& doll, const Sway& sway) {
   if (doll.timerA == sway.frames) EndMove(doll);
 }
 
-void MoveStep(Enemy& doll, SceneBase* scene) {
+void MoveStep(Enemy& doll, FieldWorld& field) {
   if (doll.timerA == 0) doll.timerB = static_cast<int16_t>(KitRandom(3));
-  doll.FacePlayer(scene, 60.0f);
+  doll.FacePlayer(field, 60.0f);
   ++doll.timerA;
   switch (static_cast<Move>(doll.timerB)) {
     case Move::Glide:
-      Glide(doll, scene);
+      Glide(doll, field);
       break;
     case Move::SmallSway:
       SwayStep(doll, kSmallSway);
@@ -106,41 +107,41 @@ void MoveStep(Enemy& doll, SceneBase* scene) {
   }
 }
 
-void Defeated(Enemy& doll, SceneBase* scene) {
+void Defeated(Enemy& doll, FieldWorld& field) {
   if (doll.dead != 0) return;
   if (doll.frame == 1) doll.SetPose(static_cast<int16_t>(Pose::Defeated), false);
   if (doll.pose == static_cast<int16_t>(Pose::Defeated) && doll.frame >= kCollapseEnd) {
     doll.dead = 1;
-    OnBossDefeated(scene, doll);
+    OnBossDefeated(field, doll);
   }
 }
 
 }  // namespace
 
-void Appear(Enemy& doll, SceneBase* /*scene*/) {
+void Appear(Enemy& doll, FieldWorld& /*field*/) {
   if (++doll.timerB < kAppearFrames) return;
   doll.timerB = 0;
   doll.state = state::Pause;
   doll.SetPose(static_cast<int16_t>(Pose::Idle), true);
 }
 
-void Act(Enemy& doll, SceneBase* scene) {
+void Act(Enemy& doll, FieldWorld& field) {
   switch (doll.state) {
     case state::Pause:
-      doll.FacePlayer(scene, 20.0f);
+      doll.FacePlayer(field, 20.0f);
       if (++doll.timerB >= kPauseFrames) {
         doll.timerA = doll.timerB = doll.timerC = 0;
         doll.state = state::Attacking;
       }
       break;
     case state::Moving:
-      MoveStep(doll, scene);
+      MoveStep(doll, field);
       break;
     case state::Attacking:
-      Attack(doll, scene);
+      Attack(doll, field);
       break;
     case state::Defeated:
-      Defeated(doll, scene);
+      Defeated(doll, field);
       break;
     default:
       break;  // any other state only draws and shows its mark

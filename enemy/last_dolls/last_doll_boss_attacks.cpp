@@ -11,6 +11,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/last_dolls/boss_calls.h"
 #include "enemy/last_dolls/last_doll_boss.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 #include "player/shots/bullet.h"
@@ -51,8 +52,8 @@ constexpr int kChargeNear = 50;
 // leave the doll in the attack for good).
 int16_t StrikeWait(const Enemy& doll) { return doll.level == 1 ? 31 : 11; }
 
-void ChargingSlash(Enemy& doll, SceneBase* scene) {
-  const Player* player = EnemyPlayer(scene);
+void ChargingSlash(Enemy& doll, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
   switch (doll.timerC) {
     case 0:
       if (doll.timerA < 31) break;
@@ -66,7 +67,7 @@ void ChargingSlash(Enemy& doll, SceneBase* scene) {
       doll.targetX = player->x;
       doll.targetY = player->y;
       doll.timerC = 2;
-      doll.FacePlayer(scene, 60.0f);
+      doll.FacePlayer(field, 60.0f);
       SetPose(doll, Pose::Charging);
       break;
     case 2:
@@ -84,8 +85,8 @@ void ChargingSlash(Enemy& doll, SceneBase* scene) {
     case 3:
       if (doll.timerA < StrikeWait(doll)) break;
       SetPose(doll, Pose::Throw);
-      Shot(scene, BulletKind::Slash, doll.x, doll.y, 0.0f, 0.0f);
-      Effect(scene, ExplosionType::Slash1, doll.x, doll.y, 0.0f, 0.0f, doll.facing);
+      Shot(field, BulletKind::Slash, doll.x, doll.y, 0.0f, 0.0f);
+      Effect(field, ExplosionType::Slash1, doll.x, doll.y, 0.0f, 0.0f, doll.facing);
       PlayEnemySound(SoundEffect::Cqc1);
       PlayEnemySound(SoundEffect::KatanaHit4);
       doll.timerA = 0;
@@ -112,15 +113,15 @@ int RangeClass(float distance) {
   return kFarthestClass;
 }
 
-void DollBomb(Enemy& doll, SceneBase* scene, float variant) {
+void DollBomb(Enemy& doll, FieldWorld& field, float variant) {
   if (doll.timerA == 30) SetPose(doll, Pose::Throw);
   if (doll.timerA == 40) {
-    const Player* player = EnemyPlayer(scene);
+    const Player* player = field.GetPlayer();
     const float px = player != nullptr ? player->x : doll.x + kThrowOffset;
     const int range = RangeClass(std::fabs(doll.x + kThrowOffset - px));
     PlayEnemySound(SoundEffect::Ghost2);
     const float angle = px < doll.x + kThrowOffset ? late_boss::kPi : 0.0f;
-    Shot(scene, BulletKind::DollBomb, doll.x, doll.y - 40.0f, angle, 7.0f, 1.0f, variant, static_cast<float>(range));
+    Shot(field, BulletKind::DollBomb, doll.x, doll.y - 40.0f, angle, 7.0f, 1.0f, variant, static_cast<float>(range));
   }
   if (doll.timerA > 100) EndAttack(doll);
 }
@@ -141,11 +142,11 @@ constexpr BladeVolley kThreeBlades = {kThreeFrames, kThreeHeights, 150, 150};
 constexpr BladeVolley kFiveBlades = {kFiveFrames, kFiveHeights, 170, 170};
 constexpr float kBehind = 160.0f;
 
-void BladeDolls(Enemy& doll, SceneBase* scene, const BladeVolley& volley) {
+void BladeDolls(Enemy& doll, FieldWorld& field, const BladeVolley& volley) {
   for (size_t i = 0; i < volley.frames.size(); ++i) {
     if (doll.timerA != volley.frames[i]) continue;
     const float px = doll.facing != 0 ? doll.x + kBehind : doll.x - kBehind;
-    Shot(scene, BulletKind::DollBlade, doll.x, doll.y - 40.0f, 0.0f, 3.0f, 1.0f, px, doll.y + volley.heights[i]);
+    Shot(field, BulletKind::DollBlade, doll.x, doll.y - 40.0f, 0.0f, 3.0f, 1.0f, px, doll.y + volley.heights[i]);
   }
   if (doll.timerA >= 30 && doll.timerA <= volley.lastSound && doll.timerA % 5 == 0) {
     PlayEnemySound(SoundEffect::KatanaSwing1);
@@ -158,21 +159,21 @@ void BladeDolls(Enemy& doll, SceneBase* scene, const BladeVolley& volley) {
 float GlowX(const Enemy& doll) { return doll.facing != 0 ? doll.x - 15.0f : doll.x + 15.0f; }
 float GlowY(const Enemy& doll) { return doll.y - 33.0f; }
 
-void GlowingDoll(Enemy& doll, SceneBase* scene) {
+void GlowingDoll(Enemy& doll, FieldWorld& field) {
   switch (doll.timerA) {
     case 1:
-      Effect(scene, ExplosionType::Charge, GlowX(doll), GlowY(doll));
+      Effect(field, ExplosionType::Charge, GlowX(doll), GlowY(doll));
       break;
     case 50:
-      doll.FacePlayer(scene, 20.0f);
-      Effect(scene, ExplosionType::SparkAlt, GlowX(doll), GlowY(doll));
+      doll.FacePlayer(field, 20.0f);
+      Effect(field, ExplosionType::SparkAlt, GlowX(doll), GlowY(doll));
       PlayEnemySound(SoundEffect::Ghost2);
       break;
     case 80:
-      Effect(scene, ExplosionType::ScreenFlash3, 0.0f, 0.0f);
+      Effect(field, ExplosionType::ScreenFlash3, 0.0f, 0.0f);
       PlayEnemySound(SoundEffect::SpExp2);
       // The variant is the shot's direction: 0 right, 1 left.
-      Shot(scene, BulletKind::GlowDoll, GlowX(doll), GlowY(doll), 0.0f, 3.0f, 1.0f, doll.facing != 0 ? 1.0f : 0.0f);
+      Shot(field, BulletKind::GlowDoll, GlowX(doll), GlowY(doll), 0.0f, 3.0f, 1.0f, doll.facing != 0 ? 1.0f : 0.0f);
       break;
   }
   if (doll.timerA > 100) EndAttack(doll);
@@ -198,32 +199,32 @@ void Chase(Enemy& doll) {
 
 }  // namespace
 
-void Attack(Enemy& doll, SceneBase* scene) {
+void Attack(Enemy& doll, FieldWorld& field) {
   // The charging slash restarts its counter between steps; only its first
   // step, like every other attack's start, chooses.
   if (doll.timerA == 0 && doll.timerC == 0) {
-    doll.FacePlayer(scene, 20.0f);
+    doll.FacePlayer(field, 20.0f);
     doll.timerB = static_cast<int16_t>(KitRandom(kAttackDraw));
   }
   ++doll.timerA;
   switch (static_cast<AttackKind>(doll.timerB)) {
     case AttackKind::ChargingSlash:
-      ChargingSlash(doll, scene);
+      ChargingSlash(doll, field);
       break;
     case AttackKind::ExplodingDollBomb:
-      DollBomb(doll, scene, 0.0f);
+      DollBomb(doll, field, 0.0f);
       break;
     case AttackKind::ShootingDollBomb:
-      DollBomb(doll, scene, 1.0f);
+      DollBomb(doll, field, 1.0f);
       break;
     case AttackKind::ThreeBladeDolls:
-      BladeDolls(doll, scene, kThreeBlades);
+      BladeDolls(doll, field, kThreeBlades);
       break;
     case AttackKind::FiveBladeDolls:
-      BladeDolls(doll, scene, kFiveBlades);
+      BladeDolls(doll, field, kFiveBlades);
       break;
     case AttackKind::GlowingDoll:
-      GlowingDoll(doll, scene);
+      GlowingDoll(doll, field);
       break;
     case AttackKind::Chase:
       Chase(doll);

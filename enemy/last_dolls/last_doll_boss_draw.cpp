@@ -11,6 +11,7 @@
 #include "enemy/last_dolls/last_doll_poses.h"
 #include "enemy/pose_table.h"
 #include "field/entity.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -74,7 +75,7 @@ void DrawRings(const Enemy& doll) {
   }
 }
 
-void CollapseCues(Enemy& doll, SceneBase* scene) {
+void CollapseCues(Enemy& doll, FieldWorld& field) {
   if (doll.frame == 1) {
     doll.timerA = static_cast<int16_t>(KitRandom(359));
     doll.timerB = static_cast<int16_t>(KitRandom(359));
@@ -86,12 +87,12 @@ void CollapseCues(Enemy& doll, SceneBase* scene) {
   }
   if (doll.frame == kBurstFrame) PlayEnemySound(SoundEffect::BYousei1);
   if (doll.frame == kBurstFrame || doll.frame == kSecondBurstFrame) {
-    late_boss::PackBursts(scene, doll.x, doll.y, 4, 8);
+    late_boss::PackBursts(field, doll.x, doll.y, 4, 8);
   }
 }
 
-void DrawCollapse(Enemy& doll, const pose_table::Pose& pose, SceneBase* scene, bool running) {
-  if (running) CollapseCues(doll, scene);
+void DrawCollapse(Enemy& doll, const pose_table::Pose& pose, FieldWorld& field, bool running) {
+  if (running) CollapseCues(doll, field);
   if (const Cell* cell = pose_table::FindCell(pose, doll.frame)) {
     if (doll.frame <= kTrembleUntil) {
       const int left = EnemyScreenX(doll.x) - kTrembleLeft + KitRandom(4);
@@ -106,13 +107,13 @@ void DrawCollapse(Enemy& doll, const pose_table::Pose& pose, SceneBase* scene, b
 
 }  // namespace
 
-void Draw(Enemy& doll, SceneBase* scene) {
+void Draw(Enemy& doll, FieldWorld& field) {
   const pose_table::Pose* pose = pose_table::FindPose(kPoses, doll.pose);
   if (pose == nullptr) return;
-  const bool running = IsFieldRunning(scene);
+  const bool running = IsFieldRunning(field);
   const Pose shown = static_cast<Pose>(pose->pose);
   if (shown == Pose::Defeated) {
-    DrawCollapse(doll, *pose, scene, running);
+    DrawCollapse(doll, *pose, field, running);
   } else if (const Cell* cell = pose_table::FindCell(*pose, doll.frame)) {
     if (shown == Pose::Idle) {
       DrawIdle(doll, *cell);

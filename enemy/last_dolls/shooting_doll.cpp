@@ -19,7 +19,7 @@
 #include "enemy/last_dolls/boss_calls.h"
 #include "enemy/last_dolls/doll_aura.h"
 #include "enemy/last_dolls/last_doll_behaviours.h"
-#include "field/scene_field.h"
+#include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 #include "player/shots/bullet.h"
@@ -117,19 +117,19 @@ void DrawFighting(Enemy& d) {
 
 constexpr int16_t kVolleyTimes[] = {50, 100, 150, 300, 350, 400, 550, 600, 650};
 
-void Volley(const Enemy& d, SceneBase* scene) {
+void Volley(const Enemy& d, FieldWorld& field) {
   PlayEnemySound(SoundEffect::BulletCommon);
   const float aim = AngleToPlayer(d);
   if (d.level == 1) {
-    Shot(scene, BulletKind::AimedSpread3, d.x, d.y, aim, 6.0f);
+    Shot(field, BulletKind::AimedSpread3, d.x, d.y, aim, 6.0f);
   } else {
-    Shot(scene, BulletKind::AimedSpread5, d.x - 20.0f, d.y, aim, 8.0f);
-    Shot(scene, BulletKind::AimedSpread2, d.x - 20.0f, d.y, aim, 4.0f);
+    Shot(field, BulletKind::AimedSpread5, d.x - 20.0f, d.y, aim, 8.0f);
+    Shot(field, BulletKind::AimedSpread2, d.x - 20.0f, d.y, aim, 4.0f);
   }
-  Effect(scene, ExplosionType::PowerBurst, d.x - 20.0f, d.y);
+  Effect(field, ExplosionType::PowerBurst, d.x - 20.0f, d.y);
 }
 
-void Volleys(Enemy& d, SceneBase* scene) {
+void Volleys(Enemy& d, FieldWorld& field) {
   if (d.velocityY < 250.0f) {
     d.y -= 2.0f;
     d.velocityY += 2.0f;
@@ -137,12 +137,12 @@ void Volleys(Enemy& d, SceneBase* scene) {
   }
   ++d.timerB;
   for (int16_t t : kVolleyTimes) {
-    if (d.timerB == t) Volley(d, scene);
+    if (d.timerB == t) Volley(d, field);
   }
   if (d.timerB > 850) EnterPhase(d, Phase::WallBursts);
 }
 
-void WallBursts(Enemy& d, SceneBase* scene) {
+void WallBursts(Enemy& d, FieldWorld& field) {
   d.facing = 1;
   if (d.velocityX < 600.0f) {
     d.x -= 2.0f;
@@ -150,9 +150,9 @@ void WallBursts(Enemy& d, SceneBase* scene) {
     const int walked = static_cast<int>(d.velocityX);
     if (walked % 70 == 0 && walked <= 560) {
       PlayEnemySound(SoundEffect::Vesper1);
-      Shot(scene, BulletKind::WallBurstShot, d.x, d.y, 4.712388f, 20.0f, 1.0f, 1.0f);
-      Shot(scene, BulletKind::WallBurstShot, d.x, d.y, 1.570796f, 20.0f, 1.0f, 1.0f);
-      if (d.level != 1) Shot(scene, BulletKind::AimedSpread3, d.x, d.y, AngleToPlayer(d), 4.0f);
+      Shot(field, BulletKind::WallBurstShot, d.x, d.y, 4.712388f, 20.0f, 1.0f, 1.0f);
+      Shot(field, BulletKind::WallBurstShot, d.x, d.y, 1.570796f, 20.0f, 1.0f, 1.0f);
+      if (d.level != 1) Shot(field, BulletKind::AimedSpread3, d.x, d.y, AngleToPlayer(d), 4.0f);
     }
     return;
   }
@@ -185,16 +185,16 @@ constexpr CastPoint kCastLevel1[] = {{-300.0f, -200.0f}, {300.0f, -200.0f}, {-25
 constexpr CastPoint kCastOther[] = {
     {-300.0f, 200.0f}, {-150.0f, 200.0f}, {0.0f, 200.0f}, {150.0f, 200.0f}, {300.0f, 200.0f}};
 
-void CastBlasts(const Enemy& d, SceneBase* scene) {
+void CastBlasts(const Enemy& d, FieldWorld& field) {
   PlayEnemySound(SoundEffect::Erace1);
   const std::span<const CastPoint> points =
       d.level == 1 ? std::span<const CastPoint>(kCastLevel1) : std::span<const CastPoint>(kCastOther);
   for (const CastPoint& p : points) {
-    Effect(scene, ExplosionType::CastBlast, d.x, d.y, d.x + p.dx, d.y + p.dy, 6);
+    Effect(field, ExplosionType::CastBlast, d.x, d.y, d.x + p.dx, d.y + p.dy, 6);
   }
 }
 
-void Cast(Enemy& d, SceneBase* scene) {
+void Cast(Enemy& d, FieldWorld& field) {
   d.facing = 1;
   switch (d.timerB) {
     case 0: {
@@ -217,7 +217,7 @@ void Cast(Enemy& d, SceneBase* scene) {
       break;
     case 3:
       ++d.timerC;
-      if (d.timerC == 20 || d.timerC == 150 || d.timerC == 310) CastBlasts(d, scene);
+      if (d.timerC == 20 || d.timerC == 150 || d.timerC == 310) CastBlasts(d, field);
       if (d.timerC > 500) EnterPhase(d, Phase::Descend);
       break;
   }
@@ -239,7 +239,7 @@ void Descend(Enemy& d) {
 constexpr float kHomeX = 2280.0f;
 constexpr float kHomeY = 720.0f;
 
-void Chase(Enemy& d, SceneBase* scene) {
+void Chase(Enemy& d, FieldWorld& field) {
   switch (d.timerB) {
     case 0: {
       if (d.timerC % 5 == 0) {
@@ -247,7 +247,7 @@ void Chase(Enemy& d, SceneBase* scene) {
         d.velocityX = 3.0f * std::cos(a);
         d.velocityY = 3.0f * std::sin(a);
       }
-      if (const Player* player = EnemyPlayer(scene)) {
+      if (const Player* player = field.GetPlayer()) {
         const float dx = d.x - player->x;
         const float dy = d.y - player->y;
         if (TruncToInt(std::sqrt(dx * dx + dy * dy)) > 15) {
@@ -270,10 +270,10 @@ void Chase(Enemy& d, SceneBase* scene) {
     case 2:
       if (d.timerC == 0) {
         for (int i = 0; i < 5; ++i) {
-          Effect(scene, ExplosionType::EnemyAppear, d.x, d.y, late_boss::SideThrow());
-          Effect(scene, ExplosionType::SpearFlare, d.x, d.y, late_boss::SideThrow());
-          Effect(scene, ExplosionType::EnemyAppear, kHomeX, kHomeY, late_boss::SideThrow());
-          Effect(scene, ExplosionType::SpearFlare, kHomeX, kHomeY, late_boss::SideThrow());
+          Effect(field, ExplosionType::EnemyAppear, d.x, d.y, late_boss::SideThrow());
+          Effect(field, ExplosionType::SpearFlare, d.x, d.y, late_boss::SideThrow());
+          Effect(field, ExplosionType::EnemyAppear, kHomeX, kHomeY, late_boss::SideThrow());
+          Effect(field, ExplosionType::SpearFlare, kHomeX, kHomeY, late_boss::SideThrow());
         }
         PlayEnemySound(SoundEffect::Spawn1);
         d.x = kHomeX;
@@ -288,44 +288,44 @@ void Chase(Enemy& d, SceneBase* scene) {
   }
 }
 
-void Fight(Enemy& d, SceneBase* scene) {
+void Fight(Enemy& d, FieldWorld& field) {
   DrawFighting(d);
   switch (CurrentPhase(d)) {
     case Phase::Volleys:
-      Volleys(d, scene);
+      Volleys(d, field);
       break;
     case Phase::WallBursts:
-      WallBursts(d, scene);
+      WallBursts(d, field);
       break;
     case Phase::Run:
       Run(d);
       break;
     case Phase::Cast:
-      Cast(d, scene);
+      Cast(d, field);
       break;
     case Phase::Descend:
       Descend(d);
       break;
     case Phase::Chase:
-      Chase(d, scene);
+      Chase(d, field);
       break;
   }
 }
 
-void Die(Enemy& d, SceneBase* scene) {
+void Die(Enemy& d, FieldWorld& field) {
   if (d.dead != 0) return;
   d.fadeAlpha = static_cast<int16_t>(d.fadeAlpha + 2);
   if (d.fadeAlpha < kDeathFade) return;
   d.dead = 1;
-  if (FieldWorld* field = EnemyField(scene)) field->StartWhiteOut();
+  field.StartWhiteOut();
 }
 
 }  // namespace
 
-bool UpdateShootingDoll(Enemy& d, SceneBase* scene) {
-  WriteBossGauge(d, scene);
+bool UpdateShootingDoll(Enemy& d, FieldWorld& field) {
+  WriteBossGauge(d, field);
   // Under an overlay window the doll is not drawn at all.
-  if (!IsFieldRunning(scene)) return false;
+  if (!IsFieldRunning(field)) return false;
   switch (d.state) {
     case kAppearing:
       DrawCell(d, 0, 0, 0, 0, false);
@@ -335,15 +335,15 @@ bool UpdateShootingDoll(Enemy& d, SceneBase* scene) {
       }
       break;
     case EnemyState::Dying:
-      Die(d, scene);  // nothing is drawn
+      Die(d, field);  // nothing is drawn
       break;
     case kFighting:
-      Fight(d, scene);
+      Fight(d, field);
       break;
     default:
       break;
   }
-  if (d.level == 2 && d.state != EnemyState::Dying) doll_aura::Draw(d, scene, kAuraLeft);
+  if (d.level == 2 && d.state != EnemyState::Dying) doll_aura::Draw(d, field, kAuraLeft);
   d.DrawStrikeMark(0, 10);
   return true;
 }

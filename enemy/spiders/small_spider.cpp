@@ -129,11 +129,10 @@ void Run(Enemy& e) {
 
 }  // namespace
 
-bool UpdateSmallSpider(Enemy& e, SceneBase* scene) {
+bool UpdateSmallSpider(Enemy& e, FieldWorld& field) {
   Draw(e);
-  FieldWorld* field = EnemyField(scene);
-  if (!IsFieldRunning(scene) || field == nullptr) return false;
-  FallAndTurn(e, *field);
+  if (!IsFieldRunning(field)) return false;
+  FallAndTurn(e, field);
   if (e.state == EnemyState::New) {
     Run(e);
   } else if (e.state == EnemyState::Dying) {

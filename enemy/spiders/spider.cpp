@@ -8,11 +8,11 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/spiders/spider_behaviours.h"
 #include "enemy/spiders/spider_cells.h"
+#include "field/field_world.h"
 #include "player/player.h"
 #include "player/shots/bullet.h"
 #include "player/shots/bullet_kind.h"
@@ -99,9 +99,9 @@ void NextStep(Enemy& e, Step step) {
   e.timerB = static_cast<int16_t>(step);
 }
 
-void Hang(Enemy& e, SceneBase* scene) {
-  const Player* player = EnemyPlayer(scene);
-  const bool seen = e.CanSeePlayerInCone(scene, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle);
+void Hang(Enemy& e, FieldWorld& field) {
+  const Player* player = field.GetPlayer();
+  const bool seen = e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle);
   const bool close = seen && player != nullptr && std::fabs(player->x - e.x) < kCloseBy;
   if (seen && player != nullptr) e.facing = e.x > player->x ? 1 : 0;
   int wait = e.spawnParams[6];
@@ -122,8 +122,8 @@ void Hang(Enemy& e, SceneBase* scene) {
       break;
     case Step::WaitBottom:
       ++e.timerA;
-      if (e.timerA == 1 && e.spawnParams[7] != 0 && scene != nullptr) {
-        scene->SpawnBullet(BulletKind::PoisonShot, e.x, e.y, AngleToPlayer(e), ShotSpeed(e.level), 1, 1.0f, 0,
+      if (e.timerA == 1 && e.spawnParams[7] != 0) {
+        field.SpawnBullet(BulletKind::PoisonShot, e.x, e.y, AngleToPlayer(e), ShotSpeed(e.level), 1, 1.0f, 0,
                            0.0f, 0.0f);
       }
       if (e.timerA > wait) {
@@ -157,8 +157,8 @@ void Die(Enemy& e, bool running) {
 
 }  // namespace
 
-bool UpdateSpider(Enemy& e, SceneBase* scene) {
-  const bool running = IsFieldRunning(scene);
+bool UpdateSpider(Enemy& e, FieldWorld& field) {
+  const bool running = IsFieldRunning(field);
   switch (e.state) {
     case EnemyState::New:
       DrawCell(e, kFirstCell);
@@ -169,7 +169,7 @@ bool UpdateSpider(Enemy& e, SceneBase* scene) {
       break;
     case kHanging:
       DrawHanging(e, running);
-      if (running) Hang(e, scene);
+      if (running) Hang(e, field);
       break;
     case EnemyState::Dying:
       Die(e, running);

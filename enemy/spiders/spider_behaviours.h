@@ -6,9 +6,9 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
-bool UpdateSpider(Enemy& spider, SceneBase* scene);
-bool UpdateSmallSpider(Enemy& spider, SceneBase* scene);
-bool UpdateSpiderThread(Enemy& thread, SceneBase* scene);
-bool UpdateSpiderBoss(Enemy& boss, SceneBase* scene);
+bool UpdateSpider(Enemy& spider, FieldWorld& field);
+bool UpdateSmallSpider(Enemy& spider, FieldWorld& field);
+bool UpdateSpiderThread(Enemy& thread, FieldWorld& field);
+bool UpdateSpiderBoss(Enemy& boss, FieldWorld& field);

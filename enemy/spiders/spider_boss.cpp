@@ -18,9 +18,9 @@ constexpr area_boss::Hooks kSpiderHooks = {
 
 }  // namespace
 
-bool UpdateSpiderBoss(Enemy& spider, SceneBase* scene) {
+bool UpdateSpiderBoss(Enemy& spider, FieldWorld& field) {
   const bool appearing = spider.state == EnemyState::New;
-  const bool tail = area_boss::RunFrame(spider, scene, kSpiderHooks);
+  const bool tail = area_boss::RunFrame(spider, field, kSpiderHooks);
   if (appearing && spider.state != EnemyState::New) spider_boss::Appeared(spider);
   return tail;
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class Enemy;
-class SceneBase;
+class FieldWorld;
 
 namespace spider_boss {
 
@@ -22,9 +22,9 @@ constexpr uint8_t Dropping = 17;
 enum class Pose : int16_t { Idle = 0, Dying = 30, Appearing = 50 };
 
 // The thread, then the pose; the counters advance while the field runs.
-void Draw(Enemy& spider, SceneBase* scene);
+void Draw(Enemy& spider, FieldWorld& field);
 // Climbing, dropping, attacking and its own dying.
-void Act(Enemy& spider, SceneBase* scene);
+void Act(Enemy& spider, FieldWorld& field);
 // The appearing sequence just ended: the counters start clean.
 void Appeared(Enemy& spider);
 

@@ -5,7 +5,6 @@
 // frames. Everything here also runs while a window is open.
 #include <span>
 
-#include "core/scene_base.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -127,30 +126,27 @@ void Sound(SoundEffect effect) {
 // spider's run speed.
 EnemySpawnBytes MinionBytes(uint8_t p4) { return {0, 1, 1, 1, p4, 0, 0, 0, 1, 0, 0}; }
 
-void Play(Enemy& s, SceneBase* scene, const AttackBeat& b) {
-  FieldWorld* field = EnemyField(scene);
+void Play(Enemy& s, FieldWorld& field, const AttackBeat& b) {
   switch (b.beat) {
     case Beat::Shot:
-    case Beat::Aimed:
-      if (scene != nullptr) {
-        const float angle = b.beat == Beat::Aimed ? AngleToPlayer(s) : b.angle;
-        scene->SpawnBullet(b.bullet, s.x, s.y, angle, b.speed, kEnemySide, b.factor, 0, 0.0f, 0.0f);
-      }
+    case Beat::Aimed: {
+      const float angle = b.beat == Beat::Aimed ? AngleToPlayer(s) : b.angle;
+      field.SpawnBullet(b.bullet, s.x, s.y, angle, b.speed, kEnemySide, b.factor, 0, 0.0f, 0.0f);
       break;
+    }
     case Beat::Wave:
-      if (field != nullptr) field->SpawnExplosion(ExplosionType::PowerWave, s.x, s.y + 40.0f, 0, 0, b.param, 0, 0, 0);
+      field.SpawnExplosion(ExplosionType::PowerWave, s.x, s.y + 40.0f, 0, 0, b.param, 0, 0, 0);
       break;
     case Beat::Sound:
       break;
-    case Beat::Brood:
-      if (field != nullptr) {
-        constexpr uint8_t kFacings[] = {1, 1, 0, 0};
-        for (uint8_t k = 0; k < 4; ++k)
-          field->SpawnEnemy(1, EnemyType::SmallSpider, s.x, s.y, kFacings[k], MinionBytes(k));
-      }
+    case Beat::Brood: {
+      constexpr uint8_t kFacings[] = {1, 1, 0, 0};
+      for (uint8_t k = 0; k < 4; ++k)
+        field.SpawnEnemy(1, EnemyType::SmallSpider, s.x, s.y, kFacings[k], MinionBytes(k));
       break;
+    }
     case Beat::Thread:
-      if (field != nullptr) field->SpawnEnemy(1, EnemyType::SpiderThread, s.x, s.y, 1, MinionBytes(0));
+      field.SpawnEnemy(1, EnemyType::SpiderThread, s.x, s.y, 1, MinionBytes(0));
       break;
   }
   Sound(b.sound);
@@ -179,11 +175,11 @@ void Climb(Enemy& s) {
   }
 }
 
-void Drop(Enemy& s, SceneBase* scene) {
+void Drop(Enemy& s, FieldWorld& field) {
   if (s.timerE == 1) {
     s.velocityY = kDropSpeed;
     const Spot& spot = kSpots[KitRandom(3)];
-    const Player* player = EnemyPlayer(scene);
+    const Player* player = field.GetPlayer();
     s.targetX = spot.atPlayer ? (player != nullptr ? player->x : s.x) : spot.x;
     s.targetY = spot.y;
     s.x = s.targetX;  // moved sideways while out of sight
@@ -199,13 +195,13 @@ void Drop(Enemy& s, SceneBase* scene) {
   ++s.timerE;
 }
 
-void Attack(Enemy& s, SceneBase* scene) {
+void Attack(Enemy& s, FieldWorld& field) {
   s.WobbleY();
   if (s.timerE == 1) s.timerB = static_cast<int16_t>(KitRandom(kKinds - 1));
   ++s.timerE;
   const auto kind = static_cast<Kind>(s.timerB);
   for (const AttackBeat& b : kBeats) {
-    if (b.kind == kind && BeatsAt(b, s.timerE)) Play(s, scene, b);
+    if (b.kind == kind && BeatsAt(b, s.timerE)) Play(s, field, b);
   }
   const int16_t end = s.timerB >= 0 && s.timerB < kKinds ? kKindEnds[s.timerB] : 0;
   if (s.timerE > end) {
@@ -221,7 +217,7 @@ constexpr int16_t kFadeStart = 255;
 constexpr int16_t kFadeStep = 8;
 constexpr int16_t kFadeEnd = -120;
 
-void Die(Enemy& s, SceneBase* scene) {
+void Die(Enemy& s, FieldWorld& field) {
   if (s.dead != 0) return;
   if (s.timerA == 1) {
     s.SetPose(static_cast<int16_t>(Pose::Dying), true);
@@ -232,7 +228,7 @@ void Die(Enemy& s, SceneBase* scene) {
   if (s.frame > kFadeAfter) s.fadeAlpha = static_cast<int16_t>(s.fadeAlpha - kFadeStep);
   if (s.fadeAlpha < kFadeEnd) {
     s.dead = 1;
-    OnBossDefeated(scene, s);
+    OnBossDefeated(field, s);
   }
 }
 
@@ -243,19 +239,19 @@ void Appeared(Enemy& s) {
   ZeroCounters(s);
 }
 
-void Act(Enemy& s, SceneBase* scene) {
+void Act(Enemy& s, FieldWorld& field) {
   switch (s.state) {
     case state::Climbing:
       Climb(s);
       break;
     case state::Dropping:
-      Drop(s, scene);
+      Drop(s, field);
       break;
     case state::Attacking:
-      Attack(s, scene);
+      Attack(s, field);
       break;
     case EnemyState::Dying:
-      Die(s, scene);
+      Die(s, field);
       break;
     default:
       break;

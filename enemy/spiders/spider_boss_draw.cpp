@@ -3,12 +3,12 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/pose_table.h"
 #include "enemy/spiders/spider_boss.h"
 #include "enemy/spiders/spider_boss_poses.h"
+#include "field/field_world.h"
 
 namespace spider_boss {
 namespace {
@@ -34,9 +34,9 @@ void DrawThread(const Enemy& s) {
 
 }  // namespace
 
-void Draw(Enemy& s, SceneBase* scene) {
+void Draw(Enemy& s, FieldWorld& field) {
   DrawThread(s);
-  const bool running = IsFieldRunning(scene);
+  const bool running = IsFieldRunning(field);
   if (s.pose == static_cast<int16_t>(Pose::Appearing)) {
     pose_table::DrawCell(s, kAppearingCell);
     SetAlphaBlend(kAppearingOverlayFrom - s.fadeAlpha);

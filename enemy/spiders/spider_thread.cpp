@@ -9,6 +9,7 @@
 #include "enemy/enemy_helpers.h"
 #include "enemy/spiders/spider_behaviours.h"
 #include "enemy/spiders/spider_cells.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "player/player.h"
 
@@ -65,10 +66,10 @@ void Live(Enemy& e, Player& player) {
 
 }  // namespace
 
-bool UpdateSpiderThread(Enemy& e, SceneBase* scene) {
+bool UpdateSpiderThread(Enemy& e, FieldWorld& field) {
   Draw(e);
-  if (!IsFieldRunning(scene)) return false;
-  Player* player = EnemyPlayer(scene);
+  if (!IsFieldRunning(field)) return false;
+  Player* player = field.GetPlayer();
   if (e.state == EnemyState::New && player != nullptr) {
     Live(e, *player);
   } else if (e.state == EnemyState::Dying) {

@@ -173,7 +173,7 @@ void SceneField::UpdateEnemies() {
       HandleEnemyDeath(enemy);
       return true;
     }
-    enemy.Update(this);
+    enemy.Update(*this);
     return false;
   });
 }

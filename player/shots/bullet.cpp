@@ -8,6 +8,7 @@
 #include "core/progress_rules.h"
 #include "core/scene_base.h"
 #include "enemy/enemy.h"
+#include "field/field_world.h"
 #include "player/player.h"
 #include "core/float_to_int.h"
 
@@ -69,13 +70,14 @@ int Bullet::ScreenY() const { return ClampedSum(TruncToInt(y), TruncToInt(Game()
 
 namespace {
 
-float AngleFromTo(SceneBase* owner, float x, float y) {
-  Player* player = owner != nullptr ? owner->GetPlayer() : nullptr;
+float AngleFromTo(const Player* player, float x, float y) {
   if (player == nullptr) return 0.0f;  // only the field has a player, and only it has shots
   return std::atan2(player->y - y, player->x - x);
 }
 
 }  // namespace
 
-float AngleToPlayer(const Bullet& bullet) { return AngleFromTo(bullet.owner, bullet.x, bullet.y); }
-float AngleToPlayer(const Enemy& enemy) { return AngleFromTo(enemy.owner, enemy.x, enemy.y); }
+float AngleToPlayer(const Bullet& bullet) {
+  return AngleFromTo(bullet.owner != nullptr ? bullet.owner->GetPlayer() : nullptr, bullet.x, bullet.y);
+}
+float AngleToPlayer(const Enemy& enemy) { return AngleFromTo(enemy.owner->GetPlayer(), enemy.x, enemy.y); }

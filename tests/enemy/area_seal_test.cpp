@@ -10,14 +10,14 @@ constexpr KitHandle kTarget = 0x51001;
 
 TEST(AreaSeal, TurnsAndPulsesWhileItLives) {
   FieldFixture f;
-  RecordingScene scene;
+  RecordingWorld scene;
   f.game().cameraX = f.game().cameraY = 0.0f;
   f.game().blockSkins[51] = kTarget;
   auto seal = HostedEnemy(scene, 24, 1, 200.0f, 300.0f);
   for (int n = 0; n < 72; ++n) {
     const int layers = seal->timerB;
     const int timer = seal->timer;
-    StepTraced(*seal, &scene);
+    StepTraced(*seal, scene);
     const auto draws = TracedCalls("KitDrawImageRectRotated");
     ASSERT_EQ(draws.size(), size_t(1 + layers)) << n;
     for (size_t i = 0; i < draws.size(); ++i) {
@@ -39,7 +39,7 @@ TEST(AreaSeal, TurnsAndPulsesWhileItLives) {
   // Up to 9 layers and back every 36 frames; a sparkle every 2 frames.
   EXPECT_EQ(seal->timerB, 0);
   EXPECT_EQ(scene.effects, std::vector<int>(36, 8));
-  for (const RecordingScene::Effect& e : scene.effectCalls) {
+  for (const RecordingWorld::Effect& e : scene.effectCalls) {
     EXPECT_GE(e.x, 200.0f);
     EXPECT_LE(e.x, 240.0f);
     EXPECT_GE(e.vx, -2.0f);
@@ -47,14 +47,14 @@ TEST(AreaSeal, TurnsAndPulsesWhileItLives) {
   }
   int highest = 0;
   for (int n = 0; n < 36; ++n) {
-    seal->Update(&scene);
+    seal->Update(scene);
     highest = std::max<int>(highest, seal->timerB);
   }
   EXPECT_EQ(highest, 9);
   EXPECT_EQ(seal->timerB, 0);
 
   // The brightness is white again after it.
-  StepTraced(*seal, &scene);
+  StepTraced(*seal, scene);
   const auto brightness = TracedCalls("KitSetDrawBrightness");
   ASSERT_EQ(brightness.size(), 2u);
   EXPECT_EQ(brightness[1].args, std::vector<double>({255, 255, 255}));
@@ -62,7 +62,7 @@ TEST(AreaSeal, TurnsAndPulsesWhileItLives) {
   // Set to state 0 by an event, it stops drawing and turning.
   seal->state = 0;
   const int16_t timer = seal->timer;
-  StepTraced(*seal, &scene);
+  StepTraced(*seal, scene);
   EXPECT_TRUE(TracedCalls("KitDrawImageRectRotated").empty());
   EXPECT_EQ(seal->timer, timer);
 }
@@ -72,7 +72,7 @@ TEST(AreaSeal, BurstsIntoRingsAndDebrisWhenDestroyed) {
   SceneField& field = EmptyFieldWithPlayer(f, 2000.0f, 2000.0f);
   f.game().blockSkins[51] = 0;  // a skin set without the target: invisible
   Enemy& seal = Spawn(field, 24, 1, 300.0f, 200.0f);
-  StepTraced(seal, &field);
+  StepTraced(seal, field);
   for (const KitTraceEvent& d : TracedCalls("KitDrawImageRectRotated")) EXPECT_EQ(d.args[8], 0);
   while (!seal.TakeDamage(50)) {
   }
@@ -84,7 +84,7 @@ TEST(AreaSeal, BurstsIntoRingsAndDebrisWhenDestroyed) {
   std::vector<std::vector<int>> sounds;  // by frame
   field.SetOverlayMode(1);  // the burst runs also under a window
   for (int n = 0; n < 23 && !seal.dead; ++n) {
-    StepTraced(seal, &field);
+    StepTraced(seal, field);
     EXPECT_TRUE(TracedCalls("KitDrawImageRectRotated").empty());
     size_t bursts = 0;
     for (Explosion* x : field.explosions) bursts += x->type == 23;

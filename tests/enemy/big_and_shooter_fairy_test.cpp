@@ -25,8 +25,8 @@ TEST(BigFairy, ChoosesItsAttackByTheDistanceAndItsHitPoints) {
     f.game().cameraX = f.game().cameraY = 0.0f;
     Enemy& e = Spawn(field, kBig, 1, 1000.0f, 300.0f);
     e.hp = int16_t(float(e.maxHp) * c.hpShare + 0.5f);
-    e.Update(&field);  // the new state's step
-    e.Update(&field);
+    e.Update(field);  // the new state's step
+    e.Update(field);
     EXPECT_EQ(e.state, 1);
     EXPECT_EQ(e.spawnParams[3], c.attack);
     EXPECT_EQ(e.subState, c.subState);
@@ -41,13 +41,13 @@ TEST(BigFairy, ItsSpiralSendsTwoArmsOfPelletsEveryOtherFrame) {
   e.state = 1;
   e.subState = 2;
   e.spawnParams[3] = 0;
-  e.Update(&field);  // the entry step only
+  e.Update(field);  // the entry step only
   TakeShots(field);
   ASSERT_EQ(e.timerB, 0);
   int pellets = 0, updates = 0;
   while (e.state == 1 && updates < 1000) {
     const int16_t timerB = e.timerB;
-    e.Update(&field);
+    e.Update(field);
     ++updates;
     const std::vector<ShotCall> shots = TakeShots(field);
     ASSERT_EQ(shots.size(), timerB % 2 == 0 ? 4u : 0u) << timerB;
@@ -75,14 +75,14 @@ TEST(BigFairy, ItsDashGoesAtThePlayerAndStopsWhenItLosesSight) {
   Enemy& e = Spawn(field, kBig, 1, 1000.0f, 300.0f);
   e.state = 1;
   e.spawnParams[3] = 3;
-  e.Update(&field);
+  e.Update(field);
   EXPECT_FLOAT_EQ(e.velocityX, -3.6f);
   EXPECT_FLOAT_EQ(e.velocityY, 4.8f);
   EXPECT_FLOAT_EQ(e.x, 1000.0f - 3.6f);
   EXPECT_EQ(e.facing, 1);
   EXPECT_EQ(e.state, 1);
   field.player.x = 3000.0f;
-  e.Update(&field);
+  e.Update(field);
   EXPECT_EQ(e.state, 0);
 }
 
@@ -90,8 +90,8 @@ TEST(ShooterFairy, SweepsFiringTenHomingPelletsInEachOfThreeWindows) {
   FieldFixture f;
   SceneField& field = FieldWithPlayer(f, 1300.0f, 300.0f);
   Enemy& e = Spawn(field, kShooter, 3, 1000.0f, 300.0f);
-  e.Update(&field);
-  e.Update(&field);  // sees the player
+  e.Update(field);
+  e.Update(field);  // sees the player
   ASSERT_EQ(e.state, 1);
   ASSERT_EQ(e.subState, 2);
   TakeShots(field);
@@ -101,7 +101,7 @@ TEST(ShooterFairy, SweepsFiringTenHomingPelletsInEachOfThreeWindows) {
   int updates = 0;
   while (e.state == 1 && updates < 1000) {
     const int32_t phase = e.wobblePhase;
-    e.Update(&field);
+    e.Update(field);
     ++updates;
     ASSERT_EQ(std::abs(e.wobblePhase - phase), 1);
     ASSERT_LE(std::abs(e.wobblePhase), 25);
@@ -149,7 +149,7 @@ TEST(BigAndShooterFairies, DieInThreeWavesOfBurstsAndDropTheirMoneyAtTheEnd) {
       int rings = 0;
       while (!e.dead && e.frame < 200) {
         if (e.frame == 110) KitTestQueueRandom({50});
-        e.Update(&field);
+        e.Update(field);
         const std::vector<BlastSeen> bursts = TakeExplosions(field);
         if (!bursts.empty()) {
           EXPECT_EQ(bursts.size(), 100u);

@@ -47,7 +47,7 @@ struct BossRoom {
   }
   void Defeat(int16_t bossType) {
     Enemy& boss = Spawn(*field, bossType);
-    OnBossDefeated(field, boss);
+    OnBossDefeated(*field, boss);
   }
   bool EventRunning() const {
     return field->eventScript != nullptr && field->overlayMode == kTalkMode;
@@ -242,17 +242,23 @@ TEST(BossOutcome, TheFinalAreaWantsEveryStagePurifiedAndCleared) {
   }
 }
 
-TEST(BossOutcome, OutsideTheFieldOnlyTheGameStateChanges) {
+// Only the field interface is asked: a bare one (no scene behind it) gets
+// the event request where the field would start it, and the game state
+// changes as in the field.
+TEST(BossOutcome, AnyFieldIsAskedOnlyThroughItsInterface) {
   FieldFixture f;
   GameState& game = f.game();
   game.character = 1;
   game.areaId = 1;
-  RecordingScene scene;
-  Enemy boss(&scene, 80, 1, 0.0f, 0.0f, 0, EnemySpawnBytes{});
-  OnBossDefeated(&scene, boss);
+  RecordingWorld world;
+  Enemy boss(world, 80, 1, 0.0f, 0.0f, 0, EnemySpawnBytes{});
+  OnBossDefeated(world, boss);
   EXPECT_EQ(game.pendingEventId, 15);
+  ASSERT_EQ(world.events.size(), 1u);
+  EXPECT_EQ(world.events[0].x, 0.0f);
+  EXPECT_EQ(world.events[0].y, 0.0f);
   EXPECT_TRUE(Unlocked(game, AchievementId::BambooStageCleared));
-  EXPECT_EQ(game.areaBossState[1], 0);
+  EXPECT_EQ(game.areaBossState[1], 1);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ class BossTest : public ::testing::Test {
   void Frames(Enemy& boss, int n) {
     for (int i = 0; i < n; ++i) {
       kit_harness::ClearTrace();
-      boss.Update(field_.get());
+      boss.Update(*field_);
     }
   }
   // Frames until the predicate holds after one; max + 1 when it never does.

@@ -18,7 +18,7 @@ constexpr int16_t kTypesWithBehaviours[] = {
     62, 63, 64, 65, 69, 70, 71, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 89, 90, 92, 95,
 };
 
-bool Idle(Enemy&, SceneBase*) { return true; }
+bool Idle(Enemy&, FieldWorld&) { return true; }
 
 // Each of the 51 is routed exactly once, and only they find a behaviour.
 TEST(EnemyBehaviourTable, EveryTypeWithABehaviourIsRoutedOnce) {

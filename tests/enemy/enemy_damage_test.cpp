@@ -132,25 +132,25 @@ TEST(EnemyDamage, SealsAreRecordedByAreaAndTheFifthRaisesTheBanner) {
   FieldFixture f;
   GameState& game = f.game();
   const uint8_t none[5] = {};
-  RecordingScene scene;
+  RecordingWorld scene;
   game.areaId = 5;
-  Enemy(&scene, 24, 1, 0, 0, 0, EnemySpawnBytes{}).TakeDamage(100);
+  Enemy(scene, 24, 1, 0, 0, 0, EnemySpawnBytes{}).TakeDamage(100);
   EXPECT_EQ(std::memcmp(game.dollsSealed, none, 5), 0);
 
   for (uint8_t area : {12, 3, 1, 4}) {
     game.areaId = area;
-    EXPECT_TRUE(Enemy(&scene, 24, 1, 0, 0, 0, EnemySpawnBytes{}).TakeDamage(100));
+    EXPECT_TRUE(Enemy(scene, 24, 1, 0, 0, 0, EnemySpawnBytes{}).TakeDamage(100));
   }
   EXPECT_EQ(game.dollsSealed[0], 1);
   EXPECT_EQ(game.dollsSealed[2], 0);
   EXPECT_TRUE(scene.banners.empty());
   game.areaId = 2;
-  Enemy(&scene, 24, 1, 0, 0, 0, EnemySpawnBytes{}).TakeDamage(100);
+  Enemy(scene, 24, 1, 0, 0, 0, EnemySpawnBytes{}).TakeDamage(100);
   ASSERT_EQ(scene.banners.size(), 1u);
   EXPECT_EQ(scene.banners[0].kind, 28);
   EXPECT_EQ(scene.banners[0].value, 0);
   // Again on a later seal while all five stay set.
-  Enemy(&scene, 24, 1, 0, 0, 0, EnemySpawnBytes{}).TakeDamage(100);
+  Enemy(scene, 24, 1, 0, 0, 0, EnemySpawnBytes{}).TakeDamage(100);
   EXPECT_EQ(scene.banners.size(), 2u);
 }
 

@@ -31,7 +31,7 @@ TEST(EnemyFrame, TouchingThePlayerHurtsUnlessAnAccessoryEvades) {
     field.explosions.Clear();
     kit_harness::ClearTrace();
     KitTestQueueRandom({c.draw});
-    e.Update(&field);
+    e.Update(field);
     EXPECT_EQ(field.player.hp, c.hurts ? 4 : 5);
     EXPECT_EQ(f.game().comboCount, c.hurts ? 0 : 7);
     bool erased = false;
@@ -56,7 +56,7 @@ TEST(EnemyFrame, NoContactWhileDyingPausedInvulnerableOrWithThePlayerLocked) {
     if (variant == 3) field.player.locked = 1;
     if (variant == 4) field.player.invincibleTimer = 3;
     KitTestQueueRandom({0});
-    e.Update(&field);
+    e.Update(field);
     EXPECT_EQ(field.player.hp, 5) << variant;
     EXPECT_EQ(f.DropQueuedRandom(), 1u) << variant;  // no draw taken
   }
@@ -69,7 +69,7 @@ TEST(EnemyFrame, TheTailKeepsFivePositionsNewestFirst) {
   for (int i = 1; i <= 6; ++i) {
     e.x = static_cast<float>(i);
     e.y = static_cast<float>(-i);
-    e.Update(&field);
+    e.Update(field);
   }
   EXPECT_EQ(std::vector<float>(e.history.x, e.history.x + 5), std::vector<float>({6, 5, 4, 3, 2}));
   EXPECT_EQ(std::vector<float>(e.history.y, e.history.y + 5), std::vector<float>({-6, -5, -4, -3, -2}));
@@ -136,15 +136,15 @@ TEST(EnemyFrame, AnimationTickStepsTheCellWhileTheFieldRuns) {
   FieldFixture f;
   SceneField& field = EmptyFieldWithPlayer(f);
   Enemy& e = Spawn(field, 25);
-  for (int i = 0; i < 8; ++i) e.AnimationTick(&field, 3);
+  for (int i = 0; i < 8; ++i) e.AnimationTick(field, 3);
   EXPECT_EQ(e.timer, 2);
   EXPECT_EQ(e.frame, 0);
   field.overlayMode = 3;
-  for (int i = 0; i < 8; ++i) e.AnimationTick(&field, 3);
+  for (int i = 0; i < 8; ++i) e.AnimationTick(field, 3);
   EXPECT_EQ(e.timer, 2);
   field.overlayMode = 0;
   e.timer = 99;
-  for (int i = 0; i < 4; ++i) e.AnimationTick(&field, 3);
+  for (int i = 0; i < 4; ++i) e.AnimationTick(field, 3);
   EXPECT_EQ(e.timer, 0);
 }
 
@@ -171,35 +171,35 @@ TEST(EnemyFrame, SightIsBlockedBySolidBlockSidesAndLimitedByTheCone) {
   Enemy& e = Spawn(field, 25, 1, 400.0f, 200.0f, 0);
   field.player.hp = 3;
   // Facing right, the player behind: outside any cone below 180 degrees.
-  EXPECT_FALSE(e.CanSeePlayerInCone(&field, 400, 200, 500, 179));
+  EXPECT_FALSE(e.CanSeePlayerInCone(field, 400, 200, 500, 179));
   e.facing = 1;
   e.SyncFacingAngle();
-  EXPECT_TRUE(e.CanSeePlayerInCone(&field, 400, 200, 500, 10));
-  EXPECT_FALSE(e.CanSeePlayerInCone(&field, 400, 200, 100, 10));  // out of range
+  EXPECT_TRUE(e.CanSeePlayerInCone(field, 400, 200, 500, 10));
+  EXPECT_FALSE(e.CanSeePlayerInCone(field, 400, 200, 100, 10));  // out of range
 
   field.SpawnBlock(1, 8.5f, 4.0f);  // a block between them, at x 340..
   Block* wall = field.blocks.back();
   wall->SetHitRect(0, 0, 10, 40);
   wall->solid = 0;
-  EXPECT_TRUE(e.CanSeePlayerInCone(&field, 400, 200, 500, 10));
+  EXPECT_TRUE(e.CanSeePlayerInCone(field, 400, 200, 500, 10));
   wall->solid = 1;
-  EXPECT_FALSE(e.CanSeePlayerInCone(&field, 400, 200, 500, 10));
+  EXPECT_FALSE(e.CanSeePlayerInCone(field, 400, 200, 500, 10));
   // Plain sight: the upper line is blocked, the lower one (25 px below the
   // player) is not.
-  EXPECT_TRUE(e.CanSeePlayer(&field, 400, 200));
+  EXPECT_TRUE(e.CanSeePlayer(field, 400, 200));
   wall->SetHitRect(0, 0, 10, 100);
-  EXPECT_FALSE(e.CanSeePlayer(&field, 400, 200));
+  EXPECT_FALSE(e.CanSeePlayer(field, 400, 200));
   wall->solid = 0;
   // A player farther than an int can count is out of every range (the
   // distance is not wrapped into a negative one).
   field.player.x = 4.0e9f;
-  EXPECT_FALSE(e.CanSeePlayer(&field, 400, 200));
-  EXPECT_FALSE(e.CanSeePlayerInCone(&field, 400, 200, 500, 180));
+  EXPECT_FALSE(e.CanSeePlayer(field, 400, 200));
+  EXPECT_FALSE(e.CanSeePlayerInCone(field, 400, 200, 500, 180));
   field.player.x = 300.0f;
-  EXPECT_TRUE(e.CanSeePlayer(&field, 400, 200));
+  EXPECT_TRUE(e.CanSeePlayer(field, 400, 200));
   field.player.hp = 0;
-  EXPECT_FALSE(e.CanSeePlayer(&field, 400, 200));
-  EXPECT_FALSE(e.CanSeePlayerInCone(&field, 400, 200, 500, 180));
+  EXPECT_FALSE(e.CanSeePlayer(field, 400, 200));
+  EXPECT_FALSE(e.CanSeePlayerInCone(field, 400, 200, 500, 180));
 }
 
 TEST(EnemyFrame, DecoysTurnMostTypesAndForceState4ResetsTheTimers) {
@@ -273,7 +273,7 @@ TEST(EnemyFrame, FacePlayerComparesTheShiftedXAndLeavesTheAngle) {
     Enemy& e = Spawn(field, 25, 1, 400.0f, 300.0f);
     e.facing = c.facing == 0 ? 1 : 0;
     e.facingAngle = 90.0f;
-    e.FacePlayer(&field, c.dx);
+    e.FacePlayer(field, c.dx);
     EXPECT_EQ(e.facing, c.facing);
     EXPECT_EQ(e.facingAngle, 90.0f);
   }

@@ -89,8 +89,8 @@ TEST(EnemyStart, InitTellsTheSceneOfBossRoomsAndTheFieldFlag) {
       {3, 1, {}}, {13, 0, {}}, {74, 1, {}}, {30, 0, {1}}, {34, 0, {1}}, {29, 0, {}}, {35, 0, {}},
   };
   for (const auto& c : cases) {
-    RecordingScene scene;
-    Enemy e(&scene, c.type, 1, 0, 0, 0, EnemySpawnBytes{});
+    RecordingWorld scene;
+    Enemy e(scene, c.type, 1, 0, 0, 0, EnemySpawnBytes{});
     EXPECT_EQ(scene.bossPresentCalls, c.bossPresentCalls) << c.type;
     EXPECT_EQ(scene.fieldFlags, c.fieldFlags) << c.type;
   }
@@ -119,8 +119,8 @@ TEST(EnemyStart, FacingFourFacesThePlayerAndOtherFacingsKeepTheirValue) {
     EXPECT_EQ(e.facingAngle, c.angle) << int(c.facing) << " at " << c.x;
   }
   // Without a player (no scene but the field has one) facing 4 gives left.
-  RecordingScene scene;
-  Enemy alone(&scene, 2, 1, 0, 0, 4, EnemySpawnBytes{});
+  RecordingWorld scene;
+  Enemy alone(scene, 2, 1, 0, 0, 4, EnemySpawnBytes{});
   EXPECT_EQ(alone.facing, 1);
   EXPECT_EQ(alone.facingAngle, 180.0f);
 }

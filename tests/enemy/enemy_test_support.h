@@ -1,13 +1,13 @@
 // Shared by the enemy tests: an empty field with the player placed, and a
-// scene that only records what enemies ask of it.
+// field that only records what enemies ask of it.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "common/field_fixture.h"
-#include "core/scene_base.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
+#include "field/field_world.h"
 #include "player/shots/bullet_kind.h"
 
 // The field of an empty stage with the player at (px, py), still and
@@ -29,10 +29,12 @@ inline Enemy& Spawn(SceneField& field, int16_t type, uint8_t level = 1, float x 
   return *field.enemies.back();
 }
 
-// Counts the scene calls an enemy makes; nothing else happens. Its overlay
+// Counts the field calls an enemy makes; nothing else happens. Its lists
+// stay empty, it has no player unless hostPlayer is set, and its overlay
 // mode is 0, so the field counts as running for the enemies it hosts.
-class RecordingScene : public SceneBase {
+class RecordingWorld : public FieldWorld {
  public:
+  Player* GetPlayer() override { return hostPlayer; }
   void MarkBossPresent() override { ++bossPresentCalls; }
   void SetFieldFlag(uint8_t value) override { fieldFlags.push_back(value); }
   void SpawnBullet(BulletKind kind, float x, float y, float angle, float speed, uint8_t side, float speedFactor,
@@ -49,6 +51,28 @@ class RecordingScene : public SceneBase {
   void RequestCoinDrop(int16_t value, float x, float y) override { coinDrops.push_back({value, x, y}); }
   void PostMessageBanner(uint8_t kind, int16_t value) override { banners.push_back({kind, value}); }
   uint8_t GetOverlayMode() override { return overlayMode; }
+  void SetOverlayMode(uint8_t mode) override { overlayMode = mode; }
+  void StartEvent(float x, float y) override { events.push_back({x, y}); }
+
+  // The rest asks for nothing the tests watch.
+  void SpawnFrontEffect(int16_t, float, float, float, float, int32_t, void*) override {}
+  void AddCombo() override {}
+  void SetBossGauge(int16_t, int16_t) override {}
+  void SpawnExplosion(ExplosionType, float, float, float, float, int32_t, int32_t, int32_t, int32_t) override {}
+  void SpawnDropItem(int16_t, float, float, int32_t, int32_t, int16_t) override {}
+  void DropCoins(int16_t, float, float, int16_t, int32_t) override {}
+  void SpawnEnemy(uint8_t, EnemyType, float, float, uint8_t, const EnemySpawnBytes&) override {}
+  void SpawnBlockFairy(float, float) override {}
+  uint8_t KillBulletsInCircle(float, float, float, uint8_t) override { return 0; }
+  void SweepBullets(float, float, float, uint8_t) override {}
+  void BurstMarkedEnemies() override {}
+  void StackMarkedEnemies() override {}
+  void StartBossPhase2() override {}
+  void StartWhiteOut() override {}
+  void RaiseBarriers() override {}
+  void RemoveBarriers() override {}
+  void ResetOverlayWindow() override {}
+  KitHandle StageNamePicture() const override { return 0; }
 
   struct Shot {
     int16_t kind;
@@ -75,8 +99,12 @@ class RecordingScene : public SceneBase {
   struct Banner {
     int kind, value;
   };
+  struct EventStart {
+    float x, y;
+  };
+  Player* hostPlayer = nullptr;
   int bossPresentCalls = 0;
-  uint8_t overlayMode = 0;
+  std::vector<EventStart> events;
   std::vector<int> fieldFlags;
   std::vector<Shot> bullets;
   std::vector<int> effects;

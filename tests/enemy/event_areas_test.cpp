@@ -33,7 +33,7 @@ TEST(TalkArea, SetsItsRectangleOnTheFirstFrameAndServesItsCharacters) {
     SceneField& field = EmptyFieldWithPlayer(f);
     f.game().character = c.character;
     Enemy& area = TalkArea(field, c.level, 77);
-    area.Update(&field);
+    area.Update(field);
     EXPECT_EQ(area.GetHitRectOffsets(), (EntityRect{0, 0, 120, 80}));
     EXPECT_EQ(area.frame, 1);
     EXPECT_EQ(Started(field), c.fires);
@@ -56,7 +56,7 @@ TEST(TalkArea, RestsForASeenEventNoEventAnIntangiblePlayerOrAWindow) {
     if (variant == 2) field.player.intangible = 1;
     if (variant == 3) field.SetOverlayMode(1);
     if (variant == 4) field.player.x = kAreaX + 140.0f;  // beside it
-    area.Update(&field);
+    area.Update(field);
     EXPECT_EQ(field.eventScript, nullptr);
     EXPECT_EQ(f.game().pendingEventId, 0);
     EXPECT_EQ(area.GetHitRectOffsets(), (EntityRect{0, 0, 120, 80}));  // set even so
@@ -82,7 +82,7 @@ TEST(TalkArea, GatedEventsWaitForTheAreaBossesAndStartAtTheArea) {
     int fired = -1;
     for (size_t met = 0; met <= c.areasMet.size() && fired < 0; ++met) {
       if (met > 0) f.game().areaBossState[c.areasMet[met - 1]] = met % 2 == 0 ? 1 : 3;
-      area.Update(&field);
+      area.Update(field);
       if (Started(field)) fired = int(met);
     }
     EXPECT_EQ(fired, c.firesAfter);
@@ -147,7 +147,7 @@ TEST(VoiceArea, PlaysItsLineOnceByIdRouteAndCharacter) {
     Enemy& area = Spawn(field, 41, 1, kAreaX, kAreaY, 0, Params(2, 2, c.id));
     kit_harness::ClearTrace();
     if (c.voice >= 0) KitTestQueueRandom({0});
-    for (int i = 0; i < 5; ++i) area.Update(&field);
+    for (int i = 0; i < 5; ++i) area.Update(field);
     EXPECT_EQ(area.timerA, 1);
     EXPECT_EQ(f.PlayedVoices(c.table), c.voice < 0 ? std::vector<int>{} : std::vector<int>{c.voice});
   }
@@ -162,7 +162,7 @@ TEST(VoiceArea, AnIntangiblePlayerOrAWindowLeavesItUnused) {
     if (variant == 0) field.player.intangible = 1;
     if (variant == 1) field.SetOverlayMode(1);
     Enemy& area = Spawn(field, 41, 1, kAreaX, kAreaY, 0, Params(2, 2, 2));
-    area.Update(&field);
+    area.Update(field);
     EXPECT_EQ(area.timerA, 0) << variant;
   }
 }
@@ -179,7 +179,7 @@ TEST(NerineRemains, FadesInAlsoUnderAWindowAndOffersItsEventUntilTalkedTo) {
   field.SetOverlayMode(1);
   for (int n = 0; n <= 52; ++n) {
     EXPECT_EQ(remains.fadeAlpha, std::min(5 * n, 255)) << n;
-    StepTraced(remains, &field);
+    StepTraced(remains, field);
     const auto draws = TracedCalls("KitDrawImageRect");
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(std::vector<double>(draws[0].args.begin(), draws[0].args.end()),
@@ -190,7 +190,7 @@ TEST(NerineRemains, FadesInAlsoUnderAWindowAndOffersItsEventUntilTalkedTo) {
 
   field.player.x = 300.0f;
   field.player.y = 300.0f;
-  StepTraced(remains, &field);
+  StepTraced(remains, field);
   auto draws = TracedCalls("KitDrawImageRect");
   ASSERT_EQ(draws.size(), 10u);
   for (size_t i = 1; i <= 6; ++i) {
@@ -207,7 +207,7 @@ TEST(NerineRemains, FadesInAlsoUnderAWindowAndOffersItsEventUntilTalkedTo) {
 
   game.pendingEventId = 0;
   remains.flagC = 1;  // what the player's talk action does
-  StepTraced(remains, &field);
+  StepTraced(remains, field);
   EXPECT_EQ(TracedCalls("KitDrawImageRect").size(), 1u);
   EXPECT_EQ(game.pendingEventId, 0);
 }

@@ -17,7 +17,7 @@ TEST(Bomber, CrossesLeftBombingEveryHundredPixelsWellRightOfThePlayer) {
   int frames = 0;
   while (!e.dead && frames < 1000) {
     const float before = e.x;
-    e.Update(&field);
+    e.Update(field);
     ++frames;
     ASSERT_EQ(e.x, before - 2.0f);
     for (const ShotCall& s : TakeShots(field)) {
@@ -43,12 +43,12 @@ TEST(Bomber, ShotDownItFliesAndBombsOnAndTouchingItCostsNothing) {
   ASSERT_EQ(e.state, EnemyState::Dying);
   TakeShots(field);
   field.overlayMode = 3;  // an open window does not stop it either
-  for (int i = 0; i < 25; ++i) e.Update(&field);
+  for (int i = 0; i < 25; ++i) e.Update(field);
   EXPECT_EQ(e.x, 900.0f);
   EXPECT_EQ(TakeShots(field).size(), 1u);
   field.overlayMode = 0;
   field.player.x = e.x - 2.0f;
-  e.Update(&field);
+  e.Update(field);
   EXPECT_EQ(field.player.hp, 5);
   EXPECT_EQ(e.dead, 0);
 }

@@ -53,7 +53,7 @@ inline void NameSheets(GameState& game) {
 // One frame of the enemy alone, its draws taken from the trace.
 inline std::vector<KitTraceEvent> UpdateAndDraws(Enemy& e, SceneField& field, const std::string& op = "") {
   kit_harness::ClearTrace();
-  e.Update(&field);
+  e.Update(field);
   std::vector<KitTraceEvent> draws;
   for (const KitTraceEvent& t : kit_harness::Trace())
     if (op.empty() ? t.op.rfind("KitDraw", 0) == 0 : t.op == op) draws.push_back(t);

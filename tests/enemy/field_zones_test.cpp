@@ -17,13 +17,13 @@ TEST(WindGust, PushesThePlayerInsideWithStreaksEveryFifteenthFrame) {
   FieldFixture f;
   SceneField& field = EmptyFieldWithPlayer(f, 160.0f, 140.0f);
   Enemy& wind = Spawn(field, 18, 1, 100.0f, 100.0f, 0, Params(40, 6, 3, 0));
-  wind.Update(&field);
+  wind.Update(field);
   EXPECT_EQ(wind.GetHitRectOffsets(), (EntityRect{0, 0, 120, 80}));
   field.explosions.Clear();
   int pushes = 0;
   for (int n = 0; n < 100; ++n) {
     field.player.windRight = 0.0f;
-    wind.Update(&field);
+    wind.Update(field);
     pushes += field.player.windRight == 3.0f;
   }
   EXPECT_EQ(pushes, 100);
@@ -40,15 +40,15 @@ TEST(WindGust, PushesThePlayerInsideWithStreaksEveryFifteenthFrame) {
   // The windproof accessory, a window, and standing outside: no push.
   f.game().equippedAccessories[0] = 20;
   field.player.windRight = 0.0f;
-  wind.Update(&field);
+  wind.Update(field);
   EXPECT_EQ(field.player.windRight, 0.0f);
   f.game().equippedAccessories[0] = 0;
   field.SetOverlayMode(1);
-  wind.Update(&field);
+  wind.Update(field);
   EXPECT_EQ(field.player.windRight, 0.0f);
   field.SetOverlayMode(0);
   field.player.x = 300.0f;
-  wind.Update(&field);
+  wind.Update(field);
   EXPECT_EQ(field.player.windRight, 0.0f);
 }
 
@@ -70,15 +70,15 @@ TEST(WindGust, EachDirectionHasItsRectangleAndPush) {
     SceneField& field = EmptyFieldWithPlayer(f, 110.0f, 110.0f);
     const uint8_t width = c.direction >= 2 ? 200 : 1;
     Enemy& wind = Spawn(field, 18, 1, 100.0f, 100.0f, c.direction, Params(40, 4, 3, width));
-    wind.Update(&field);
+    wind.Update(field);
     EXPECT_EQ(wind.GetHitRectOffsets(), c.rect);
     field.player.standing = 0;
-    wind.Update(&field);
+    wind.Update(field);
     EXPECT_EQ(field.player.*c.push, c.expected);
     if (c.direction == 3) {  // standing, the downward wind does not push
       field.player.windDown = 0.0f;
       field.player.standing = 1;
-      wind.Update(&field);
+      wind.Update(field);
       EXPECT_EQ(field.player.windDown, 0.0f);
     }
   }
@@ -89,7 +89,7 @@ TEST(NoFlightZone, LandsAFlyerInStateZeroAlsoUnderAWindowAndIsAlwaysShown) {
   SceneField& field = EmptyFieldWithPlayer(f, 150.0f, 150.0f);
   f.game().cameraX = f.game().cameraY = 0.0f;
   Enemy& zone = Spawn(field, 19, 1, 100.0f, 100.0f, 0, Params(4, 3));
-  zone.Update(&field);
+  zone.Update(field);
   EXPECT_EQ(zone.GetHitRectOffsets(), (EntityRect{0, 0, 160, 120}));
 
   const struct {
@@ -103,7 +103,7 @@ TEST(NoFlightZone, LandsAFlyerInStateZeroAlsoUnderAWindowAndIsAlwaysShown) {
     field.player.intangible = c.intangible;
     field.player.flying = 1;
     zone.state = c.state;
-    StepTraced(zone, &field);
+    StepTraced(zone, field);
     EXPECT_EQ(field.player.flying, c.lands ? 0 : 1);
     const auto boxes = TracedCalls("KitDrawRectangle");
     ASSERT_GE(boxes.size(), 1u);
@@ -120,7 +120,7 @@ TEST(NoFlightZone, LandsAFlyerInStateZeroAlsoUnderAWindowAndIsAlwaysShown) {
   field.explosions.Clear();
   int flickers = 0;
   for (int n = 0; n < 100; ++n) {
-    StepTraced(zone, &field);
+    StepTraced(zone, field);
     const auto boxes = TracedCalls("KitDrawRectangle");
     if (boxes.size() == 2) {
       ++flickers;
@@ -146,7 +146,7 @@ TEST(WaterZone, MarksThePlayerBelowTheSurfaceAndDrawsTheWave) {
   f.game().cameraX = f.game().cameraY = 0.0f;
   f.game().effectSheets[97] = 0x97001;
   Enemy& zone = Spawn(field, 20, 1, 100.0f, 100.0f, 0, Params(6, 5, 0));
-  zone.Update(&field);
+  zone.Update(field);
   EXPECT_EQ(zone.GetHitRectOffsets(), (EntityRect{0, 70, 240, 200}));
 
   const struct {
@@ -163,14 +163,14 @@ TEST(WaterZone, MarksThePlayerBelowTheSurfaceAndDrawsTheWave) {
     field.player.y = c.py;
     field.player.inWater = 0;
     field.SetOverlayMode(c.overlay);
-    zone.Update(&field);
+    zone.Update(field);
     EXPECT_EQ(field.player.inWater, c.inWater ? 1 : 0);
   }
   field.SetOverlayMode(0);
 
   zone.timerA = zone.timerB = 0;
   for (int n = 0; n < 30; ++n) {
-    StepTraced(zone, &field);
+    StepTraced(zone, field);
     const auto boxes = TracedCalls("KitDrawRectangle");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(std::vector<double>(boxes[0].args.begin(), boxes[0].args.begin() + 4),
@@ -189,24 +189,24 @@ TEST(WaterZone, MarksThePlayerBelowTheSurfaceAndDrawsTheWave) {
   }
   // With p6 set only the box is drawn.
   zone.spawnParams[6] = 1;
-  StepTraced(zone, &field);
+  StepTraced(zone, field);
   EXPECT_TRUE(TracedCalls("KitDrawImageRectRotated").empty());
 }
 
 TEST(BubbleVent, AsksForAirEveryPeriodPlusOneFrames) {
   FieldFixture f;
-  RecordingScene scene;
+  RecordingWorld scene;
   auto vent = HostedEnemy(scene, 21, 1, 300.0f, 400.0f, Params(2, 20));
-  for (int n = 0; n < 63; ++n) vent->Update(&scene);
+  for (int n = 0; n < 63; ++n) vent->Update(scene);
   ASSERT_EQ(scene.effectCalls.size(), 3u);
-  const RecordingScene::Effect& air = scene.effectCalls[0];
+  const RecordingWorld::Effect& air = scene.effectCalls[0];
   EXPECT_EQ(air.type, 83);
   EXPECT_EQ(air.x, 320.0f);
   EXPECT_EQ(air.y, 420.0f);
   EXPECT_EQ(air.vx, 0.0f);
   EXPECT_EQ(air.param, 80);
   scene.overlayMode = 1;
-  for (int n = 0; n < 63; ++n) vent->Update(&scene);
+  for (int n = 0; n < 63; ++n) vent->Update(scene);
   EXPECT_EQ(scene.effectCalls.size(), 3u);
 }
 

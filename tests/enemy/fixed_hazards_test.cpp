@@ -11,17 +11,17 @@ namespace {
 TEST(WaterBody, SwellsThroughThreeCellsAndDripsOncePerPeriod) {
   FieldFixture f;
   SceneField& field = EmptyFieldWithPlayer(f, 2000.0f, 2000.0f);
-  RecordingScene scene;
-  scene.player = &field.player;
+  RecordingWorld scene;
+  scene.hostPlayer = &field.player;
   f.game().cameraX = 10.0f;
   f.game().cameraY = 0.0f;
   f.game().enemySprites[61] = 0x61001;
   auto body = HostedEnemy(scene, 14, 1, 100.0f, 200.0f, Params(60, 0));
-  body->Update(&scene);
+  body->Update(scene);
   ASSERT_EQ(body->state, 0);
   for (int n = 0; n < 120; ++n) {
     const int frame = body->frame;
-    StepTraced(*body, &scene);
+    StepTraced(*body, scene);
     const auto draws = TracedCalls("KitDrawImageRect");
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].args[0], 90);
@@ -30,7 +30,7 @@ TEST(WaterBody, SwellsThroughThreeCellsAndDripsOncePerPeriod) {
     EXPECT_EQ(draws[0].args[8], 0);  // not mirrored
     EXPECT_EQ(scene.bullets.size(), size_t((n + 1) / 60)) << n;
   }
-  const RecordingScene::Shot& drop = scene.bullets[0];
+  const RecordingWorld::Shot& drop = scene.bullets[0];
   EXPECT_EQ(drop.kind, 56);
   EXPECT_EQ(drop.x, 120.0f);
   EXPECT_EQ(drop.y, 220.0f);
@@ -40,22 +40,22 @@ TEST(WaterBody, SwellsThroughThreeCellsAndDripsOncePerPeriod) {
 
   scene.overlayMode = 1;
   const int16_t held = body->frame;
-  for (int n = 0; n < 100; ++n) body->Update(&scene);
+  for (int n = 0; n < 100; ++n) body->Update(scene);
   EXPECT_EQ(body->frame, held);
   EXPECT_EQ(scene.bullets.size(), 2u);
 
   // A period of 0 meets the counter only after it wrapped.
   auto dry = HostedEnemy(scene, 14, 1, 100.0f, 200.0f, Params(0, 0));
   scene.overlayMode = 0;
-  for (int n = 0; n < 200; ++n) dry->Update(&scene);
+  for (int n = 0; n < 200; ++n) dry->Update(scene);
   EXPECT_EQ(scene.bullets.size(), 2u);
   dry->frame = -1;
-  dry->Update(&scene);
+  dry->Update(scene);
   EXPECT_EQ(scene.bullets.size(), 3u);
 
   // An event's dying state removes it at once.
   body->state = EnemyState::Dying;
-  body->Update(&scene);
+  body->Update(scene);
   EXPECT_TRUE(body->dead);
 }
 
@@ -64,16 +64,16 @@ TEST(Launchers, ThePlaceholderAndTheIdleLauncherDrawNothingAndCanBeShot) {
   SceneField& field = EmptyFieldWithPlayer(f, 2000.0f, 2000.0f);
   f.game().cameraX = f.game().cameraY = 0.0f;
   Enemy& placeholder = Spawn(field, 15, 1, 300.0f, 300.0f);
-  StepTraced(placeholder, &field);
+  StepTraced(placeholder, field);
   EXPECT_TRUE(TracedCalls("KitDrawImageRect").empty());
   EXPECT_TRUE(placeholder.TakeDamage(100));
 
   Enemy& idle = Spawn(field, 16, 1, 300.0f, 300.0f);
-  for (int i = 0; i < 5; ++i) StepTraced(idle, &field);
+  for (int i = 0; i < 5; ++i) StepTraced(idle, field);
   EXPECT_EQ(idle.state, 0);
   EXPECT_TRUE(TracedCalls("KitDrawImageRect").empty());
   field.SetEnemyState(16, 1);
-  StepTraced(idle, &field);
+  StepTraced(idle, field);
   const auto draws = TracedCalls("KitDrawImageRect");
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(std::vector<double>(draws[0].args.begin(), draws[0].args.end()),
@@ -92,26 +92,26 @@ TEST(FlameLauncher, BuildsItsBarOnceByLevelAndLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << int(c.level) << " length " << int(c.length));
     FieldFixture f;
-    RecordingScene scene;
+    RecordingWorld scene;
     auto launcher = HostedEnemy(scene, 17, c.level, 200.0f, 100.0f, Params(c.length, 0, 12), 1);
-    for (int i = 0; i < 3; ++i) launcher->Update(&scene);
+    for (int i = 0; i < 3; ++i) launcher->Update(scene);
     const size_t perArm = c.length > 0 ? size_t(c.length - 1) : 0;
     ASSERT_EQ(scene.bullets.size(), 1 + c.arms.size() * perArm);
-    for (const RecordingScene::Shot& s : scene.bullets) {
+    for (const RecordingWorld::Shot& s : scene.bullets) {
       EXPECT_EQ(s.kind, 55);
       EXPECT_EQ(s.side, 1);
       EXPECT_EQ(s.speedFactor, 220.0f);  // the pivot
       EXPECT_EQ(s.variant, 120.0f);
       EXPECT_EQ(s.param, 1);  // facing left turns the other way
     }
-    const RecordingScene::Shot& hub = scene.bullets[0];
+    const RecordingWorld::Shot& hub = scene.bullets[0];
     EXPECT_EQ(hub.x, 200.0f);
     EXPECT_EQ(hub.speed, 0.0f);
     EXPECT_EQ(hub.turnRate, 0.0f);
     size_t at = 1;
     for (int degrees : c.arms) {
       for (size_t i = 1; i <= perArm; ++i, ++at) {
-        const RecordingScene::Shot& s = scene.bullets[at];
+        const RecordingWorld::Shot& s = scene.bullets[at];
         const float a = float(degrees) * 3.141592f / 180.0f;
         EXPECT_EQ(s.angle, float(degrees));
         EXPECT_EQ(s.speed, 40.0f * float(i));

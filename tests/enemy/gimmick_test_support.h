@@ -12,9 +12,9 @@
 
 // An enemy whose owner and scene is the recording scene; its player is the
 // field's.
-inline std::unique_ptr<Enemy> HostedEnemy(RecordingScene& scene, int16_t type, uint8_t level, float x, float y,
+inline std::unique_ptr<Enemy> HostedEnemy(RecordingWorld& scene, int16_t type, uint8_t level, float x, float y,
                                           EnemySpawnBytes bytes = {}, uint8_t facing = 0) {
-  return std::make_unique<Enemy>(&scene, type, level, x, y, facing, bytes);
+  return std::make_unique<Enemy>(scene, type, level, x, y, facing, bytes);
 }
 
 // The spawn bytes with p4..p7 set.
@@ -36,7 +36,7 @@ inline std::vector<KitTraceEvent> TracedCalls(const std::string& op) {
 }
 
 // One frame of the enemy's own step and tail, with a fresh trace.
-inline void StepTraced(Enemy& enemy, SceneBase* scene) {
+inline void StepTraced(Enemy& enemy, FieldWorld& field) {
   kit_harness::ClearTrace();
-  enemy.Update(scene);
+  enemy.Update(field);
 }

@@ -46,7 +46,7 @@ inline std::vector<EffectSeen> Effects(SceneField& field) {
 
 // Runs the enemy's own frame n times (the rest of the field stands still).
 inline void Step(Enemy& e, SceneField& field, int n = 1) {
-  for (int i = 0; i < n; ++i) e.Update(&field);
+  for (int i = 0; i < n; ++i) e.Update(field);
 }
 
 }  // namespace ground_test

@@ -22,8 +22,8 @@ TEST(LargeFairy, WakesInTheFrameThePlayerComesWithin800ScreenPixels) {
     f.game().cameraX = 0.5f;
     if (c.cloaked) f.game().equippedAccessories[0] = 35;
     Enemy& e = Spawn(field, kLarge, 1, 1000.0f, 300.0f);
-    e.Update(&field);  // the new state's step
-    e.Update(&field);
+    e.Update(field);  // the new state's step
+    e.Update(field);
     EXPECT_EQ(e.state, c.wakes ? 1 : 0);
     if (c.wakes) {
       EXPECT_EQ(e.facing, 1);
@@ -51,7 +51,7 @@ TEST(LargeFairy, ItsClockThrowsSparkRingsAndSpearsAtAPlayerHighAbove) {
     TakeExplosions(field);
     std::vector<int> spearsAt;
     for (int i = 0; i < 150; ++i) {
-      e.Update(&field);
+      e.Update(field);
       const std::vector<BlastSeen> blasts = TakeExplosions(field);
       if (e.timer == 110) {
         ASSERT_EQ(blasts.size(), 2u);
@@ -92,7 +92,7 @@ TEST(LargeFairy, OrbsComeInARoundOfThreeVolleysFiercerAsItWeakens) {
     SCOPED_TRACE(c.hp);
     e.hp = c.hp;
     TakeShots(field);
-    for (int i = 0; i < 150; ++i) e.Update(&field);
+    for (int i = 0; i < 150; ++i) e.Update(field);
     std::vector<float> dx;
     for (const ShotCall& s : TakeShots(field)) {
       if (s.kind != ToInt(BulletKind::FairyOrb)) continue;

@@ -36,7 +36,7 @@ TEST(MediumFairy, ShootsByItsPatternAndLevelAndAboveLevelThreeAsAtThree) {
     std::vector<int> at;
     for (int i = 0; i < 101; ++i) {
       const int16_t timerA = e.timerA;
-      e.Update(&field);
+      e.Update(field);
       for (const ShotCall& s : TakeShots(field)) {
         EXPECT_EQ(s.kind, 11);
         EXPECT_EQ(s.speed, c.speed);
@@ -77,7 +77,7 @@ TEST(MediumFairy, DrawsItsLevelsSheetsIdleAtAFlickeringAlpha) {
     EXPECT_EQ(draws[0].blendParam, 90);
 
     ASSERT_TRUE(e.TakeDamage(10000));
-    e.Update(&field);  // into the dying sub-state
+    e.Update(field);  // into the dying sub-state
     e.frame = 9;
     e.fadeAlpha = 55;
     draws = UpdateAndDraws(e, field, "KitDrawImageRect");
@@ -91,19 +91,19 @@ TEST(MediumFairy, PatrolsThenTurnsAlertThenShootsAndWithoutSightGoesBack) {
   FieldFixture f;
   SceneField& field = FieldWithPlayer(f, 3000.0f, 300.0f);
   Enemy& e = Spawn(field, kMedium, 1, 400.0f, 300.0f, 1, Bytes(0, 0, 0, 1));
-  e.Update(&field);
+  e.Update(field);
   EXPECT_EQ(e.state, 0);
   field.player.x = 200.0f;  // in the notice cone (350 px, 90 degrees) and the alert one
-  e.Update(&field);
+  e.Update(field);
   EXPECT_EQ(e.state, 1);
   EXPECT_EQ(e.cooldown, 10);
-  e.Update(&field);
+  e.Update(field);
   EXPECT_EQ(e.state, 2);
   EXPECT_EQ(e.timerA, 0);
   field.player.x = 3000.0f;
-  for (int i = 0; i < 100; ++i) e.Update(&field);
+  for (int i = 0; i < 100; ++i) e.Update(field);
   EXPECT_EQ(e.state, 2);
-  e.Update(&field);  // the cycle ends without sight
+  e.Update(field);  // the cycle ends without sight
   EXPECT_EQ(e.state, 0);
 }
 
@@ -114,7 +114,7 @@ TEST(MediumFairy, AlertedWithPattern0ItShootsAtOnceWhenThePlayerIsNear) {
     Enemy& e = Spawn(field, kMedium, 1, 300.0f, 300.0f, 1, Bytes(0, 0, 0, 0));
     e.state = 1;
     e.stateInit = 0;
-    e.Update(&field);
+    e.Update(field);
     EXPECT_EQ(e.state, py < 550.0f ? 2 : 1) << py;
   }
 }

@@ -512,7 +512,7 @@ TEST_F(Nerine, WithTheFirstCharacterTheOutcomeComesOnceInHer120thDyingFrame) {
   field().SetOverlayMode(0);
   for (int frame = 0; frame < 70000; ++frame) {
     if (frame % 1000 == 0) kit_harness::ClearTrace();
-    n.Update(field_.get());
+    n.Update(*field_);
     ASSERT_EQ(Game().pendingEventId, 0) << frame;
   }
   EXPECT_EQ(n.dead, 0);

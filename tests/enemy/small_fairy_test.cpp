@@ -79,7 +79,7 @@ TEST(SmallFairy, NoticesAPlayerInItsConeUnlessTheCloakHidesIt) {
     if (cloaked) f.game().equippedAccessories[0] = kCloak;
     Enemy& e = Patrolling(field, Bytes(0, 0), 1, 1);  // facing left, toward it
     e.timerA = 7;
-    e.Update(&field);
+    e.Update(field);
     EXPECT_EQ(e.state, cloaked ? 0 : 1) << cloaked;
     EXPECT_EQ(e.cooldown, cloaked ? 0 : 10);
     EXPECT_EQ(e.timerA, cloaked ? 7 : 0);
@@ -98,12 +98,12 @@ TEST(SmallFairy, OnceItNoticedThePlayerItFacesItUnlessItPatrolsALine) {
     f.game().equippedAccessories[0] = kCloak;
     Enemy& e = Patrolling(field, Bytes(0, c.p2, 40, 1, 1));
     e.cooldown = 10;
-    e.Update(&field);
+    e.Update(field);
     EXPECT_EQ(e.facing, c.turns ? 1 : 0);
     EXPECT_EQ(e.facingAngle, c.turns ? 180.0f : 0.0f);
     field.player.x = e.x + 100.0f;
     e.facing = 1;
-    e.Update(&field);
+    e.Update(field);
     EXPECT_EQ(e.facing, c.turns ? 0 : 1);
   }
 }
@@ -121,7 +121,7 @@ TEST(SmallFairy, ALostPlayerIsShotAtToTheCyclesEndWhileThePatternRunsOn) {
     ASSERT_EQ(e.state, 1) << update;
     const int16_t timerA = e.timerA;
     const float x = e.x;
-    e.Update(&field);
+    e.Update(field);
     EXPECT_NE(e.x, x) << update;
     for (const ShotCall& s : TakeShots(field)) {
       EXPECT_EQ(s.speed, 4.2f);
@@ -139,7 +139,7 @@ TEST(SmallFairy, ALostPlayerIsShotAtToTheCyclesEndWhileThePatternRunsOn) {
 std::vector<float> Xs(Enemy& e, SceneField& field, int updates) {
   std::vector<float> xs;
   for (int i = 0; i < updates; ++i) {
-    e.Update(&field);
+    e.Update(field);
     xs.push_back(e.x);
   }
   return xs;
@@ -163,18 +163,18 @@ TEST(SmallFairy, ARunFadesOutJumpsBackPausesAndRunsAgain) {
   Enemy& e = Patrolling(field, Bytes(0, 3, 20, 2, 3));
   EXPECT_EQ(Xs(e, field, 29).back(), 458.0f);
   EXPECT_EQ(e.fadeAlpha, 255 - 20 * 14);  // in for 15 frames, out over the last 30 px
-  e.Update(&field);
+  e.Update(field);
   EXPECT_EQ(e.x, 400.0f);
   EXPECT_EQ(e.fadeAlpha, 0);
   EXPECT_EQ(e.state, EnemyState::Pause);
   int paused = 0;
   while (e.state == EnemyState::Pause && paused < 100) {
-    e.Update(&field);
+    e.Update(field);
     ++paused;
     ASSERT_EQ(e.x, 400.0f);
   }
   EXPECT_EQ(paused, 51);
-  e.Update(&field);
+  e.Update(field);
   EXPECT_EQ(e.x, 402.0f);
 }
 
@@ -192,7 +192,7 @@ TEST(SmallFairy, ABobRisesSixtySixPixelsInElevenMovesThenSinksTheSame) {
   for (int k = 1; k <= 11; ++k) expected.push_back({121 + 11 * k, float(k)});
   for (int update = 1; update <= 242; ++update) {
     const float y = e.y;
-    e.Update(&field);
+    e.Update(field);
     if (e.y != y) moves.push_back({update, e.y - y});
   }
   EXPECT_EQ(moves, expected);
@@ -204,14 +204,14 @@ TEST(SmallFairy, ADashFliesTowardItsCellAndOnPastIt) {
   SceneField& field = FieldWithPlayer(f, 3000.0f, 300.0f);
   Enemy& e = Spawn(field, kSmall, 1, 100.0f, 100.0f, 1, Bytes(0, 9, 0, 0, 10, 5));
   e.state = 0;
-  e.Update(&field);
+  e.Update(field);
   const float a = std::atan2(100.0f, 300.0f);
   EXPECT_FLOAT_EQ(e.velocityX, 4.0f * std::cos(a));
   EXPECT_FLOAT_EQ(e.velocityY, 4.0f * std::sin(a));
   EXPECT_EQ(e.facing, 0);
   EXPECT_EQ(e.subState, 1);
   EXPECT_EQ(e.targetX, 3000.0f);
-  for (int i = 0; i < 120; ++i) e.Update(&field);
+  for (int i = 0; i < 120; ++i) e.Update(field);
   EXPECT_GT(e.x, 450.0f);
   EXPECT_GT(e.y, 216.0f);
 }
@@ -232,7 +232,7 @@ TEST(SmallFairy, AFlashHoldsItStillAndHarmlessThenItActs) {
     EXPECT_EQ(field.player.hp, 5);
   }
   EXPECT_EQ(e.flashTimer, 0);
-  e.Update(&field);
+  e.Update(field);
   EXPECT_EQ(e.x, 401.0f);
   EXPECT_EQ(TakeShots(field).size(), 1u);
   EXPECT_EQ(field.player.hp, 4);
@@ -249,7 +249,7 @@ TEST(SmallFairy, ItsDeathRisesAndFadesAndInStages50And51StartsTheWhiteOut) {
     int frames = 0;
     while (!e.dead && frames < 200) {
       const float y = e.y;
-      e.Update(&field);
+      e.Update(field);
       ++frames;
       ASSERT_EQ(e.y, y - 0.5f);
     }

@@ -14,13 +14,13 @@ constexpr KitHandle kChestSheet = 0x48001;
 
 struct Chest {
   FieldFixture f;
-  RecordingScene scene;
+  RecordingWorld scene;
   SceneField* field = nullptr;
   std::unique_ptr<Enemy> box;
 
   Chest(uint8_t p5, uint8_t p4) {
     field = &EmptyFieldWithPlayer(f, 100.0f, 100.0f);
-    scene.player = &field->player;
+    scene.hostPlayer = &field->player;
     f.game().enemySprites[48] = kChestSheet;
     f.game().cameraX = f.game().cameraY = 0.0f;
     box = HostedEnemy(scene, 13, 1, 100.0f, 100.0f, Params(p4, p5));
@@ -50,7 +50,7 @@ TEST(TreasureBox, GivesItsContentOnceWithItsBanner) {
     if (c.owned && c.accessoryFlag >= 0) game.purchaseFlags[c.accessoryFlag] = 1;
     if (c.owned && c.keyFlag >= 0) game.doorKeys[c.keyFlag] = 1;
     if (c.owned) KitTestQueueRandom({7});
-    chest.box->Update(&chest.scene);
+    chest.box->Update(chest.scene);
 
     EXPECT_EQ(chest.box->state, EnemyState::Dying);
     EXPECT_EQ(chest.f.PlayedSoundEffects(), std::vector<int>({29}));
@@ -93,7 +93,7 @@ TEST(TreasureBox, CodesOutsideTheTablesOpenTheChestAndGiveNothing) {
     GameState& game = chest.f.game();
     const std::vector<int16_t> accessories(std::begin(game.purchaseFlags), std::end(game.purchaseFlags));
     const std::vector<uint8_t> keys(std::begin(game.doorKeys), std::end(game.doorKeys));
-    chest.box->Update(&chest.scene);
+    chest.box->Update(chest.scene);
     EXPECT_EQ(chest.box->state, EnemyState::Dying);
     EXPECT_EQ(chest.f.PlayedSoundEffects(), std::vector<int>({29}));
     EXPECT_TRUE(chest.scene.banners.empty());
@@ -108,21 +108,21 @@ TEST(TreasureBox, StaysClosedUntilTouchedThenFadesWithTheBeam) {
   Chest chest(0, 0);
   chest.box->state = EnemyState::New;
   chest.field->player.x = 400.0f;  // away
-  for (int i = 0; i < 50; ++i) chest.box->Update(&chest.scene);
+  for (int i = 0; i < 50; ++i) chest.box->Update(chest.scene);
   EXPECT_EQ(chest.box->state, 0);
-  for (int i = 0; i < 30; ++i) chest.box->Update(&chest.scene);
+  for (int i = 0; i < 30; ++i) chest.box->Update(chest.scene);
   EXPECT_EQ(chest.box->state, 0);
   EXPECT_LE(chest.box->frame, 23);
 
   chest.field->player.x = 100.0f;
-  chest.box->Update(&chest.scene);  // the opening frame
+  chest.box->Update(chest.scene);  // the opening frame
   ASSERT_EQ(chest.box->state, EnemyState::Dying);
   int frames = 0;
   while (!chest.box->dead && frames < 200) {
     const int frame = chest.box->frame;
     const int alpha = 1000 - chest.box->timerB;
     if (frame >= 24) KitTestQueueRandom({frame % 4});
-    StepTraced(*chest.box, &chest.scene);
+    StepTraced(*chest.box, chest.scene);
     ++frames;
     const auto draws = TracedCalls("KitDrawImageRect");
     ASSERT_FALSE(draws.empty());
@@ -146,9 +146,9 @@ TEST(TreasureBox, StaysClosedUntilTouchedThenFadesWithTheBeam) {
 
   // A window holds the fade.
   Chest held(0, 0);
-  held.box->Update(&held.scene);
+  held.box->Update(held.scene);
   held.scene.overlayMode = 1;
-  for (int i = 0; i < 100; ++i) held.box->Update(&held.scene);
+  for (int i = 0; i < 100; ++i) held.box->Update(held.scene);
   EXPECT_EQ(held.box->frame, 0);
   EXPECT_FALSE(held.box->dead);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own, when a
-# folder holding sources is missing from the layer table, or when game code
-# includes a folder the table builds apart (the test-only harness).
+# folder holding sources is missing from the layer table, when game code
+# includes a folder the table builds apart (the test-only harness), or a
+# header the table keeps to some folders from a file outside them.
 #   check_layers.sh ROOT
 # The table is ROOT/layers.txt (its own header says how it reads). Both
 # include forms count ("..." and <...>); the root is on the include path, and
@@ -53,6 +54,7 @@ done
   $1 == "T" && $2 == "level" { lv++; for (i = 3; i <= NF; i++) level[$i] = lv; next }
   $1 == "T" && $2 == "apart" { apart[$3] = 1; next }
   $1 == "T" && $2 == "outside" { for (i = 3; i <= NF; i++) outside[$i] = 1; next }
+  $1 == "T" && $2 == "only" { only[$3] = ""; for (i = 4; i <= NF; i++) only[$3] = only[$3] " " $i; next }
   $1 == "T" { print "layers.txt: unknown line: " substr($0, 3); bad = 1; next }
   $1 == "F" { exists[$2] = 1; next }
   $1 == "D" {
@@ -82,6 +84,10 @@ done
       print file ": includes " target " of " where "/, which the game does not build in"; bad = 1
     } else if (level[to] > level[from]) {
       print file ": includes " target " of layer " to " above " from; bad = 1
+    } else if (path in only) {
+      n = split(only[path], allowed, " "); ok = 0
+      for (i = 1; i <= n; i++) if (index(file, allowed[i] "/") == 1) ok = 1
+      if (!ok) { print file ": includes " target ", kept to" only[path]; bad = 1 }
     }
   }
   END { exit bad }

@@ -7,15 +7,18 @@ check="$1"
 table="$2"
 scratch="$3"
 rm -rf "$scratch"
-mkdir -p "$scratch"/{platform/harness,core,field,scenes,app,tests/common}
+mkdir -p "$scratch"/{platform/harness,core,field,enemy,event/field_commands,scenes,app,tests/common}
 cp "$table" "$scratch/layers.txt"
 printf '#include "platform/kit.h"\n#include <cstdint>\n' > "$scratch/core/state.cpp"
 printf '#include "core/game_state.h"\n#include "enemy/enemy.h"\n#include "beside.h"\n' > "$scratch/field/scene.cpp"
 printf '#include "field/scene.h"\n#include <SDL2/SDL.h>\n' > "$scratch/scenes/menu.cpp"
-printf '#include "scenes/menu.h"\n' > "$scratch/app/scene_factory.cpp"
+printf '#include "scenes/menu.h"\n#include "field/scene_field.h"\n' > "$scratch/app/scene_factory.cpp"
+printf '#pragma once\n#include "field/field_world.h"\n' > "$scratch/field/scene_field.h"
+printf '#include "field/scene_field.h"\n' > "$scratch/event/field_commands/field_commands.cpp"
+printf '#include "field/field_world.h"\n' > "$scratch/enemy/enemy.cpp"
 printf '#include "platform/kit.h"\n' > "$scratch/platform/harness/harness.cpp"
 printf '#pragma once\n' > "$scratch/platform/harness/harness.h"
-printf '#include "platform/harness/harness.h"\n#include "app/nemesis.h"\n' > "$scratch/tests/common/fixture.cpp"
+printf '#include "platform/harness/harness.h"\n#include "app/nemesis.h"\n#include "field/scene_field.h"\n' > "$scratch/tests/common/fixture.cpp"
 bash "$check" "$scratch" || { echo "a tree without upward includes was refused"; exit 1; }
 
 # Each case: a file and what it holds; the check must fail with it in place.
@@ -38,4 +41,8 @@ refused core/tables.ipp '#include "app/run_game.h"' "an upward include in a .ipp
 refused gadgets/gadget.cpp '#include "core/game_state.h"' "a source folder missing from the table"
 refused core/uses_harness.cpp '#include "platform/harness/harness.h"' "game code including the harness"
 refused platform/uses_harness.cpp '#include "harness/harness.h"' "the kit including the harness beside it"
+refused enemy/uses_scene_field.cpp '#include "field/scene_field.h"' "an enemy including the field scene"
+refused event/uses_scene_field.cpp '#include "field/scene_field.h"' "an event beside field_commands/ including the field scene"
+refused event/field_commands_extra/uses_scene_field.cpp '#include "field/scene_field.h"' "a folder named like an allowed one"
+refused enemy/uses_scene_field_beside.cpp '#include "../field/scene_field.h"' "a relative include of the field scene"
 echo "every break of the layers is refused"

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int frame = 0; frame < kFrames; ++frame) {
       engine->Run(&field);
       for (Enemy* enemy : field.enemies) {
-        if (enemy->dead == 0) enemy->Update(&field);
+        if (enemy->dead == 0) enemy->Update(field);
       }
     }
   }
