@@ -48,7 +48,7 @@ class CompanionSpirit : public EffectTest {
     spirit_ = &Spawn(170, 1000.0f, 400.0f);
   }
   Enemy& AddEnemy(int16_t type, float x, float y) {
-    return *field().enemies.Append(std::make_unique<Enemy>(&field(), type, 1, x, y, 0, EnemySpawnBytes{}));
+    return *field().enemies.Append(std::make_unique<Enemy>(field(), type, 1, x, y, 0, EnemySpawnBytes{}));
   }
   // One frame with the timer; the spirit's shots made in it.
   std::vector<const Bullet*> FrameAt(int timer) {
