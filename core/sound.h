@@ -139,6 +139,8 @@ int SoundHandleVolume(const GameState& game);
 
 // Plays the handle once from its start; an empty handle plays nothing.
 void PlaySoundHandle(KitHandle handle);
+// Plays the sound effect once from its start; an unloaded one plays nothing.
+void PlaySound(SoundEffect effect);
 
 // One KitRandom(100) draw r (0..100). With ghostFlag set while the ghost
 // state is on the index moves to its ghost variant (+1). Plays the kind's

@@ -56,6 +56,8 @@ void PlaySoundHandle(KitHandle handle) {
   KitPlaySound(handle, KitPlayType::Background, 1);
 }
 
+void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
+
 void PlayVoiceByChance(int voiceIndex, VoiceTableKind kind, GameState& game, bool ghostFlag,
                        int percent) {
   int r = KitRandom(100);

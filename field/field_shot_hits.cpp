@@ -20,7 +20,6 @@ namespace {
 
 constexpr int16_t kGhostOverlay = ToInt(FrontEffectType::GhostOverlay);
 
-void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
 bool IsAnyOf(int16_t value, std::initializer_list<int16_t> values) {
   return std::find(values.begin(), values.end(), value) != values.end();

@@ -24,7 +24,6 @@ bool CirclesTouch(const Bullet& b, float x, float y, float radius) {
   return reach * reach >= dx * dx + dy * dy;
 }
 
-void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
 }  // namespace
 

@@ -16,7 +16,6 @@
 
 using player_support::Action;
 using player_support::Effect;
-using player_support::PlaySound;
 
 namespace {
 

@@ -14,7 +14,6 @@
 using player_support::Action;
 using player_support::Effect;
 using player_support::IsSpell;
-using player_support::PlaySound;
 
 namespace {
 

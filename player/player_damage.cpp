@@ -9,7 +9,6 @@
 #include "player/player_support.h"
 
 using player_support::Effect;
-using player_support::PlaySound;
 
 namespace {
 

@@ -13,7 +13,6 @@ namespace player_poses {
 
 namespace {
 
-using player_support::PlaySound;
 
 constexpr int kCellW = 120;
 constexpr int kCellH = 108;

@@ -11,10 +11,6 @@
 
 namespace player_support {
 
-inline void PlaySound(SoundEffect effect) {
-  PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]);
-}
-
 // An effect with the arguments in the spawner's order; those not given are 0.
 inline void Effect(FieldWorld* scene, ExplosionType type, float x, float y, float vx = 0.0f,
                    float vy = 0.0f, int32_t param = 0, int32_t variant = 0, int32_t param2 = 0,

@@ -21,10 +21,6 @@ constexpr int16_t kMpOrb4 = 12;
 // Bit 3 of the input mask: up.
 constexpr int32_t kUpBit = 8;
 
-inline void PlaySound(SoundEffect effect) {
-  PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]);
-}
-
 // An effect with the arguments in the spawner's order; those not given are 0.
 inline void Effect(FieldWorld* scene, ExplosionType type, float x, float y, float vx = 0.0f,
                    float vy = 0.0f, int32_t param = 0, int32_t variant = 0) {

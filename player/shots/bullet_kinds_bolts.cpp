@@ -20,7 +20,6 @@ using namespace spell_projectiles;
 namespace {
 
 using player_support::Effect;
-using player_support::PlaySound;
 
 constexpr int kBoltSheet = 6;    // bullet_04
 constexpr int kSplitSheet = 11;  // bullet_08

@@ -26,7 +26,6 @@
 namespace {
 
 using player_support::Effect;
-using player_support::PlaySound;
 
 constexpr int16_t kPinwheelRequest = 57;  // effect requests: nothing shows in the field
 constexpr int16_t kRingRequest = 64;

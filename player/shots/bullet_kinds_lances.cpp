@@ -20,7 +20,6 @@ using namespace spell_projectiles;
 namespace {
 
 using player_support::Effect;
-using player_support::PlaySound;
 
 constexpr int kShotSheet = 2;         // s_shot_1
 constexpr int kShotGlowSheet = 3;     // s_shot_1_2

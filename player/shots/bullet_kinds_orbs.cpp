@@ -19,7 +19,6 @@ using namespace spell_projectiles;
 
 namespace {
 
-using player_support::PlaySound;
 
 constexpr int kOrbSheet = 12;     // bullet_09
 constexpr int kBombSheet = 10;    // bullet_07

@@ -21,7 +21,6 @@ using namespace spell_projectiles;
 namespace {
 
 using player_support::Effect;
-using player_support::PlaySound;
 
 constexpr int kSpearSheet = 9;   // bullet_06
 constexpr int kLanceSheet = 14;  // bullet_11

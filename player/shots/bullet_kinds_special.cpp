@@ -26,7 +26,6 @@ constexpr int kDarkSeedSheet = 88;
 constexpr int kDarkSphereSheet = 86;
 constexpr int kBladeSheet = 114;
 
-void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
 void Explode(FieldWorld* scene, ExplosionType type, float x, float y, int32_t param = 0,
              int32_t variant = 0, int32_t param2 = 0, int32_t param3 = 0) {

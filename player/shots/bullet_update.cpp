@@ -17,7 +17,6 @@ namespace {
 
 constexpr ExplosionType kShotWallHit = ExplosionType::SparkAlt;  // the effect of a shot that meets a wall
 
-void PlaySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
 }  // namespace
 
