@@ -304,7 +304,9 @@ TEST(TitleRun, ZReachesTheSlotScreenWhateverTheSettingsFileHolds) {
     RunReplay(options);
     EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::DataLoad));
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(Game().buttonActions[k], k) << "button " << k;
-    if (c.name == std::string("buttons scrambled")) EXPECT_EQ(Game().musicVolume, 77);
+    if (c.name == std::string("buttons scrambled")) {
+      EXPECT_EQ(Game().musicVolume, 77);
+    }
   }
 }
 
