@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -18,6 +20,26 @@ enum class Pose : int16_t {
   Cast = 5,
   Sweep = 14,
   Defeated = 30,
+};
+
+// The general slots by what Akari keeps in them.
+template <class E>
+struct AkariSlots {
+  explicit AkariSlots(E& e)
+      : actionFrame(e.timerA),
+        move(e.timerB),
+        attack(e.timerB),
+        wait(e.timerB),
+        volley(e.timerC),
+        cycle(e.timerD),
+        spearPattern(e.timerD) {}
+  SlotRef<E, int16_t> actionFrame;   // timerA: frame of the move or attack, 0 = choose one
+  SlotRef<E, int16_t> move;          // timerB: the chosen move (0-2)
+  SlotRef<E, int16_t> attack;        // timerB: the chosen attack (0-6)
+  SlotRef<E, int16_t> wait;          // timerB: the wait of the start and the pause
+  SlotRef<E, int16_t> volley;        // timerC: the doll spears' volley count
+  SlotRef<E, int16_t> cycle;         // timerD: the second half's attack cycle
+  SlotRef<E, int16_t> spearPattern;  // timerD: the doll spears' pattern (0 or 1)
 };
 
 // The values of Enemy::state she passes through.
@@ -45,7 +67,7 @@ void EnterWaiting(Enemy& boss, FieldWorld& field);
 void Draw(Enemy& boss, FieldWorld& field);
 // Waiting, starting, pausing, moving, attacking and the defeat.
 void Act(Enemy& boss, FieldWorld& field);
-// The attacks (state 2), timerA the frame, timerB the attack.
+// The attacks (state 2).
 void Attack(Enemy& boss, FieldWorld& field);
 
 }  // namespace akari

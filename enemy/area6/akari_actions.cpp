@@ -1,7 +1,6 @@
 // Akari's states: waiting for the event script (30), starting (35), the
 // pause before an attack (15), the attacks (2, in their own file), the
-// moves (1) and the defeat (10). timerA counts the frames of a move or
-// attack (0 chooses one), timerB holds the choice or a wait.
+// moves (1) and the defeat (10).
 #include <cmath>
 
 #include "core/draw_helpers.h"
@@ -42,12 +41,14 @@ constexpr int16_t kDefeatVoiceAt = 273;
 constexpr int16_t kDefeatEnd = 10;
 
 void EndMove(Enemy& boss) {
-  boss.timerA = boss.timerB = boss.timerC = 0;
+  AkariSlots slots(boss);
+  slots.actionFrame = slots.move = slots.volley = 0;
   boss.state = state::Pause;
 }
 
 void Glide(Enemy& boss) {
-  if (boss.timerA == 1) {
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 1) {
     const Goal& goal = kGlideGoals[KitRandom(2)];
     boss.targetX = goal.x;
     boss.targetY = goal.y;
@@ -74,25 +75,27 @@ void Sink(Enemy& boss) {
 // She vanishes where she is and comes back at the arena's middle point;
 // while away she can neither be hurt nor hurt by touch.
 void Teleport(Enemy& boss, FieldWorld& field) {
-  if (boss.timerA == 1) {
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 1) {
     boss.invulnerable = 1;
     late_boss::AppearBurst(field, boss.x, boss.y);
     PlayEnemySound(SoundEffect::Spawn1);
-  } else if (boss.timerA == kTeleportReappear) {
+  } else if (slots.actionFrame == kTeleportReappear) {
     boss.invulnerable = 0;
     boss.x = kCentreX;
     boss.y = kCentreY;
     late_boss::AppearBurst(field, boss.x, boss.y);
     PlayEnemySound(SoundEffect::Spawn1);
-  } else if (boss.timerA == kTeleportEnd) {
+  } else if (slots.actionFrame == kTeleportEnd) {
     EndMove(boss);
   }
 }
 
 void MoveStep(Enemy& boss, FieldWorld& field) {
-  if (boss.timerA == 0) boss.timerB = static_cast<int16_t>(KitRandom(2));
-  ++boss.timerA;
-  switch (static_cast<Move>(boss.timerB)) {
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 0) slots.move = static_cast<int16_t>(KitRandom(2));
+  ++slots.actionFrame;
+  switch (static_cast<Move>(slots.move)) {
     case Move::Glide:
       Glide(boss);
       break;
@@ -132,20 +135,21 @@ void EnterWaiting(Enemy& boss, FieldWorld& /*field*/) {
 }
 
 void Act(Enemy& boss, FieldWorld& field) {
+  AkariSlots slots(boss);
   switch (boss.state) {
     case state::Waiting:
       break;  // the event script starts her
     case state::Starting:
       boss.invulnerable = 0;
-      if (++boss.timerB > kStartingFrames) {
-        boss.timerB = 0;
+      if (++slots.wait > kStartingFrames) {
+        slots.wait = 0;
         boss.state = state::Pause;
         boss.SetPose(static_cast<int16_t>(Pose::Idle), true);
       }
       break;
     case state::Pause:
-      if (++boss.timerB > kPauseFrames) {
-        boss.timerA = boss.timerB = boss.timerC = 0;
+      if (++slots.wait > kPauseFrames) {
+        slots.actionFrame = slots.wait = slots.volley = 0;
         boss.state = state::Attacking;
       }
       break;

@@ -1,5 +1,5 @@
 // Akari's seven attacks. Above half her hit points she picks one of the
-// first five at random; from half down a cycle of four in timerD gives the
+// first five at random; from half down a cycle of four gives the
 // will-o'-wisp and the special attack in turn, random ones between them.
 // Every attack ends in a move.
 #include <span>
@@ -37,7 +37,8 @@ constexpr int16_t kCycleLength = 4;
 void Voice(int index, int percent) { PlayVoiceByChance(index, VoiceTableKind::Boss, Game(), false, percent); }
 
 void EndAttack(Enemy& boss) {
-  boss.timerA = boss.timerB = boss.timerC = 0;
+  AkariSlots slots(boss);
+  slots.actionFrame = slots.attack = slots.volley = 0;
   boss.state = state::Moving;
 }
 
@@ -46,9 +47,10 @@ bool InSecondHalf(const Enemy& boss) {
 }
 
 AttackKind Choose(Enemy& boss) {
+  AkariSlots slots(boss);
   if (!InSecondHalf(boss)) return static_cast<AttackKind>(KitRandom(kRandomAttacks));
-  if (++boss.timerD >= kCycleLength) boss.timerD = 0;
-  switch (boss.timerD) {
+  if (++slots.cycle >= kCycleLength) slots.cycle = 0;
+  switch (slots.cycle) {
     case 1:
       return AttackKind::WillOWisp;
     case 3:
@@ -61,9 +63,10 @@ AttackKind Choose(Enemy& boss) {
 void SetPose(Enemy& boss, Pose pose) { boss.SetPose(static_cast<int16_t>(pose), true); }
 
 void FireBurst(Enemy& boss, FieldWorld& field) {
+  AkariSlots slots(boss);
   const float x = boss.x;
   const float y = boss.y;
-  switch (boss.timerA) {
+  switch (slots.actionFrame) {
     case 1:
       SetPose(boss, Pose::Cast);
       break;
@@ -85,19 +88,20 @@ void FireBurst(Enemy& boss, FieldWorld& field) {
       }
       break;
   }
-  if (boss.timerA > 200) EndAttack(boss);
+  if (slots.actionFrame > 200) EndAttack(boss);
 }
 
 void TwinWaves(Enemy& boss, FieldWorld& field) {
-  if (boss.timerA == 1) SetPose(boss, Pose::Slash);
-  if (boss.timerA == 20) {
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 1) SetPose(boss, Pose::Slash);
+  if (slots.actionFrame == 20) {
     Voice(1, 75);
     Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, 0.0f, 1.0f);
     Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, late_boss::kPi, 1.0f);
     PlayEnemySound(SoundEffect::Kama1);
     PlayEnemySound(SoundEffect::Ghost1);
   }
-  if (boss.timerA > 150) {
+  if (slots.actionFrame > 150) {
     SetPose(boss, Pose::Idle);
     EndAttack(boss);
   }
@@ -116,15 +120,16 @@ constexpr SweepStep kSweep[] = {
 };
 
 void SweepingWaves(Enemy& boss, FieldWorld& field) {
-  if (boss.timerA == 1) SetPose(boss, Pose::Sweep);
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 1) SetPose(boss, Pose::Sweep);
   for (const SweepStep& s : kSweep) {
-    if (boss.timerA != s.frame) continue;
+    if (slots.actionFrame != s.frame) continue;
     Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 3.0f, 1.01f, s.waveVariant, 1.0f);
     Shot(field, s.emitter, boss.x, boss.y, 0.0f, 3.0f, 1.01f);
     PlayEnemySound(SoundEffect::Kama1);
     if (s.frame == kSweep[0].frame) Voice(2, 75);
   }
-  if (boss.timerA > 300) {
+  if (slots.actionFrame > 300) {
     SetPose(boss, Pose::Idle);
     EndAttack(boss);
   }
@@ -138,25 +143,26 @@ constexpr int16_t kRainFirst = 200;
 constexpr int16_t kRainLast = 209;
 
 void PillarAndRain(Enemy& boss, FieldWorld& field) {
-  if (boss.timerA == 1) {
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 1) {
     SetPose(boss, Pose::Pillar);
     // Draws below 50 play voice 0, the rest voice 6.
     PlayOneOfTwoVoices(6, 0, VoiceTableKind::Boss, Game(), false, 50, 51);
   }
-  if (boss.timerA == 150) {
+  if (slots.actionFrame == 150) {
     for (float d : kRainOffsets) Effect(field, ExplosionType::TargetMark, boss.x + d, kRainMarkY, 0.0f, 0.0f, 0, 50);
   }
-  if (boss.timerA >= kRainFirst && boss.timerA <= kRainLast) {
-    const float variant = 1.2f - 0.1f * static_cast<float>(boss.timerA - kRainFirst);
+  if (slots.actionFrame >= kRainFirst && slots.actionFrame <= kRainLast) {
+    const float variant = 1.2f - 0.1f * static_cast<float>(slots.actionFrame - kRainFirst);
     for (float d : kRainOffsets) {
       Shot(field, BulletKind::WallBurstShot, boss.x + d, kRainTop, late_boss::kHalfPi, 20.0f, 1.0f, variant);
     }
-    if (boss.timerA == kRainFirst) {
+    if (slots.actionFrame == kRainFirst) {
       PlayEnemySound(SoundEffect::SpExp2);
       PlayEnemySound(SoundEffect::SpellTou1);
     }
   }
-  if (boss.timerA > 220) EndAttack(boss);
+  if (slots.actionFrame > 220) EndAttack(boss);
 }
 
 struct SpearPoint {
@@ -171,27 +177,29 @@ constexpr int16_t kVolleyRestart = 151;  // frame 151 goes back to frame 2
 constexpr int16_t kVolleys = 4;
 
 void DollSpears(Enemy& boss, FieldWorld& field) {
-  if (boss.timerA == 1) {
-    boss.timerD = static_cast<int16_t>(KitRandom(1));
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 1) {
+    slots.spearPattern = static_cast<int16_t>(KitRandom(1));
     SetPose(boss, Pose::Cast);
-    Voice(boss.timerD == 0 ? 3 : 4, 100);
+    Voice(slots.spearPattern == 0 ? 3 : 4, 100);
   }
   const Player* player = field.GetPlayer();
   const float side = player != nullptr && boss.x < player->x ? -1.0f : 1.0f;
-  const std::span<const SpearPoint> points =
-      boss.timerD == 0 ? std::span<const SpearPoint>(kSpearsPattern0) : std::span<const SpearPoint>(kSpearsPattern1);
+  const std::span<const SpearPoint> points = slots.spearPattern == 0 ? std::span<const SpearPoint>(kSpearsPattern0)
+                                                                     : std::span<const SpearPoint>(kSpearsPattern1);
   for (const SpearPoint& p : points) {
-    if (boss.timerA != p.frame) continue;
+    if (slots.actionFrame != p.frame) continue;
     // The frame number is the spears' speed factor; the gathering point
     // rides in variant and turn rate.
-    Shot(field, BulletKind::DollSpear, boss.x, boss.y - 40.0f, 0.0f, 4.0f, static_cast<float>(boss.timerA),
+    Shot(field, BulletKind::DollSpear, boss.x, boss.y - 40.0f, 0.0f, 4.0f, static_cast<float>(slots.actionFrame),
          boss.x + p.away * side, boss.y + p.dy);
   }
-  if (boss.timerA >= 35 && boss.timerA <= 140 && boss.timerA % 5 == 0) PlayEnemySound(SoundEffect::KatanaSwing1);
-  if (boss.timerA >= kVolleyRestart) {
-    boss.timerA = 2;
-    if (++boss.timerC >= kVolleys) {
-      boss.timerD = 0;  // the second half's cycle starts over
+  const int16_t t = slots.actionFrame;
+  if (t >= 35 && t <= 140 && t % 5 == 0) PlayEnemySound(SoundEffect::KatanaSwing1);
+  if (slots.actionFrame >= kVolleyRestart) {
+    slots.actionFrame = 2;
+    if (++slots.volley >= kVolleys) {
+      slots.cycle = 0;  // the second half's cycle starts over
       EndAttack(boss);
     }
   }
@@ -201,7 +209,8 @@ constexpr float kWispX = 2080.0f;
 constexpr float kWispY = 440.0f;
 
 void WillOWisp(Enemy& boss, FieldWorld& field) {
-  switch (boss.timerA) {
+  AkariSlots slots(boss);
+  switch (slots.actionFrame) {
     case 1:
       SetPose(boss, Pose::Cast);
       Voice(5, 75);
@@ -222,26 +231,28 @@ void WillOWisp(Enemy& boss, FieldWorld& field) {
 }
 
 void Special(Enemy& boss, FieldWorld& field) {
-  if (boss.timerA == 1) {
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 1) {
     SetPose(boss, Pose::Cast);
     Voice(7, 75);
   }
-  if (boss.timerA == 30) {
+  if (slots.actionFrame == 30) {
     Effect(field, ExplosionType::AkariSpecial, boss.x, boss.y - 80.0f, 0.0f, 0.0f,
            TruncToInt(boss.x - 250.0f), TruncToInt(boss.y - 250.0f));
     PlayEnemySound(SoundEffect::Katana1);
     PlayEnemySound(SoundEffect::Spawn1);
     PlayEnemySound(SoundEffect::SpellGeard1);
   }
-  if (boss.timerA > 900) EndAttack(boss);  // the special effect plays out meanwhile
+  if (slots.actionFrame > 900) EndAttack(boss);  // the special effect plays out meanwhile
 }
 
 }  // namespace
 
 void Attack(Enemy& boss, FieldWorld& field) {
-  if (boss.timerA == 0) boss.timerB = static_cast<int16_t>(Choose(boss));
-  ++boss.timerA;
-  switch (static_cast<AttackKind>(boss.timerB)) {
+  AkariSlots slots(boss);
+  if (slots.actionFrame == 0) slots.attack = static_cast<int16_t>(Choose(boss));
+  ++slots.actionFrame;
+  switch (static_cast<AttackKind>(slots.attack)) {
     case AttackKind::FireBurst:
       FireBurst(boss, field);
       break;

@@ -3,9 +3,7 @@
 // throws ice shards (1); a doll with p4 2 only counts. Killed with a full
 // stack of marks it bursts into 200 sparks.
 //
-// timerC is the dasher's step, timerB its step counter, timerA the
-// thrower's cycle counter; the dash runs on speed and moveAngle from the
-// anchor to the target.
+// The dash runs on speed and moveAngle from the anchor to the target.
 #include <cmath>
 
 #include "core/draw_helpers.h"
@@ -17,6 +15,7 @@
 #include "enemy/boss_shared/pose_table.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "enemy/enemy_slots.h"
 #include "field/entity.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
@@ -43,6 +42,15 @@ constexpr uint8_t Hunting = 2;
 }  // namespace state
 
 enum class Role : uint8_t { Dasher = 0, Thrower = 1, Counter = 2 };
+
+// The general slots by what the blade doll keeps in them.
+template <class E>
+struct BladeDollSlots {
+  explicit BladeDollSlots(E& e) : cycleFrame(e.timerA), stepFrames(e.timerB), step(e.timerC) {}
+  SlotRef<E, int16_t> cycleFrame;  // timerA: frame of the thrower's cycle; what a counting doll counts
+  SlotRef<E, int16_t> stepFrames;  // timerB: frames of the dasher's step
+  SlotRef<E, int16_t> step;        // timerC: the dasher's step
+};
 
 // ---- Drawing ----
 
@@ -132,31 +140,34 @@ void FacePlayer(Enemy& d, FieldWorld& field) {
   if (const Player* player = field.GetPlayer()) d.facing = d.x > player->x ? 1 : 0;
 }
 
+enum DashStep : int16_t { DashWait = 0, DashAim = 1, DashRun = 2, DashStrike = 3, DashRecover = 4 };
+
 constexpr float kDashSpeed = 12.0f;
 constexpr float kDashSlowing = 0.5f;
 constexpr float kDashFloor = 5.0f;
 constexpr int kDashNear = 50;
 
 void Dasher(Enemy& d, FieldWorld& field) {
+  BladeDollSlots slots(d);
   const Player* player = field.GetPlayer();
-  switch (d.timerC) {
-    case 0:
-      if (++d.timerB > 70) {
-        d.timerB = 0;
+  switch (slots.step) {
+    case DashWait:
+      if (++slots.stepFrames > 70) {
+        slots.stepFrames = 0;
         d.speed = kDashSpeed;
-        d.timerC = 1;
+        slots.step = DashAim;
       }
       break;
-    case 1:
+    case DashAim:
       if (player == nullptr) break;
       d.moveAngle = std::atan2(player->y - d.y, player->x - d.x);
       d.anchorX = d.x;
       d.anchorY = d.y;
       d.targetX = player->x;
       d.targetY = player->y;
-      d.timerC = 2;
+      slots.step = DashRun;
       break;
-    case 2:
+    case DashRun:
       if (player == nullptr) break;
       if (d.speed > kDashFloor) d.speed -= kDashSlowing;
       if (PointDistance(player->x, player->y, d.x, d.y) >= kDashNear &&
@@ -166,27 +177,27 @@ void Dasher(Enemy& d, FieldWorld& field) {
         d.x += d.velocityX;
         d.y += d.velocityY;
       } else {
-        d.timerB = 0;
-        d.timerC = 3;
+        slots.stepFrames = 0;
+        slots.step = DashStrike;
       }
       break;
-    case 3: {
+    case DashStrike: {
       // Level 3 and above never strike: the doll stays in this step.
       const int wait = d.level == 1 ? 30 : d.level == 2 ? 10 : -1;
-      ++d.timerB;
-      if (wait < 0 || d.timerB <= wait) break;
+      ++slots.stepFrames;
+      if (wait < 0 || slots.stepFrames <= wait) break;
       d.SetPose(static_cast<int16_t>(Pose::Slash), true);
       Shot(field, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
       Effect(field, ExplosionType::Slash1, d.x, d.y, 0.0f, 0.0f, d.facing);
       PlayEnemySound(SoundEffect::Cqc1);
       PlayEnemySound(SoundEffect::KatanaHit4);
-      d.timerB = 0;
-      d.timerC = 4;
+      slots.stepFrames = 0;
+      slots.step = DashRecover;
       break;
     }
-    case 4:
-      if (++d.timerB > 40) {
-        d.timerA = d.timerB = d.timerC = 0;
+    case DashRecover:
+      if (++slots.stepFrames > 40) {
+        slots.cycleFrame = slots.stepFrames = slots.step = 0;
         d.state = state::Watching;
       }
       break;
@@ -196,16 +207,19 @@ void Dasher(Enemy& d, FieldWorld& field) {
 constexpr int16_t kThrowCycle = 200;  // the count runs 0..200
 
 void Thrower(Enemy& d, FieldWorld& field, bool seen) {
-  ++d.timerA;
-  if (d.timerA == 20) d.SetPose(static_cast<int16_t>(Pose::Throw), true);
-  if (d.timerA % 20 == 0 && d.timerA < 100) Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
-  if (d.timerA > kThrowCycle) {
-    d.timerA = 0;
+  BladeDollSlots slots(d);
+  ++slots.cycleFrame;
+  if (slots.cycleFrame == 20) d.SetPose(static_cast<int16_t>(Pose::Throw), true);
+  if (slots.cycleFrame % 20 == 0 && slots.cycleFrame < 100)
+    Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
+  if (slots.cycleFrame > kThrowCycle) {
+    slots.cycleFrame = 0;
     if (!seen) d.state = state::Watching;
   }
 }
 
 void Hunt(Enemy& d, FieldWorld& field) {
+  BladeDollSlots slots(d);
   const bool seen = SeesPlayer(d, field);
   if (seen) FacePlayer(d, field);
   switch (static_cast<Role>(d.spawnParams[4])) {
@@ -216,7 +230,7 @@ void Hunt(Enemy& d, FieldWorld& field) {
       Thrower(d, field, seen);
       break;
     case Role::Counter:
-      ++d.timerA;
+      ++slots.cycleFrame;
       break;
     default:
       break;

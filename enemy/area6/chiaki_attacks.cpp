@@ -1,7 +1,6 @@
-// Chiaki's attacks (state 2), drawn when timerA is 0 into timerB (2 and 7
-// are the same charging slash); timerA counts the attack's frames, timerC
-// is the step inside it, and every attack ends in the pause. Its voices
-// are the second character's, the ghost flag off.
+// Chiaki's attacks (state 2), drawn on the attack's frame 0 (2 and 7 are
+// the same charging slash); some run in steps, and every attack ends in
+// the pause. Its voices are the second character's, the ghost flag off.
 #include <cmath>
 #include <cstdlib>
 
@@ -36,6 +35,13 @@ enum class AttackKind : int16_t {
   ChargingSlashToo = 7,
 };
 
+// Steps of the charging slash.
+enum ChargeStep : int16_t { ChargeAim = 0, ChargeRun = 1, ChargeRecover = 2 };
+// Steps of the two jumping attacks: up to the top, then hanging there.
+enum JumpStep : int16_t { JumpRise = 0, JumpHang = 1 };
+// Steps of the rising slash rows.
+enum RowsStep : int16_t { RowsSetOut = 0, RowsRise = 1, RowsStrike = 2, RowsStop = 3, RowsFall = 4 };
+
 constexpr float kChargeSpeed = 10.0f;
 constexpr float kChargeReach = 80.0f;
 constexpr float kChargeShort = 20.0f;  // the dash aims this far left of the player
@@ -53,7 +59,8 @@ constexpr float kSlashY = 560.0f;
 void Voice(int index, int percent) { PlayVoiceByChance(index, VoiceTableKind::Second, Game(), false, percent); }
 
 void EndAttack(Enemy& c) {
-  c.timerA = c.timerB = c.timerC = 0;
+  ChiakiSlots slots(c);
+  slots.attackFrame = slots.attack = slots.step = 0;
   c.state = state::Pause;
 }
 
@@ -79,25 +86,28 @@ void IceVolleyShot(Enemy& c, FieldWorld& field) {
 
 // Rises by the lift, the lift replacing the fall; true at the top.
 bool Rise(Enemy& c) {
+  ChiakiSlots slots(c);
   c.y -= c.velocityY + c.fallSpeed;
   c.velocityY -= kLiftLoss;
   if (c.velocityY >= c.fallSpeed) return false;
   c.velocityY = c.fallSpeed = 0.0f;
-  c.timerA = 1;
-  c.timerC = 1;
+  slots.attackFrame = 1;
+  slots.step = JumpHang;
   return true;
 }
 
 void DashSlash(Enemy& c, FieldWorld& field) {
-  if (c.timerA == 1) SetPose(c, Pose::Slash);
-  if (c.timerA == 8) {
+  ChiakiSlots slots(c);
+  if (slots.attackFrame == 1) SetPose(c, Pose::Slash);
+  if (slots.attackFrame == 8) {
     Cut(c, field, 8);
   }
-  if (c.timerA > 100) EndAttack(c);
+  if (slots.attackFrame > 100) EndAttack(c);
 }
 
 void SwordWaves(Enemy& c, FieldWorld& field) {
-  const int16_t t = c.timerA;
+  ChiakiSlots slots(c);
+  const int16_t t = slots.attackFrame;
   if (t == 1 || t == 60) SetPose(c, Pose::Slash);
   if (t == 8 || t == 68) {
     Sound(SoundEffect::SpellTou1);
@@ -107,8 +117,9 @@ void SwordWaves(Enemy& c, FieldWorld& field) {
 }
 
 void ChargingSlash(Enemy& c, FieldWorld& field) {
-  switch (c.timerC) {
-    case 0:
+  ChiakiSlots slots(c);
+  switch (slots.step) {
+    case ChargeAim:
       SetPose(c, Pose::Dashing);
       Sound(SoundEffect::Cqc1);
       if (const Player* p = field.GetPlayer()) {
@@ -116,20 +127,20 @@ void ChargingSlash(Enemy& c, FieldWorld& field) {
         c.facing = p->x < c.x ? 1 : 0;
       }
       c.velocityX = kChargeSpeed;
-      c.timerC = 1;
+      slots.step = ChargeRun;
       break;
-    case 1:
+    case ChargeRun:
       // No time limit: the run ends only near its goal.
       if (std::abs(c.targetX - c.x) >= kChargeReach) {
         c.x += c.facing != 0 ? -kChargeSpeed : kChargeSpeed;
         break;
       }
-      c.timerC = 2;
+      slots.step = ChargeRecover;
       Cut(c, field, 10);
       break;
-    case 2:
-      if (c.timerA == 120) SetPose(c, Pose::Ready);
-      if (c.timerA > 150) EndAttack(c);
+    case ChargeRecover:
+      if (slots.attackFrame == 120) SetPose(c, Pose::Ready);
+      if (slots.attackFrame > 150) EndAttack(c);
       break;
     default:
       break;
@@ -137,7 +148,8 @@ void ChargingSlash(Enemy& c, FieldWorld& field) {
 }
 
 void IceVolley(Enemy& c, FieldWorld& field) {
-  const int16_t t = c.timerA;
+  ChiakiSlots slots(c);
+  const int16_t t = slots.attackFrame;
   if (t == 1) {
     SetPose(c, Pose::CastingHeld);
     Voice(32, 50);
@@ -148,8 +160,9 @@ void IceVolley(Enemy& c, FieldWorld& field) {
 }
 
 void JumpingWave(Enemy& c, FieldWorld& field) {
-  if (c.timerC == 0) {
-    if (c.timerA == 1) {
+  ChiakiSlots slots(c);
+  if (slots.step == JumpRise) {
+    if (slots.attackFrame == 1) {
       Sound(SoundEffect::HJump1);
       SetPose(c, Pose::Jumping);
       c.velocityY = 18.0f;
@@ -160,7 +173,7 @@ void JumpingWave(Enemy& c, FieldWorld& field) {
   // Hanging, sinking by one gravity step a frame unless it stands.
   c.FacePlayer(field, 20.0f);
   c.fallSpeed = 0.0f;
-  if (c.timerA == 40) {
+  if (slots.attackFrame == 40) {
     SetPose(c, Pose::Slash);
     Sound(SoundEffect::SpellTou1);
     const Player* p = field.GetPlayer();
@@ -169,16 +182,17 @@ void JumpingWave(Enemy& c, FieldWorld& field) {
     Shot(field, BulletKind::SwordWave, right ? c.x + 20.0f : c.x, c.y - 10.0f, angle, 5.0f, right ? 1.01f : 1.0f,
          100.0f, 8.0f);
   }
-  if (c.timerA > 140) {
-    c.flagA = 0;
+  if (slots.attackFrame > 140) {
+    slots.floating = 0;
     EndAttack(c);
   }
 }
 
 void IceRain(Enemy& c, FieldWorld& field) {
+  ChiakiSlots slots(c);
   c.FacePlayer(field, 20.0f);
-  if (c.timerC == 0) {
-    if (c.timerA == 1) {
+  if (slots.step == JumpRise) {
+    if (slots.attackFrame == 1) {
       Sound(SoundEffect::HJump1);
       SetPose(c, Pose::Jumping);
       c.velocityY = 17.0f;
@@ -190,7 +204,7 @@ void IceRain(Enemy& c, FieldWorld& field) {
     return;
   }
   c.fallSpeed = 0.0f;
-  const int16_t t = c.timerA;
+  const int16_t t = slots.attackFrame;
   if (t == 40) SetPose(c, Pose::Casting);
   if (t > 40 && t < 100 && t % 5 == 0) IceVolleyShot(c, field);
   if (t > 200) EndAttack(c);
@@ -206,62 +220,66 @@ void GatherPower(Enemy& c, FieldWorld& field) {
 }
 
 void SlashRow(Enemy& c, FieldWorld& field) {
-  for (float col : area6::StrikeColumns(c.timerE))
+  ChiakiSlots slots(c);
+  for (float col : area6::StrikeColumns(slots.rowPattern))
     Shot(field, BulletKind::SlashStrike, col, kStrikeY, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
 }
 
 void SlashRows(Enemy& c, FieldWorld& field) {
-  const int16_t t = c.timerA;
-  switch (c.timerC) {
-    case 0: {
-      c.flagA = 1;
+  ChiakiSlots slots(c);
+  const int16_t t = slots.attackFrame;
+  switch (slots.step) {
+    case RowsSetOut: {
+      slots.floating = 1;
       c.targetX = kRiseX;
       c.targetY = kRiseY;
       const float a = std::atan2(kRiseY - c.y, kRiseX - c.x);
       c.velocityX = std::cos(a) * kRiseSpeed;
       c.velocityY = std::sin(a) * kRiseSpeed;
-      c.timerC = 1;
+      slots.step = RowsRise;
       Sound(SoundEffect::HJump1);
       SetPose(c, Pose::Jumping);
       break;
     }
-    case 1:
+    case RowsRise:
       // The rise speeds up on the way.
       c.x += c.velocityX;
       c.y += c.velocityY;
       c.velocityX *= kRiseGrowth;
       c.velocityY *= kRiseGrowth;
       if (PointDistance(c.x + 20.0f, c.y, kRiseX, kRiseY) >= kRiseArrived) break;
-      c.timerC = 2;
+      slots.step = RowsStrike;
       Sound(SoundEffect::Ghost2);
       Voice(14, 100);
       SetPose(c, Pose::Diving);
       break;
-    case 2:
+    case RowsStrike:
       if (t < 90) GatherPower(c, field);
       if (t == 100) {
-        c.timerE = static_cast<int16_t>(KitRandom(1));
-        for (float col : area6::StrikeColumns(c.timerE)) Effect(field, ExplosionType::Charge, col, kStrikeMarkY);
+        slots.rowPattern = static_cast<int16_t>(KitRandom(1));
+        for (float col : area6::StrikeColumns(slots.rowPattern))
+          Effect(field, ExplosionType::Charge, col, kStrikeMarkY);
       }
       if (t == 170) {
         SlashRow(c, field);
-        for (float col : area6::StrikeColumns(c.timerE)) Effect(field, ExplosionType::Slash2b, col, kSlashY);
+        for (float col : area6::StrikeColumns(slots.rowPattern))
+          Effect(field, ExplosionType::Slash2b, col, kSlashY);
         Sound(SoundEffect::SoraneSpell1);
       }
       if (t == 174) {
         // A second row catches a player who jumped over the first.
         SlashRow(c, field);
-        c.timerC = 3;
+        slots.step = RowsStop;
       }
       break;
-    case 3:
+    case RowsStop:
       c.fallSpeed = 0.0f;
-      c.timerC = 4;
+      slots.step = RowsFall;
       break;
-    case 4:
-      c.flagA = 0;  // falls back
+    case RowsFall:
+      slots.floating = 0;  // falls back
       if (t > 280) {
-        c.timerE = 0;
+        slots.rowPattern = 0;
         EndAttack(c);
       }
       break;
@@ -273,12 +291,13 @@ void SlashRows(Enemy& c, FieldWorld& field) {
 }  // namespace
 
 void Attack(Enemy& c, FieldWorld& field) {
-  if (c.timerA == 0) {
+  ChiakiSlots slots(c);
+  if (slots.attackFrame == 0) {
     SetPose(c, Pose::Ready);
-    c.timerB = static_cast<int16_t>(KitRandom(7));
+    slots.attack = static_cast<int16_t>(KitRandom(7));
   }
-  ++c.timerA;
-  switch (static_cast<AttackKind>(c.timerB)) {
+  ++slots.attackFrame;
+  switch (static_cast<AttackKind>(slots.attack)) {
     case AttackKind::DashSlash:
       DashSlash(c, field);
       break;

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -19,6 +21,28 @@ constexpr uint8_t Pause = 15;
 constexpr uint8_t Waiting = 30;
 constexpr uint8_t Starting = 35;
 }  // namespace state
+
+// The general slots by what Chiaki keeps in them.
+template <class E>
+struct ChiakiSlots {
+  explicit ChiakiSlots(E& e)
+      : attackFrame(e.timerA),
+        attack(e.timerB),
+        wait(e.timerB),
+        step(e.timerC),
+        rowPattern(e.timerE),
+        defeatFrame(e.timerE),
+        floating(e.flagA),
+        standing(e.flagB) {}
+  SlotRef<E, int16_t> attackFrame;  // timerA: frame of the current attack, 0 = choose one
+  SlotRef<E, int16_t> attack;       // timerB: the chosen attack (0-7)
+  SlotRef<E, int16_t> wait;         // timerB: the wait of the start and the pause
+  SlotRef<E, int16_t> step;         // timerC: step inside an attack
+  SlotRef<E, int16_t> rowPattern;   // timerE: the slash-row pattern (0 or 1)
+  SlotRef<E, int16_t> defeatFrame;  // timerE: frame of the defeat
+  SlotRef<E, uint8_t> floating;     // flagA: 1 = gravity and ground test off
+  SlotRef<E, uint8_t> standing;     // flagB: 1 = on a solid block this frame
+};
 
 enum class Pose : int16_t {
   Idle = 0,

@@ -19,7 +19,8 @@ using pose_table::Cell;
 constexpr int kAfterImageAlpha = 64;
 
 void DrawDefeated(const Enemy& c, const pose_table::Pose& pose) {
-  if (c.flagB == 0) {
+  ChiakiSlots slots(c);
+  if (slots.standing == 0) {
     pose_table::DrawCell(c, poses::kDefeatedInAir);
     return;
   }
@@ -29,6 +30,7 @@ void DrawDefeated(const Enemy& c, const pose_table::Pose& pose) {
 }  // namespace
 
 void Draw(Enemy& c, FieldWorld& field) {
+  ChiakiSlots slots(c);
   const pose_table::Pose* pose = pose_table::FindPose(poses::kPoses, c.pose);
   if (pose == nullptr) return;  // any other pose draws nothing
   const Pose shown = static_cast<Pose>(pose->pose);
@@ -46,7 +48,7 @@ void Draw(Enemy& c, FieldWorld& field) {
     }
   }
   if (!IsFieldRunning(field)) return;
-  if (shown != Pose::Defeated || c.flagB != 0) pose_table::Advance(c, *pose);
+  if (shown != Pose::Defeated || slots.standing != 0) pose_table::Advance(c, *pose);
 }
 
 }  // namespace chiaki_boss

@@ -27,11 +27,12 @@ void WriteGauge(const Enemy& c, FieldWorld& field) {
 }
 
 void Gravity(Enemy& c, FieldWorld& field) {
-  if (c.flagA != 0) return;
-  c.flagB = 0;
+  ChiakiSlots slots(c);
+  if (slots.floating != 0) return;
+  slots.standing = 0;
   if (c.fallSpeed < kFallLimit) c.fallSpeed += kFallStep;
-  if (area6::FirstBlockUnder(c, field, false) != nullptr) c.flagB = 1;
-  if (c.flagB != 0) {
+  if (area6::FirstBlockUnder(c, field, false) != nullptr) slots.standing = 1;
+  if (slots.standing != 0) {
     c.fallSpeed = 0.0f;
   } else {
     c.y += c.fallSpeed;
@@ -39,24 +40,27 @@ void Gravity(Enemy& c, FieldWorld& field) {
 }
 
 void Starting(Enemy& c) {
+  ChiakiSlots slots(c);
   c.invulnerable = 0;
-  ++c.timerB;
-  if (c.timerB <= kWait) return;
-  c.timerB = 0;
+  ++slots.wait;
+  if (slots.wait <= kWait) return;
+  slots.wait = 0;
   c.state = state::Pause;
   SetPose(c, Pose::Idle);
 }
 
 void Pause(Enemy& c, FieldWorld& field) {
+  ChiakiSlots slots(c);
   c.FacePlayer(field, 20.0f);
-  ++c.timerB;
-  if (c.timerB <= kWait) return;
-  c.timerA = c.timerB = c.timerC = 0;
+  ++slots.wait;
+  if (slots.wait <= kWait) return;
+  slots.attackFrame = slots.wait = slots.step = 0;
   c.state = state::Attacking;
 }
 
 void Defeated(Enemy& c, FieldWorld& field) {
-  if (c.timerE == 0) {
+  ChiakiSlots slots(c);
+  if (slots.defeatFrame == 0) {
     c.pose = static_cast<int16_t>(Pose::Defeated);  // the frame counter kept
     c.fallSpeed = 0.0f;
     // Draws below 50 voice 52, 50 to 99 voice 54.
@@ -64,8 +68,8 @@ void Defeated(Enemy& c, FieldWorld& field) {
   }
   // The count stops after the white-out's frame, so a field still running
   // much later never starts it again.
-  if (c.timerE <= kWhiteOutFrame) ++c.timerE;
-  if (c.timerE == kWhiteOutFrame) {
+  if (slots.defeatFrame <= kWhiteOutFrame) ++slots.defeatFrame;
+  if (slots.defeatFrame == kWhiteOutFrame) {
     field.StartWhiteOut();
   }
 }

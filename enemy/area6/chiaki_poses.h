@@ -59,7 +59,7 @@ inline constexpr Cell kDefeatedInAir = At(kFirstFrame, kLastFrame, kCutDamage, 0
 
 constexpr int16_t Id(Pose pose) { return static_cast<int16_t>(pose); }
 
-// The defeat counts only while it stands (Enemy::flagB), and holds then.
+// The defeat counts only while it stands, and holds then.
 inline constexpr pose_table::Pose kPoses[] = {
     {.pose = Id(Pose::Idle), .cells = kIdle, .end = End::Cycle, .at = 30, .count = kIdleCycles},
     {Id(Pose::Ready), kReady, End::Wrap, 16},

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -18,6 +20,30 @@ enum class Pose : int16_t {
   Charging = 8,
   Chase = 14,
   Defeated = 30,
+};
+
+// The general slots by what the last doll keeps in them.
+template <class E>
+struct LastDollSlots {
+  explicit LastDollSlots(E& e)
+      : actionFrame(e.timerA),
+        move(e.timerB),
+        attack(e.timerB),
+        wait(e.timerB),
+        step(e.timerC),
+        firstRing(e.timerA),
+        secondRing(e.timerB),
+        thirdRing(e.timerC),
+        fourthRing(e.timerD) {}
+  SlotRef<E, int16_t> actionFrame;  // timerA: frame of the move or attack, 0 = choose one
+  SlotRef<E, int16_t> move;         // timerB: the chosen move (0-3)
+  SlotRef<E, int16_t> attack;       // timerB: the chosen attack (0-6)
+  SlotRef<E, int16_t> wait;         // timerB: the wait of the appearance and the pause
+  SlotRef<E, int16_t> step;         // timerC: step inside the charging slash
+  SlotRef<E, int16_t> firstRing;    // timerA: the collapse's first ring angle (degrees)
+  SlotRef<E, int16_t> secondRing;   // timerB: the second ring angle
+  SlotRef<E, int16_t> thirdRing;    // timerC: the third ring angle
+  SlotRef<E, int16_t> fourthRing;   // timerD: the fourth ring angle
 };
 
 namespace state {
@@ -41,7 +67,7 @@ void Appear(Enemy& doll, FieldWorld& field);
 void Draw(Enemy& doll, FieldWorld& field);
 // The pause, the moves, the attacks and the defeat.
 void Act(Enemy& doll, FieldWorld& field);
-// The attacks (state 2), timerA the frame, timerB the attack.
+// The attacks (state 2).
 void Attack(Enemy& doll, FieldWorld& field);
 
 }  // namespace last_doll

@@ -1,8 +1,6 @@
 // The last doll's states: appearing (12), the pause facing the player (15),
 // the moves (1: a glide by its place and the player's side, two sways, a
-// pause), the attacks (2, in their own file) and the defeat (10). timerA
-// counts the frames of a move or attack (0 chooses one), timerB holds the
-// choice or a wait.
+// pause), the attacks (2, in their own file) and the defeat (10).
 #include <cmath>
 
 #include "core/draw_helpers.h"
@@ -51,7 +49,8 @@ constexpr int32_t kPhaseWrap = 1440;
 constexpr int16_t kRestFrames = 31;
 
 void EndMove(Enemy& doll) {
-  doll.timerA = doll.timerB = doll.timerC = 0;
+  LastDollSlots slots(doll);
+  slots.actionFrame = slots.move = slots.step = 0;
   doll.state = state::Pause;
 }
 
@@ -64,7 +63,8 @@ float GlideGoalX(const Enemy& doll, const Player* player) {
 }
 
 void Glide(Enemy& doll, FieldWorld& field) {
-  if (doll.timerA == 1) {
+  LastDollSlots slots(doll);
+  if (slots.actionFrame == 1) {
     doll.targetX = GlideGoalX(doll, field.GetPlayer());
     doll.targetY = kGlideY;
     doll.speed = kGlideSpeed;
@@ -80,18 +80,20 @@ void Glide(Enemy& doll, FieldWorld& field) {
 }
 
 void SwayStep(Enemy& doll, const Sway& sway) {
+  LastDollSlots slots(doll);
   AdvanceWobblePhase(doll);
   if (doll.wobblePhase >= kPhaseWrap) doll.wobblePhase = 0;
   const float radians = static_cast<float>(doll.wobblePhase) * late_boss::kPi / 180.0f;
   doll.x += 0.5f * sway.amplitude * std::sin(sway.frequency * radians);
-  if (doll.timerA == sway.frames) EndMove(doll);
+  if (slots.actionFrame == sway.frames) EndMove(doll);
 }
 
 void MoveStep(Enemy& doll, FieldWorld& field) {
-  if (doll.timerA == 0) doll.timerB = static_cast<int16_t>(KitRandom(3));
+  LastDollSlots slots(doll);
+  if (slots.actionFrame == 0) slots.move = static_cast<int16_t>(KitRandom(3));
   doll.FacePlayer(field, 60.0f);
-  ++doll.timerA;
-  switch (static_cast<Move>(doll.timerB)) {
+  ++slots.actionFrame;
+  switch (static_cast<Move>(slots.move)) {
     case Move::Glide:
       Glide(doll, field);
       break;
@@ -102,7 +104,7 @@ void MoveStep(Enemy& doll, FieldWorld& field) {
       SwayStep(doll, kWideSway);
       break;
     case Move::Rest:
-      if (doll.timerA == kRestFrames) EndMove(doll);
+      if (slots.actionFrame == kRestFrames) EndMove(doll);
       break;
   }
 }
@@ -119,18 +121,20 @@ void Defeated(Enemy& doll, FieldWorld& field) {
 }  // namespace
 
 void Appear(Enemy& doll, FieldWorld& /*field*/) {
-  if (++doll.timerB < kAppearFrames) return;
-  doll.timerB = 0;
+  LastDollSlots slots(doll);
+  if (++slots.wait < kAppearFrames) return;
+  slots.wait = 0;
   doll.state = state::Pause;
   doll.SetPose(static_cast<int16_t>(Pose::Idle), true);
 }
 
 void Act(Enemy& doll, FieldWorld& field) {
+  LastDollSlots slots(doll);
   switch (doll.state) {
     case state::Pause:
       doll.FacePlayer(field, 20.0f);
-      if (++doll.timerB >= kPauseFrames) {
-        doll.timerA = doll.timerB = doll.timerC = 0;
+      if (++slots.wait >= kPauseFrames) {
+        slots.actionFrame = slots.wait = slots.step = 0;
         doll.state = state::Attacking;
       }
       break;

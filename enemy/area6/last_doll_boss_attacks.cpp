@@ -34,13 +34,16 @@ enum class AttackKind : int16_t {
 constexpr int kAttackDraw = 6;  // KitRandom(6): attacks 0 to 6
 
 void EndAttack(Enemy& doll) {
-  doll.timerA = doll.timerB = doll.timerC = 0;
+  LastDollSlots slots(doll);
+  slots.actionFrame = slots.attack = slots.step = 0;
   doll.state = state::Moving;
 }
 
 void SetPose(Enemy& doll, Pose pose) { doll.SetPose(static_cast<int16_t>(pose), true); }
 
-// ---- Attack 0: the charging slash, its step in timerC ----
+// ---- Attack 0: the charging slash ----
+
+enum ChargeStep : int16_t { ChargeWindUp = 0, ChargeAim = 1, ChargeRun = 2, ChargeStrike = 3, ChargeRecover = 4 };
 
 constexpr float kChargeSpeed = 15.0f;
 constexpr float kChargeSlowing = 0.5f;
@@ -53,47 +56,48 @@ constexpr int kChargeNear = 50;
 int16_t StrikeWait(const Enemy& doll) { return doll.level == 1 ? 31 : 11; }
 
 void ChargingSlash(Enemy& doll, FieldWorld& field) {
+  LastDollSlots slots(doll);
   const Player* player = field.GetPlayer();
-  switch (doll.timerC) {
-    case 0:
-      if (doll.timerA < 31) break;
-      doll.timerA = 0;
-      doll.timerC = 1;
+  switch (slots.step) {
+    case ChargeWindUp:
+      if (slots.actionFrame < 31) break;
+      slots.actionFrame = 0;
+      slots.step = ChargeAim;
       doll.speed = kChargeSpeed;
       break;
-    case 1:
+    case ChargeAim:
       if (player == nullptr) break;
       doll.moveAngle = std::atan2(player->y - doll.y, player->x - doll.x);
       doll.targetX = player->x;
       doll.targetY = player->y;
-      doll.timerC = 2;
+      slots.step = ChargeRun;
       doll.FacePlayer(field, 60.0f);
       SetPose(doll, Pose::Charging);
       break;
-    case 2:
+    case ChargeRun:
       if (player == nullptr) break;
       if (doll.speed > kChargeFloor) doll.speed -= kChargeSlowing;
       if (PointDistance(player->x, player->y, doll.x, doll.y) < kChargeNear ||
           PointDistance(doll.targetX, doll.targetY, doll.x, doll.y) < kChargeNear) {
-        doll.timerA = 0;
-        doll.timerC = 3;
+        slots.actionFrame = 0;
+        slots.step = ChargeStrike;
       } else {
         doll.x += std::cos(doll.moveAngle) * doll.speed;  // on the angle fixed at the start
         doll.y += std::sin(doll.moveAngle) * doll.speed;
       }
       break;
-    case 3:
-      if (doll.timerA < StrikeWait(doll)) break;
+    case ChargeStrike:
+      if (slots.actionFrame < StrikeWait(doll)) break;
       SetPose(doll, Pose::Throw);
       Shot(field, BulletKind::Slash, doll.x, doll.y, 0.0f, 0.0f);
       Effect(field, ExplosionType::Slash1, doll.x, doll.y, 0.0f, 0.0f, doll.facing);
       PlayEnemySound(SoundEffect::Cqc1);
       PlayEnemySound(SoundEffect::KatanaHit4);
-      doll.timerA = 0;
-      doll.timerC = 4;
+      slots.actionFrame = 0;
+      slots.step = ChargeRecover;
       break;
-    case 4:
-      if (doll.timerA >= 41) EndAttack(doll);
+    case ChargeRecover:
+      if (slots.actionFrame >= 41) EndAttack(doll);
       break;
   }
 }
@@ -114,8 +118,9 @@ int RangeClass(float distance) {
 }
 
 void DollBomb(Enemy& doll, FieldWorld& field, float variant) {
-  if (doll.timerA == 30) SetPose(doll, Pose::Throw);
-  if (doll.timerA == 40) {
+  LastDollSlots slots(doll);
+  if (slots.actionFrame == 30) SetPose(doll, Pose::Throw);
+  if (slots.actionFrame == 40) {
     const Player* player = field.GetPlayer();
     const float px = player != nullptr ? player->x : doll.x + kThrowOffset;
     const int range = RangeClass(std::fabs(doll.x + kThrowOffset - px));
@@ -123,7 +128,7 @@ void DollBomb(Enemy& doll, FieldWorld& field, float variant) {
     const float angle = px < doll.x + kThrowOffset ? late_boss::kPi : 0.0f;
     Shot(field, BulletKind::DollBomb, doll.x, doll.y - 40.0f, angle, 7.0f, 1.0f, variant, static_cast<float>(range));
   }
-  if (doll.timerA > 100) EndAttack(doll);
+  if (slots.actionFrame > 100) EndAttack(doll);
 }
 
 // ---- Attacks 3 and 4: blade dolls gathering behind the doll ----
@@ -143,15 +148,16 @@ constexpr BladeVolley kFiveBlades = {kFiveFrames, kFiveHeights, 170, 170};
 constexpr float kBehind = 160.0f;
 
 void BladeDolls(Enemy& doll, FieldWorld& field, const BladeVolley& volley) {
+  LastDollSlots slots(doll);
   for (size_t i = 0; i < volley.frames.size(); ++i) {
-    if (doll.timerA != volley.frames[i]) continue;
+    if (slots.actionFrame != volley.frames[i]) continue;
     const float px = doll.facing != 0 ? doll.x + kBehind : doll.x - kBehind;
     Shot(field, BulletKind::DollBlade, doll.x, doll.y - 40.0f, 0.0f, 3.0f, 1.0f, px, doll.y + volley.heights[i]);
   }
-  if (doll.timerA >= 30 && doll.timerA <= volley.lastSound && doll.timerA % 5 == 0) {
+  if (slots.actionFrame >= 30 && slots.actionFrame <= volley.lastSound && slots.actionFrame % 5 == 0) {
     PlayEnemySound(SoundEffect::KatanaSwing1);
   }
-  if (doll.timerA > volley.end) EndAttack(doll);
+  if (slots.actionFrame > volley.end) EndAttack(doll);
 }
 
 // ---- Attack 5: the glowing doll ----
@@ -160,7 +166,8 @@ float GlowX(const Enemy& doll) { return doll.facing != 0 ? doll.x - 15.0f : doll
 float GlowY(const Enemy& doll) { return doll.y - 33.0f; }
 
 void GlowingDoll(Enemy& doll, FieldWorld& field) {
-  switch (doll.timerA) {
+  LastDollSlots slots(doll);
+  switch (slots.actionFrame) {
     case 1:
       Effect(field, ExplosionType::Charge, GlowX(doll), GlowY(doll));
       break;
@@ -176,7 +183,7 @@ void GlowingDoll(Enemy& doll, FieldWorld& field) {
       Shot(field, BulletKind::GlowDoll, GlowX(doll), GlowY(doll), 0.0f, 3.0f, 1.0f, doll.facing != 0 ? 1.0f : 0.0f);
       break;
   }
-  if (doll.timerA > 100) EndAttack(doll);
+  if (slots.actionFrame > 100) EndAttack(doll);
 }
 
 // ---- Attack 6: the chase ----
@@ -186,28 +193,30 @@ constexpr int16_t kChaseTo = 559;
 constexpr float kChaseSpeed = 3.7f;
 
 void Chase(Enemy& doll) {
-  if (doll.timerA == 1) SetPose(doll, Pose::Chase);
-  if (doll.timerA >= kChaseFrom && doll.timerA <= kChaseTo) {
+  LastDollSlots slots(doll);
+  if (slots.actionFrame == 1) SetPose(doll, Pose::Chase);
+  if (slots.actionFrame >= kChaseFrom && slots.actionFrame <= kChaseTo) {
     const float angle = AngleToPlayer(doll);
     doll.x += std::cos(angle) * kChaseSpeed;
     doll.y += std::sin(angle) * kChaseSpeed;
-    if (doll.timerA % 8 == 0) PlayEnemySound(SoundEffect::Cqc1);
+    if (slots.actionFrame % 8 == 0) PlayEnemySound(SoundEffect::Cqc1);
   }
-  if (doll.timerA == kChaseTo + 1) doll.frame = kChaseRelease;
-  if (doll.timerA > 680) EndAttack(doll);
+  if (slots.actionFrame == kChaseTo + 1) doll.frame = kChaseRelease;
+  if (slots.actionFrame > 680) EndAttack(doll);
 }
 
 }  // namespace
 
 void Attack(Enemy& doll, FieldWorld& field) {
+  LastDollSlots slots(doll);
   // The charging slash restarts its counter between steps; only its first
   // step, like every other attack's start, chooses.
-  if (doll.timerA == 0 && doll.timerC == 0) {
+  if (slots.actionFrame == 0 && slots.step == 0) {
     doll.FacePlayer(field, 20.0f);
-    doll.timerB = static_cast<int16_t>(KitRandom(kAttackDraw));
+    slots.attack = static_cast<int16_t>(KitRandom(kAttackDraw));
   }
-  ++doll.timerA;
-  switch (static_cast<AttackKind>(doll.timerB)) {
+  ++slots.actionFrame;
+  switch (static_cast<AttackKind>(slots.attack)) {
     case AttackKind::ChargingSlash:
       ChargingSlash(doll, field);
       break;

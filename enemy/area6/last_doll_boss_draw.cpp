@@ -50,15 +50,16 @@ void DrawIdle(const Enemy& doll, const Cell& cell) {
 
 // The ring angles (degrees) of the collapse.
 int16_t RingAngle(const Enemy& doll, int ring) {
+  LastDollSlots slots(doll);
   switch (ring) {
     case 0:
-      return doll.timerA;
+      return slots.firstRing;
     case 1:
-      return doll.timerB;
+      return slots.secondRing;
     case 2:
-      return doll.timerC;
+      return slots.thirdRing;
     default:
-      return doll.timerD;
+      return slots.fourthRing;
   }
 }
 
@@ -77,10 +78,11 @@ void DrawRings(const Enemy& doll) {
 
 void CollapseCues(Enemy& doll, FieldWorld& field) {
   if (doll.frame == 1) {
-    doll.timerA = static_cast<int16_t>(KitRandom(359));
-    doll.timerB = static_cast<int16_t>(KitRandom(359));
-    doll.timerC = static_cast<int16_t>(KitRandom(359));
-    doll.timerD = static_cast<int16_t>(KitRandom(359));
+    LastDollSlots slots(doll);
+    slots.firstRing = static_cast<int16_t>(KitRandom(359));
+    slots.secondRing = static_cast<int16_t>(KitRandom(359));
+    slots.thirdRing = static_cast<int16_t>(KitRandom(359));
+    slots.fourthRing = static_cast<int16_t>(KitRandom(359));
   }
   for (int16_t first : kRingFirst) {
     if (doll.frame == first - 1) PlayEnemySound(SoundEffect::Erace1);

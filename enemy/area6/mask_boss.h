@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -16,6 +18,30 @@ enum class Pose : int16_t {
   Dying = 30,
   RollingHalf = 40,
   Appearing = 50,
+};
+
+// The general slots by what the mask keeps in them.
+template <class E>
+struct MaskSlots {
+  explicit MaskSlots(E& e)
+      : step(e.timerA),
+        fadeFrame(e.timerA),
+        moveKind(e.timerB),
+        rollFrame(e.timerB),
+        corner(e.timerC),
+        cornerWait(e.timerD),
+        streamAngle(e.timerD),
+        stateFrame(e.timerE),
+        landed(e.flagB) {}
+  SlotRef<E, int16_t> step;         // timerA: step inside a move or the attack
+  SlotRef<E, int16_t> fadeFrame;    // timerA: the loose half's fade while dying
+  SlotRef<E, int16_t> moveKind;     // timerB: the move kind while moving
+  SlotRef<E, int16_t> rollFrame;    // timerB: the roll counter while dying
+  SlotRef<E, int16_t> corner;       // timerC: the patrol's corner
+  SlotRef<E, int16_t> cornerWait;   // timerD: the wait at a corner of the patrol
+  SlotRef<E, int16_t> streamAngle;  // timerD: the attack's shot angle counter
+  SlotRef<E, int16_t> stateFrame;   // timerE: frames in the current state
+  SlotRef<E, uint8_t> landed;       // flagB: the falling half has landed
 };
 
 // States after appearing.

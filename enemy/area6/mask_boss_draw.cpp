@@ -35,7 +35,7 @@ constexpr int16_t kFlyingWrap = 24;
 constexpr int16_t kSplitFrame = 16;
 constexpr int16_t kLooseHalfMovesFrom = 50;
 constexpr int kLooseFadeStep = 10;
-constexpr int16_t kRollFrom = 25;  // the loose half is gone once timerA passes this
+constexpr int16_t kRollFrom = 25;  // the loose half is gone once its fade passes this
 
 constexpr int kAppearingOverlayFrom = 500;
 
@@ -79,6 +79,7 @@ void DrawFlying(Enemy& m, FieldWorld& field) {
 }
 
 void DrawDying(Enemy& m) {
+  MaskSlots slots(m);
   if (m.frame < kSplitFrame) {
     DrawAt(kDyingWhole[m.frame < 8 ? 0 : 1], m.x, m.y);
   } else {
@@ -86,14 +87,14 @@ void DrawDying(Enemy& m) {
     if (m.frame < kLooseHalfMovesFrom) {
       DrawAt(kLooseHalf, m.x, m.y);
     } else {
-      SetAlphaBlend(255 - kLooseFadeStep * m.timerA);
-      DrawAt(kLooseHalf, m.x, m.y + static_cast<float>(m.timerA));
+      SetAlphaBlend(255 - kLooseFadeStep * slots.fadeFrame);
+      DrawAt(kLooseHalf, m.x, m.y + static_cast<float>(slots.fadeFrame));
       ResetBlend();
     }
   }
   // The counter runs on for the dying state, which restarts the death on a
   // frame of 0.
-  if (m.timerA > kRollFrom) m.SetPose(static_cast<int16_t>(Pose::RollingHalf), false);
+  if (slots.fadeFrame > kRollFrom) m.SetPose(static_cast<int16_t>(Pose::RollingHalf), false);
 }
 
 bool Landed(const Enemy& m, FieldWorld& field) {
@@ -101,19 +102,20 @@ bool Landed(const Enemy& m, FieldWorld& field) {
 }
 
 void DrawRollingHalf(Enemy& m, FieldWorld& field) {
-  SetAlphaBlend(255 - kRollFadeStep * m.timerB);
+  MaskSlots slots(m);
+  SetAlphaBlend(255 - kRollFadeStep * slots.rollFrame);
   DrawAt(kStayingHalf, m.x, m.y, m.wobblePhase);
   ResetBlend();
   if (!IsFieldRunning(field)) return;
   if (m.fallSpeed < kFallLimit) m.fallSpeed += kFallStep;
-  if (m.flagB == 0 && Landed(m, field)) m.flagB = 1;
-  if (m.flagB == 0) {
+  if (slots.landed == 0 && Landed(m, field)) slots.landed = 1;
+  if (slots.landed == 0) {
     m.y += m.fallSpeed;
     return;
   }
   m.fallSpeed = 0.0f;
   m.x += kRollStep;
-  ++m.timerB;
+  ++slots.rollFrame;
   m.wobblePhase += kRollTurn;
 }
 

@@ -1,8 +1,8 @@
 // The mask's states. Moving (1) draws a move kind on its second frame and
-// runs the kind held in timerB: a ram, a corner patrol, a chase or a
-// looping figure; a pause (15) of five frames; the centre stream (2); and
-// dying (10), whose own counter splits the mask and ends it once the
-// rolling half has rolled its course. timerE counts the frames of a state.
+// runs the kind it holds: a ram, a corner patrol, a chase or a looping
+// figure; a pause (15) of five frames; the centre stream (2); and dying
+// (10), whose own counter splits the mask and ends it once the rolling
+// half has rolled its course.
 #include <cmath>
 
 #include "core/draw_helpers.h"
@@ -22,13 +22,17 @@ using area6::Effect;
 using area6::Shot;
 using area6::Sound;
 
-// timerB while moving.
 enum class Kind : int16_t { Ram = 0, CornerPatrol = 1, Chase = 2, Loop = 3 };
 
 struct KindDraw {
   int below;  // taken while KitRandom(100) is below this
   Kind kind;
 };
+// Steps of the corner patrol.
+enum PatrolStep : int16_t { PatrolStart = 0, PatrolAim = 1, PatrolFly = 2, PatrolWait = 3 };
+// Steps of the centre stream.
+enum StreamStep : int16_t { StreamSetOut = 0, StreamApproach = 1, StreamFire = 2 };
+
 constexpr KindDraw kKindDraws[] = {
     {20, Kind::Ram}, {35, Kind::CornerPatrol}, {60, Kind::Chase}, {101, Kind::Loop}};
 
@@ -61,7 +65,10 @@ constexpr int kCentreReached = 20;
 constexpr int16_t kLooseHalfFadesAfter = 130;
 constexpr int16_t kRollLength = 100;
 
-void ZeroCounters(Enemy& m) { m.timerA = m.timerB = m.timerC = m.timerD = m.timerE = 0; }
+void ZeroCounters(Enemy& m) {
+  MaskSlots slots(m);
+  slots.step = slots.moveKind = slots.corner = slots.cornerWait = slots.stateFrame = 0;
+}
 
 void EndMove(Enemy& m) {
   m.state = state::Pausing;
@@ -90,7 +97,7 @@ void Cross(Enemy& m, FieldWorld& field, float angle) {
   Shot(field, BulletKind::AimedCross, m.x, m.y, angle, 3.0f, 1.01f, 0.0f, 0.0f);
 }
 
-bool SetUpFrame(const Enemy& m) { return m.timerE == 1; }
+bool SetUpFrame(const Enemy& m) { return MaskSlots(m).stateFrame == 1; }
 
 void Ram(Enemy& m, FieldWorld& field) {
   if (SetUpFrame(m)) {
@@ -106,38 +113,40 @@ void Ram(Enemy& m, FieldWorld& field) {
 }
 
 void AimAtCorner(Enemy& m) {
-  const Point& c = kCorners[static_cast<size_t>(m.timerC) % std::size(kCorners)];
+  MaskSlots slots(m);
+  const Point& c = kCorners[static_cast<size_t>(slots.corner) % std::size(kCorners)];
   m.targetX = c.x;
   m.targetY = c.y;
   HeadFor(m, c.x, c.y, kPatrolSpeed);
 }
 
 void CornerPatrol(Enemy& m) {
-  switch (m.timerA) {
-    case 0:
-      m.timerA = 1;
-      m.timerC = 0;
+  MaskSlots slots(m);
+  switch (slots.step) {
+    case PatrolStart:
+      slots.step = PatrolAim;
+      slots.corner = 0;
       break;
-    case 1:
+    case PatrolAim:
       AimAtCorner(m);
-      m.timerA = 2;
+      slots.step = PatrolFly;
       break;
-    case 2:
+    case PatrolFly:
       Travel(m);
       if (DistanceToGoal(m) < kCornerReached) {
-        m.timerA = 3;
-        m.timerD = 0;
+        slots.step = PatrolWait;
+        slots.cornerWait = 0;
       }
       break;
-    case 3:
-      ++m.timerD;
-      if (m.timerD <= kCornerWait) break;
-      if (m.timerE > kPatrolLength) {
+    case PatrolWait:
+      ++slots.cornerWait;
+      if (slots.cornerWait <= kCornerWait) break;
+      if (slots.stateFrame > kPatrolLength) {
         EndMove(m);
         break;
       }
-      m.timerA = 1;
-      m.timerC = static_cast<int16_t>((m.timerC + 1) % static_cast<int16_t>(std::size(kCorners)));
+      slots.step = PatrolAim;
+      slots.corner = static_cast<int16_t>((slots.corner + 1) % static_cast<int16_t>(std::size(kCorners)));
       break;
     default:
       break;
@@ -145,8 +154,9 @@ void CornerPatrol(Enemy& m) {
 }
 
 void Chase(Enemy& m, FieldWorld& field) {
+  MaskSlots slots(m);
   if (SetUpFrame(m)) m.speed = 5.0f;
-  if (m.timerE < kChaseLength) {
+  if (slots.stateFrame < kChaseLength) {
     if (const Player* p = field.GetPlayer()) {
       m.targetX = p->x;
       m.targetY = p->y;
@@ -162,11 +172,12 @@ void Chase(Enemy& m, FieldWorld& field) {
       Travel(m);
     }
   }
-  if (m.timerE % kChaseShotEvery == 0) Cross(m, field, 0.0f);
-  if (m.timerE == kChaseLength) EndMove(m);
+  if (slots.stateFrame % kChaseShotEvery == 0) Cross(m, field, 0.0f);
+  if (slots.stateFrame == kChaseLength) EndMove(m);
 }
 
 void Loop(Enemy& m, FieldWorld& field) {
+  MaskSlots slots(m);
   if (SetUpFrame(m)) {
     m.velocityX = m.velocityY = 0.0f;
     m.wobblePhase = 0;
@@ -177,8 +188,8 @@ void Loop(Enemy& m, FieldWorld& field) {
   m.velocityY = std::sin(4.0f * a) * 4.0f;
   m.x += m.velocityX * 0.5f;
   m.y += m.velocityY * 0.5f;
-  if (m.timerE % kLoopShotEvery == 0) Cross(m, field, 0.0f);
-  if (m.timerE > kLoopLength) EndMove(m);
+  if (slots.stateFrame % kLoopShotEvery == 0) Cross(m, field, 0.0f);
+  if (slots.stateFrame > kLoopLength) EndMove(m);
 }
 
 Kind DrawKind() {
@@ -192,12 +203,13 @@ Kind DrawKind() {
 // The kind held on entry runs its set-up on the state's first frame; the
 // kind drawn on the second frame then runs on without one.
 void Move(Enemy& m, FieldWorld& field) {
-  if (m.timerE == 1) {
-    m.timerB = static_cast<int16_t>(DrawKind());
+  MaskSlots slots(m);
+  if (slots.stateFrame == 1) {
+    slots.moveKind = static_cast<int16_t>(DrawKind());
     Sound(SoundEffect::Ghost1);
   }
-  ++m.timerE;
-  switch (static_cast<Kind>(m.timerB)) {
+  ++slots.stateFrame;
+  switch (static_cast<Kind>(slots.moveKind)) {
     case Kind::Ram:
       Ram(m, field);
       break;
@@ -216,60 +228,65 @@ void Move(Enemy& m, FieldWorld& field) {
 }
 
 void Pause(Enemy& m) {
-  ++m.timerE;
-  if (m.timerE != kPauseLength) return;
+  MaskSlots slots(m);
+  ++slots.stateFrame;
+  if (slots.stateFrame != kPauseLength) return;
   ZeroCounters(m);
   m.state = state::Attacking;
 }
 
 void Stream(Enemy& m, FieldWorld& field) {
-  ++m.timerE;
-  switch (m.timerA) {
-    case 0:
+  MaskSlots slots(m);
+  ++slots.stateFrame;
+  switch (slots.step) {
+    case StreamSetOut:
       m.speed = 7.0f;
-      m.timerA = 1;
+      slots.step = StreamApproach;
       break;
-    case 1:
+    case StreamApproach:
       m.targetX = kCentre.x;
       m.targetY = kCentre.y;
       HeadFor(m, kCentre.x, kCentre.y, m.speed);
       if (m.speed > 4.0f) m.speed -= 0.2f;
       Travel(m);
       if (DistanceToGoal(m) < kCentreReached) {
-        m.timerA = 2;
-        m.timerD = 0;
+        slots.step = StreamFire;
+        slots.streamAngle = 0;
       }
       break;
-    case 2:
-      if (m.timerE == kStreamWave) {
+    case StreamFire: {
+      if (slots.stateFrame == kStreamWave) {
         Sound(SoundEffect::Ghost2);
         Effect(field, ExplosionType::PowerWave, m.x, m.y + 40.0f, 4);
       }
-      if (m.timerE >= kStreamFirst && m.timerE <= kStreamLast && m.timerE % kStreamEvery == 0) {
+      const int16_t t = slots.stateFrame;
+      if (t >= kStreamFirst && t <= kStreamLast && t % kStreamEvery == 0) {
         Sound(SoundEffect::WallHit1);
-        Cross(m, field, static_cast<float>(m.timerD));
-        m.timerD = static_cast<int16_t>(m.timerD == 359 ? 0 : m.timerD + 1);
+        Cross(m, field, static_cast<float>(slots.streamAngle));
+        slots.streamAngle = static_cast<int16_t>(slots.streamAngle == 359 ? 0 : slots.streamAngle + 1);
       }
       break;
+    }
     default:
       break;
   }
-  if (m.timerE != kStreamEnd) return;
+  if (slots.stateFrame != kStreamEnd) return;
   m.state = state::Moving;
   m.SetPose(static_cast<int16_t>(Pose::Flying), true);
-  m.timerA = 0;
-  m.timerB = static_cast<int16_t>(KitRandom(3));  // the kind whose set-up runs first
-  m.timerC = m.timerE = 0;
+  slots.step = 0;
+  slots.moveKind = static_cast<int16_t>(KitRandom(3));  // the kind whose set-up runs first
+  slots.corner = slots.stateFrame = 0;
 }
 
 void Die(Enemy& m, FieldWorld& field) {
+  MaskSlots slots(m);
   if (m.frame == 0) {
-    m.timerA = m.timerB = 0;
+    slots.fadeFrame = slots.rollFrame = 0;
     m.SetPose(static_cast<int16_t>(Pose::Dying), true);
   }
   ++m.frame;
-  if (m.frame > kLooseHalfFadesAfter) ++m.timerA;
-  if (m.timerB > kRollLength && m.dead == 0) {
+  if (m.frame > kLooseHalfFadesAfter) ++slots.fadeFrame;
+  if (slots.rollFrame > kRollLength && m.dead == 0) {
     m.dead = 1;
     OnBossDefeated(field, m);
   }

@@ -4,9 +4,8 @@
 // flight up to cast, a descent and a chase back to its start. Its death
 // shows nothing and ends the stage with the white-out.
 //
-// timerA is the phase, timerB a counter or step, timerC a second counter,
-// velocityX and velocityY the way walked in the phase; a phase change
-// clears them all with the animation frame.
+// velocityX and velocityY hold the way walked in the phase; a phase change
+// clears them, the step and its counter with the animation frame.
 #include <cmath>
 
 #include "core/draw_helpers.h"
@@ -18,6 +17,7 @@
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/boss_shared/boss_gauge.h"
 #include "enemy/enemy.h"
+#include "enemy/enemy_slots.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
@@ -43,11 +43,27 @@ constexpr int16_t kDeathFade = 253;
 
 enum class Phase : int16_t { Volleys = 0, WallBursts = 1, Run = 2, Cast = 3, Descend = 4, Chase = 5 };
 
-Phase CurrentPhase(const Enemy& d) { return static_cast<Phase>(d.timerA); }
+// Steps of the cast, the descent and the chase.
+enum CastStep : int16_t { CastAim = 0, CastFly = 1, CastHold = 2, CastSpell = 3 };
+enum DescendStep : int16_t { DescendDrop = 0, DescendWait = 1 };
+enum ChaseStep : int16_t { ChaseHunt = 0, ChaseRest = 1, ChaseWarp = 2, ChaseRestart = 3 };
+
+// The general slots by what the shooting doll keeps in them.
+template <class E>
+struct ShootingDollSlots {
+  explicit ShootingDollSlots(E& e) : phase(e.timerA), counter(e.timerB), step(e.timerB), stepFrames(e.timerC) {}
+  SlotRef<E, int16_t> phase;       // timerA: the phase (0-5)
+  SlotRef<E, int16_t> counter;     // timerB: frames of the appearance or of a phase's wait
+  SlotRef<E, int16_t> step;        // timerB: step of the cast, the descent or the chase
+  SlotRef<E, int16_t> stepFrames;  // timerC: a second counter, the frames of a step
+};
+
+Phase CurrentPhase(const Enemy& d) { return static_cast<Phase>(ShootingDollSlots(d).phase); }
 
 void EnterPhase(Enemy& d, Phase phase) {
-  d.timerA = static_cast<int16_t>(phase);
-  d.timerB = d.timerC = 0;
+  ShootingDollSlots slots(d);
+  slots.phase = static_cast<int16_t>(phase);
+  slots.step = slots.stepFrames = 0;
   d.velocityX = d.velocityY = 0.0f;
   d.frame = 0;
 }
@@ -95,7 +111,7 @@ void DrawChasing(const Enemy& d) {
   ResetBlend();
 }
 
-bool Casting(const Enemy& d) { return CurrentPhase(d) == Phase::Cast && d.timerB == 3; }
+bool Casting(const Enemy& d) { return CurrentPhase(d) == Phase::Cast && ShootingDollSlots(d).step == CastSpell; }
 
 void DrawFighting(Enemy& d) {
   if (CurrentPhase(d) == Phase::Chase) {
@@ -130,19 +146,21 @@ void Volley(const Enemy& d, FieldWorld& field) {
 }
 
 void Volleys(Enemy& d, FieldWorld& field) {
+  ShootingDollSlots slots(d);
   if (d.velocityY < 250.0f) {
     d.y -= 2.0f;
     d.velocityY += 2.0f;
     return;
   }
-  ++d.timerB;
+  ++slots.counter;
   for (int16_t t : kVolleyTimes) {
-    if (d.timerB == t) Volley(d, field);
+    if (slots.counter == t) Volley(d, field);
   }
-  if (d.timerB > 850) EnterPhase(d, Phase::WallBursts);
+  if (slots.counter > 850) EnterPhase(d, Phase::WallBursts);
 }
 
 void WallBursts(Enemy& d, FieldWorld& field) {
+  ShootingDollSlots slots(d);
   d.facing = 1;
   if (d.velocityX < 600.0f) {
     d.x -= 2.0f;
@@ -161,17 +179,18 @@ void WallBursts(Enemy& d, FieldWorld& field) {
     d.velocityY += 2.0f;
     return;
   }
-  if (++d.timerB > 60) EnterPhase(d, Phase::Run);
+  if (++slots.counter > 60) EnterPhase(d, Phase::Run);
 }
 
 void Run(Enemy& d) {
+  ShootingDollSlots slots(d);
   d.facing = 0;
   if (d.velocityX < 750.0f) {
     d.x += 4.0f;
     d.velocityX += 4.0f;
     return;
   }
-  if (++d.timerB > 120) EnterPhase(d, Phase::Cast);
+  if (++slots.counter > 120) EnterPhase(d, Phase::Cast);
 }
 
 // Where the doll flies up to cast.
@@ -195,30 +214,31 @@ void CastBlasts(const Enemy& d, FieldWorld& field) {
 }
 
 void Cast(Enemy& d, FieldWorld& field) {
+  ShootingDollSlots slots(d);
   d.facing = 1;
-  switch (d.timerB) {
-    case 0: {
+  switch (slots.step) {
+    case CastAim: {
       const float a = std::atan2(kCastY - d.y, kCastX - d.x);
       d.velocityX = 7.0f * std::cos(a);
       d.velocityY = 7.0f * std::sin(a);
-      d.timerB = 1;
+      slots.step = CastFly;
       break;
     }
-    case 1:
+    case CastFly:
       d.x += d.velocityX;
       d.y += d.velocityY;
-      if (d.x < kCastX || d.y < kCastY) d.timerB = 2;
+      if (d.x < kCastX || d.y < kCastY) slots.step = CastHold;
       break;
-    case 2:
-      if (++d.timerC > 80) {
-        d.timerC = 0;
-        d.timerB = 3;
+    case CastHold:
+      if (++slots.stepFrames > 80) {
+        slots.stepFrames = 0;
+        slots.step = CastSpell;
       }
       break;
-    case 3:
-      ++d.timerC;
-      if (d.timerC == 20 || d.timerC == 150 || d.timerC == 310) CastBlasts(d, field);
-      if (d.timerC > 500) EnterPhase(d, Phase::Descend);
+    case CastSpell:
+      ++slots.stepFrames;
+      if (slots.stepFrames == 20 || slots.stepFrames == 150 || slots.stepFrames == 310) CastBlasts(d, field);
+      if (slots.stepFrames > 500) EnterPhase(d, Phase::Descend);
       break;
   }
 }
@@ -226,13 +246,14 @@ void Cast(Enemy& d, FieldWorld& field) {
 constexpr float kFloorY = 720.0f;
 
 void Descend(Enemy& d) {
-  if (d.timerB == 0) {
+  ShootingDollSlots slots(d);
+  if (slots.step == DescendDrop) {
     d.y += 2.0f;
     d.velocityY += 2.0f;
-    if (d.y > kFloorY) d.timerB = 1;
+    if (d.y > kFloorY) slots.step = DescendWait;
     return;
   }
-  if (++d.timerC > 150) EnterPhase(d, Phase::Chase);
+  if (++slots.stepFrames > 150) EnterPhase(d, Phase::Chase);
 }
 
 // Where the chase ends and the loop starts over.
@@ -240,9 +261,10 @@ constexpr float kHomeX = 2280.0f;
 constexpr float kHomeY = 720.0f;
 
 void Chase(Enemy& d, FieldWorld& field) {
-  switch (d.timerB) {
-    case 0: {
-      if (d.timerC % 5 == 0) {
+  ShootingDollSlots slots(d);
+  switch (slots.step) {
+    case ChaseHunt: {
+      if (slots.stepFrames % 5 == 0) {
         const float a = AngleToPlayer(d);
         d.velocityX = 3.0f * std::cos(a);
         d.velocityY = 3.0f * std::sin(a);
@@ -255,20 +277,20 @@ void Chase(Enemy& d, FieldWorld& field) {
           d.y += d.velocityY;
         }
       }
-      if (++d.timerC > 500) {
-        d.timerC = 0;
-        d.timerB = 1;
+      if (++slots.stepFrames > 500) {
+        slots.stepFrames = 0;
+        slots.step = ChaseRest;
       }
       break;
     }
-    case 1:
-      if (++d.timerC > 100) {
-        d.timerC = 0;
-        d.timerB = 2;
+    case ChaseRest:
+      if (++slots.stepFrames > 100) {
+        slots.stepFrames = 0;
+        slots.step = ChaseWarp;
       }
       break;
-    case 2:
-      if (d.timerC == 0) {
+    case ChaseWarp:
+      if (slots.stepFrames == 0) {
         for (int i = 0; i < 5; ++i) {
           Effect(field, ExplosionType::EnemyAppear, d.x, d.y, late_boss::SideThrow());
           Effect(field, ExplosionType::SpearFlare, d.x, d.y, late_boss::SideThrow());
@@ -280,8 +302,9 @@ void Chase(Enemy& d, FieldWorld& field) {
         d.y = kHomeY;
         d.facing = 0;
       }
-      if (++d.timerC > 120) d.timerB = 3;
+      if (++slots.stepFrames > 120) slots.step = ChaseRestart;
       break;
+    case ChaseRestart:
     default:
       EnterPhase(d, Phase::Volleys);  // the loop starts over
       break;
@@ -323,13 +346,14 @@ void Die(Enemy& d, FieldWorld& field) {
 }  // namespace
 
 bool UpdateShootingDoll(Enemy& d, FieldWorld& field) {
+  ShootingDollSlots slots(d);
   WriteBossGauge(d, field);
   // Under an overlay window the doll is not drawn at all.
   if (!IsFieldRunning(field)) return false;
   switch (d.state) {
     case kAppearing:
       DrawCell(d, 0, 0, 0, 0, false);
-      if (++d.timerB > kAppearFrames) {
+      if (++slots.counter > kAppearFrames) {
         EnterPhase(d, Phase::Volleys);
         d.state = kFighting;
       }

@@ -1,6 +1,5 @@
-// Sorane's seven attacks (state 2), drawn when timerA is 0 into timerB;
-// timerA counts the attack's frames and every attack ends in a move. Its
-// voices are the heroine's, the ghost flag off.
+// Sorane's seven attacks (state 2), drawn on the attack's frame 0; every
+// attack ends in a move. Its voices are the heroine's, the ghost flag off.
 #include <cmath>
 
 #include "core/game_state.h"
@@ -31,6 +30,11 @@ enum class AttackKind : int16_t {
   AmuletFan = 6,
 };
 
+// Steps of the jump and fire: up to the top, then hanging there.
+enum JumpStep : int16_t { JumpRise = 0, JumpHang = 1 };
+// The orb attack's course, taken on its first frame.
+enum OrbStep : int16_t { OrbSummon = 0, OrbBurst = 1 };
+
 constexpr float kJumpLift = 15.0f;
 constexpr float kLiftLoss = 0.3f;
 constexpr float kStrikeMarkY = 760.0f;
@@ -43,7 +47,8 @@ constexpr EnemySpawnBytes kOrbBytes = {1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0};
 void Voice(int index, int percent) { PlayVoiceByChance(index, VoiceTableKind::Heroine, Game(), false, percent); }
 
 void EndAttack(Enemy& s) {
-  s.timerA = s.timerB = s.timerC = s.timerD = 0;
+  SoraneSlots slots(s);
+  slots.actionFrame = slots.attack = slots.step = slots.fanVariant = 0;
   s.state = state::Moving;
 }
 
@@ -61,7 +66,8 @@ void SpellFire(Enemy& s, FieldWorld& field) {
 }
 
 void ShotBurst(Enemy& s, FieldWorld& field) {
-  const int16_t t = s.timerA;
+  SoraneSlots slots(s);
+  const int16_t t = slots.actionFrame;
   if (t == 1) {
     SetPose(s, Pose::Charging);
     Effect(field, ExplosionType::Charge, AheadOnly(s, 40.0f), s.y);
@@ -78,7 +84,8 @@ void ShotBurst(Enemy& s, FieldWorld& field) {
 }
 
 void FireShots(Enemy& s, FieldWorld& field) {
-  const int16_t t = s.timerA;
+  SoraneSlots slots(s);
+  const int16_t t = slots.actionFrame;
   if (t == 1) {
     SetPose(s, Pose::Charging);
     PowerWave(s, field);
@@ -91,8 +98,9 @@ void FireShots(Enemy& s, FieldWorld& field) {
 }
 
 void JumpAndFire(Enemy& s, FieldWorld& field) {
-  if (s.timerC == 0) {
-    if (s.timerA == 1) {
+  SoraneSlots slots(s);
+  if (slots.step == JumpRise) {
+    if (slots.actionFrame == 1) {
       SetPose(s, Pose::Jumping);
       s.velocityY = kJumpLift;
     }
@@ -100,8 +108,8 @@ void JumpAndFire(Enemy& s, FieldWorld& field) {
     s.velocityY -= kLiftLoss;
     if (s.velocityY < s.fallSpeed) {
       s.velocityY = s.fallSpeed = 0.0f;
-      s.timerA = 1;
-      s.timerC = 1;
+      slots.actionFrame = 1;
+      slots.step = JumpHang;
       SetPose(s, Pose::Hovering);
     }
     return;
@@ -109,7 +117,7 @@ void JumpAndFire(Enemy& s, FieldWorld& field) {
   // Hanging at the top, sinking by one gravity step a frame.
   s.FacePlayer(field, 20.0f);
   s.fallSpeed = 0.0f;
-  const int16_t t = s.timerA;
+  const int16_t t = slots.actionFrame;
   if (t == 2) {
     PowerWave(s, field);
     Voice(23, 75);
@@ -117,13 +125,14 @@ void JumpAndFire(Enemy& s, FieldWorld& field) {
   if (t == 50) SpellFire(s, field);
   if (t == 80) SetPose(s, Pose::Falling);
   if (t > 120) {
-    s.flagA = 0;
+    slots.floating = 0;
     EndAttack(s);
   }
 }
 
 void LightningRows(Enemy& s, FieldWorld& field) {
-  const int16_t t = s.timerA;
+  SoraneSlots slots(s);
+  const int16_t t = slots.actionFrame;
   if (t == 1) {
     SetPose(s, Pose::Charging);
     PowerWave(s, field);
@@ -131,27 +140,29 @@ void LightningRows(Enemy& s, FieldWorld& field) {
     Voice(27, 75);
   }
   if (t == 50) {
-    s.timerE = static_cast<int16_t>(KitRandom(1));
-    for (float c : area6::StrikeColumns(s.timerE)) Effect(field, ExplosionType::Charge, c, kStrikeMarkY);
+    slots.boltPattern = static_cast<int16_t>(KitRandom(1));
+    for (float c : area6::StrikeColumns(slots.boltPattern))
+      Effect(field, ExplosionType::Charge, c, kStrikeMarkY);
   }
   if (t == 120) {
     Sound(SoundEffect::Electric1);
-    for (float c : area6::StrikeColumns(s.timerE))
+    for (float c : area6::StrikeColumns(slots.boltPattern))
       Shot(field, BulletKind::LightningBolt, c, kBoltY, 0.0f, 20.0f, 1.0f, 0.0f, 0.0f);
-    for (float c : area6::StrikeColumns(s.timerE)) Effect(field, ExplosionType::Slash2b, c, kSlashY);
+    for (float c : area6::StrikeColumns(slots.boltPattern)) Effect(field, ExplosionType::Slash2b, c, kSlashY);
   }
   if (t == 124) {
-    for (float c : area6::StrikeColumns(s.timerE))
+    for (float c : area6::StrikeColumns(slots.boltPattern))
       Shot(field, BulletKind::SlashStrike, c, kStrikeY, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
   }
   if (t > 170) {
-    s.flagA = 0;
+    slots.floating = 0;
     EndAttack(s);
   }
 }
 
 void IceSpray(Enemy& s, FieldWorld& field) {
-  const int16_t t = s.timerA;
+  SoraneSlots slots(s);
+  const int16_t t = slots.actionFrame;
   if (t == 1) {
     SetPose(s, Pose::Charging);
     s.FacePlayer(field, 20.0f);
@@ -174,17 +185,18 @@ void IceSpray(Enemy& s, FieldWorld& field) {
 bool IsOrb(const Enemy& e) { return e.dead == 0 && IsEnemyType(e.type, EnemyType::YinYangOrb); }
 
 void YinYangOrb(Enemy& s, FieldWorld& field) {
-  const int16_t t = s.timerA;
+  SoraneSlots slots(s);
+  const int16_t t = slots.actionFrame;
   if (t == 1) {
     bool orbThere = false;
     for (Enemy* e : field.enemies) orbThere |= IsOrb(*e);
-    s.timerC = orbThere ? 1 : 0;
+    slots.step = orbThere ? OrbBurst : OrbSummon;
     if (!orbThere) {
       SetPose(s, Pose::Charging);
       s.FacePlayer(field, 20.0f);
     }
   }
-  if (s.timerC == 1) {
+  if (slots.step == OrbBurst) {
     // An orb is out: it bursts instead of a new one coming.
     if (t == 10) {
       for (Enemy* e : field.enemies)
@@ -203,19 +215,20 @@ void YinYangOrb(Enemy& s, FieldWorld& field) {
 }
 
 void AmuletFan(Enemy& s, FieldWorld& field) {
-  const int16_t t = s.timerA;
+  SoraneSlots slots(s);
+  const int16_t t = slots.actionFrame;
   if (t == 1) {
     SetPose(s, Pose::Charging);
     Effect(field, ExplosionType::Charge, s.x, s.y);
     s.FacePlayer(field, 20.0f);
     Voice(35, 75);
   }
-  if (t == 30) s.timerC = static_cast<int16_t>(-15 + static_cast<int>(AngleToPlayer(s) * 180.0f / kPi));
+  if (t == 30) slots.fanAngle = static_cast<int16_t>(-15 + static_cast<int>(AngleToPlayer(s) * 180.0f / kPi));
   if (t >= 30 && t <= 45 && t % 3 == 0) {
-    Shot(field, BulletKind::Amulet, Ahead(s, 40.0f), s.y - 10.0f, static_cast<float>(s.timerC) * kPi / 180.0f, 2.0f,
-         1.03f, static_cast<float>(s.timerD + 30), 0.0f);
-    s.timerC = static_cast<int16_t>(s.timerC + 5);
-    s.timerD = static_cast<int16_t>(s.timerD + 10);
+    Shot(field, BulletKind::Amulet, Ahead(s, 40.0f), s.y - 10.0f, static_cast<float>(slots.fanAngle) * kPi / 180.0f,
+         2.0f, 1.03f, static_cast<float>(slots.fanVariant + 30), 0.0f);
+    slots.fanAngle = static_cast<int16_t>(slots.fanAngle + 5);
+    slots.fanVariant = static_cast<int16_t>(slots.fanVariant + 10);
   }
   if (t > 120) EndAttack(s);
 }
@@ -223,9 +236,10 @@ void AmuletFan(Enemy& s, FieldWorld& field) {
 }  // namespace
 
 void Attack(Enemy& s, FieldWorld& field) {
-  if (s.timerA == 0) s.timerB = static_cast<int16_t>(KitRandom(6));
-  ++s.timerA;
-  switch (static_cast<AttackKind>(s.timerB)) {
+  SoraneSlots slots(s);
+  if (slots.actionFrame == 0) slots.attack = static_cast<int16_t>(KitRandom(6));
+  ++slots.actionFrame;
+  switch (static_cast<AttackKind>(slots.attack)) {
     case AttackKind::ShotBurst:
       ShotBurst(s, field);
       break;

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -20,6 +22,36 @@ constexpr uint8_t Defeated = 10;
 constexpr uint8_t Intro = 12;
 constexpr uint8_t Pause = 15;
 }  // namespace state
+
+// The general slots by what Sorane keeps in them.
+template <class E>
+struct SoraneSlots {
+  explicit SoraneSlots(E& e)
+      : actionFrame(e.timerA),
+        move(e.timerB),
+        attack(e.timerB),
+        spellStep(e.timerB),
+        wait(e.timerB),
+        step(e.timerC),
+        spellStepFrame(e.timerC),
+        fanAngle(e.timerC),
+        fanVariant(e.timerD),
+        boltPattern(e.timerE),
+        floating(e.flagA),
+        standing(e.flagB) {}
+  SlotRef<E, int16_t> actionFrame;     // timerA: frame of the move, attack or last spell, 0 = start one
+  SlotRef<E, int16_t> move;            // timerB: the chosen move (0-4, 10)
+  SlotRef<E, int16_t> attack;          // timerB: the chosen attack (0-6)
+  SlotRef<E, int16_t> spellStep;       // timerB: step of the last spell
+  SlotRef<E, int16_t> wait;            // timerB: the wait of the intro and the pause
+  SlotRef<E, int16_t> step;            // timerC: step inside a move or attack
+  SlotRef<E, int16_t> spellStepFrame;  // timerC: frame inside a step of the last spell
+  SlotRef<E, int16_t> fanAngle;        // timerC: the amulet fan's angle in degrees
+  SlotRef<E, int16_t> fanVariant;      // timerD: the amulet fan's variant counter
+  SlotRef<E, int16_t> boltPattern;     // timerE: the lightning row pattern (0 or 1)
+  SlotRef<E, uint8_t> floating;        // flagA: 1 = gravity and ground test off
+  SlotRef<E, uint8_t> standing;        // flagB: 1 = on a block this frame
+};
 
 enum class Pose : int16_t {
   Idle = 0,

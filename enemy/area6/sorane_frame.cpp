@@ -21,17 +21,18 @@ constexpr float kFootBelowTop = 40.0f;  // standing, y is the block's top less t
 constexpr int16_t kWait = 60;           // intro and pause: frames less one
 
 void Gravity(Enemy& s, FieldWorld& field) {
-  if (s.flagA != 0) return;
-  s.flagB = 0;
+  SoraneSlots slots(s);
+  if (slots.floating != 0) return;
+  slots.standing = 0;
   if (s.fallSpeed < kFallLimit) s.fallSpeed += kFallStep;
   if (s.fallSpeed > kRunningFallsAbove && s.pose == static_cast<int16_t>(Pose::Running)) SetPose(s, Pose::Falling);
   if (s.velocityY < s.fallSpeed) {  // moving down
     if (const Block* block = area6::FirstBlockUnder(s, field, true)) {
-      s.flagB = 1;
+      slots.standing = 1;
       s.y = block->y - kFootBelowTop;
     }
   }
-  if (s.flagB == 0) {
+  if (slots.standing == 0) {
     s.y += s.fallSpeed;
     return;
   }
@@ -42,17 +43,19 @@ void Gravity(Enemy& s, FieldWorld& field) {
 }
 
 void Intro(Enemy& s) {
-  ++s.timerB;
-  if (s.timerB <= kWait) return;
-  s.timerB = 0;
+  SoraneSlots slots(s);
+  ++slots.wait;
+  if (slots.wait <= kWait) return;
+  slots.wait = 0;
   SetPose(s, Pose::Idle);
   s.state = state::Pause;
 }
 
 void Pause(Enemy& s, FieldWorld& field) {
-  ++s.timerB;
-  if (s.timerB <= kWait) return;
-  s.timerA = s.timerB = s.timerC = 0;
+  SoraneSlots slots(s);
+  ++slots.wait;
+  if (slots.wait <= kWait) return;
+  slots.actionFrame = slots.wait = slots.step = 0;
   s.state = state::Attacking;
   s.FacePlayer(field, 20.0f);
 }
@@ -60,9 +63,10 @@ void Pause(Enemy& s, FieldWorld& field) {
 // The pose-30 drawing counts the defeat on and hands over to the last
 // spell.
 void Defeat(Enemy& s) {
+  SoraneSlots slots(s);
   if (s.invulnerable == 0) {
     s.invulnerable = 1;
-    s.timerA = 0;
+    slots.actionFrame = 0;
   }
   s.SetPose(static_cast<int16_t>(Pose::Defeated), false);
 }

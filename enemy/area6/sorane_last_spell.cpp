@@ -1,7 +1,7 @@
 // Sorane's last spell (state 4), after the defeat: it rises to the arena's
 // middle, then a storm of cards, flashes, orbs and explosions takes the
 // player down without a game over, the music fades out and the stage-end
-// white-out starts. timerB is the step, timerC the frame inside it.
+// white-out starts.
 #include <cmath>
 #include <cstdint>
 
@@ -48,10 +48,11 @@ void KillOrbs(FieldWorld& field) {
 }
 
 void Enter(Enemy& s, FieldWorld& field) {
+  SoraneSlots slots(s);
   s.targetX = kGoalX;
   s.targetY = kGoalY;
-  s.timerB = s.timerC = s.timerD = 0;
-  s.flagA = 1;
+  slots.spellStep = slots.spellStepFrame = slots.fanVariant = 0;
+  slots.floating = 1;
   s.speed = kFlightSpeed;
   SetPose(s, Pose::Jumping);
   KillOrbs(field);
@@ -87,7 +88,8 @@ void TakeThePlayerDown(FieldWorld& field) {
 }
 
 void StormFrame(Enemy& s, FieldWorld& field) {
-  const int16_t t = s.timerC;
+  SoraneSlots slots(s);
+  const int16_t t = slots.spellStepFrame;
   GameState& g = Game();
   if (t == 30 || t == 50 || t == 70) {
     Effect(field, ExplosionType::CardVolley, 0.0f, 0.0f, (t - 30) / 20);
@@ -125,43 +127,44 @@ void StormFrame(Enemy& s, FieldWorld& field) {
 }  // namespace
 
 void LastSpell(Enemy& s, FieldWorld& field) {
-  if (s.timerA == 0) Enter(s, field);
+  SoraneSlots slots(s);
+  if (slots.actionFrame == 0) Enter(s, field);
   // Held below the int16 end: a count that wrapped back to 0 would start
   // the spell over.
-  if (s.timerA < INT16_MAX) ++s.timerA;
-  switch (s.timerB) {
+  if (slots.actionFrame < INT16_MAX) ++slots.actionFrame;
+  switch (slots.spellStep) {
     case Rising:
-      ++s.timerC;
-      if (s.timerC <= kHoldBeforeFlight) break;
+      ++slots.spellStepFrame;
+      if (slots.spellStepFrame <= kHoldBeforeFlight) break;
       {
         const float a = std::atan2(s.targetY - s.y, s.targetX - s.x);
         s.velocityX = std::cos(a) * s.speed;
         s.velocityY = std::sin(a) * s.speed;
       }
-      s.timerB = Flying;
-      s.timerC = 0;
+      slots.spellStep = Flying;
+      slots.spellStepFrame = 0;
       HeroineVoice(91);
       break;
     case Flying:
       s.x += s.velocityX;
       s.y += s.velocityY;
       if (PointDistance(s.targetX, s.targetY, s.x, s.y) >= kArrived) break;
-      s.timerB = Gathering;
-      s.timerC = 0;
+      slots.spellStep = Gathering;
+      slots.spellStepFrame = 0;
       StartScreenShake(0, 120);
       break;
     case Gathering:
-      ++s.timerC;
-      if (s.timerC == 60) HeroineVoice(93);
-      if (s.timerC <= kHoldAtGoal) break;
-      s.timerC = 0;
-      s.timerB = Storm;
+      ++slots.spellStepFrame;
+      if (slots.spellStepFrame == 60) HeroineVoice(93);
+      if (slots.spellStepFrame <= kHoldAtGoal) break;
+      slots.spellStepFrame = 0;
+      slots.spellStep = Storm;
       StartScreenShake(1, 300);
       break;
     case Storm:
       // The count stops after the white-out's frame, so a field that is
       // still running later never plays the spell again.
-      if (s.timerC <= kWhiteOutFrame) ++s.timerC;
+      if (slots.spellStepFrame <= kWhiteOutFrame) ++slots.spellStepFrame;
       StormFrame(s, field);
       break;
     default:

@@ -1,7 +1,6 @@
-// Sorane's moves (state 1), drawn when timerA is 0 into timerB: a walk, a
-// walk and jump, a back-dash, a leap to a ledge, a stand; move 10 is the
-// jump in place a walk turns into at the arena's sides. timerA counts the
-// move's frames, timerC is the step inside it.
+// Sorane's moves (state 1), drawn on the move's frame 0: a walk, a walk
+// and jump, a back-dash, a leap to a ledge, a stand; move 10 is the jump in
+// place a walk turns into at the arena's sides.
 #include <cmath>
 
 #include "core/draw_helpers.h"
@@ -19,6 +18,9 @@ namespace {
 using area6::Sound;
 
 enum class MoveKind : int16_t { Walk = 0, WalkAndJump = 1, BackDash = 2, Leap = 3, Stand = 4, JumpInPlace = 10 };
+
+// Steps of the jump in place: up, down again, then a wait.
+enum JumpStep : int16_t { JumpRise = 0, JumpFall = 1, JumpWait = 2 };
 
 constexpr float kWalkStep = 5.0f;
 constexpr float kJumpLift = 15.0f;
@@ -66,7 +68,8 @@ constexpr float kMiddleRight = 2160.0f;
 // Every move ends with its counters at 0 and the pause; all but the
 // back-dash face the player.
 void EndMove(Enemy& s, FieldWorld& field, bool facePlayer = true) {
-  s.timerA = s.timerB = s.timerC = s.timerD = 0;
+  SoraneSlots slots(s);
+  slots.actionFrame = slots.move = slots.step = slots.fanVariant = 0;
   s.state = state::Pause;
   if (facePlayer) s.FacePlayer(field, 20.0f);
 }
@@ -79,7 +82,8 @@ void FaceThePlayer(Enemy& s, FieldWorld& field) {
 
 // Walks on to the goal; true once it has passed it.
 bool Walk(Enemy& s) {
-  if (s.timerA == 1) {
+  SoraneSlots slots(s);
+  if (slots.actionFrame == 1) {
     const int r = area6::DrawIndex(1);
     for (const WalkGoal& g : kWalkGoals) {
       if (s.x > g.upTo) continue;
@@ -97,9 +101,10 @@ bool Walk(Enemy& s) {
 }
 
 void JumpInPlace(Enemy& s, FieldWorld& field) {
-  switch (s.timerC) {
-    case 0:
-      if (s.timerA == 2) {
+  SoraneSlots slots(s);
+  switch (slots.step) {
+    case JumpRise:
+      if (slots.actionFrame == 2) {
         SetPose(s, Pose::Jumping);
         s.velocityY = kJumpLift;
         Sound(SoundEffect::HJump1);
@@ -108,19 +113,19 @@ void JumpInPlace(Enemy& s, FieldWorld& field) {
       s.velocityY -= kLiftLoss;
       if (s.velocityY < s.fallSpeed) {
         s.velocityY = s.fallSpeed = 0.0f;
-        s.timerA = 1;
-        s.timerC = 1;
+        slots.actionFrame = 1;
+        slots.step = JumpFall;
         SetPose(s, Pose::Falling);
       }
       break;
-    case 1:
+    case JumpFall:
       if (s.fallSpeed > 0.0f) break;
       s.FacePlayer(field, 20.0f);
-      s.timerA = 1;
-      s.timerC = 2;
+      slots.actionFrame = 1;
+      slots.step = JumpWait;
       break;
-    case 2:
-      if (s.timerA > kWaitAfterJump) EndMove(s, field);
+    case JumpWait:
+      if (slots.actionFrame > kWaitAfterJump) EndMove(s, field);
       break;
     default:
       break;
@@ -128,12 +133,13 @@ void JumpInPlace(Enemy& s, FieldWorld& field) {
 }
 
 void BackDash(Enemy& s, FieldWorld& field) {
+  SoraneSlots slots(s);
   const Player* p = field.GetPlayer();
-  if (s.timerA == 1) {
+  if (slots.actionFrame == 1) {
     if (p == nullptr || PointDistance(p->x, p->y, s.x, s.y) > kDashSkippedBeyond) EndMove(s, field, false);
     return;
   }
-  if (s.timerA == kDashStartFrame) {
+  if (slots.actionFrame == kDashStartFrame) {
     s.speed = kDashSpeed;
     s.velocityX = 0.0f;
     SetPose(s, Pose::BackDash);
@@ -141,7 +147,7 @@ void BackDash(Enemy& s, FieldWorld& field) {
     Sound(SoundEffect::HJump1);
     return;
   }
-  if (s.timerA < kDashStartFrame) return;
+  if (slots.actionFrame < kDashStartFrame) return;
   // Away from the player; a wall stops the boss but not the count.
   if (s.facing == 0) {
     if (s.x >= kArenaLeft) s.x -= s.speed;
@@ -160,7 +166,8 @@ const Leap& DrawLeap(float x) {
 }
 
 void LeapToLedge(Enemy& s, FieldWorld& field) {
-  if (s.timerA == 1) {
+  SoraneSlots slots(s);
+  if (slots.actionFrame == 1) {
     const Leap& leap = DrawLeap(s.x);
     s.targetX = leap.goalX;
     s.targetY = leap.goalY;
@@ -172,7 +179,7 @@ void LeapToLedge(Enemy& s, FieldWorld& field) {
     return;
   }
   const bool far = PointDistance(s.targetX, s.targetY, s.x, s.y) >= kLeapArrived;
-  if (far && (s.fallSpeed > 0.0f || s.timerA <= kLeapLiftFrames)) {
+  if (far && (s.fallSpeed > 0.0f || slots.actionFrame <= kLeapLiftFrames)) {
     const bool short_of_goal = s.speed > 0.0f ? s.x <= s.targetX : s.x >= s.targetX;
     if (short_of_goal) s.x += s.speed;
     s.y -= s.velocityY + s.fallSpeed;
@@ -185,15 +192,16 @@ void LeapToLedge(Enemy& s, FieldWorld& field) {
   SetPose(s, Pose::Idle);
   s.FacePlayer(field, 20.0f);
   s.state = state::Pause;
-  s.timerA = s.timerB = s.timerC = s.timerE = 0;
+  slots.actionFrame = slots.move = slots.step = slots.boltPattern = 0;
 }
 
 }  // namespace
 
 void Move(Enemy& s, FieldWorld& field) {
-  if (s.timerA == 0) s.timerB = static_cast<int16_t>(KitRandom(4));
-  ++s.timerA;
-  switch (static_cast<MoveKind>(s.timerB)) {
+  SoraneSlots slots(s);
+  if (slots.actionFrame == 0) slots.move = static_cast<int16_t>(KitRandom(4));
+  ++slots.actionFrame;
+  switch (static_cast<MoveKind>(slots.move)) {
     case MoveKind::Walk:
       if (Walk(s)) {
         SetPose(s, Pose::Idle);
@@ -207,9 +215,9 @@ void Move(Enemy& s, FieldWorld& field) {
         EndMove(s, field);
         break;
       }
-      s.timerB = static_cast<int16_t>(MoveKind::JumpInPlace);
-      s.timerA = 1;
-      s.timerC = s.timerD = 0;
+      slots.move = static_cast<int16_t>(MoveKind::JumpInPlace);
+      slots.actionFrame = 1;
+      slots.step = slots.fanVariant = 0;
       break;
     case MoveKind::BackDash:
       BackDash(s, field);
@@ -218,7 +226,7 @@ void Move(Enemy& s, FieldWorld& field) {
       LeapToLedge(s, field);
       break;
     case MoveKind::Stand:
-      if (s.timerA > kStandLength) EndMove(s, field);
+      if (slots.actionFrame > kStandLength) EndMove(s, field);
       break;
     case MoveKind::JumpInPlace:
       JumpInPlace(s, field);
