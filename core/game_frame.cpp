@@ -82,7 +82,7 @@ void GameFrame::ToggleHitBoxes() {
     return;
   }
   if (game.f1Latch != 0) return;
-  PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::EnShoot1)]);
+  PlaySound(SoundEffect::EnShoot1);
   game.showHitBoxes = game.showHitBoxes == 0 ? 1 : 0;
   game.f1Latch = 1;
 }

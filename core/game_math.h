@@ -7,3 +7,7 @@ constexpr float kPi = 3.141592f;
 
 // degrees * pi / 180, multiplied first and divided second, as float.
 constexpr float Radians(float degrees) { return degrees * kPi / 180.0f; }
+
+// pi / 180 as one float. degrees * kRadiansPerDegree is not always the same
+// float as Radians(degrees), so each stays where it has always been used.
+constexpr float kRadiansPerDegree = kPi / 180.0f;

@@ -10,12 +10,21 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+// One kind and its function. A table names the kind by its enum value
+// (EnemyType::Spider, say) or by its number.
 template <class Fn>
 struct KindRoute {
-  int16_t kind;
-  Fn run;
+  int16_t kind = 0;
+  Fn run = nullptr;
+
+  constexpr KindRoute() = default;
+  constexpr KindRoute(int16_t kind, Fn run) : kind(kind), run(run) {}
+  template <class Kind>
+    requires std::is_enum_v<Kind>
+  constexpr KindRoute(Kind kind, Fn run) : kind(static_cast<int16_t>(kind)), run(run) {}
 };
 
 // One family's entries.

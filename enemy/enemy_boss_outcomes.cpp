@@ -44,7 +44,7 @@ class Outcome {
   void OpenBarriers() {
     field_.SpawnExplosion(ExplosionType::ScreenFlash4, 0.0f, 0.0f, 0.0f,
                           0.0f, 0, 0, 0, 0);
-    PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Recovery1)]);
+    PlaySound(SoundEffect::Recovery1);
     field_.RemoveBarriers();
   }
 

@@ -1,5 +1,6 @@
 // Losing hit points: a hit, the phases of the multi-phase bosses, and the
 // start of a death.
+#include "core/banner_kind.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kDistantLockBanner = 28;
 constexpr int kHpBarShowFrames = 180;
 constexpr int kSealAreaFinal = 12;
 
@@ -44,7 +44,7 @@ void RecordSeal(FieldWorld& field) {
   for (uint8_t sealed : game.dollsSealed)
     if (sealed != 1) return;
   // Raised again on every later seal while all five stay set.
-  field.PostMessageBanner(kDistantLockBanner, 0);
+  field.PostMessageBanner(BannerKind::DistantLock, 0);
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ bool Enemy::TakeDamage(int16_t damage) {
   }
   SpawnEffectAt(*owner, ExplosionType::Blast, x, y);
   if (IsEnemyType(type, EnemyType::Reserved1) || IsEnemyType(type, EnemyType::SmallFairy)) {
-    PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Explosion2)]);
+    PlaySound(SoundEffect::Explosion2);
   } else if (IsEnemyType(type, EnemyType::MediumFairy)) {
-    PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Explosion1)]);
+    PlaySound(SoundEffect::Explosion1);
   }
   for (int i = 0; i < 10; ++i) SpawnEffectAt(*owner, ExplosionType::SpearBurstSmall, x, y);
   SpawnEffectAt(*owner, ExplosionType::Destroy, x, y);

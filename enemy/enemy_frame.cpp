@@ -21,7 +21,7 @@ constexpr int16_t kEvadeInvincibleFrames = 60;
 void Evade(FieldWorld& field, Player& player) {
   field.SpawnExplosion(ExplosionType::Erase, player.x, player.y, 0.0f, 0.0f,
                        0, 0, 0, 0);
-  PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Erace1)]);
+  PlaySound(SoundEffect::Erace1);
   player.invincibleTimer = kEvadeInvincibleFrames;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int kSightLift = 25;        // the player is seen 25 px above (and below) its position
 constexpr int kPlainSightRange = 450;
 constexpr int kHpBarWidth = 50;
@@ -105,7 +105,7 @@ namespace {
 void GrowWobblePhase(int32_t& phase) {
   phase += phase < kWobbleSteadyPhase ? (KitRandom(20) + 1) / 10 : 1;
 }
-float WobbleAngle(int32_t phase) { return static_cast<float>(phase) * kPi / 180.0f; }
+float WobbleAngle(int32_t phase) { return Radians(static_cast<float>(phase)); }
 }  // namespace
 
 void Enemy::Wobble() {
@@ -240,9 +240,11 @@ void DrawEnemyCellUnmirrored(const Enemy& enemy, KitHandle sheet, int column, in
   DrawCell(enemy, sheet, column, row, width, height, dx, dy, false);
 }
 
-void PlayEnemySound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
+void PlayEnemySound(SoundEffect effect) { PlaySound(effect); }
 
-
+bool TouchesSolidBlock(const Enemy& enemy, FieldWorld& field) {
+  return field.blockIndex.TouchesSolid(enemy.GetHitRect());
+}
 
 int DistanceToPlayer(const Enemy& enemy, FieldWorld& field) {
   const Player* player = field.GetPlayer();

@@ -35,7 +35,11 @@ void DrawEnemyCell(const Enemy& enemy, KitHandle sheet, int column, int row, int
 void DrawEnemyCellUnmirrored(const Enemy& enemy, KitHandle sheet, int column, int row, int width,
                              int height, int dx, int dy);
 
+// PlaySound under its older name, for the callers not yet moved to it.
 void PlayEnemySound(SoundEffect effect);
+
+// Whether the enemy's hit rectangle touches a solid block.
+bool TouchesSolidBlock(const Enemy& enemy, FieldWorld& field);
 
 // The truncated distance to the player; a large number without a player.
 int DistanceToPlayer(const Enemy& enemy, FieldWorld& field);

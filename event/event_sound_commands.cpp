@@ -35,7 +35,7 @@ void SetSe(EventScript& e, SceneBase*) {
 // number is never trusted to index the table.
 void SetSeMem(EventScript& e, SceneBase*) {
   const int32_t n = e.NumberArgument(1);
-  if (n >= 0 && n < kSoundEffectCount) PlaySoundHandle(Game().soundEffects[n]);
+  if (n >= 0 && n < kSoundEffectCount) PlaySound(static_cast<SoundEffect>(n));
   e.NextLine();
 }
 void Voice(EventScript& e, SceneBase*) {

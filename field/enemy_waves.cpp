@@ -7,10 +7,12 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/progress.h"
 #include "core/sound.h"
 #include "enemy/enemy_type.h"
+#include "field/effects/front_effect_type.h"
 #include "field/scene_field.h"
 #include "field/stage/stage_file.h"
 #include "platform/kit_system.h"
@@ -23,9 +25,6 @@ constexpr EnemyType kDarkSpaceRecord = EnemyType::NoFlightZone;
 constexpr int kLastWave = 20;       // no wave of this number or above is released
 constexpr int kUncountedWave = 19;  // enemies of this wave never hold one back
 
-constexpr int16_t kFrontRedFade = 8;
-constexpr int16_t kFrontRisingBanner = 18;
-constexpr int16_t kFrontWaveBanner = 19;
 
 // Record bytes.
 constexpr int kType = 0;
@@ -89,12 +88,6 @@ bool IsClearExemptPhase2(int type) {
                          {ET::GhostFairy, ET::SpiderThread}});
 }
 
-float Radians(int degrees) { return static_cast<float>(degrees) * 3.141592f / 180.0f; }
-
-void PlayEffect(GameState& game, SoundEffect effect) {
-  PlaySoundHandle(game.soundEffects[static_cast<int>(effect)]);
-}
-
 }  // namespace
 
 namespace {
@@ -125,13 +118,13 @@ bool HasPlace(const GameState& game, int j) {
 }
 
 // The flash, the two banners and the flash again of a clear.
-void ShowClear(SceneField& scene, GameState& game) {
-  PlayEffect(game, SoundEffect::Recovery1);
+void ShowClear(SceneField& scene) {
+  PlaySound(SoundEffect::Recovery1);
   const float px = scene.player.x;
   const float py = scene.player.y;
   scene.SpawnExplosion(ExplosionType::ScreenFlash, px, py, 0.0f, 0.0f, 0, 0, 0, 0);
-  scene.SpawnFrontEffect(kFrontRisingBanner, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
-  scene.SpawnFrontEffect(kFrontWaveBanner, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
+  scene.SpawnFrontEffect(FrontEffectType::RisingBanner, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
+  scene.SpawnFrontEffect(FrontEffectType::WaveBanner, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
   scene.SpawnExplosion(ExplosionType::ScreenFlash, px, py, 0.0f, 0.0f, 0, 0, 0, 0);
 }
 
@@ -180,7 +173,7 @@ void SceneField::SpawnEnemyWaves() {
   }
 
   // 4. The wave has been raised by now, so every wave release sounds.
-  if (released > 0 && ((treasure && !others) || currentWave != 1)) PlayEffect(game, SoundEffect::Spawn1);
+  if (released > 0 && ((treasure && !others) || currentWave != 1)) PlaySound(SoundEffect::Spawn1);
 
   // 5. The stage clear test, in phases 0 and 2 only.
   if (bossPhase != 0 && bossPhase != 2) return;
@@ -197,30 +190,33 @@ void SceneField::SpawnEnemyWaves() {
     // 6. The stage is cleared.
     bossPhase = 1;
     if (uint8_t* state = FindStageState(game, game.areaId, game.stageId)) *state = *state < 10 ? 1 : 11;
-    ShowClear(*this, game);
+    ShowClear(*this);
     PlayOneOfTwoVoices(60, 58, static_cast<VoiceTableKind>(game.character), game, true, 30, 30);
     const float px = player.x;
     const float py = player.y;
-    for (int degrees = 0; degrees < 360; degrees += 20)
-      DropCoins(10, px + std::cos(Radians(degrees)) * 300.0f, py + std::sin(Radians(degrees)) * 300.0f, 1, 60);
-    for (int degrees = 0; degrees < 360; degrees += 10)
-      DropCoins(10, px + std::cos(Radians(degrees)) * 400.0f, py + std::sin(Radians(degrees)) * 400.0f, 1, 60);
+    for (int degrees = 0; degrees < 360; degrees += 20) {
+      const float a = Radians(static_cast<float>(degrees));
+      DropCoins(10, px + std::cos(a) * 300.0f, py + std::sin(a) * 300.0f, 1, 60);
+    }
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+      const float a = Radians(static_cast<float>(degrees));
+      DropCoins(10, px + std::cos(a) * 400.0f, py + std::sin(a) * 400.0f, 1, 60);
+    }
   } else {
     // 7. The second phase is cleared. The mark goes to the area's entry,
     // where every reader of the table looks; an area without one is skipped.
     bossPhase = 3;
     if (game.areaId < std::size(game.areaBossState) && game.areaBossState[game.areaId] <= 3)
       game.areaBossState[game.areaId] = 3;
-    ShowClear(*this, game);
+    ShowClear(*this);
     PlayVoiceByChance(62, VoiceTableKind::Heroine, game, true, 50);
   }
 }
 
 void SceneField::StartBossPhase2() {
-  GameState& game = Game();
-  SpawnFrontEffect(kFrontRedFade, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
+  SpawnFrontEffect(FrontEffectType::RedFade, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
   bossPhase = 2;
-  PlayEffect(game, SoundEffect::Hardmode1);
+  PlaySound(SoundEffect::Hardmode1);
   std::fill(std::begin(waveStates), std::end(waveStates), uint8_t{0});
   currentWave = 1;
   for (Enemy* enemy : enemies) {

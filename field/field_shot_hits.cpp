@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "core/achievements.h"
 #include "core/game_state.h"
@@ -13,12 +14,12 @@
 #include "enemy/enemy_type.h"
 #include "field/effects/explosion_type.h"
 #include "field/effects/front_effect.h"
+#include "field/pickups/drop_item_kind.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
 
 namespace {
 
-constexpr int16_t kGhostOverlay = ToInt(FrontEffectType::GhostOverlay);
 
 
 bool IsAnyOf(int16_t value, std::initializer_list<int16_t> values) {
@@ -37,17 +38,18 @@ void PlayThirdVoiceOfPairs(GameState& game, int a1, int a2, int b1, int b2) {
   PlayOneOfTwoVoices(second, first, VoiceTableKind::Third, game, false, 50, 50);
 }
 
-// The pickup an orb roll gives a sword kill, 0 for none.
-int16_t OrbForRoll(int r, bool richer) {
+// The pickup an orb roll gives a sword kill, none for most rolls.
+std::optional<DropItemKind> OrbForRoll(int r, bool richer) {
+  using enum DropItemKind;
   struct Step {
     int below;
-    int16_t kind;
+    DropItemKind kind;
   };
-  static constexpr Step kRicher[] = {{3, 3}, {8, 2}, {14, 1}, {17, 13}, {22, 12}, {28, 11}};
-  static constexpr Step kPlain[] = {{2, 3}, {5, 2}, {9, 1}, {11, 13}, {14, 12}, {18, 11}};
+  static constexpr Step kRicher[] = {{3, HpOrb3}, {8, HpOrb2}, {14, HpOrb1}, {17, MpOrb6}, {22, MpOrb4}, {28, MpOrb2}};
+  static constexpr Step kPlain[] = {{2, HpOrb3}, {5, HpOrb2}, {9, HpOrb1}, {11, MpOrb6}, {14, MpOrb4}, {18, MpOrb2}};
   for (const Step& s : richer ? kRicher : kPlain)
     if (r < s.below) return s.kind;
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void SceneField::HandleEnemyDeath(Enemy& enemy) {
   if (bladeDoll) {
     if (game.humanGhostRoute == 0)
       game.humanGhostGauge = static_cast<uint8_t>(std::max(game.humanGhostGauge - 4, 0));
-    SpawnFrontEffect(kGhostOverlay, 0, 0, 0, 0, 0, nullptr);
+    SpawnFrontEffect(FrontEffectType::GhostOverlay, 0, 0, 0, 0, 0, nullptr);
     game.shakeFrames = 10;
     game.shakeStrength = 0;
     PlaySound(SoundEffect::Kodou1);
@@ -150,7 +152,7 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
   const bool sword = IsSwordKind(shot.type);
   if (sword && critical) {
     const int r = KitRandom(100);
-    if (r < 4) SpawnDropItem(r < 2 ? int16_t{1} : int16_t{11}, enemy.x, enemy.y, KitRandom(4) + 2, 0, 0);
+    if (r < 4) SpawnDropItem(r < 2 ? DropItemKind::HpOrb1 : DropItemKind::MpOrb2, enemy.x, enemy.y, KitRandom(4) + 2, 0, 0);
     SpawnExplosion(ExplosionType::CutIn, shot.x, shot.y, 0, 0, 0, 0, 0, 0);
     for (int i = 0; i < 10; ++i) {
       const float ex = enemy.x + static_cast<float>(KitRandom(10) - 5);
@@ -188,8 +190,8 @@ void SceneField::HitEnemy(Bullet& shot, Enemy& enemy) {
     }
     const int r = KitRandom(100);
     if (game.ghostActive == 0 && sword) {
-      const int16_t orb = OrbForRoll(r, IsSkillLearned(4, 3));
-      if (orb != 0) SpawnDropItem(orb, enemy.x, enemy.y, KitRandom(4) + 2, 0, 0);
+      if (const std::optional<DropItemKind> orb = OrbForRoll(r, IsSkillLearned(4, 3)))
+        SpawnDropItem(*orb, enemy.x, enemy.y, KitRandom(4) + 2, 0, 0);
     }
   }
   enemy.markCount = 0;

@@ -6,14 +6,13 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "field/pickups/drop_item_kind.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
 namespace {
 
-constexpr int16_t kHpOrb = 1;
-constexpr int16_t kMpOrb = 11;
 constexpr int16_t kFlashFrames = 20;
 constexpr int kReleaseVoice = 26;  // 27 in the ghost state
 
@@ -45,7 +44,7 @@ void SceneField::SweepBullets(float x, float y, float radius, uint8_t side) {
     b->dead = 1;
     SpawnExplosion(ExplosionType::BulletErase, b->x, b->y, 0, 0, 0, 0, 0, 0);
     const int r = KitRandom(game.character == 1 ? 15 : 10);
-    if (r == 1 || r == 2) SpawnDropItem(r == 1 ? kHpOrb : kMpOrb, x, y, 2 + KitRandom(4), 0, 0);
+    if (r == 1 || r == 2) SpawnDropItem(r == 1 ? DropItemKind::HpOrb1 : DropItemKind::MpOrb2, x, y, 2 + KitRandom(4), 0, 0);
     swept = true;
   }
   if (game.debugMode != 0) {

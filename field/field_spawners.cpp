@@ -4,6 +4,7 @@
 // own tables can still throw std::bad_alloc.)
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "field/pickups/drop_item_kind.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
 
@@ -19,9 +20,9 @@ void SceneField::SpawnBullet(BulletKind kind, float x, float y, float angle, flo
   bullets.Make(this, ToInt(kind), x, y, angle, speed, side, speedFactor, param, variant, turnRate);
 }
 
-void SceneField::SpawnFrontEffect(int16_t type, float x, float y, float a, float b,
+void SceneField::SpawnFrontEffect(FrontEffectType type, float x, float y, float a, float b,
                                   int32_t param, void* data) {
-  frontEffects.Make(this, type, x, y, a, b, param, data);
+  frontEffects.Make(this, ToInt(type), x, y, a, b, param, data);
 }
 
 void SceneField::SpawnExplosion(ExplosionType type, float x, float y, float vx, float vy,
@@ -29,22 +30,19 @@ void SceneField::SpawnExplosion(ExplosionType type, float x, float y, float vx, 
   explosions.Make(static_cast<SceneBase*>(this), ToInt(type), x, y, vx, vy, param, variant, param2, param3);
 }
 
-void SceneField::SpawnDropItem(int16_t kind, float x, float y, int32_t param,
+void SceneField::SpawnDropItem(DropItemKind kind, float x, float y, int32_t param,
                                int32_t attractDelay, int16_t persistent) {
-  dropItems.Make(this, kind, x, y, param, attractDelay, persistent);
+  dropItems.Make(this, ToInt(kind), x, y, param, attractDelay, persistent);
 }
 
 void SceneField::DropCoins(int16_t value, float x, float y, int16_t persistent,
                            int32_t attractDelay) {
-  constexpr int16_t kCoin100 = 43;
-  constexpr int16_t kCoin10 = 42;
-  constexpr int16_t kCoin1 = 41;
   const int v = value;  // signed: 40000 arrives as a negative value and drops nothing
   if (v <= 0) return;
   const struct {
-    int16_t kind;
+    DropItemKind kind;
     int count;
-  } coins[] = {{kCoin100, v / 100}, {kCoin10, (v % 100) / 10}, {kCoin1, v % 10}};
+  } coins[] = {{DropItemKind::Coin100, v / 100}, {DropItemKind::Coin10, (v % 100) / 10}, {DropItemKind::Coin1, v % 10}};
   for (const auto& coin : coins) {
     for (int i = 0; i < coin.count; ++i) {
       // Each coin wobbles at its own frequency.
@@ -68,7 +66,7 @@ void SceneField::SpawnBGChip(int16_t code, float x, float y) {
 }
 
 void SceneField::SpawnBlockFairy(float x, float y) {
-  PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Hardmode1)]);
+  PlaySound(SoundEffect::Hardmode1);
   // Wave 1, defeat slot 0: it holds back the next wave until it dies.
   SpawnEnemy(1, EnemyType::LargeFairy2, x, y, 1, EnemySpawnBytes{1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0});
 }

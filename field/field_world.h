@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/banner_kind.h"
 #include "enemy/enemy_type.h"
 #include "field/effects/explosion_type.h"
+#include "field/effects/front_effect_type.h"
 #include "field/field_objects.h"
+#include "field/pickups/drop_item_kind.h"
 #include "field/stage_progress.h"
 #include "platform/kit_types.h"
 #include "player/shots/bullet_kind.h"
@@ -28,10 +31,10 @@ class FieldWorld : public FieldObjects, public StageProgress {
   // The field ignores effect requests: field objects spawn explosions.
   virtual void SpawnEffect(int16_t type, float x, float y, float vx, float vy, int32_t param,
                            int32_t variant) = 0;
-  virtual void SpawnFrontEffect(int16_t type, float x, float y, float a, float b, int32_t param,
+  virtual void SpawnFrontEffect(FrontEffectType type, float x, float y, float a, float b, int32_t param,
                                 void* data) = 0;
   virtual void AddCombo() = 0;
-  virtual void PostMessageBanner(uint8_t kind, int16_t value) = 0;
+  virtual void PostMessageBanner(BannerKind kind, int16_t value) = 0;
   virtual void SetOverlayMode(uint8_t mode) = 0;
   virtual uint8_t GetOverlayMode() = 0;
   virtual void MarkBossPresent() = 0;
@@ -47,7 +50,7 @@ class FieldWorld : public FieldObjects, public StageProgress {
   // it at the end of its list; a failed allocation appends nothing. ----
   virtual void SpawnExplosion(ExplosionType type, float x, float y, float vx, float vy, int32_t param,
                               int32_t variant, int32_t param2, int32_t param3) = 0;
-  virtual void SpawnDropItem(int16_t kind, float x, float y, int32_t param, int32_t attractDelay,
+  virtual void SpawnDropItem(DropItemKind kind, float x, float y, int32_t param, int32_t attractDelay,
                              int16_t persistent) = 0;
   // The value as a signed 16-bit number in coins of 100, 10 and 1; nothing
   // for 0 or below.

@@ -11,6 +11,7 @@
 #include "core/sound.h"
 #include "enemy/enemy_type.h"
 #include "event/event_script.h"
+#include "field/effects/front_effect_type.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/stage/stage_file.h"
 #include "platform/kit_audio.h"
@@ -21,8 +22,7 @@
 namespace {
 
 constexpr ExplosionType kExplosionArrivalGlow = ExplosionType::CompanionSpirit;  // the second heroine's arrival
-constexpr int16_t kFrontEffectStageName = 9;
-constexpr int kSoundStageStart = 4;
+constexpr SoundEffect kSoundStageStart = SoundEffect::DoorClose1;
 
 KitHandle LoadPictureOrNone(const char* path) {
   const KitHandle handle = KitLoadImage(path);
@@ -185,7 +185,7 @@ void SceneField::Load() {
   overlayWindow->Reset();
 
   if (!(game.areaId == 1 && game.stageId == 1)) {
-    PlaySoundHandle(game.soundEffects[kSoundStageStart]);
+    PlaySound(kSoundStageStart);
   }
 
   game.fieldFadeLevel = 0;
@@ -209,7 +209,7 @@ void SceneField::Load() {
 
   // The remainder of the signed byte division: stage 0 gives -1.
   const int stage = game.stageId;
-  SpawnFrontEffect(kFrontEffectStageName, 312.0f, 20.0f, 0.0f, 0.0f, (stage - 1) % 5, nullptr);
+  SpawnFrontEffect(FrontEffectType::StageName, 312.0f, 20.0f, 0.0f, 0.0f, (stage - 1) % 5, nullptr);
 
   if (game.towerMode != 0 && game.towerRunKind == 1) {
     player.hp = player.maxHp;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/banner_kind.h"
 #include "core/scene_base.h"
 #include "field/field_backdrop.h"
 #include "field/field_world.h"
@@ -69,8 +70,13 @@ class SceneField : public SceneBase,
   Player* GetPlayer() override { return &player; }
   void SpawnBullet(BulletKind kind, float x, float y, float angle, float speed, uint8_t side,
                    float speedFactor, uint8_t param, float variant, float turnRate) override;
-  void SpawnFrontEffect(int16_t type, float x, float y, float a, float b, int32_t param,
+  void SpawnFrontEffect(FrontEffectType type, float x, float y, float a, float b, int32_t param,
                         void* data) override;
+  // A type by number (an event script's, say); any number is kept as it is.
+  void SpawnFrontEffect(int16_t type, float x, float y, float a, float b, int32_t param,
+                        void* data) override {
+    SpawnFrontEffect(static_cast<FrontEffectType>(type), x, y, a, b, param, data);
+  }
   // The combo count + 1 (and the maximum kept); the new count in
   // GameState::comboCount.
   void AddCombo() override;
@@ -82,10 +88,13 @@ class SceneField : public SceneBase,
     bossGaugeValue = value;
     bossGaugeMax = max;
   }
-  // Shows a banner for 150 frames, replacing the one showing (kind is a
-  // BannerKind, core/banner_kind.h).
+  // Shows a banner for 150 frames, replacing the one showing.
+  void PostMessageBanner(BannerKind kind, int16_t value) override {
+    field_hud::PostMessageBanner(*this, ToInt(kind), value);
+  }
+  // A kind by number (an event script's, say); any number shows as before.
   void PostMessageBanner(uint8_t kind, int16_t value) override {
-    field_hud::PostMessageBanner(*this, kind, value);
+    PostMessageBanner(static_cast<BannerKind>(kind), value);
   }
   // The field ignores effect requests: its objects spawn explosions.
   void SpawnEffect(int16_t type, float x, float y, float vx, float vy, int32_t param,
@@ -109,7 +118,7 @@ class SceneField : public SceneBase,
   // it at the end of its list; a failed allocation appends nothing. ----
   void SpawnExplosion(ExplosionType type, float x, float y, float vx, float vy, int32_t param,
                       int32_t variant, int32_t param2, int32_t param3) override;
-  void SpawnDropItem(int16_t kind, float x, float y, int32_t param, int32_t attractDelay,
+  void SpawnDropItem(DropItemKind kind, float x, float y, int32_t param, int32_t attractDelay,
                      int16_t persistent) override;
   // The value as a signed 16-bit number in coins of 100, 10 and 1; nothing
   // for 0 or below.

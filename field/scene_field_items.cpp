@@ -34,7 +34,7 @@ void SceneField::UseItem(int16_t item) {
     default: break;
   }
 
-  PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Recovery1)]);
+  PlaySound(SoundEffect::Recovery1);
   SpawnExplosion(ExplosionType::ScreenFlash, player.x, player.y, 0, 0, 0, 0,
                  0, 0);
   for (int i = 0; i < kParticles; ++i) {

@@ -9,6 +9,7 @@
 #include "enemy/enemy_type.h"
 #include "event/event_script.h"
 #include "field/overlays/field_overlay_window.h"
+#include "field/pickups/drop_item_kind.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
 
@@ -18,9 +19,7 @@ constexpr uint8_t kOverlayTalk = 3;
 constexpr int16_t kBlockBarrier = 37;
 constexpr int16_t kBlockBarrierTrigger = 38;
 constexpr int16_t kBlockGate = 98;
-constexpr int16_t kDropHpOrb1 = 1;
-constexpr int16_t kDropHpOrb2 = 2;
-constexpr int kSoundGateOpens = 34;
+constexpr SoundEffect kSoundGateOpens = SoundEffect::CutIn1;
 
 }  // namespace
 
@@ -85,10 +84,9 @@ void SceneField::SetEnemyState(int16_t enemyType, uint8_t value) {
 }
 
 void SceneField::OpenGateBlocks() {
-  GameState& game = Game();
   for (Block* block : blocks) {
     if (block->type != kBlockGate) continue;
-    PlaySoundHandle(game.soundEffects[kSoundGateOpens]);
+    PlaySound(kSoundGateOpens);
     block->state = 1;
   }
 }
@@ -112,9 +110,9 @@ void SceneField::RemoveBarriers() {
     if (block->type != kBlockBarrier && block->type != kBlockBarrierTrigger) continue;
     const float px = block->x;
     const float py = block->y + 80.0f;
-    SpawnDropItem(kDropHpOrb2, px, py, KitRandom(4) + 2, 0, 0);
-    SpawnDropItem(kDropHpOrb1, px, py, KitRandom(4) + 2, 0, 0);
-    SpawnDropItem(kDropHpOrb1, px, py, KitRandom(4) + 2, 0, 0);
+    SpawnDropItem(DropItemKind::HpOrb2, px, py, KitRandom(4) + 2, 0, 0);
+    SpawnDropItem(DropItemKind::HpOrb1, px, py, KitRandom(4) + 2, 0, 0);
+    SpawnDropItem(DropItemKind::HpOrb1, px, py, KitRandom(4) + 2, 0, 0);
     opened.push_back(block);
   }
   // Unlinked after the scan: the list keeps a walk in progress intact.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/position_trail.h"
 #include "field/entity.h"
 #include "player/shots/bullet_kind.h"
 
@@ -148,8 +149,7 @@ class Player : public Entity, public States {
   uint8_t selectedSpell = 255;   // 100 + index in skill group 2; 255 none
   int16_t hpRegenCounter = 0;
   int16_t mpRegenCounter = 0;
-  float trailX[6] = {};          // the last six drawn positions, newest first
-  float trailY[6] = {};
+  PositionTrail<6> trail;        // the last six drawn positions
   int16_t flightGauge = 900;     // 0..900
   uint8_t flightExhausted = 0;   // cleared only when the gauge is full again
   int16_t auraTimer = 0;         // cast aura: 0 off, 1..70 running

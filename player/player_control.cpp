@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/content_tables.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/input_action.h"
 #include "core/progress_rules.h"
@@ -20,7 +21,6 @@ using player_support::Effect;
 namespace {
 
 // Multiples of pi as the shot kinds compare them.
-constexpr float kPi = 3.141592f;
 constexpr float PiTimes(float k) { return k * kPi; }
 
 constexpr int kDown = 1 << 0;
@@ -163,7 +163,7 @@ void Player::ControlAttack(FieldWorld* scene, bool up, bool down) {
     if (chargeCounter < 100) ++chargeCounter;
     if (chargeCounter > 35 && chargeCounter < 100) {
       for (int i = 0; i < 2; ++i) {
-        const float a = static_cast<float>(KitRandom(359)) * kPi / 180.0f;
+        const float a = Radians(static_cast<float>(KitRandom(359)));
         const bool far = KitRandom(8) == 0;
         const float r = far ? 230.0f : 80.0f;
         const int32_t param = KitRandom(2);

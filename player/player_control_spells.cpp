@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/content_tables.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/input_action.h"
 #include "core/progress_rules.h"
@@ -17,7 +18,6 @@ using player_support::IsSpell;
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr float PiTimes(float k) { return k * kPi; }
 constexpr BulletKind kLureKind = BulletKind::Decoy;
 

@@ -4,6 +4,8 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "field/effects/front_effect_type.h"
+#include "field/pickups/drop_item_kind.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
 #include "player/player_support.h"
@@ -13,16 +15,10 @@ using player_support::Effect;
 namespace {
 
 // Point marks beside the status bar's pips.
-constexpr int16_t kMarkLost = 1;
-constexpr int16_t kMarkGained = 2;
+constexpr FrontEffectType kMarkLost = FrontEffectType::HpIconLost;
+constexpr FrontEffectType kMarkGained = FrontEffectType::IconGain;
 constexpr int32_t kMarkHp = 0;
 constexpr int32_t kMarkMp = 1;
-
-// Pickup kinds of the reward spill.
-constexpr int16_t kHpOrb1 = 1;
-constexpr int16_t kHpOrb2 = 2;
-constexpr int16_t kMpOrb2 = 11;
-constexpr int16_t kMpOrb4 = 12;
 
 enum class DeathCause { Hit, Poison, Drown };
 
@@ -39,7 +35,7 @@ VoiceTableKind CharacterVoices(const GameState& game) {
 
 float MarkRowOffset(const GameState& game) { return game.character == 2 ? 10.0f : 0.0f; }
 
-void Mark(FieldWorld* scene, int16_t type, float x, float y, int32_t param) {
+void Mark(FieldWorld* scene, FrontEffectType type, float x, float y, int32_t param) {
   scene->SpawnFrontEffect(type, x, y, 0.0f, 0.0f, param, nullptr);
 }
 
@@ -173,20 +169,20 @@ void Player::DropOnHit(FieldWorld* scene) {
   }
   const float dx = x + 20.0f;
   const float dy = y - 200.0f;
-  auto orb = [&](int16_t kind) { scene->SpawnDropItem(kind, dx, dy, 2 + KitRandom(4), 0, 0); };
+  auto orb = [&](DropItemKind kind) { scene->SpawnDropItem(kind, dx, dy, 2 + KitRandom(4), 0, 0); };
   auto coin = [&](int16_t value) {
     const float cx = x - 20.0f + static_cast<float>(KitRandom(80));
     const float cy = y - 240.0f + static_cast<float>(KitRandom(80));
     scene->DropCoins(value, cx, cy, 0, 60);
   };
   if (r < 30) {
-    orb(kHpOrb1);
+    orb(DropItemKind::HpOrb1);
   } else if (r < 40) {
-    orb(kHpOrb2);
+    orb(DropItemKind::HpOrb2);
   } else if (r < 70) {
-    orb(kMpOrb2);
+    orb(DropItemKind::MpOrb2);
   } else if (r < 80) {
-    orb(kMpOrb4);
+    orb(DropItemKind::MpOrb4);
   } else {
     if (r >= 95) {
       for (int i = 0; i < 3; ++i) coin(100);

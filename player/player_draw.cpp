@@ -8,6 +8,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "platform/kit_graphics.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kAuraCellW = 117;
 constexpr int kAuraCellH = 150;
-constexpr float kPi = 3.141592f;
 
 using player_poses::Cell;
 using player_poses::CellAt;
@@ -40,7 +40,7 @@ void Player::DrawCastAura() {
   const int sy = TruncToInt(y) + TruncToInt(game.cameraY);
   const bool third = game.character == 3;
   const KitHandle picture = third ? game.playerSprites[19] : game.effectSheets[43];
-  const double angle = third ? 0.0 : t * kPi / 180.0f;
+  const double angle = third ? 0.0 : Radians(static_cast<float>(t));
   const int passes = t < 35 ? t % 10 + 3 : (70 - t) / 2;
   for (int i = 0; i < passes; ++i) {
     SetAddBlend(12);
@@ -103,12 +103,7 @@ void Player::Draw(FieldWorld* scene) {
   // 5. Blending and tint off; the trail moves one place back.
   ResetBlend();
   KitSetDrawBrightness(255, 255, 255);
-  for (int i = 5; i > 0; --i) {
-    trailX[i] = trailX[i - 1];
-    trailY[i] = trailY[i - 1];
-  }
-  trailX[0] = x;
-  trailY[0] = y;
+  trail.Push(x, y);
 
   // 6.
   lastFacing = facing;

@@ -6,6 +6,7 @@
 #include "core/progress_rules.h"
 #include "core/sound.h"
 #include "enemy/enemy_traits.h"
+#include "field/effects/front_effect_type.h"
 #include "field/overlays/field_overlay_window.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
@@ -18,7 +19,6 @@ using player_support::IsSpell;
 namespace {
 
 // The caption that names the selected spell.
-constexpr int16_t kSkillCaption = 3;
 
 }  // namespace
 
@@ -98,8 +98,8 @@ void Player::ControlInteractions(FieldWorld* scene, bool up, bool down) {
       }
       selectedSpell = static_cast<uint8_t>(100 + index);
       game.selectedSpell = selectedSpell;
-      scene->frontEffects.Visit([](FrontEffect& e) { return e.type == kSkillCaption; });
-      scene->SpawnFrontEffect(kSkillCaption, 80.0f, 670.0f, 0.0f, 0.0f, index, nullptr);
+      scene->frontEffects.Visit([](FrontEffect& e) { return e.type == ToInt(FrontEffectType::SkillCaption); });
+      scene->SpawnFrontEffect(FrontEffectType::SkillCaption, 80.0f, 670.0f, 0.0f, 0.0f, index, nullptr);
     }
     return;
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/input_action.h"
 #include "core/sound.h"
@@ -27,7 +28,6 @@ constexpr uint8_t kUseCountNone = 255;
 constexpr int kDownBit = 1 << 0;
 constexpr int kUpBit = 1 << 3;
 
-constexpr float kPi = 3.141592f;
 
 int16_t Raised(int16_t value, int amount, int16_t maximum) {
   return static_cast<int16_t>(std::min<int>(value + amount, maximum));

@@ -120,8 +120,8 @@ void DrawHighJump(const PoseDraw& d, const Pose& pose) {
   const KitHandle picture = d.Sheet(pose.sheet, false);
   for (int i = 0; i < 6; ++i) {
     SetAlphaBlend(kTrailAlpha[i]);
-    d.DrawAt(picture, cell, TruncToInt(p.trailX[i]) - TruncToInt(d.game.cameraX) - 60,
-             TruncToInt(p.trailY[i]) + TruncToInt(d.game.cameraY) - 68);
+    d.DrawAt(picture, cell, TruncToInt(p.trail.x[i]) - TruncToInt(d.game.cameraX) - 60,
+             TruncToInt(p.trail.y[i]) + TruncToInt(d.game.cameraY) - 68);
   }
   if (d.blink) {
     SetAlphaBlend(0);

@@ -57,11 +57,6 @@ void DimShop(int alpha) {
   KitSetBlendMode(KitBlendMode::None, 0);
 }
 
-void PlayEffect(SoundEffect effect) {
-  const GameState& game = Game();
-  PlaySoundHandle(game.soundEffects[static_cast<int>(effect)]);
-}
-
 }  // namespace
 
 MansionShop::MansionShop(SceneStageSelect* owner) : owner(owner) {}
@@ -288,7 +283,7 @@ void MansionShop::DecideInList() {
       popup = kConfirm;
     }
   }
-  PlayEffect(popup == kConfirm ? SoundEffect::Select2 : SoundEffect::Select3);
+  PlaySound(popup == kConfirm ? SoundEffect::Select2 : SoundEffect::Select3);
 }
 
 void MansionShop::Purchase() {

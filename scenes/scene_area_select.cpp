@@ -80,7 +80,9 @@ constexpr int kArrowY = 350;
 constexpr int kSparkleSize = 96;
 constexpr int kStarSize = 32;
 
-constexpr double kPi = 3.141592;
+// The arrows sway with pi as a double, not the game's float pi: the sway
+// has always been worked out in double precision.
+constexpr double kSwayPi = 3.141592;
 
 // The completion achievements: every area with mark A, and every area with
 // mark B, for the playing character.
@@ -299,7 +301,7 @@ void SceneAreaSelect::DrawCursorMarks() {
 }
 
 void SceneAreaSelect::DrawArrows(int bosses) {
-  const double s = std::sin(arrowAngle * kPi / 180.0);
+  const double s = std::sin(arrowAngle * kSwayPi / 180.0);
   const KitHandle parts = pictures_[kParts];
   auto right = [&](double x) {
     DrawMenuCell(parts, 272, 427, kArrowWidth, kArrowHeight, static_cast<int>(x), kArrowY);

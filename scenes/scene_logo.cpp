@@ -61,7 +61,7 @@ void SceneLogo::StepState() {
       DrawFadeCover(255 - fade);
       fade = static_cast<int16_t>(fade + kLogoFadeStep);
       if (fade == kJingleFade) {
-        PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Hardmode1)]);
+        PlaySound(SoundEffect::Hardmode1);
       }
       if (fade >= kFadeEnd) {
         state = 1;

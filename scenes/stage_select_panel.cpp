@@ -80,7 +80,7 @@ void SceneStageSelect::DrawWalker() {
   const GameState& game = Game();
   const WalkerPose pose = StepWalkerPose(walkCounter, blinkCycle, walking != 0, facing);
   if (walking != 0 && (walkCounter == 1 || walkCounter == 21)) {
-    PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Foot1)]);
+    PlaySound(SoundEffect::Foot1);
   }
   if (game.character != 1 && game.character != 2) return;
   DrawMenuCell(pictures_[kPictureWalker], pose.cellX, pose.cellY, kWalkerCellWidth, kWalkerCellHeight,

@@ -40,10 +40,6 @@ constexpr int kFightBelow = 3;
 constexpr float kCrackX = 60.0f;
 constexpr float kCrackY = 150.0f;
 
-void PlayEffect(SoundEffect effect) {
-  PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]);
-}
-
 bool KeyOwned(const GameState& game, int key) {
   return key > 0 && key < static_cast<int>(std::size(game.doorKeys)) && game.doorKeys[key] != 0;
 }
@@ -182,7 +178,7 @@ void SceneStageSelect::Decide() {
   const DoorLockRecord& lock = MansionDoorLock(game.character, game.areaId, game.roomId);
   if (lock.keyEnter != 0 && !KeyOwned(game, lock.keyEnter)) {
     Refuse(lock.message);
-    PlayEffect(SoundEffect::Close1);
+    PlaySound(SoundEffect::Close1);
     return;
   }
   nextScene = ToInt(SceneId::Field);
@@ -200,7 +196,7 @@ void SceneStageSelect::TryWalk(WalkDirection direction) {
   if (key != 0 && !KeyOwned(game, key)) {
     Refuse(lock.message);
     const bool closes = game.character != 1 || (direction == WalkDirection::Left && lock.message == 2);
-    PlayEffect(closes ? SoundEffect::Close1 : SoundEffect::Select3);
+    PlaySound(closes ? SoundEffect::Close1 : SoundEffect::Select3);
     return;
   }
   walkCounter = 0;

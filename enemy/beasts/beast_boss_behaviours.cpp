@@ -44,12 +44,10 @@ bool FrogBoss(Enemy& frog, FieldWorld& field) { return area_boss::RunFrame(frog,
 bool FoxBoss(Enemy& fox, FieldWorld& field) { return area_boss::RunFrame(fox, field, kFoxHooks); }
 bool SnakeBoss(Enemy& snake, FieldWorld& field) { return area_boss::RunFrame(snake, field, kSnakeHooks); }
 
-constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
-
 constexpr EnemyBehaviourEntry kBeastBosses[] = {
-    {Route(EnemyType::FrogBoss), &FrogBoss},
-    {Route(EnemyType::FoxBoss), &FoxBoss},
-    {Route(EnemyType::SnakeBoss), &SnakeBoss},
+    {EnemyType::FrogBoss, &FrogBoss},
+    {EnemyType::FoxBoss, &FoxBoss},
+    {EnemyType::SnakeBoss, &SnakeBoss},
 };
 
 }  // namespace

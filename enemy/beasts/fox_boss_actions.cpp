@@ -126,13 +126,13 @@ void Dash(Enemy& f) {
     ++f.timerB;
     if (f.timerB == 1) {
       f.SetPose(pose::Charge, true);
-      PlayEnemySound(SoundEffect::Wow1);
+      PlaySound(SoundEffect::Wow1);
     }
     if (f.timerB > 120) {
       NextStep(f);
       f.SetPose(pose::Dash, true);
-      PlayEnemySound(SoundEffect::HJump1);
-      PlayEnemySound(SoundEffect::Fly1);
+      PlaySound(SoundEffect::HJump1);
+      PlaySound(SoundEffect::Fly1);
     }
     return;
   }
@@ -145,7 +145,7 @@ void Run(Enemy& f) {
     if (f.timerB > 60) {
       NextStep(f);
       f.SetPose(pose::Run, true);
-      PlayEnemySound(SoundEffect::HJump1);
+      PlaySound(SoundEffect::HJump1);
     }
     return;
   }
@@ -178,7 +178,7 @@ void Ice(Enemy& f, FieldWorld& field) {
   for (const IceShot& s : shots) {
     if (f.timerB != s.frame) continue;
     Shot(field, BulletKind::IceShard, Ahead(f, s.ahead), f.y + s.dy, 10.0f, 1.01f, 1.0f);
-    PlayEnemySound(SoundEffect::BulletCommon);
+    PlaySound(SoundEffect::BulletCommon);
   }
   if (f.timerB > (level1 ? 200 : 180)) EndAction(f);
 }
@@ -199,7 +199,7 @@ void Lightning(Enemy& f, FieldWorld& field) {
       ++f.timerB;
       if (f.timerB == 20) {
         f.SetPose(pose::Charge, true);
-        PlayEnemySound(SoundEffect::Ghost2);
+        PlaySound(SoundEffect::Ghost2);
       }
       if (f.timerB >= 21 && f.timerB <= 31) {
         for (float base : level1 ? std::span<const float>(kMarkersLevel1) : std::span<const float>(kMarkersLevel2)) {
@@ -213,7 +213,7 @@ void Lightning(Enemy& f, FieldWorld& field) {
     case 1:
       ++f.timerB;
       if (f.timerB <= 60) break;
-      PlayEnemySound(SoundEffect::Electric1);
+      PlaySound(SoundEffect::Electric1);
       for (float x : level1 ? std::span<const float>(kBoltsLevel1) : std::span<const float>(kBoltsLevel2)) {
         Shot(field, BulletKind::LightningBolt, x, kBoltY, 20.0f, 1.0f, 0.0f);
       }
@@ -235,8 +235,8 @@ void Slash(Enemy& f, FieldWorld& field) {
     const float x = Ahead(f, 80.0f);
     Shot(field, BulletKind::Slash, x, f.y, 0.0f, 1.0f, 0.0f);
     field.SpawnExplosion(ExplosionType::Slash1, x, f.y, 0.0f, 0.0f, f.facing, 0, 0, 0);
-    PlayEnemySound(SoundEffect::Cqc1);
-    PlayEnemySound(SoundEffect::KatanaHit4);
+    PlaySound(SoundEffect::Cqc1);
+    PlaySound(SoundEffect::KatanaHit4);
     return;
   }
   ++f.timerB;

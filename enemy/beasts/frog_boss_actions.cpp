@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/content_tables.h"
+#include "core/game_math.h"
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/enemy.h"
@@ -33,7 +34,6 @@ constexpr int16_t Pound = 4;
 constexpr int16_t Hop = 8;
 }  // namespace pose
 
-constexpr float kPi = 3.141592f;
 constexpr uint8_t kEnemySide = 1;
 constexpr float kFloorY = 720.0f;
 constexpr float kPoundZoneLeft = 2050.0f;  // both ends outside the zone
@@ -115,8 +115,8 @@ void StartHop(Enemy& f) {
   f.targetY = kFloorY;
   f.velocityX = std::fabs(f.targetX - f.x) / kHopFrames;
   f.SetPose(pose::Hop, true);
-  PlayEnemySound(SoundEffect::Fire1);
-  PlayEnemySound(SoundEffect::HJump1);
+  PlaySound(SoundEffect::Fire1);
+  PlaySound(SoundEffect::HJump1);
 }
 
 void Hop(Enemy& f, FieldWorld& field) {
@@ -180,7 +180,7 @@ void Pound(Enemy& f, FieldWorld& field) {
     Effect(field, ExplosionType::FrogSplash, f.x - kSplashStep * k, kFloorY, RandomThrow());
     Effect(field, ExplosionType::FrogSplash, f.x + kSplashStep * k, kFloorY, RandomThrow());
   }
-  PlayEnemySound(SoundEffect::Ionazun1);
+  PlaySound(SoundEffect::Ionazun1);
   BackToIdle(f);
 }
 
@@ -202,7 +202,7 @@ void PoisonCloud(Enemy& f, FieldWorld& field) {
   const float mouthX = f.facing != 0 ? f.x - 160.0f : f.x + 160.0f;
   if (f.timerA == kSpitAt) {
     Shot(field, BulletKind::PoisonMist, mouthX, f.y - 40.0f, 0.0f, 10.0f, 1.01f, 1.0f);
-    PlayEnemySound(SoundEffect::Poison1);
+    PlaySound(SoundEffect::Poison1);
   }
   if (f.timerA >= 21 && f.timerA <= 99) CloudParticle(f, field, mouthX);
   if (f.timerA > 120) {
@@ -216,10 +216,10 @@ void PoisonShot(Enemy& f, FieldWorld& field) {
   const float mouthX = left ? f.x - 95.0f : f.x + 50.0f;
   if (f.timerA == kSpitAt) {
     Shot(field, BulletKind::PoisonShot, mouthX, f.y - 25.0f, left ? kPi : 0.0f, 10.0f, 1.01f, 1.0f);
-    PlayEnemySound(SoundEffect::SpellFire);
-    PlayEnemySound(SoundEffect::Guard1);
+    PlaySound(SoundEffect::SpellFire);
+    PlaySound(SoundEffect::Guard1);
   }
-  if (f.timerA == kSpitAt + 2) PlayEnemySound(SoundEffect::Guard1);
+  if (f.timerA == kSpitAt + 2) PlaySound(SoundEffect::Guard1);
   if (f.timerA > 100) {
     f.timerA = 0;
     BackToIdle(f);

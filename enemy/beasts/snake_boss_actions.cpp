@@ -75,14 +75,14 @@ constexpr Spot kSummonSpots[] = {{1680.0f, 440.0f}, {1680.0f, 640.0f}, {2440.0f,
 void Summon(Enemy& s, FieldWorld& field) {
   ++s.timerE;
   if (s.timerE == 70) {
-    PlayEnemySound(SoundEffect::Ghost2);
+    PlaySound(SoundEffect::Ghost2);
     PowerWave(s, field);
   }
   if (s.timerE == 120) {
     const Spot& spot = kSummonSpots[KitRandom(3)];
     const EnemySpawnBytes bytes = {static_cast<uint8_t>(KitRandom(2)), 1, 1, 1, 0, 0, 0, 0, 1, 0, 0};
     field.SpawnEnemy(1, EnemyType::SmallSnake, spot.x, spot.y, s.facing, bytes);
-    PlayEnemySound(SoundEffect::Spawn1);
+    PlaySound(SoundEffect::Spawn1);
   }
   if (s.timerE == 160 && s.guarding < 255) ++s.guarding;
   if (s.timerE > 220) ToChoosing(s);
@@ -100,7 +100,7 @@ void LockedBeam(Enemy& s, FieldWorld& field) {
     if (Player* player = field.GetPlayer()) {
       field.SpawnExplosion(ExplosionType::TargetMark, player->x, player->y, 0.0f, 0.0f, 4, 0, 0, 0);
     }
-    PlayEnemySound(SoundEffect::Ghost2);
+    PlaySound(SoundEffect::Ghost2);
   }
   if (t >= 60 && t <= 69) PowerWave(s, field);
   if (t >= 110 && t <= 119) Shot(s, field, BulletKind::WallBurstShot, s.moveAngle, 20.0f, 1.0f, 1.0f);
@@ -111,7 +111,7 @@ void Rings(Enemy& s, FieldWorld& field) {
   for (int16_t at : kAt) {
     if (s.timerE != at) continue;
     Shot(s, field, BulletKind::Ring8, AngleToPlayer(s), 3.0f, 1.01f, 0.0f);
-    PlayEnemySound(SoundEffect::BulletCommon);
+    PlaySound(SoundEffect::BulletCommon);
   }
 }
 
@@ -120,10 +120,10 @@ void Poison(Enemy& s, FieldWorld& field) {
   for (int16_t at : kAt) {
     if (s.timerE == at) {
       Shot(s, field, BulletKind::PoisonShot, AngleToPlayer(s), 2.0f, 1.0f, 1.0f);
-      PlayEnemySound(SoundEffect::SpellFire);
-      PlayEnemySound(SoundEffect::Guard1);
+      PlaySound(SoundEffect::SpellFire);
+      PlaySound(SoundEffect::Guard1);
     }
-    if (s.timerE == at + 2) PlayEnemySound(SoundEffect::Guard1);
+    if (s.timerE == at + 2) PlaySound(SoundEffect::Guard1);
   }
 }
 

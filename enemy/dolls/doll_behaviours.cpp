@@ -6,11 +6,9 @@
 
 namespace {
 
-constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
-
 constexpr EnemyBehaviourEntry kDollBosses[] = {
-    {Route(EnemyType::Nerine), &UpdateNerine},
-    {Route(EnemyType::DollFormation), &UpdateDollFormation},
+    {EnemyType::Nerine, &UpdateNerine},
+    {EnemyType::DollFormation, &UpdateDollFormation},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/dolls/doll_boss.h"
@@ -19,7 +20,6 @@
 namespace doll_boss {
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr uint8_t kEnemySide = 1;
 
 namespace state {
@@ -45,8 +45,6 @@ Action CurrentAction(const Enemy& d) { return static_cast<Action>(d.timerA); }
 bool AtLevel1(const Enemy& d) { return d.level == 1; }
 
 // ---- Helpers ----
-
-void Sound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
 void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor = 1.0f,
           float variant = 0.0f) {
@@ -146,7 +144,7 @@ void Glide(Enemy& d) {
     case 0:
       d.speed = 12.0f;
       d.moveAngle = AngleTo(d, d.targetX, d.targetY);
-      Sound(SoundEffect::Ghost3);
+      PlaySound(SoundEffect::Ghost3);
       d.timerC = 1;
       break;
     case 1:
@@ -178,7 +176,7 @@ void Teleport(Enemy& d, FieldWorld& field) {
       if (!WaitPast(d, 30)) break;
       d.SetPose(static_cast<int16_t>(Pose::Vanished), true);
       TeleportBurst(field, d.x, d.y, kBursts);
-      Sound(SoundEffect::Spawn1);
+      PlaySound(SoundEffect::Spawn1);
       {
         const GoalPoint& goal = DrawGoal(kTeleportGoals);
         d.targetX = goal.x;
@@ -196,7 +194,7 @@ void Teleport(Enemy& d, FieldWorld& field) {
       if (d.timerB == 91) {
         NextStep(d);
         TeleportBurst(field, d.x, d.y, kBursts);
-        Sound(SoundEffect::Spawn1);
+        PlaySound(SoundEffect::Spawn1);
         d.SetPose(static_cast<int16_t>(Pose::Floating), true);
       }
       break;
@@ -214,7 +212,7 @@ void Dash(Enemy& d, FieldWorld& field) {
     case 0:
       if (!WaitPast(d, 100)) break;
       d.speed = 10.0f;
-      Sound(SoundEffect::Ghost3);
+      PlaySound(SoundEffect::Ghost3);
       NextStep(d);
       break;
     case 1:
@@ -283,7 +281,7 @@ void Ice(Enemy& d, FieldWorld& field) {
   for (const IceShot& s : shots) {
     if (d.timerB != s.frame) continue;
     Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, 8.0f, 1.0f, 1.0f);
-    Sound(SoundEffect::EnBreak2);
+    PlaySound(SoundEffect::EnBreak2);
   }
   if (d.timerB > (level1 ? 200 : 180)) EndAction(d);
 }
@@ -315,7 +313,7 @@ void TwinSlash(Enemy& d, FieldWorld& field) {
           NextStep(d);
           d.SetPose(static_cast<int16_t>(Pose::Strike), true);
           SlashVolley(d, field, -5.0f);
-          Sound(SoundEffect::Vesper1);
+          PlaySound(SoundEffect::Vesper1);
         }
         break;
       }
@@ -323,7 +321,7 @@ void TwinSlash(Enemy& d, FieldWorld& field) {
         if (d.timerB != b.frame) continue;
         if (b.frame == kLevel2Slashes[0].frame) d.SetPose(static_cast<int16_t>(Pose::Strike), true);
         for (int i = 0; i < b.count; ++i) SlashVolley(d, field, b.dy[i]);
-        Sound(SoundEffect::Vesper1);
+        PlaySound(SoundEffect::Vesper1);
       }
       if (d.timerB > 70) NextStep(d);
       break;
@@ -344,7 +342,7 @@ void ChargingSlash(Enemy& d, FieldWorld& field) {
       break;
     case 1:
       AimAtPlayer(d, *player);
-      Sound(SoundEffect::Ghost2);
+      PlaySound(SoundEffect::Ghost2);
       d.timerC = 2;
       break;
     case 2:
@@ -360,8 +358,8 @@ void ChargingSlash(Enemy& d, FieldWorld& field) {
       d.SetPose(static_cast<int16_t>(Pose::Strike), true);
       Shot(field, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
       Effect(field, ExplosionType::Slash1, d.x, d.y, 0.0f, d.facing);
-      Sound(SoundEffect::Cqc1);
-      Sound(SoundEffect::KatanaHit4);
+      PlaySound(SoundEffect::Cqc1);
+      PlaySound(SoundEffect::KatanaHit4);
       NextStep(d);
       break;
     case 4:
@@ -397,7 +395,7 @@ void Volleys(Enemy& d, FieldWorld& field) {
       for (const VolleyWindow& w : kVolleyWindows) {
         if (d.timerB < w.first || d.timerB > w.last || d.timerB % 3 != 0) continue;
         Shot(field, level1 ? w.level1 : w.level2, d.x, d.y, 0.0f, level1 ? 3.0f : 4.0f, 1.01f);
-        Sound(SoundEffect::BulletCommon);
+        PlaySound(SoundEffect::BulletCommon);
       }
       if (d.timerB > 300) EndAction(d);
       break;

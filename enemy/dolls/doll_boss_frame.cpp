@@ -19,7 +19,7 @@ constexpr area_boss::Hooks kDollHooks = {
 bool DollBoss(Enemy& doll, FieldWorld& field) { return area_boss::RunFrame(doll, field, kDollHooks); }
 
 constexpr EnemyBehaviourEntry kAreaBosses[] = {
-    {static_cast<int16_t>(EnemyType::DollBoss), &DollBoss},
+    {EnemyType::DollBoss, &DollBoss},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/boss_shared/area_boss_frame.h"
@@ -25,7 +26,6 @@
 namespace doll_formation {
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr uint8_t kEnemySide = 1;
 
 namespace state {
@@ -164,7 +164,7 @@ void Cut(const Enemy& d, FieldWorld& field, float h) {
   Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0);
   Shot(field, BulletKind::RushStrike, d.x - 10.0f, y, kPi, kStrikeSpeed, 0.0f);
   Shot(field, BulletKind::RushStrike, d.x + 10.0f, y, 0.0f, kStrikeSpeed, 0.0f);
-  PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Vesper1)]);
+  PlaySound(SoundEffect::Vesper1);
 }
 
 // The dense charge's cuts by its counter, up to two heights at once.

@@ -3,6 +3,7 @@
 // position, never mirrored; the circle (400 x 400) turns around the screen
 // position + (20, 0).
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "enemy/boss_shared/aura_sheet.h"
 #include "enemy/boss_shared/pose_table.h"
@@ -17,8 +18,6 @@
 
 namespace nerine {
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 using pose_table::Cell;
 using poses::kCircleSheet;
@@ -55,7 +54,7 @@ void DrawPose(Enemy& n, const pose_table::Pose& pose) {
 
 void DrawCircle(Enemy& n, FieldWorld& field) {
   const KitHandle circle = Game().effectSheets[kCircleSheet];
-  const double angle = static_cast<double>(static_cast<float>(n.auxTimer) * kPi / 180.0f);
+  const double angle = static_cast<double>(Radians(static_cast<float>(n.auxTimer)));
   for (int pass = 0; pass < KitRandom(kMorePasses) + kFewestPasses; ++pass) {
     if (pass == 0) SetAlphaBlend(kFirstPassAlpha);
     else SetAddBlend(kGlowBase + KitRandom(kGlowRandom));

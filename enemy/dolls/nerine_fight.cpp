@@ -27,8 +27,6 @@ constexpr float kFaceOffset = 20.0f;
 constexpr float kLowHealth = 0.3f;  // below this share of her hit points she summons two
 constexpr float kSecondBelow = 120.0f;
 
-void Sound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
-
 void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
           float variant = 0.0f) {
   field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
@@ -129,7 +127,7 @@ void Summon(Enemy& n, FieldWorld& field) {
   if (n.timerA == kChargeAt) {
     Effect(field, ExplosionType::Charge, px, py);
     if (two) Effect(field, ExplosionType::Charge, px, py + kSecondBelow);
-    Sound(SoundEffect::Ghost2);
+    PlaySound(SoundEffect::Ghost2);
   }
   if (n.timerA == kBurstAt) {
     Effect(field, ExplosionType::Destroy, px, py);
@@ -139,7 +137,7 @@ void Summon(Enemy& n, FieldWorld& field) {
     const uint8_t pattern = DrawPattern();
     CallFairy(n, field, pattern, px, py);
     if (two && pattern != kStampPattern && pattern != kRisePattern) CallFairy(n, field, pattern, px, py + kSecondBelow);
-    Sound(SoundEffect::Spawn1);
+    PlaySound(SoundEffect::Spawn1);
   }
   if (n.timerA > kSummonEnd) {
     n.timerA = 0;
@@ -178,18 +176,18 @@ void FlightAttack(Enemy& n, FieldWorld& field) {
   if (r <= 34) {
     Shot(field, BulletKind::Pellet, n.x, n.y, AngleToPlayer(n), 3.0f, 1.03f);
   } else if (r <= 55) {
-    Sound(SoundEffect::SpellGeard1);
+    PlaySound(SoundEffect::SpellGeard1);
     const float x = n.facing == 1 ? n.x - 60.0f : n.x + 60.0f;
     for (float dy : {-50.0f, -25.0f, 0.0f, 25.0f, 50.0f})
       Shot(field, BulletKind::IceShard, x, n.y + dy, 0.0f, 8.0f, 1.03f, static_cast<float>(KitRandom(3) + 1));
   } else if (r <= 70) {
     Shot(field, BulletKind::AimedSpread3, n.x, n.y, AngleToPlayer(n), 1.5f, 1.01f);
-    Sound(SoundEffect::BulletCommon);
+    PlaySound(SoundEffect::BulletCommon);
   } else if (r <= 85) {
     Shot(field, BulletKind::AimedSpread2, n.x - 20.0f, n.y, AngleToPlayer(n), 3.0f, 1.02f);
-    Sound(SoundEffect::BulletCommon);
+    PlaySound(SoundEffect::BulletCommon);
   } else {
-    Sound(SoundEffect::Fire1);
+    PlaySound(SoundEffect::Fire1);
     Shot(field, BulletKind::BurstingFireballFast, n.x + 20.0f, n.y, 1.570796f, 2.0f, 1.01f);
   }
 }
@@ -237,7 +235,7 @@ void ArrivalVolley(Enemy& n, FieldWorld& field) {
     }
   }
   Shot(field, band->kind, n.x, n.y, AngleToPlayer(n), 1.5f, band->factor);
-  Sound(SoundEffect::BulletCommon);
+  PlaySound(SoundEffect::BulletCommon);
 }
 
 void Arrived(Enemy& n, FieldWorld& field) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "enemy/enemy.h"
 #include "enemy/fairies/circle_fairy_look.h"
@@ -80,7 +81,7 @@ void Spiral(Enemy& e, FieldWorld& field) {
   for (int arm = 0; arm < 2; ++arm) {
     e.wobblePhase += 3;
     if (e.wobblePhase >= 360) e.wobblePhase = 0;
-    const float a = float(e.wobblePhase) * kPi / 180.0f;
+    const float a = Radians(float(e.wobblePhase));
     e.moveAngle = a;
     if (even) Pellet(e, field, BulletKind::Pellet, a, 1.0f, 1.02f);
     e.moveAngle = 360.0f - a;

@@ -96,7 +96,7 @@ void DrawDying(Enemy& e, FieldWorld& field, const CircleFairySheets& sheets) {
   }
   ++e.frame;
   if (e.frame == 90) {
-    PlayEffect(SoundEffect::BYousei1);
+    PlaySound(SoundEffect::BYousei1);
     BurstWave(e, field, 8, 4, 2, 2);
   } else if (e.frame == 100) {
     BurstWave(e, field, 6, 2, 2, 2);

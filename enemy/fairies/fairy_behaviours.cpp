@@ -1,5 +1,4 @@
 // The fairies' entries in the enemy behaviour table.
-#include <array>
 #include <span>
 
 #include "enemy/enemy_behaviour_routes.h"
@@ -8,18 +7,14 @@
 
 namespace {
 
-constexpr EnemyBehaviourEntry Entry(EnemyType type, EnemyBehaviour run) {
-  return {static_cast<int16_t>(type), run};
-}
-
-constexpr std::array kFairyEntries = {
-    Entry(EnemyType::Bomber, fairy::RunBomber),
-    Entry(EnemyType::SmallFairy, fairy::RunSmallFairy),
-    Entry(EnemyType::MediumFairy, fairy::RunMediumFairy),
-    Entry(EnemyType::LargeFairy, fairy::RunLargeFairy),
-    Entry(EnemyType::BigFairy, fairy::RunBigFairy),
-    Entry(EnemyType::ShooterFairy, fairy::RunShooterFairy),
-    Entry(EnemyType::LargeFairy2, fairy::RunLargeFairy),  // released by breakable blocks; the same fairy
+constexpr EnemyBehaviourEntry kFairyEntries[] = {
+    {EnemyType::Bomber, fairy::RunBomber},
+    {EnemyType::SmallFairy, fairy::RunSmallFairy},
+    {EnemyType::MediumFairy, fairy::RunMediumFairy},
+    {EnemyType::LargeFairy, fairy::RunLargeFairy},
+    {EnemyType::BigFairy, fairy::RunBigFairy},
+    {EnemyType::ShooterFairy, fairy::RunShooterFairy},
+    {EnemyType::LargeFairy2, fairy::RunLargeFairy},  // released by breakable blocks; the same fairy
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "enemy/enemy.h"
 #include "enemy/fairies/fairy_support.h"
 #include "field/field_world.h"
@@ -73,7 +74,7 @@ void MoveDash(Enemy& e, FieldWorld& field) {
 }
 
 void MoveCircle(Enemy& e, FieldWorld&) {
-  const float phi = float(e.wobblePhase) * kDegrees;
+  const float phi = float(e.wobblePhase) * kRadiansPerDegree;
   e.velocityX = kCircleSpeed * std::cos(phi);
   e.velocityY = kCircleSpeed * std::sin(phi);
   if (!FacesLeft(e)) {

@@ -4,6 +4,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "enemy/enemy.h"
@@ -51,11 +52,9 @@ void LeaveCoinRing(Enemy& enemy, FieldWorld& field) {
   Shoot(field, BulletKind::CoinRing, enemy.x, enemy.y, 0.0f, 0.0f, 0, 1.0f);
 }
 
-void PlayEffect(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
-
 void DrawMagicCircle(const Enemy& enemy, int cx, int cy) {
   const KitHandle circle = Game().effectSheets[kMagicCircleSheet];
-  const double angle = static_cast<double>(static_cast<float>(enemy.auxTimer) * kDegrees);
+  const double angle = static_cast<double>(static_cast<float>(enemy.auxTimer) * kRadiansPerDegree);
   for (int pass = 0; pass < KitRandom(3) + 3; ++pass) {
     if (pass > 0) SetAddBlend(kCircleGlow);
     KitDrawImageRotated(cx, cy, 1.0, angle, circle, 1, 0);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/game_math.h"
 #include "core/sound.h"
 #include "player/shots/bullet_kind.h"
 
@@ -20,9 +21,6 @@ constexpr uint8_t Watching = 0;
 constexpr uint8_t Engaged = 1;   // attacking; the medium fairy's alert
 constexpr uint8_t Shooting = 2;  // the medium fairy only
 }  // namespace state
-
-constexpr float kPi = 3.141592f;
-constexpr float kDegrees = kPi / 180.0f;
 
 // The screen position of a world point, each coordinate truncated alone.
 int ScreenX(float x);
@@ -46,8 +44,6 @@ void Shoot(FieldWorld& field, BulletKind kind, float x, float y, float angle, fl
            float speedFactor);
 // The reward a dying large, big or shooter fairy leaves where it is.
 void LeaveCoinRing(Enemy& enemy, FieldWorld& field);
-
-void PlayEffect(SoundEffect effect);
 
 // The turning magic circle under the large, big and shooter fairies:
 // passes while the pass index is below a fresh KitRandom(3) + 3, the first

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
@@ -60,9 +61,9 @@ void Fire(Enemy& e, FieldWorld& field, const Sweep& sweep) {
   const float x = e.x + (right ? 40.0f : -40.0f);
   const float y = e.y + 10.0f;
   field.SpawnExplosion(ExplosionType::SparkRing, x, y, 0.0f, 0.0f, 0, 0, 0, 0);
-  field.SpawnBullet(BulletKind::HomingPellet, x, y, degrees * kDegrees, sweep.speed, 1, 1.0f,
-                     uint8_t(ToInt(BulletKind::Ring12)), sweep.variant, sweep.turnRate);
-  PlayEffect(SoundEffect::EnShoot1);
+  field.SpawnBullet(BulletKind::HomingPellet, x, y, degrees * kRadiansPerDegree, sweep.speed, 1, 1.0f,
+                    uint8_t(ToInt(BulletKind::Ring12)), sweep.variant, sweep.turnRate);
+  PlaySound(SoundEffect::EnShoot1);
 }
 
 void Sweeping(Enemy& e, FieldWorld& field) {

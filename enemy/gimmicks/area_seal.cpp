@@ -1,6 +1,7 @@
 // The area seal (24): a turning, pulsing crystal that bursts into rings of
 // pellets and three waves of debris when destroyed.
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/sound.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
@@ -22,7 +23,7 @@ constexpr int kDebrisPerWave = 100;
 void Draw(const Enemy& seal) {
   const int cx = gimmicks::ScreenX(seal.x) + 20;
   const int cy = gimmicks::ScreenY(seal.y) + 20;
-  const double angle = float(kFullTurn - seal.timer) * gimmicks::kPi / 180.0f;
+  const double angle = Radians(float(kFullTurn - seal.timer));
   const KitHandle picture = Game().blockSkins[kPicture];
   KitSetDrawBrightness(128, 255, 255);
   KitDrawImageRectRotated(cx, cy, 0, 0, kSize, kSize, 1.0, angle, picture, 1, 0);
@@ -93,7 +94,7 @@ void Burst(Enemy& seal, FieldWorld& field) {
   }
   seal.frame = int16_t(seal.frame + 1);
   if (seal.frame == kDebrisWaves[0].frame)
-    PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::BYousei1)]);
+    PlaySound(SoundEffect::BYousei1);
   for (const DebrisWave& wave : kDebrisWaves)
     if (seal.frame == wave.frame) Debris(seal, field, wave);
   if (seal.frame == kGoneAt) seal.dead = 1;

@@ -5,22 +5,20 @@
 
 namespace {
 
-constexpr int16_t Type(EnemyType type) { return static_cast<int16_t>(type); }
-
 constexpr EnemyBehaviourEntry kEntries[] = {
-    {Type(EnemyType::MimicChest), TreasureBoxStep},
-    {Type(EnemyType::WaterBody), WaterBodyStep},
-    {Type(EnemyType::Placeholder), PlaceholderStep},
-    {Type(EnemyType::IdleLauncher), IdleLauncherStep},
-    {Type(EnemyType::FlameLauncher), FlameLauncherStep},
-    {Type(EnemyType::WindGust), WindGustStep},
-    {Type(EnemyType::NoFlightZone), NoFlightZoneStep},
-    {Type(EnemyType::WaterZone), WaterZoneStep},
-    {Type(EnemyType::BubbleVent), BubbleVentStep},
-    {Type(EnemyType::AreaSeal), AreaSealStep},
-    {Type(EnemyType::TalkArea), TalkAreaStep},
-    {Type(EnemyType::VoiceArea), VoiceAreaStep},
-    {Type(EnemyType::NerineRemains), NerineRemainsStep},
+    {EnemyType::MimicChest, TreasureBoxStep},
+    {EnemyType::WaterBody, WaterBodyStep},
+    {EnemyType::Placeholder, PlaceholderStep},
+    {EnemyType::IdleLauncher, IdleLauncherStep},
+    {EnemyType::FlameLauncher, FlameLauncherStep},
+    {EnemyType::WindGust, WindGustStep},
+    {EnemyType::NoFlightZone, NoFlightZoneStep},
+    {EnemyType::WaterZone, WaterZoneStep},
+    {EnemyType::BubbleVent, BubbleVentStep},
+    {EnemyType::AreaSeal, AreaSealStep},
+    {EnemyType::TalkArea, TalkAreaStep},
+    {EnemyType::VoiceArea, VoiceAreaStep},
+    {EnemyType::NerineRemains, NerineRemainsStep},
 };
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace gimmicks {
 
-constexpr float kPi = 3.141592f;
 constexpr int kCell = 40;  // stage cells are 40 px
 
 inline int ScreenX(float x) { return EnemyScreenX(x); }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
 #include "field/field_world.h"
@@ -47,11 +48,11 @@ void CreateFlameBar(const Enemy& launcher, FieldWorld& field) {
   const int length = launcher.spawnParams[4];
   const float turnRate = float(launcher.spawnParams[6]);
   for (const int degrees : ArmsOfLevel(launcher.level)) {
-    const float a = float(degrees) * gimmicks::kPi / 180.0f;
+    const float a = Radians(float(degrees));
     for (int i = 1; i < length; ++i) {
       const float distance = kArmSpacing * float(i);
       field.SpawnBullet(kind, launcher.x + distance * std::cos(a), launcher.y + distance * std::sin(a),
-                         float(degrees), distance, 1, pivotX, direction, pivotY, turnRate);
+                        float(degrees), distance, 1, pivotX, direction, pivotY, turnRate);
     }
   }
 }

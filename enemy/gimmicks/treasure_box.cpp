@@ -70,7 +70,7 @@ void GiveContent(Enemy& box, FieldWorld& field) {
     }
     field.RequestItemDrop(200, box.x + 20.0f, box.y, accessory, 0);
     game.purchaseFlags[n] = 1;
-    field.PostMessageBanner(ToInt(BannerKind::AccessoryGot), int16_t(n));
+    field.PostMessageBanner(BannerKind::AccessoryGot, int16_t(n));
     return;
   }
   if (keyItem < kContentBase) return;
@@ -82,14 +82,14 @@ void GiveContent(Enemy& box, FieldWorld& field) {
   }
   field.RequestItemDrop(int16_t(keyItem), box.x + 20.0f, box.y, 0, 0);
   game.doorKeys[k] = 1;
-  field.PostMessageBanner(ToInt(BannerKind::KeyItemGot), int16_t(k));
+  field.PostMessageBanner(BannerKind::KeyItemGot, int16_t(k));
 }
 
 void Open(Enemy& box, FieldWorld& field) {
   box.state = kOpening;
   box.frame = 0;
   box.timerB = 0;
-  PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::TBox1)]);
+  PlaySound(SoundEffect::TBox1);
   GiveContent(box, field);
 }
 

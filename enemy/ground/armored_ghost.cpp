@@ -4,6 +4,7 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/progress_rules.h"
+#include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/ground/armored_ghost_death.h"
@@ -147,26 +148,22 @@ void Strike(Enemy& e, FieldWorld& field) {
     e.subState = GhostMove::Watch;
   }
   if (e.frame != kStrikeFrame) return;
-  PlayEnemySound(SoundEffect::Sword1);
+  PlaySound(SoundEffect::Sword1);
   const bool left = FacingTowardPlayer(e, field) == 1;
   const float angle = left ? 180.0f : 0.0f;  // these two kinds take degrees
   if (e.subState == GhostMove::CloseStrike) {
     field.SpawnBullet(BulletKind::SwordStrike, left ? e.x - 50.0f : e.x + 50.0f, e.y, angle, 9.0f, 1,
-                       1.0f, 0, 0.0f, 0.0f);
+                      1.0f, 0, 0.0f, 0.0f);
   } else {
     field.SpawnBullet(BulletKind::Wave, e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
   }
-}
-
-bool OverlapsAnyBlock(const Enemy& e, FieldWorld& field) {
-  return field.blockIndex.TouchesSolid(e.GetHitRect());
 }
 
 // Falls until its hit rectangle meets a block; standing, it notices the
 // player and, once it has, keeps turning to them.
 void GravityAndAlert(Enemy& e, FieldWorld& field) {
   if (e.fallSpeed < kFallLimit) e.fallSpeed += kGravity;
-  if (OverlapsAnyBlock(e, field)) e.fallSpeed = 0.0f;
+  if (TouchesSolidBlock(e, field)) e.fallSpeed = 0.0f;
   else e.y += e.fallSpeed;
   if (e.fallSpeed == 0.0f && e.state == GhostState::Calm && SeesPlayer(e, field, kAlertRange, kAlertHalfAngle)) {
     e.state = GhostState::Alerted;

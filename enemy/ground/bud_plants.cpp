@@ -6,6 +6,7 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/progress_rules.h"
+#include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/enemy_type.h"
@@ -97,22 +98,22 @@ void CoolDown(Enemy& e, FieldWorld& field, uint8_t again, bool cloakHides) {
 void ShootFromBud(Enemy& e, FieldWorld& field) {
   if (e.shotKind() == 0) {
     field.SpawnBullet(BulletKind::Fireball, e.x + 20.0f, IsRedBud(e) ? e.y + 20.0f : e.y,
-                       AngleToPlayer(e), 6.0f, 1, 1.01f, 0, 0.0f, 0.0f);
-    PlayEnemySound(SoundEffect::Fire1);
+                      AngleToPlayer(e), 6.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+    PlaySound(SoundEffect::Fire1);
   } else {
     field.SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, IsRedBud(e) ? kHalfPi : -kHalfPi,
-                       2.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+                      2.0f, 1, 1.01f, 0, 0.0f, 0.0f);
   }
 }
 
 void ShootFromFireBud(Enemy& e, FieldWorld& field) {
   if (e.shotKind() == 0) {
     field.SpawnBullet(BulletKind::BurstingFireball, e.x + 20.0f, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0,
-                       0.0f, 0.0f);
-    PlayEnemySound(SoundEffect::Fire1);
+                      0.0f, 0.0f);
+    PlaySound(SoundEffect::Fire1);
   } else {
     field.SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, -kHalfPi, 2.0f, 1, 1.01f, 0,
-                       0.0f, 0.0f);
+                      0.0f, 0.0f);
   }
 }
 

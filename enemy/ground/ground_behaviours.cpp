@@ -7,16 +7,14 @@
 
 namespace {
 
-constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
-
 constexpr EnemyBehaviourEntry kGround[] = {
-    {Route(EnemyType::Slime), &UpdateSlime},
-    {Route(EnemyType::WalkingBomb), &UpdateWalkingBomb},
-    {Route(EnemyType::Reaper), &UpdateReaper},
-    {Route(EnemyType::ArmoredGhost), &UpdateArmoredGhost},
-    {Route(EnemyType::BudPlant), &UpdateBudPlant},
-    {Route(EnemyType::FireBud), &UpdateFireBud},
-    {Route(EnemyType::RedBudPlant), &UpdateBudPlant},
+    {EnemyType::Slime, &UpdateSlime},
+    {EnemyType::WalkingBomb, &UpdateWalkingBomb},
+    {EnemyType::Reaper, &UpdateReaper},
+    {EnemyType::ArmoredGhost, &UpdateArmoredGhost},
+    {EnemyType::BudPlant, &UpdateBudPlant},
+    {EnemyType::FireBud, &UpdateFireBud},
+    {EnemyType::RedBudPlant, &UpdateBudPlant},
 };
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/progress_rules.h"
+#include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/ground/ground_behaviours.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int16_t kCloakAccessory = 35;  // the player is not noticed
 constexpr float kWakeDistanceSquared = 360000.0f;  // 600 px
 constexpr float kRadius = 35.0f;
@@ -179,8 +180,6 @@ float DistanceSquaredToPlayer(const Enemy& e, const Player& player) {
   return dx * dx + dy * dy;
 }
 
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
-
 void StartAttack(Enemy& e, uint8_t attack) {
   e.state = attack;
   e.speed = 0.0f;
@@ -218,9 +217,9 @@ void Approach(Enemy& e, const Player& player) {
 }
 
 void Scythe(Enemy& e, FieldWorld& field) {
-  PlayEnemySound(SoundEffect::Kama1);
+  PlaySound(SoundEffect::Kama1);
   field.SpawnBullet(BulletKind::ScytheStrike, e.facing == 0 ? e.x + 10.0f : e.x - 10.0f, e.y, 0.0f,
-                     3.0f, 1, 1.0f, 0, 0.0f, 0.0f);
+                    3.0f, 1, 1.0f, 0, 0.0f, 0.0f);
 }
 
 // The four quarters of a target orb around a point.
@@ -228,7 +227,7 @@ void TargetOrbs(FieldWorld& field, float x, float y) {
   constexpr float kOffsets[4][2] = {{10, 10}, {30, 10}, {10, 30}, {30, 30}};
   for (int i = 0; i < 4; ++i)
     field.SpawnExplosion(ExplosionType::TargetOrb, x + kOffsets[i][0], y + kOffsets[i][1], 0.0f, 0.0f,
-                          i, 0, 0, 0);
+                         i, 0, 0, 0);
 }
 
 void Sweep(Enemy& e, FieldWorld& field) {

@@ -1,6 +1,7 @@
 // The slime (7), which walks the platforms, and the walking bomb (8), which
 // circles and bursts into two bomb shots when it dies.
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/ground/ground_behaviours.h"
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 // ---- Slime ----
 
@@ -128,7 +127,7 @@ void DrawBomb(Enemy& e) {
 // About a 38-px circle at 2/3 px a frame, one degree a frame: facing 0
 // clockwise on screen, any other facing anticlockwise.
 void CircleStep(Enemy& e) {
-  const float a = static_cast<float>(e.wobblePhase) * kPi / 180.0f;
+  const float a = Radians(static_cast<float>(e.wobblePhase));
   e.velocityX = 2.0f * std::cos(a);
   e.velocityY = 2.0f * std::sin(a);
   if (e.facing == 0) {

@@ -7,6 +7,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
@@ -14,7 +15,6 @@
 #include "enemy/enemy_type.h"
 #include "enemy/haunts/haunt_behaviours.h"
 #include "enemy/haunts/haunt_blast.h"
-#include "field/blocks/index/block_index.h"
 #include "field/effects/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int kSheet = 124;
 constexpr int kCellWidth = 36;
 constexpr int kCellHeight = 46;
@@ -123,17 +122,11 @@ void Draw(Enemy& e, FieldWorld& field) {
   else if (e.pose == FairyPose::Dying) DrawDying(e, field);
 }
 
-float Radians(float degrees) { return degrees * kPi / 180.0f; }
-
 // A new place 80 px from the boss, in a drawn direction.
 void NewPlace(Enemy& e) {
   const float r = Radians(static_cast<float>(KitRandom(359)));
   e.targetX = std::sin(r) * 80.0f;
   e.targetY = std::cos(r) * 80.0f;
-}
-
-bool TouchesSolidBlock(const Enemy& e, FieldWorld& field) {
-  return field.blockIndex.TouchesSolid(e.GetHitRect());
 }
 
 void HurtPlayerUnder(const Enemy& e, FieldWorld& field) {
@@ -170,7 +163,7 @@ void CircleShots(Enemy& e, FieldWorld& field, uint8_t pattern) {
     field.SpawnBullet(BulletKind::AimedCross, e.x, e.y, 0.0f, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
   } else if (pattern == FairyPattern::CrossBursts && t % 2 == 0 && ((t >= 12 && t <= 28) || (t >= 52 && t <= 68))) {
     field.SpawnBullet(BulletKind::AimedCross, e.x, e.y, 0.0f, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
-    PlayEnemySound(SoundEffect::BulletCommon);
+    PlaySound(SoundEffect::BulletCommon);
   } else if (pattern == FairyPattern::Thunder && everyTwenty) {
     const float x = e.facing != 0 ? e.x - 100.0f : e.x + 100.0f;
     field.SpawnBullet(BulletKind::ThunderCaller, x, 280.0f, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
@@ -185,7 +178,7 @@ void Dive(Enemy& e, FieldWorld& field) {
     const float a = AngleToPlayer(e);
     e.velocityX = 5.0f * std::cos(a);
     e.velocityY = 5.0f * std::sin(a);
-    PlayEnemySound(SoundEffect::Ghost1);
+    PlaySound(SoundEffect::Ghost1);
   } else if (t >= 60) {
     e.x += e.velocityX;
     e.y += e.velocityY;
@@ -219,7 +212,7 @@ void Stamp(Enemy& e, FieldWorld& field) {
           e.timerE = 0;
           e.speed = 0.4f;
           e.SetPose(FairyPose::Giant, true);
-          PlayEnemySound(SoundEffect::Ghost3);
+          PlaySound(SoundEffect::Ghost3);
         }
       }
       break;
@@ -246,7 +239,7 @@ void Stamp(Enemy& e, FieldWorld& field) {
       if (e.fallSpeed < 9.0f) e.fallSpeed += 0.6f;
       if (TouchesSolidBlock(e, field)) e.flagB = 1;
       if (e.flagB) {
-        PlayEnemySound(SoundEffect::Ionazun1);
+        PlaySound(SoundEffect::Ionazun1);
         e.fallSpeed = 0.0f;
         e.timerB = 4;
         e.timerE = 0;
@@ -278,7 +271,7 @@ void Rise(Enemy& e, FieldWorld& field) {
   const int t = e.timerE;
   switch (e.timerB) {
     case 0:  // flying off the top
-      if (t == 1) PlayEnemySound(SoundEffect::Ghost1);
+      if (t == 1) PlaySound(SoundEffect::Ghost1);
       if (t == 20) PlayVoiceByChance(5, VoiceTableKind::Boss, Game(), false, 100);
       e.y -= 15.0f;
       if (t % 2 == 0) field.SpawnExplosion(ExplosionType::NormalBlast2, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
@@ -315,7 +308,7 @@ void EndOfLife(Enemy& e, FieldWorld& field) {
   if (e.timerE <= kLife || e.state != FairyState::Pattern) return;
   e.state = EnemyState::Dying;
   e.SetPose(FairyPose::Dying, true);
-  PlayEnemySound(SoundEffect::EnBreak3);
+  PlaySound(SoundEffect::EnBreak3);
   field.SpawnBullet(BulletKind::DarkRingEmitter, e.x, e.y, kPi, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
 }
 

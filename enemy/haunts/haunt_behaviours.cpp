@@ -7,16 +7,14 @@
 
 namespace {
 
-constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
-
 constexpr EnemyBehaviourEntry kHaunts[] = {
-    {Route(EnemyType::Bones), &UpdateBones},
-    {Route(EnemyType::VengefulSpirit), &UpdateVengefulSpirit},
-    {Route(EnemyType::YinYangOrb), &UpdateYinYangOrb},
-    {Route(EnemyType::WillOWisp), &UpdateWillOWisp},
-    {Route(EnemyType::Phantom), &UpdatePhantom},
-    {Route(EnemyType::GhostFairy), &UpdateGhostFairy},
-    {Route(EnemyType::SmallSnake), &UpdateSmallSnake},
+    {EnemyType::Bones, &UpdateBones},
+    {EnemyType::VengefulSpirit, &UpdateVengefulSpirit},
+    {EnemyType::YinYangOrb, &UpdateYinYangOrb},
+    {EnemyType::WillOWisp, &UpdateWillOWisp},
+    {EnemyType::Phantom, &UpdatePhantom},
+    {EnemyType::GhostFairy, &UpdateGhostFairy},
+    {EnemyType::SmallSnake, &UpdateSmallSnake},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "enemy/haunts/haunt_blast.h"
 
+#include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/effects/explosion_type.h"
@@ -23,6 +24,6 @@ void HauntBlast(const Enemy& e, FieldWorld& field) {
     field.SpawnExplosion(type, x, y, 0.0f, 0.0f, param, 0, 0, 0);
   }
   field.SpawnBullet(BulletKind::LargeBlast, e.x, e.y, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
-  PlayEnemySound(SoundEffect::Ionazun1);
-  PlayEnemySound(SoundEffect::Bomb1);
+  PlaySound(SoundEffect::Ionazun1);
+  PlaySound(SoundEffect::Bomb1);
 }

@@ -1,6 +1,7 @@
 // The small snake (79), called by the snake boss: it hovers on the spot,
 // always facing the player, and fires one aimed shot per cycle by p0.
 #include "core/draw_helpers.h"
+#include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/haunts/haunt_behaviours.h"
@@ -90,7 +91,7 @@ void Die(Enemy& e) {
   // The killing hit restarted the frame; the hovering picture's wrap
   // brings it back to 0, 24 frames later.
   if (e.frame == 0) {
-    PlayEnemySound(SoundEffect::EnBreak2);
+    PlaySound(SoundEffect::EnBreak2);
     e.timerA = 0;
     e.SetPose(kDyingPose, true);
   }

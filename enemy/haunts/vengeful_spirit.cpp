@@ -5,11 +5,11 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/ground/armored_ghost_death.h"
 #include "enemy/haunts/haunt_behaviours.h"
-#include "field/blocks/index/block_index.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -106,19 +106,15 @@ void Attack(Enemy& e, FieldWorld& field) {
     ++e.frame;
   }
   if (e.frame == 15) {
-    PlayEnemySound(SoundEffect::Sword1);
+    PlaySound(SoundEffect::Sword1);
     const float angle = FacingTowardPlayer(e, field) == 1 ? 180.0f : 0.0f;  // the wave takes degrees
     field.SpawnBullet(BulletKind::Wave, e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
   }
 }
 
-bool TouchesAnyBlock(const Enemy& e, FieldWorld& field) {
-  return field.blockIndex.TouchesSolid(e.GetHitRect());
-}
-
 void FallAndNotice(Enemy& e, FieldWorld& field) {
   if (e.fallSpeed < kFallLimit) e.fallSpeed += kGravity;
-  if (TouchesAnyBlock(e, field)) e.fallSpeed = 0.0f;
+  if (TouchesSolidBlock(e, field)) e.fallSpeed = 0.0f;
   else e.y += e.fallSpeed;
   if (e.fallSpeed != 0.0f) return;  // in the air it neither notices nor turns
   if (e.state == SpiritState::Unaware &&

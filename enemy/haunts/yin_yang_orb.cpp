@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
+#include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "enemy/enemy_type.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int kOrbSheet = 111;  // effectSheets: one 256 x 256 picture
 
 namespace OrbState {
@@ -30,7 +31,7 @@ constexpr uint8_t Burst = 4;
 
 // One to six passes, each allowed by a fresh draw; the first two plain.
 void Draw(const Enemy& e) {
-  const double angle = static_cast<double>(static_cast<float>(e.timerD) * kPi / 180.0f);
+  const double angle = static_cast<double>(Radians(static_cast<float>(e.timerD)));
   for (int drawn = 0; drawn < KitRandom(5) + 1; ++drawn) {
     if (drawn >= 2) SetAddBlend(KitRandom(128));
     KitDrawImageRectRotated(EnemyScreenX(e.x), EnemyScreenY(e.y), 0, 0, 256, 256, 0.5, angle,
@@ -69,7 +70,7 @@ void Spin(Enemy& e, FieldWorld& field) {
   }
   // The hover: up and down only.
   AdvanceWobblePhase(e);
-  const float a = static_cast<float>(e.wobblePhase) * kPi / 180.0f;
+  const float a = Radians(static_cast<float>(e.wobblePhase));
   e.y += 2.0f * std::sin(3.0f * a) * 0.5f;
 }
 
@@ -103,7 +104,7 @@ bool UpdateYinYangOrb(Enemy& e, FieldWorld& field) {
       break;
     case EnemyState::Dying:
       HauntExplosion(field, e.x, e.y);
-      PlayEnemySound(SoundEffect::Bomb1);
+      PlaySound(SoundEffect::Bomb1);
       e.dead = 1;
       return true;
     default:

@@ -5,13 +5,11 @@
 
 namespace {
 
-constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
-
 constexpr EnemyBehaviourEntry kSpiders[] = {
-    {Route(EnemyType::Spider), &UpdateSpider},
-    {Route(EnemyType::SmallSpider), &UpdateSmallSpider},
-    {Route(EnemyType::SpiderThread), &UpdateSpiderThread},
-    {Route(EnemyType::SpiderBoss), &UpdateSpiderBoss},
+    {EnemyType::Spider, &UpdateSpider},
+    {EnemyType::SmallSpider, &UpdateSmallSpider},
+    {EnemyType::SpiderThread, &UpdateSpiderThread},
+    {EnemyType::SpiderBoss, &UpdateSpiderBoss},
 };
 
 }  // namespace

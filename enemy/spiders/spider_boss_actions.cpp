@@ -5,6 +5,7 @@
 // frames. Everything here also runs while a window is open.
 #include <span>
 
+#include "core/game_math.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -19,7 +20,6 @@
 namespace spider_boss {
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr uint8_t kEnemySide = 1;
 
 // ---- Climbing and dropping ----
@@ -119,7 +119,7 @@ bool BeatsAt(const AttackBeat& b, int16_t t) {
 }
 
 void Sound(SoundEffect effect) {
-  if (effect != kNone) PlayEnemySound(effect);
+  if (effect != kNone) PlaySound(effect);
 }
 
 // The spawn bytes of the minions: p1 to p3 and p8 set, p4 the small

@@ -24,7 +24,7 @@ bool IsFootstepPhase(int16_t phase) {
 void Footsteps(const EventScript& e, const DotSequence& sequence, int16_t drawnPhase) {
   const bool on = sequence.footsteps == DotFootsteps::Always ||
                   (sequence.footsteps == DotFootsteps::WhenOn && e.footstepsOn != 0);
-  if (on && IsFootstepPhase(drawnPhase)) PlaySoundHandle(Game().soundEffects[int(SoundEffect::Foot1)]);
+  if (on && IsFootstepPhase(drawnPhase)) PlaySound(SoundEffect::Foot1);
 }
 
 // One pixel every eleven frames, eleven up, then eleven down; the stored

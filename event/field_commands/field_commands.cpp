@@ -162,7 +162,7 @@ void AddHp(EventScript& e, SceneBase* scene) {
     game.maxHp = static_cast<uint8_t>(int64_t{game.maxHp} + n);
   }
   SpawnOwnerEffect(e, ExplosionType::ScreenFlash3, static_cast<float>(M(e)), static_cast<float>(C(e)));
-  PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Recovery1)]);
+  PlaySound(SoundEffect::Recovery1);
   e.NextLine();
 }
 

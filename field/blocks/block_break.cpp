@@ -9,6 +9,7 @@
 #include "field/blocks/block.h"
 #include "field/blocks/block_support.h"
 #include "field/field_world.h"
+#include "field/pickups/drop_item_kind.h"
 #include "platform/kit_system.h"
 
 using namespace block_support;
@@ -25,7 +26,7 @@ bool BreaksGlowBlock(int16_t kind) {
 
 void Coins(FieldWorld* scene, const Block& b, int16_t value) { scene->DropCoins(value, b.x, b.y, 0, 0); }
 
-void Drop(FieldWorld* scene, const Block& b, int16_t kind) {
+void Drop(FieldWorld* scene, const Block& b, DropItemKind kind) {
   scene->SpawnDropItem(kind, b.x, b.y, KitRandom(4) + 2, 0, 0);
 }
 
@@ -85,9 +86,9 @@ void Block::Break(FieldWorld* scene, int16_t kind, uint8_t withSound) {
     }
     const int r2 = KitRandom(15);
     if (r2 == 1) {
-      Drop(scene, *this, kHpOrb1);
+      Drop(scene, *this, DropItemKind::HpOrb1);
     } else if (r2 == 2) {
-      Drop(scene, *this, kMpOrb2);
+      Drop(scene, *this, DropItemKind::MpOrb2);
     }
     dead = 1;
   } else if (t == BlockType::LargeBreakable || t == BlockType::FairyBreakable) {

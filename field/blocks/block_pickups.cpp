@@ -3,10 +3,12 @@
 #include "core/banner_kind.h"
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
 #include "field/blocks/block_support.h"
 #include "field/field_world.h"
+#include "field/pickups/drop_item_kind.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -15,7 +17,6 @@ using namespace block_support;
 
 namespace {
 
-constexpr float kDegreesToRadians = 3.141592f / 180.0f;
 constexpr int16_t kKeyDoorOpen = 40;  // the frame at which the door lets everything through
 
 KitHandle Skin(int entry) { return Game().blockSkins[entry]; }
@@ -32,9 +33,10 @@ void ChestCoins(FieldWorld* scene, const Block& b, int16_t value, int count, int
 void ChestLoot(FieldWorld* scene, const Block& b, int r) {
   struct Orb {
     int last;
-    int16_t kind;
+    DropItemKind kind;
   };
-  constexpr Orb kOrbs[4] = {{19, kHpOrb1}, {29, kHpOrb2}, {49, kMpOrb2}, {59, kMpOrb4}};
+  constexpr Orb kOrbs[4] = {{19, DropItemKind::HpOrb1}, {29, DropItemKind::HpOrb2}, {49, DropItemKind::MpOrb2},
+                            {59, DropItemKind::MpOrb4}};
   for (const Orb& orb : kOrbs) {
     if (r > orb.last) continue;
     scene->SpawnDropItem(orb.kind, b.x + 20.0f, b.y - 60.0f, KitRandom(4) + 2, 0, 0);
@@ -148,7 +150,7 @@ void Block::UpdateRecoveryPickup(FieldWorld* scene) {
     const GameState& game = Game();
     const int u = 60 * KitRandom(1);
     const int v = 60 * KitRandom(1);
-    const double angle = double(float(KitRandom(359)) * kDegreesToRadians);
+    const double angle = double(float(KitRandom(359)) * kRadiansPerDegree);
     KitDrawImageRectRotated(TruncToInt(float(s.x) + 20.0f + game.shakeX), TruncToInt(float(s.y) + 20.0f + game.shakeY), u, v, 60,
                             60, 1.0, angle, game.effectSheets[100], 1, 0);
     // Only a running frame breathes out air: under a paused frame 0 one
@@ -195,7 +197,7 @@ bool Block::UpdateEquipmentPickup(FieldWorld* scene) {
   if (!IsFieldRunning(scene) || !PlayerTouches(*this, scene)) return true;
   PlaySound(SoundEffect::TBox1);
   dead = 1;
-  scene->PostMessageBanner(static_cast<uint8_t>(type - 150), 0);
+  scene->PostMessageBanner(static_cast<BannerKind>(type - 150), 0);
   game.doorKeys[flag] = 1;
   return true;
 }
@@ -224,7 +226,7 @@ void Block::UpdateConsumablePickup(FieldWorld* scene) {
   if (count < ConsumableLimit(k)) ++count;
   dead = 1;
   PlaySound(SoundEffect::Stone1);
-  scene->PostMessageBanner(static_cast<uint8_t>(BannerKind::ConsumableGot), static_cast<int16_t>(k));
+  scene->PostMessageBanner(BannerKind::ConsumableGot, static_cast<int16_t>(k));
 }
 
 std::span<const BlockKindEntry> Block::PickupKinds() {

@@ -2,6 +2,7 @@
 // the player to destroy, the seal pillar of a boss fight, the gate seal an
 // event opens, and the barrier that closes the boss arena.
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
 #include "field/blocks/block_support.h"
@@ -13,8 +14,6 @@ using namespace block_draw;
 using namespace block_support;
 
 namespace {
-
-constexpr float kDegreesToRadians = 3.141592f / 180.0f;
 
 KitHandle Skin(int entry) { return Game().blockSkins[entry]; }
 
@@ -74,7 +73,7 @@ void Block::UpdateWarp(FieldWorld* scene) {
 void Block::UpdateTarget(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   const KitHandle picture = Skin(51);
-  const double angle = double((360.0f - param) * kDegreesToRadians);
+  const double angle = double((360.0f - param) * kRadiansPerDegree);
   DrawTurned(s.x + 20, s.y + 20, 0, 0, 80, 1.0, angle, picture);
   for (int pass = 0; pass < subState; ++pass) {
     SetAddBlend(64);

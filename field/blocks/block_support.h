@@ -12,12 +12,6 @@
 
 namespace block_support {
 
-// The pickup kinds blocks drop (the pickup's own kind numbers).
-constexpr int16_t kHpOrb1 = 1;
-constexpr int16_t kHpOrb2 = 2;
-constexpr int16_t kMpOrb2 = 11;
-constexpr int16_t kMpOrb4 = 12;
-
 // Bit 3 of the input mask: up.
 constexpr int32_t kUpBit = 8;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "field/effects/explosion_cases.h"
 #include "platform/kit_system.h"
@@ -86,7 +87,7 @@ namespace {
 float AdvanceSpin(int32_t& spin) {
   spin += (KitRandom(20) + 1) / 10;
   if (spin >= kWobbleTurn) spin = 0;
-  return static_cast<float>(spin) * 3.141592f / 180.0f;
+  return Radians(static_cast<float>(spin));
 }
 
 }  // namespace

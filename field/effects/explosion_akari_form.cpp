@@ -7,6 +7,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/progress_rules.h"
+#include "core/sound.h"
 #include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
@@ -85,7 +86,7 @@ void AkariSpecial(Explosion& e, bool running, FieldWorld* field) {
     case 1:
       e.spin += 30;
       AddTo(e.count, 1);
-      if (e.count % 7 == 0) PlayEffectSound(SoundEffect::Cqc1);
+      if (e.count % 7 == 0) PlaySound(SoundEffect::Cqc1);
       if (e.count > 120) SetState(e, 2);
       break;
     case 2:
@@ -93,7 +94,7 @@ void AkariSpecial(Explosion& e, bool running, FieldWorld* field) {
       // While it moves the count goes to 1 and back, so the swing sound
       // of state 1 stays silent.
       AddTo(e.count, 1);
-      if (e.count % 7 == 0) PlayEffectSound(SoundEffect::Cqc1);
+      if (e.count % 7 == 0) PlaySound(SoundEffect::Cqc1);
       if (!Approach(e, 7.0f)) {
         e.count = 0;
       } else {
@@ -101,8 +102,8 @@ void AkariSpecial(Explosion& e, bool running, FieldWorld* field) {
         game.shakeStrength = 0;
         game.shakeFrames = 15;
         Spawn(*field, ET::SparkShower, e.x, e.y, 0.0f, 0.0f, 2);
-        PlayEffectSound(SoundEffect::EnBreak1);
-        PlayEffectSound(SoundEffect::Bomb1);
+        PlaySound(SoundEffect::EnBreak1);
+        PlaySound(SoundEffect::Bomb1);
       }
       break;
     default: {
@@ -111,7 +112,7 @@ void AkariSpecial(Explosion& e, bool running, FieldWorld* field) {
       if (c == 150 || c == 400 || c == 650) {
         Spawn(*field, ET::RisingColumn, e.x, e.y);
         Spawn(*field, ET::SparkRing, e.x, e.y);
-        PlayEffectSound(SoundEffect::Vesper1);
+        PlaySound(SoundEffect::Vesper1);
       }
       if (c % 50 == 0 || c % 60 == 0) {
         const int level = GetUpgradeLevelA();
@@ -122,10 +123,10 @@ void AkariSpecial(Explosion& e, bool running, FieldWorld* field) {
           const float r = static_cast<float>(KitRandom(40));
           Spawn(*field, ET::Shock, e.x + s.dx + r, e.y + s.dy + r, 0.0f, 0.0f, level);
         }
-        PlayEffectSound(SoundEffect::GigoMini);
+        PlaySound(SoundEffect::GigoMini);
       }
       if (c > 700) {
-        PlayEffectSound(SoundEffect::BYousei1);
+        PlaySound(SoundEffect::BYousei1);
         for (int i = 0; i < 100; ++i) {
           // The bursts pick their own direction; these give them a fade, so
           // none of them lives on for the rest of the stage.
@@ -194,7 +195,7 @@ void BulletBurstEmitter(Explosion& e, bool running, FieldWorld* field) {
     const Player* player = field->GetPlayer();
     Fire(*field, p.kind, e.x, e.y, std::atan2(player->y - e.y, player->x - e.x), p.speed, 1.01f);
     Spawn(*field, ET::SparkLarge, e.x, e.y);
-    PlayEffectSound(SoundEffect::BulletCommon);
+    PlaySound(SoundEffect::BulletCommon);
   }
   if (e.frame > p.lifetime) e.dead = 1;
 }
@@ -218,7 +219,7 @@ void AkariAppear(Explosion& e, bool running, FieldWorld* field) {
   e.y += 5.5f * std::sin(4.0f * c);
   if (e.phase % 150 == 0) {
     Fire(*field, BulletKind::WispShot, e.x, e.y, 0.0f, 0.0f, 1.0f);
-    PlayEffectSound(SoundEffect::Spawn1);
+    PlaySound(SoundEffect::Spawn1);
   }
   if (e.phase > 600) e.dead = 1;
 }

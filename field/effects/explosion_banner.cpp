@@ -88,7 +88,7 @@ void Banner(Explosion& e) {
     DrawPanel(e);
   }
   if (e.frame == kIconFrames) {
-    PlaySoundHandle(game.soundEffects[static_cast<int>(SoundEffect::Execute)]);
+    PlaySound(SoundEffect::Execute);
     // Written even when the scene changed meanwhile: the file holds the
     // achievement flags.
     WriteSettings(game, 0);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/effects/explosion.h"
@@ -14,8 +15,6 @@
 namespace explosion_calls {
 
 inline bool Is(const Explosion& e, ExplosionType type) { return e.type == ToInt(type); }
-
-inline void PlayEffectSound(SoundEffect sound) { PlaySoundHandle(Game().soundEffects[static_cast<int>(sound)]); }
 
 inline void Spawn(FieldWorld& field, ExplosionType type, float x, float y, float vx = 0.0f, float vy = 0.0f,
                   int32_t param = 0, int32_t variant = 0, int32_t param2 = 0) {
@@ -40,7 +39,7 @@ inline float DriftAngle(Explosion& e) {
   } else {
     ++e.spin;
   }
-  return static_cast<float>(e.spin) * 3.141592f / 180.0f;
+  return Radians(static_cast<float>(e.spin));
 }
 
 // The screen position of a trail entry, as a float corner.

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/game_math.h"
 #include "field/effects/explosion.h"
 #include "field/effects/explosion_sheets.h"
 
@@ -31,6 +32,6 @@ void TintEffect(int red, int green, int blue);
 void ResetEffectTint();
 
 // Degrees to radians as the effects convert them.
-inline float EffectRadians(int degrees) { return static_cast<float>(degrees) * 3.141592f / 180.0f; }
+inline float EffectRadians(int degrees) { return Radians(static_cast<float>(degrees)); }
 
 inline void AddTo(int16_t& counter, int32_t step) { counter = static_cast<int16_t>(counter + step); }

@@ -5,6 +5,8 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
+#include "core/sound.h"
 #include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
@@ -78,8 +80,8 @@ void CastOrb(Explosion& e, bool running, FieldWorld* field) {
           Spawn(*field, ET::PowerWave, e.x, e.y, 0.0f, angle, 5);
       }
       if (e.auxValue == 35) {
-        PlayEffectSound(SoundEffect::Ionazun1);
-        Fire(*field, BulletKind::DarkRingEmitter, e.x, e.y, 3.141592f, 3.0f, 1.01f);
+        PlaySound(SoundEffect::Ionazun1);
+        Fire(*field, BulletKind::DarkRingEmitter, e.x, e.y, kPi, 3.0f, 1.01f);
       }
       if (e.auxValue > 100) e.phase = 3;
       break;
@@ -161,7 +163,7 @@ void RingEmitter(Explosion& e, bool running, FieldWorld* field) {
   DrawRing(CellOf(kRings, 0), sx, sy, e.scale, EffectRadians(e.spin), e.timer);
   if (!running || field == nullptr) return;
   if (e.TakeFirstStep()) {
-    PlayEffectSound(SoundEffect::Fly1);
+    PlaySound(SoundEffect::Fly1);
     e.vy = 3.0f;
   }
   if (e.phase == 0) {
@@ -171,11 +173,11 @@ void RingEmitter(Explosion& e, bool running, FieldWorld* field) {
   } else {
     AddTo(e.count, 1);
     if (e.count == 60) {
-      PlayEffectSound(SoundEffect::GigoBig);
+      PlaySound(SoundEffect::GigoBig);
       Spawn(*field, ET::ShockCircle, e.x, e.y);
       const Player* player = field->GetPlayer();
       const float a = EntityAngleTo(e, player->x, player->y);
-      e.fade() = static_cast<int16_t>(a * 180.0f / 3.141592f);
+      e.fade() = static_cast<int16_t>(a * 180.0f / kPi);
     }
     if (e.count > 60 && e.count % 4 == 0) {
       AddTo(e.fade(), 2);

@@ -8,6 +8,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "core/scene_id.h"
@@ -396,7 +397,7 @@ void RunningSprite(Explosion& e) {
   e.x += e.speed;
   e.spin += (KitRandom(20) + 1) / 10;
   if (e.spin >= 1440) e.spin = 0;
-  const float wave = std::sin(static_cast<float>(e.param + 1) * static_cast<float>(e.spin) * 3.141592f / 180.0f);
+  const float wave = std::sin(Radians(static_cast<float>(e.param + 1) * static_cast<float>(e.spin)));
   e.y += 0.5f * wave * static_cast<float>(2 + KitRandom(2));
   if (e.x > 1500.0f) e.dead = 1;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/scene_base.h"
 #include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"
@@ -25,7 +26,7 @@ void ShardRing(Explosion& e, bool running, SceneBase* scene) {
   const GameState& game = Game();
   if (e.owner != nullptr && (game.graphicsLevel == 0 || e.count % 2 == 0))
     e.owner->SpawnEffect(ToInt(ET::Shard), e.x, e.y, 0.0f, 0.0f, 0, 0);
-  const double angle = (e.vx + 90.0f) * 3.141592f / 180.0f;
+  const double angle = Radians(e.vx + 90.0f);
   const int X = EffectViewX(e);
   const int Y = EffectViewY(e);
   const CellRect cell = CellOf(kShard, 0);
@@ -42,7 +43,7 @@ void ShardRing(Explosion& e, bool running, SceneBase* scene) {
   ResetBlend();
   ResetEffectTint();
   if (!running) return;
-  const float a = e.vx * 3.141592f / 180.0f;
+  const float a = Radians(e.vx);
   const float r = e.scale;
   if (aroundPlayer) {
     if (const Player* player = scene->GetPlayer()) {

@@ -7,6 +7,7 @@
 #include "core/draw_helpers.h"
 #include "core/progress_rules.h"
 #include "core/scene_base.h"
+#include "core/sound.h"
 #include "enemy/enemy_traits.h"
 #include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"
@@ -75,7 +76,7 @@ void CompanionSpirit(Explosion& e, bool running, FieldWorld* field) {
         Spawn(*field, ET::SparkRing, e.x, e.y);
         field->SpawnBullet(BulletKind::SpiritShot, e.x, e.y, std::atan2(target->y - e.y, target->x - e.x), 20.0f, 0, 1.01f, 0,
                            0.0f, 0.0f);
-        PlayEffectSound(SoundEffect::Vesper1);
+        PlaySound(SoundEffect::Vesper1);
       }
     }
   }

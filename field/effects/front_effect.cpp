@@ -4,6 +4,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "field/effects/front_effect_types.h"
 #include "field/field_world.h"
@@ -12,8 +13,6 @@
 
 namespace front_effects {
 namespace {
-
-constexpr float kPi = 3.141592f;
 
 void AddTo(int16_t& counter, int step) { counter = static_cast<int16_t>(counter + step); }
 
@@ -32,7 +31,7 @@ void FillScreen(int red, int green, int blue) {
 // heart, 1 the star; any other param shows nothing.
 void DrawHudIcon(const FrontEffect& e) {
   const KitHandle sheet = Game().uiSheets[0];
-  const double angle = static_cast<double>(static_cast<float>(e.angle) * kPi / 180.0f);
+  const double angle = static_cast<double>(Radians(static_cast<float>(e.angle)));
   if (e.param == 0) {
     DrawCellRotated(sheet, e.x, e.y, 0, 178, 48, 26, angle);
   } else if (e.param == 1) {

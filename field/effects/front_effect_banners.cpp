@@ -2,6 +2,7 @@
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "field/effects/explosion_type.h"
 #include "field/effects/front_effect_types.h"
@@ -12,7 +13,6 @@
 namespace front_effects {
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int kWeatherCell = 32;
 
 void AddTo(int16_t& counter, int step) { counter = static_cast<int16_t>(counter + step); }
@@ -91,7 +91,7 @@ void WeatherEmitter(FrontEffect& e, FieldWorld* scene, bool running) {
   if (e.frame % 20 != 0) return;
   const Player& player = scene->player;
   const float x = player.x + static_cast<float>(KitRandom(1000) - 500);
-  scene->SpawnFrontEffect(ToInt(FrontEffectType::WeatherParticle), x, player.y - 600.0f, 0.0f, 0.0f, e.param,
+  scene->SpawnFrontEffect(FrontEffectType::WeatherParticle, x, player.y - 600.0f, 0.0f, 0.0f, e.param,
                           nullptr);
 }
 
@@ -115,7 +115,7 @@ void WeatherParticle(FrontEffect& e, bool running) {
   const KitHandle sheet = game.effectSheets[e.param == 1 ? 65 : 64];
   SetAlphaBlend(e.alpha);
   DrawCellRotated(sheet, TruncToInt(e.x - game.cameraX), TruncToInt(e.y + game.cameraY), cellX, cellY,
-                  kWeatherCell, kWeatherCell, e.scale, static_cast<float>(e.spin) * kPi / 180.0f, false);
+                  kWeatherCell, kWeatherCell, e.scale, Radians(static_cast<float>(e.spin)), false);
   ResetBlend();
   if (!running) return;
   AddTo(e.frame, 1);

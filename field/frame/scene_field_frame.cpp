@@ -10,6 +10,7 @@
 #include "core/progress_rules.h"
 #include "core/sound.h"
 #include "event/event_script.h"
+#include "field/effects/front_effect_type.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
@@ -21,11 +22,7 @@ constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
 // Front effects the frame starts.
-constexpr int16_t kFrontPortraitCutIn = 4;
-constexpr int16_t kFrontWhiteFlash = 7;
-constexpr int16_t kFrontGhostOverlay = 17;
-constexpr int16_t kFrontDamageTint = 21;
-constexpr int kSoundGhost = 73;
+constexpr SoundEffect kSoundGhost = SoundEffect::Kodou1;
 
 void FillScreen(KitColor colour) {
   KitDrawRectangle(0, 0, kScreenWidth, kScreenHeight, colour, 1);
@@ -413,7 +410,7 @@ void SceneField::UpdateAir() {
       drownCounter = 0;
       if (player.airLeft == 0) {
         player.DrownTick(this);
-        SpawnFrontEffect(kFrontDamageTint, 0, 0, 0, 0, 0, nullptr);
+        SpawnFrontEffect(FrontEffectType::DamageTint, 0, 0, 0, 0, 0, nullptr);
       }
     }
   } else if (player.airLeft < 2000) {
@@ -452,11 +449,11 @@ void SceneField::UpdateGauges() {
     game.ghostActive = 1;
     if (game.character == 1) UnlockAchievement(game, AchievementId::FirstGhostState);
     if (game.humanGhostRoute != 2) {
-      SpawnFrontEffect(kFrontPortraitCutIn, 0, 450, 0, 0, 0, nullptr);
+      SpawnFrontEffect(FrontEffectType::PortraitCutIn, 0, 450, 0, 0, 0, nullptr);
       StartScreenShake(1, 10);
-      SpawnFrontEffect(kFrontWhiteFlash, 0, 0, 0, 0, 0, nullptr);
-      SpawnFrontEffect(kFrontGhostOverlay, 0, 0, 0, 0, 0, nullptr);
-      PlaySoundHandle(game.soundEffects[kSoundGhost]);
+      SpawnFrontEffect(FrontEffectType::WhiteFlash, 0, 0, 0, 0, 0, nullptr);
+      SpawnFrontEffect(FrontEffectType::GhostOverlay, 0, 0, 0, 0, 0, nullptr);
+      PlaySound(kSoundGhost);
       PlayOneOfThreeVoices(81, 83, 85, game, false, 20, 20, 20, VoiceTableKind::Heroine);
     }
   }
@@ -472,15 +469,15 @@ void SceneField::UpdateGauges() {
       }
       game.ailmentTimer = 0;
       if (game.ghostActive == 0) player.PoisonTick(this);
-      SpawnFrontEffect(kFrontDamageTint, 0, 0, 0, 0, 0, nullptr);
+      SpawnFrontEffect(FrontEffectType::DamageTint, 0, 0, 0, 0, 0, nullptr);
     }
   }
 
   // Ghost drain. On the ghost route the state never ends.
   if (game.ghostActive != 0) {
     if (game.ghostMeter % 200 == 0) {
-      SpawnFrontEffect(kFrontGhostOverlay, 0, 0, 0, 0, 0, nullptr);
-      PlaySoundHandle(game.soundEffects[kSoundGhost]);
+      SpawnFrontEffect(FrontEffectType::GhostOverlay, 0, 0, 0, 0, 0, nullptr);
+      PlaySound(kSoundGhost);
     }
     --game.ghostMeter;
     if (game.ghostMeter <= 0) {

@@ -2,7 +2,9 @@
 // top of the screen, a white flash, and for mode 6 the player's spell cast
 // when the cut-in ends.
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
+#include "core/sound.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
 #include "field/field_world.h"
@@ -28,7 +30,6 @@ constexpr int kStripHeight = 150;
 constexpr int kLayerCellY[6] = {0, 0, 150, 150, 300, 300};
 constexpr int kLayerSpeed[6] = {20, 20, 10, 10, 5, 5};
 
-constexpr float kPi = 3.141592f;
 constexpr float kCastSpeed = 20.0f;
 
 // Spells 101 to 103 fire their shot and take the pose of state flag 8 to 10;
@@ -57,7 +58,7 @@ void FieldOverlayWindow::UpdateCutIn(OverlayMode mode) {
   const GameState& game = Game();
   const bool spellCast = mode == OverlayMode::SpellCast;
   if (cutInCounter == 0) {
-    overlay::Play(SoundEffect::CutIn1);
+    PlaySound(SoundEffect::CutIn1);
     if (!spellCast) frontStripX = -600;
   }
 

@@ -3,12 +3,12 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
+#include "core/sound.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
 #include "field/field_world.h"
 
 using overlay::Key;
-using overlay::Play;
 
 namespace {
 
@@ -53,12 +53,12 @@ void FieldOverlayWindow::UpdateGameOver() {
   switch (overlay::ReadLatched(game, {Key::Up, Key::Down, Key::Decide, Key::Cancel, Key::Action3,
                                       Key::QuickItem})) {
     case Key::Up:
-      Play(SoundEffect::Select1);
+      PlaySound(SoundEffect::Select1);
       gameOverCursor = static_cast<int16_t>(gameOverCursor - 1);
       if (gameOverCursor < 0) gameOverCursor = kGameOverChoices - 1;
       break;
     case Key::Down:
-      Play(SoundEffect::Select1);
+      PlaySound(SoundEffect::Select1);
       gameOverCursor = static_cast<int16_t>(gameOverCursor + 1);
       if (gameOverCursor >= kGameOverChoices) gameOverCursor = 0;
       break;
@@ -66,7 +66,7 @@ void FieldOverlayWindow::UpdateGameOver() {
     case Key::Cancel:
     case Key::Action3:
     case Key::QuickItem:
-      Play(SoundEffect::Select2);
+      PlaySound(SoundEffect::Select2);
       if (gameOverCursor == kRetry) {
         overlay::RetryFromCheckpoint(game);
       } else if (gameOverCursor == kTitle) {

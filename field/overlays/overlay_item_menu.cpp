@@ -5,6 +5,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
+#include "core/sound.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
 #include "field/field_world.h"
@@ -12,7 +13,6 @@
 #include "platform/kit_system.h"
 
 using overlay::Key;
-using overlay::Play;
 
 namespace {
 
@@ -178,7 +178,7 @@ void FieldOverlayWindow::UpdateItemMenu() {
   switch (key) {
     case Key::Decide:
       if (subMenuOpen == 0) {
-        Play(SoundEffect::Select1);
+        PlaySound(SoundEffect::Select1);
         if (row == kBackRow) {
           itemWindowState = 2;
         } else {
@@ -187,29 +187,29 @@ void FieldOverlayWindow::UpdateItemMenu() {
         }
       } else if (subCursor == kSetQuickItem) {
         if (count > 0) {
-          Play(SoundEffect::Equip1);
+          PlaySound(SoundEffect::Equip1);
           game.selectedQuickItem = static_cast<int16_t>(row + 1);
           subMenuOpen = 0;
         } else {
-          Play(SoundEffect::Select3);
+          PlaySound(SoundEffect::Select3);
         }
       } else if (subCursor == kUseNow) {
         if (count > 0) {
-          Play(SoundEffect::Select2);
+          PlaySound(SoundEffect::Select2);
           owner->pendingItem = static_cast<int16_t>(row + 1);
           itemChosen = 1;
           itemWindowState = 2;
         } else {
-          Play(SoundEffect::Select3);
+          PlaySound(SoundEffect::Select3);
         }
       } else {
-        Play(SoundEffect::Select3);
+        PlaySound(SoundEffect::Select3);
         subMenuOpen = 0;
       }
       break;
     case Key::Cancel:
     case Key::Pause:
-      Play(SoundEffect::Select3);
+      PlaySound(SoundEffect::Select3);
       if (subMenuOpen != 0) {
         subMenuOpen = 0;
       } else {
@@ -218,7 +218,7 @@ void FieldOverlayWindow::UpdateItemMenu() {
       break;
     case Key::Up:
     case Key::Down: {
-      Play(SoundEffect::Select1);
+      PlaySound(SoundEffect::Select1);
       const int step = key == Key::Up ? -1 : 1;
       if (subMenuOpen != 0) {
         subCursor = Wrap(subCursor + step, kSubLines);

@@ -9,7 +9,6 @@
 #include "platform/kit_system.h"
 
 using overlay::Key;
-using overlay::Play;
 
 namespace {
 
@@ -67,7 +66,7 @@ void FieldOverlayWindow::UpdateMusicBox() {
   ResetBlend();
 
   auto leave = [&] {
-    Play(SoundEffect::Select2);
+    PlaySound(SoundEffect::Select2);
     owner->SetOverlayMode(ToByte(OverlayMode::None));
     owner->eventEnded = 1;
   };
@@ -86,14 +85,14 @@ void FieldOverlayWindow::UpdateMusicBox() {
       break;
     case Key::Up:
     case Key::Down: {
-      Play(SoundEffect::Select1);
+      PlaySound(SoundEffect::Select1);
       const int next = listCursor + (key == Key::Up ? -1 : 1);
       listCursor = static_cast<int16_t>(next < 0 ? kExitRow : next > kExitRow ? 0 : next);
       break;
     }
     case Key::Right:
     case Key::Left:
-      Play(SoundEffect::Select1);
+      PlaySound(SoundEffect::Select1);
       musicColumn = musicColumn != 0 ? 0 : 1;
       break;
     default:

@@ -6,13 +6,13 @@
 #include "core/picture_tables.h"
 #include "core/progress.h"
 #include "core/scene_id.h"
+#include "core/sound.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 
 using overlay::Key;
-using overlay::Play;
 
 namespace {
 
@@ -99,41 +99,41 @@ void FieldOverlayWindow::UpdatePauseMenu() {
 
   switch (overlay::ReadLatched(game, {Key::Up, Key::Down, Key::Decide, Key::Pause, Key::Cancel})) {
     case Key::Up:
-      Play(SoundEffect::Select1);
+      PlaySound(SoundEffect::Select1);
       pauseCursor = pauseCursor == 0 ? kPauseChoices - 1 : static_cast<uint8_t>(pauseCursor - 1);
       break;
     case Key::Down:
-      Play(SoundEffect::Select1);
+      PlaySound(SoundEffect::Select1);
       pauseCursor = pauseCursor >= kPauseChoices - 1 ? 0 : static_cast<uint8_t>(pauseCursor + 1);
       break;
     case Key::Decide:
       switch (pauseCursor) {
         case kResume:
-          Play(SoundEffect::Select2);
+          PlaySound(SoundEffect::Select2);
           panelState = 2;
           break;
         case kRetry:
-          Play(SoundEffect::Select2);
+          PlaySound(SoundEffect::Select2);
           overlay::RetryFromCheckpoint(game);
           break;
         case kBack:
           if (game.areaId == kFirstArea && game.areaBossState[kFirstArea] == 0) {
-            Play(SoundEffect::Select3);
+            PlaySound(SoundEffect::Select3);
             break;
           }
-          Play(SoundEffect::Select2);
+          PlaySound(SoundEffect::Select2);
           game.nextSceneId = ToInt(game.areaId == kMansionArea ? SceneId::DataLoad : SceneId::AreaSelect);
           DrawLoadingScreen();
           break;
         default:
-          Play(SoundEffect::Select2);
+          PlaySound(SoundEffect::Select2);
           game.nextSceneId = ToInt(SceneId::Title);
           break;
       }
       break;
     case Key::Pause:
     case Key::Cancel:
-      Play(SoundEffect::Select3);
+      PlaySound(SoundEffect::Select3);
       panelState = 2;
       break;
     default:

@@ -7,13 +7,13 @@
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
+#include "core/sound.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/overlays/overlay_window_support.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 
 using overlay::Key;
-using overlay::Play;
 
 namespace {
 
@@ -157,7 +157,7 @@ void FieldOverlayWindow::BuyShopGood() {
     default:
       break;
   }
-  Play(SoundEffect::Recovery1);
+  PlaySound(SoundEffect::Recovery1);
   if ((row == kMaxHpRaise || row == kMaxMpRaise) && goods != nullptr &&
       game.maxHp >= goods->maxHp && game.maxMp >= goods->maxMp) {
     UnlockAchievement(game, AchievementId::AllSpecialAbilities);
@@ -200,7 +200,7 @@ void FieldOverlayWindow::UpdateStoneShop() {
   ResetBlend();
 
   auto leave = [&] {
-    Play(SoundEffect::Select2);
+    PlaySound(SoundEffect::Select2);
     owner->SetOverlayMode(ToByte(OverlayMode::None));
     owner->eventEnded = 1;
   };
@@ -228,16 +228,16 @@ void FieldOverlayWindow::UpdateStoneShop() {
                             game.purchaseFlags[kFirstPurchaseFlag + listCursor - kPurchase31] != 0;
         if (!price || game.stones < *price) {
           shopState = kTooFewStones;
-          Play(SoundEffect::Select3);
+          PlaySound(SoundEffect::Select3);
         } else if (atMaximum) {
           shopState = kAtMaximum;
-          Play(SoundEffect::Select3);
+          PlaySound(SoundEffect::Select3);
         } else if (bought) {
           shopState = kAlreadyBought;
-          Play(SoundEffect::Select3);
+          PlaySound(SoundEffect::Select3);
         } else {
           shopState = kConfirm;
-          Play(SoundEffect::Select2);
+          PlaySound(SoundEffect::Select2);
         }
       }
       break;
@@ -253,10 +253,10 @@ void FieldOverlayWindow::UpdateStoneShop() {
     case Key::Up:
     case Key::Down:
       if (shopState == kConfirm) {
-        Play(SoundEffect::Select1);
+        PlaySound(SoundEffect::Select1);
         confirmCursor = confirmCursor == kYes ? kNo : kYes;
       } else if (shopState == kBrowsing) {
-        Play(SoundEffect::Select1);
+        PlaySound(SoundEffect::Select1);
         const int next = listCursor + (key == Key::Up ? -1 : 1);
         listCursor = static_cast<int16_t>(next < 0 ? kExitRow : next > kExitRow ? 0 : next);
       }

@@ -74,8 +74,6 @@ Key ReadListInput(GameState& game, std::initializer_list<Key> buttons,
   return acts;
 }
 
-void Play(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
-
 void DrawCell(KitHandle picture, int srcX, int srcY, int width, int height, int x, int y) {
   DrawImageRectShaken(static_cast<float>(x), static_cast<float>(y), picture, srcX, srcY, width,
                       height, 1, 0, 1);

@@ -31,8 +31,6 @@ Key ReadLatched(GameState& game, std::initializer_list<Key> order);
 Key ReadListInput(GameState& game, std::initializer_list<Key> buttons,
                   std::initializer_list<Key> directions);
 
-void Play(SoundEffect effect);
-
 // The retry of the pause and game-over menus: back to the checkpoint, one
 // retry more, and the restart scene rebuilds the field.
 void RetryFromCheckpoint(GameState& game);

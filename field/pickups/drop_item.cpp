@@ -8,6 +8,7 @@
 #include "core/achievements.h"
 #include "core/banner_kind.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr float kPi = 3.141592f;
 constexpr int32_t kMoneyCap = 999999;
 constexpr int16_t kFlightAccessory = 33;
 constexpr uint8_t kCrystalsForAchievement = 30;
@@ -29,8 +29,6 @@ constexpr float kLongReach = 400.0f;  // with the first special ability
 void Spawn(FieldWorld* scene, ExplosionType type, float x, float y, float vx, float vy, int32_t param) {
   scene->SpawnExplosion(type, x, y, vx, vy, param, 0, 0, 0);
 }
-
-void PlayEffect(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
 
 void ShiftTrail(DropItem& item) {
   item.trail.Push(item.x, item.y);
@@ -233,7 +231,7 @@ float DropItem::AngleToPlayer() const {
 void DropItem::Wobble() {
   wobblePhase += (KitRandom(20) + 1) / 10;
   if (wobblePhase >= 1440) wobblePhase = 0;
-  const float a = static_cast<float>(wobblePhase) * kPi / 180.0f;
+  const float a = Radians(static_cast<float>(wobblePhase));
   x += std::sin(static_cast<float>(param) * a);
   y += std::sin(static_cast<float>(param + 1) * a);
 }
@@ -268,7 +266,7 @@ void DropItem::Update(FieldWorld* scene) {
 void DropItem::Collect(FieldWorld* scene) {
   GameState& game = Game();
   dead = 1;
-  PlayEffect(SoundEffect::EnDrain);
+  PlaySound(SoundEffect::EnDrain);
   Player* player = scene->GetPlayer();
   const bool ghost = game.ghostActive != 0;
   switch (type) {
@@ -303,8 +301,8 @@ void DropItem::Collect(FieldWorld* scene) {
       break;
     case ToInt(DropItemKind::Crystal):
       game.stones = static_cast<uint8_t>(game.stones + 1);
-      scene->PostMessageBanner(static_cast<uint8_t>(BannerKind::CrystalGot), 0);
-      PlayEffect(SoundEffect::Stone1);
+      scene->PostMessageBanner(BannerKind::CrystalGot, 0);
+      PlaySound(SoundEffect::Stone1);
       // Exactly the thirtieth crystal; unlocking twice does nothing anyway.
       if (game.stones == kCrystalsForAchievement) UnlockAchievement(game, AchievementId::MoonCorridor);
       break;

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "field/effects/front_effect_type.h"
 #include "field/scene_field.h"
 #include "platform/kit_files.h"
 #include "platform/kit_system.h"
 
 namespace {
 
-constexpr int16_t kWeatherEmitter = 15;
 
 }  // namespace
 
@@ -96,9 +96,9 @@ void ApplyParsedStage(const ParsedStage& s, GameState& game, SceneField& scene) 
   scene.stageHeader.foregroundMovie = s.Header(StageHeaderByte::ForegroundMovie);
 
   if (game.stageBackgroundSet == 1) {
-    scene.SpawnFrontEffect(kWeatherEmitter, 0.0f, 0.0f, 0.0f, 0.0f, 1, nullptr);
+    scene.SpawnFrontEffect(FrontEffectType::WeatherEmitter, 0.0f, 0.0f, 0.0f, 0.0f, 1, nullptr);
   } else if (game.stageBackgroundSet == 6) {
-    scene.SpawnFrontEffect(kWeatherEmitter, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
+    scene.SpawnFrontEffect(FrontEffectType::WeatherEmitter, 0.0f, 0.0f, 0.0f, 0.0f, 0, nullptr);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/scene_base.h"
@@ -12,7 +13,7 @@
 #include "player/player.h"
 #include "core/float_to_int.h"
 
-float ShotRadians(float degrees) { return degrees * kShotPi / 180.0f; }
+float ShotRadians(float degrees) { return Radians(degrees); }
 float ShotDegrees(float radians) { return radians * 180.0f / kShotPi; }
 
 Bullet::Bullet(SceneBase* owner_, int16_t kind, float x_, float y_, float angle_, float speed_,

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/game_math.h"
 #include "core/position_trail.h"
 #include "field/entity.h"
 #include "player/shots/bullet_kind.h"
@@ -26,7 +27,7 @@ inline constexpr float kShotUp = 1.570796f;
 inline constexpr float kShotDown = 4.712388f;
 // Degrees and radians convert with this value in every kind, so the
 // direction constants are whole degrees.
-inline constexpr float kShotPi = 3.141592f;
+inline constexpr float kShotPi = kPi;
 float ShotRadians(float degrees);
 float ShotDegrees(float radians);
 

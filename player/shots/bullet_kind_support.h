@@ -51,8 +51,6 @@ inline void DrawCellCentred(KitHandle sheet, int cx, int cy, int srcX, int srcY,
                           mirror ? 1 : 0);
 }
 
-inline void PlaySound(int effect) { PlaySoundHandle(Game().soundEffects[effect]); }
-
 inline void Explode(FieldWorld* scene, ExplosionType type, float x, float y, float vx = 0, float vy = 0,
                     int32_t param = 0, int32_t variant = 0) {
   scene->SpawnExplosion(type, x, y, vx, vy, param, variant, 0, 0);

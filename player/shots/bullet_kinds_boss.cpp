@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "field/effects/front_effect_type.h"
 #include "field/entity.h"
 #include "field/field_world.h"
 #include "player/shots/bullet.h"
@@ -14,12 +15,6 @@ using namespace shot_kinds;
 
 namespace {
 
-constexpr int kBeamSound = 2;
-constexpr int kThunderSound = 51;
-constexpr int kBigFireSound = 53;
-constexpr int kGigoSound = 64;
-constexpr int kKatanaSound = 67;
-constexpr int16_t kFrontRedFade = 8;
 
 int16_t AddTo(int16_t value, int step) { return static_cast<int16_t>(value + step); }
 // One more, back to 0 once past `last`.
@@ -114,7 +109,7 @@ void UpdateBeamTurret(Bullet& shot, FieldWorld* scene) {
       if (shot.auxValue == 50) {
         Explode(scene, ExplosionType::SparkRing, shot.x, shot.y);
         SpawnShotAt(scene, BulletKind::GreatBeam, shot.x, shot.y, 10);
-        PlaySound(kBeamSound);
+        PlaySound(SoundEffect::RubelleShoot);
       }
       if (shot.auxValue > 100) shot.step = 3;
       break;
@@ -186,7 +181,7 @@ void UpdateThunderCaller(Bullet& shot, FieldWorld* scene) {
   shot.timer = AddTo(shot.timer, 10);
   if (shot.frame == 70) {
     SpawnShotAt(scene, BulletKind::ThunderStrike, shot.x, shot.y, 1);
-    PlaySound(kThunderSound);
+    PlaySound(SoundEffect::Gigadein1);
   }
   if (shot.frame > 200) shot.dead = 1;
 }
@@ -231,8 +226,8 @@ void FallingFireballMeetsBlock(Bullet& shot, FieldWorld* scene) {
     scene->SpawnBullet(BulletKind::DarkPillar, shot.x + p.dx, shot.y, 0, shot.speed, 1, shot.speedFactor, 0,
                        p.variant, 0);
   RequestEffect(scene, 0, shot.x, shot.y);
-  scene->SpawnFrontEffect(kFrontRedFade, 0, 0, 0, 0, 0, nullptr);
-  PlaySound(kBigFireSound);
+  scene->SpawnFrontEffect(FrontEffectType::RedFade, 0, 0, 0, 0, 0, nullptr);
+  PlaySound(SoundEffect::BigFire1);
 }
 
 void UpdateFallingFireball(Bullet& shot, FieldWorld* scene) {
@@ -300,7 +295,7 @@ void DarkVolleyMeetsBlock(Bullet& shot, FieldWorld* scene) {
   shot.angle = AngleToPlayer(shot);
   const auto throwKind = [&](BulletKind kind, float offset) {
     scene->SpawnBullet(kind, shot.x, shot.y, shot.angle + ShotRadians(offset), 2, 1, 1, 0, 2, 0);
-    PlaySound(kGigoSound);
+    PlaySound(SoundEffect::GigoMini);
   };
   if (shot.step % 4 == 0)
     throwKind(BulletKind::AimedDiagonalCross, 0);
@@ -385,9 +380,9 @@ void UpdateDollBomb(Bullet& shot, FieldWorld* scene) {
   if (mode == 0) {
     if (shot.step == 60) {
       shot.radius = 75;
-      PlaySound(kBigFireSound);
+      PlaySound(SoundEffect::BigFire1);
     }
-    if (shot.step == 60 || shot.step == 110 || shot.step == 160 || shot.step == 210) PlaySound(kGigoSound);
+    if (shot.step == 60 || shot.step == 110 || shot.step == 160 || shot.step == 210) PlaySound(SoundEffect::GigoMini);
   } else if (mode == 1) {
     if (shot.step >= 61 && shot.step <= 119 && shot.step % 3 == 0)
       SpawnShotAt(scene, BulletKind::AimedCross, shot.x, shot.y, 1, AngleToPlayer(shot), 3, 1.01f);
@@ -413,7 +408,7 @@ void UpdateDollBlade(Bullet& shot, FieldWorld* scene) {
         shot.frame = 0;
         shot.step = 1;
         shot.speed = 4.0f;
-        PlaySound(kKatanaSound);
+        PlaySound(SoundEffect::Katana1);
       }
     } else {
       const float d = std::atan2(py - shot.y, px - shot.x);

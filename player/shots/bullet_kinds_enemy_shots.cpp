@@ -17,7 +17,6 @@
 #include "player/shots/shot_kind_routes.h"
 
 using shot_kinds::Explode;
-using shot_kinds::PlaySound;
 using shot_kinds::TouchesSolidBlock;
 using shot_kinds::ScreenXOf;
 using shot_kinds::ScreenYOf;
@@ -86,7 +85,7 @@ void Fireball(Bullet& b, FieldWorld* scene) {
                          speed, b.side, b.speedFactor, b.param, 0.0f, 0.0f);
     }
     b.dead = 1;
-    PlaySound(33);
+    PlaySound(SoundEffect::Fire1);
     return;
   }
   b.AccelerateAndMove(false);
@@ -123,7 +122,7 @@ void BlockBreaker(Bullet& b, FieldWorld* scene) {
 void BombBlast(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   Explode(scene, ExplosionType::Hit2, b.x, b.y);
-  PlaySound(26);
+  PlaySound(SoundEffect::Bomb1);
   b.HitBlocks(scene);
   b.dead = 1;
 }
@@ -189,7 +188,7 @@ void FairyOrb(Bullet& b, FieldWorld* scene) {
                        0.0f);
   }
   Explode(scene, ExplosionType::SparkRing, b.x, b.y);
-  PlaySound(5);
+  PlaySound(SoundEffect::EnBreak1);
   b.dead = 1;
 }
 
@@ -216,7 +215,7 @@ void OrbShard(Bullet& b, FieldWorld* scene) {
   if (b.dead == 0 && TouchesSolidBlock(b, scene)) {
     b.dead = 1;
     Explode(scene, ExplosionType::SparkLarge, b.x, b.y);
-    PlaySound(KitRandom(1) == 0 ? 6 : 7);
+    PlaySound(KitRandom(1) == 0 ? SoundEffect::EnBreak2 : SoundEffect::EnBreak3);
   }
   b.KillIfOffscreen();
 }

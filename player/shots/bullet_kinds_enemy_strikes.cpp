@@ -7,13 +7,13 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "field/entity.h"
+#include "field/pickups/drop_item_kind.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet_kind_support.h"
 #include "player/shots/shot_kind_routes.h"
 
 using shot_kinds::Explode;
-using shot_kinds::PlaySound;
 using shot_kinds::ScreenXOf;
 using shot_kinds::ScreenYOf;
 
@@ -29,7 +29,6 @@ constexpr int kFireSheetB = 3;
 constexpr int kAmuletSheet = 1;
 constexpr int kAmuletGlowSheet = 85;
 
-constexpr int16_t kCoin = 41;
 
 float Random(int max) { return static_cast<float>(KitRandom(max)); }
 
@@ -104,7 +103,7 @@ void Wisp(Bullet& b, FieldWorld* scene) {
   const float vx = Random(1) - 0.5f;
   const float vy = Random(1) - 0.5f;
   Explode(scene, ExplosionType::Blast, ex, ey, vx, vy);
-  PlaySound(33);
+  PlaySound(SoundEffect::Fire1);
   b.dead = 1;
 }
 
@@ -129,8 +128,8 @@ void DollSpear(Bullet& b, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
 
   if (b.step == 0) {
-    if (b.timer == 1) PlaySound(6);
-    if (b.timer == 3) PlaySound(7);
+    if (b.timer == 1) PlaySound(SoundEffect::EnBreak2);
+    if (b.timer == 3) PlaySound(SoundEffect::EnBreak3);
     if (b.timer < 5) ++b.timer;
     b.counterB = static_cast<int16_t>((b.counterB + 30) % 360);
     b.angle = ShotRadians(static_cast<float>(b.counterB));
@@ -154,8 +153,8 @@ void DollSpear(Bullet& b, FieldWorld* scene) {
   if (b.step != 1) return;
   if (b.frame == 0) {
     b.angle = AngleToPlayer(b);
-    PlaySound(13);
-    PlaySound(7);
+    PlaySound(SoundEffect::Vesper1);
+    PlaySound(SoundEffect::EnBreak3);
   }
   b.x += std::cos(b.angle) * b.speed;
   b.y += std::sin(b.angle) * b.speed;
@@ -178,7 +177,7 @@ void DashStrike(Bullet& b, FieldWorld* scene) {
 
 // The player's fire spell at its strongest, flying straight at its angle.
 void EnemyFireSpell(Bullet& b, FieldWorld* scene) {
-  if (b.frame == 0) PlaySound(78);
+  if (b.frame == 0) PlaySound(SoundEffect::SpellFire);
   ++b.frame;
   const GameState& game = Game();
   const float sx = static_cast<float>(b.ScreenX() - 78);
@@ -245,8 +244,8 @@ void EnemyAmulet(Bullet& b, FieldWorld* scene) {
       b.step = 2;
       b.counterA = 0;
       b.speed = 2.0f;
-      PlaySound(15);
-      PlaySound(76);
+      PlaySound(SoundEffect::Dash1);
+      PlaySound(SoundEffect::Amulet1);
     }
     return;
   }
@@ -279,7 +278,7 @@ void CoinRing(Bullet& b, FieldWorld* scene) {
     if (other->side != 1 || !TurnsIntoCoin(other->type)) continue;
     if (!other->CircleHits(b.x, b.y, b.radius, 0.0f, 0.0f)) continue;
     other->dead = 1;
-    scene->SpawnDropItem(kCoin, other->x, other->y, 1, 1, 0);
+    scene->SpawnDropItem(DropItemKind::Coin1, other->x, other->y, 1, 1, 0);
   }
 }
 

@@ -14,7 +14,6 @@ using namespace shot_kinds;
 
 namespace {
 
-constexpr int kWallHitSound = 28;
 constexpr ExplosionType kWallHitEffect = ExplosionType::SparkAlt;
 
 int16_t AddTo(int16_t value, int step) { return static_cast<int16_t>(value + step); }
@@ -279,7 +278,7 @@ void UpdateOrbitEmitter(Bullet& shot, FieldWorld* scene) {
     scene->SpawnBullet(BulletKind::WaitingPellet, shot.x, shot.y, toCentre, 3, 1, 1.01f, shot.param, 0,
                        100);
     Explode(scene, kWallHitEffect, shot.x, shot.y);
-    PlaySound(kWallHitSound);
+    PlaySound(SoundEffect::WallHit1);
   }
   StepOrbit(shot);
   shot.timer = AddTo(shot.timer, 1);

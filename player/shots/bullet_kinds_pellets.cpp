@@ -14,8 +14,6 @@ using namespace shot_kinds;
 
 namespace {
 
-constexpr int kWallHitSound = 28;
-
 // The trail a pellet leaves three frames behind it: the bright dot when
 // fast, the dim one when slow.
 void DrawPelletTrail(const Bullet& shot) {
@@ -153,7 +151,7 @@ void UpdateDelayedShot(Bullet& shot, FieldWorld* scene) {
   if (shot.dead != 0 || static_cast<float>(shot.step) < shot.variant) return;
   shot.dead = 1;
   scene->SpawnBullet(static_cast<BulletKind>(shot.param), shot.x, shot.y, AngleToPlayer(shot), shot.turnRate, 1, 1, 0, 0, 0);
-  PlaySound(kWallHitSound);
+  PlaySound(SoundEffect::WallHit1);
 }
 
 template <size_t I>

@@ -14,10 +14,6 @@ using namespace shot_kinds;
 
 namespace {
 
-constexpr int kWallHitSound = 28;
-constexpr int kSwingSound = 72;
-constexpr int kCloseCombatSound = 80;
-
 constexpr ExplosionType kBurstEffect = ExplosionType::SpearBurstSmall;
 // Requests through the scene's effect operation, not field effects.
 constexpr int16_t kSparkEffect = 29;
@@ -195,7 +191,7 @@ void UpdateMeleeStrike(Bullet& shot, FieldWorld* scene) {
   if (!WindowClosed(scene)) return;
 
   if (shot.frame == 0) {
-    PlaySound(kSwingSound);
+    PlaySound(SoundEffect::KatanaSwing1);
     Player* player = scene->GetPlayer();
     if (game.character == 2 && player != nullptr && player->comboStep == 3) {
       constexpr int16_t kFinisherDamage[4] = {220, 230, 240, 250};
@@ -209,7 +205,7 @@ void UpdateMeleeStrike(Bullet& shot, FieldWorld* scene) {
   }
   shot.x += shot.angle == kShotLeft ? -shot.speed : shot.speed;
   // The strike breaks what it meets and goes on.
-  if (shot.dead == 0 && shot.HitBlocks(scene) != 0) PlaySound(kWallHitSound);
+  if (shot.dead == 0 && shot.HitBlocks(scene) != 0) PlaySound(SoundEffect::WallHit1);
   shot.frame = AddTo(shot.frame, 1);
   if (shot.frame >= 11) shot.dead = 1;
 }
@@ -225,8 +221,8 @@ void SpawnEmber(Bullet& shot, FieldWorld* scene) {
 void UpdateRisingStrike(Bullet& shot, FieldWorld* scene) {
   if (!IsFieldRunning(scene)) return;
   if (shot.frame == 0) {
-    PlaySound(kSwingSound);
-    PlaySound(kCloseCombatSound);
+    PlaySound(SoundEffect::KatanaSwing1);
+    PlaySound(SoundEffect::Cqc1);
   }
   shot.y -= 20.0f;
   shot.frame = AddTo(shot.frame, 1);
@@ -244,7 +240,7 @@ void UpdateRisingStrike(Bullet& shot, FieldWorld* scene) {
       break;
     default: break;
   }
-  if (shot.dead == 0 && shot.HitBlocks(scene) != 0) PlaySound(kWallHitSound);
+  if (shot.dead == 0 && shot.HitBlocks(scene) != 0) PlaySound(SoundEffect::WallHit1);
   if (shot.frame >= 11) shot.dead = 1;
 }
 

@@ -17,9 +17,6 @@ using namespace shot_kinds;
 
 namespace {
 
-constexpr int kCoinZoneSound = 83;
-constexpr int kFireSound = 78;
-
 constexpr ExplosionType kBurstRequest = ExplosionType::Destroy;
 constexpr ExplosionType kLightningSpark = ExplosionType::PackBurst;
 constexpr ExplosionType kIceTrail = ExplosionType::Spark;
@@ -162,7 +159,7 @@ void DrawFireSpell(const Bullet& shot, int level) {
 }
 
 void UpdateFireSpell(Bullet& shot, FieldWorld* scene) {
-  if (shot.frame == 0) PlaySound(kFireSound);
+  if (shot.frame == 0) PlaySound(SoundEffect::SpellFire);
   shot.frame = AddTo(shot.frame, 1);
   const int level = LevelB();
   DrawFireSpell(shot, level);
@@ -219,7 +216,7 @@ void UpdateStarShot(Bullet& shot, FieldWorld* scene) {
   if (shot.dead == 0 && shot.HitBlocks(scene) != 0) {
     shot.dead = 1;
     Explode(scene, kStarBurst, shot.x, shot.y);
-    PlaySound(KitRandom(1) == 0 ? 6 : 7);
+    PlaySound(KitRandom(1) == 0 ? SoundEffect::EnBreak2 : SoundEffect::EnBreak3);
   }
   shot.KillIfOffscreen();
 }
@@ -273,7 +270,7 @@ void DrawCoinZone(const Bullet& shot) {
 void UpdateCoinZone(Bullet& shot, FieldWorld* scene) {
   GameState& game = Game();
   if (shot.timer == 0) {
-    PlaySound(kCoinZoneSound);
+    PlaySound(SoundEffect::SpellLight1);
     shot.timer = 1;
   }
   game.moneyZoneActive = 1;

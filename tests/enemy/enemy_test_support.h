@@ -49,17 +49,17 @@ class RecordingWorld : public FieldWorld {
     itemDrops.push_back({kind, x, y, param, attractDelay});
   }
   void RequestCoinDrop(int16_t value, float x, float y) override { coinDrops.push_back({value, x, y}); }
-  void PostMessageBanner(uint8_t kind, int16_t value) override { banners.push_back({kind, value}); }
+  void PostMessageBanner(BannerKind kind, int16_t value) override { banners.push_back({ToInt(kind), value}); }
   uint8_t GetOverlayMode() override { return overlayMode; }
   void SetOverlayMode(uint8_t mode) override { overlayMode = mode; }
   void StartEvent(float x, float y) override { events.push_back({x, y}); }
 
   // The rest asks for nothing the tests watch.
-  void SpawnFrontEffect(int16_t, float, float, float, float, int32_t, void*) override {}
+  void SpawnFrontEffect(FrontEffectType, float, float, float, float, int32_t, void*) override {}
   void AddCombo() override {}
   void SetBossGauge(int16_t, int16_t) override {}
   void SpawnExplosion(ExplosionType, float, float, float, float, int32_t, int32_t, int32_t, int32_t) override {}
-  void SpawnDropItem(int16_t, float, float, int32_t, int32_t, int16_t) override {}
+  void SpawnDropItem(DropItemKind, float, float, int32_t, int32_t, int16_t) override {}
   void DropCoins(int16_t, float, float, int16_t, int32_t) override {}
   void SpawnEnemy(uint8_t, EnemyType, float, float, uint8_t, const EnemySpawnBytes&) override {}
   void SpawnBlockFairy(float, float) override {}

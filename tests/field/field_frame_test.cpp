@@ -60,7 +60,7 @@ TEST(FieldFrame, OneFrameRunsEveryStepInDrawingOrder) {
   field.SpawnEnemy(1, static_cast<EnemyType>(25), 700, 300, 0, EnemySpawnBytes{});
   field.SpawnExplosion(ExplosionType::SpearBurstLarge, 0, 0, 0, 0, 0, 0, 0, 0);
   field.SpawnBullet(static_cast<BulletKind>(2), 700, 900, 0, 0, 0, 1, 0, 0, 0);
-  field.SpawnDropItem(41, 0, 0, 2, 0, 0);
+  field.SpawnDropItem(DropItemKind::Coin1, 0, 0, 2, 0, 0);
   field.darkSpaces.Append(std::make_unique<DarkSpace>(&field, 19, 0.0f, 0.0f, 1, 1, 0));
   field.spareObjects.Append(std::make_unique<Entity>());
   rig.f.RunFrames(1);

@@ -39,7 +39,7 @@ TEST(FieldScene, LoadBuildsTheStageAndEveryWalkRunsItsObjects) {
   field.SpawnBullet(static_cast<BulletKind>(2), 0, 0, 0, 0, 0, 1, 0, 0, 0);  // a kind without behaviour
   field.bullets.front()->x = 7;
   field.bullets.front()->y = 600;  // clear of the enemy and the player: it lives on
-  field.SpawnDropItem(41, 0, 0, 2, 0, 0);
+  field.SpawnDropItem(DropItemKind::Coin1, 0, 0, 2, 0, 0);
   field.darkSpaces.Append(std::make_unique<DarkSpace>(&field, 19, 0.0f, 0.0f, 1, 1, 0));
   field.SpawnEnemy(1, static_cast<EnemyType>(25), 7, 9, 0, EnemySpawnBytes{});  // the common frame only, no boss
   field.player.triggerArea = 3;

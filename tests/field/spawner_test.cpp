@@ -36,7 +36,7 @@ TEST(Spawners, EachOneKeepsItsArgumentsInOrder) {
             std::vector<float>({4, 1, 2, 3, 4, 5}));
   EXPECT_EQ(fe->data, &data);
 
-  field.SpawnDropItem(200, 1, 2, 17, 30, 1);
+  field.SpawnDropItem(DropItemKind::ItemIcon, 1, 2, 17, 30, 1);
   const DropItem* d = field.dropItems.back();
   EXPECT_EQ(std::vector<float>({float(d->type), d->x, d->y, float(d->param), float(d->attractDelay),
                                 float(d->persistent)}),

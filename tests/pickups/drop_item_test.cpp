@@ -22,7 +22,7 @@ class DropItemTest : public FieldObjectTest {
  public:
   DropItem& Spawn(int16_t kind, float x, float y, int32_t param = 2, int32_t attractDelay = 0,
                   int16_t persistent = 0) {
-    field().SpawnDropItem(kind, x, y, param, attractDelay, persistent);
+    field().SpawnDropItem(static_cast<DropItemKind>(kind), x, y, param, attractDelay, persistent);
     return *field().dropItems.back();
   }
   // An item this far to the right of the player.

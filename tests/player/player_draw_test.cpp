@@ -198,8 +198,8 @@ TEST(PlayerDraw, HighJumpDrawsItsFadingTrailFirst) {
   p.jumping = 1;
   p.highJumpArmed = 1;
   for (int i = 0; i < 6; ++i) {
-    p.trailX[i] = 500.0f - 10.0f * static_cast<float>(i + 1);
-    p.trailY[i] = 370.0f + 5.0f * static_cast<float>(i + 1);
+    p.trail.x[i] = 500.0f - 10.0f * static_cast<float>(i + 1);
+    p.trail.y[i] = 370.0f + 5.0f * static_cast<float>(i + 1);
   }
   p.MoveVertical(-3);
   const std::vector<Draw> d = rig.DrawOnce();
@@ -214,9 +214,9 @@ TEST(PlayerDraw, HighJumpDrawsItsFadingTrailFirst) {
   EXPECT_EQ(d[6].blendMode, int(KitBlendMode::None));
   EXPECT_EQ(std::vector<int>({d[6].x, d[6].y}), std::vector<int>({440, 302}));
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(p.StateFlag(i), 0);
-  EXPECT_EQ(p.trailX[0], 500.0f);
-  EXPECT_EQ(p.trailY[0], 370.0f);
-  EXPECT_EQ(p.trailX[1], 490.0f);
+  EXPECT_EQ(p.trail.x[0], 500.0f);
+  EXPECT_EQ(p.trail.y[0], 370.0f);
+  EXPECT_EQ(p.trail.x[1], 490.0f);
 }
 
 TEST(PlayerDraw, CastAuraPassesAndTimer) {

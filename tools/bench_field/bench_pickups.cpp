@@ -24,7 +24,10 @@ namespace {
 constexpr int kSheetSide = 64;
 constexpr int kItems = 500;
 constexpr int kAreas = 30;
-constexpr int16_t kKinds[] = {1, 2, 3, 11, 12, 13, 41, 42, 43, 46};
+constexpr DropItemKind kKinds[] = {DropItemKind::HpOrb1, DropItemKind::HpOrb2, DropItemKind::HpOrb3,
+                                   DropItemKind::MpOrb2, DropItemKind::MpOrb4, DropItemKind::MpOrb6,
+                                   DropItemKind::Coin1,  DropItemKind::Coin10, DropItemKind::Coin100,
+                                   DropItemKind::GhostOrb};
 
 void BM_FieldPickups(benchmark::State& state) {
   NoiseSheetKit kit;
