@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -30,6 +32,9 @@ constexpr uint8_t Pause = 15;
 constexpr uint8_t Waiting = 30;
 constexpr uint8_t Starting = 35;
 }  // namespace state
+
+// The voice table her voices play from.
+constexpr VoiceTableKind kVoices = VoiceTableKind::Boss;
 
 // Where she stands on the floor, and the arena's middle point.
 constexpr float kFloorY = 720.0f;

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/area6/akari.h"
+#include "enemy/area6/area6_boss_support.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -76,14 +77,14 @@ void Sink(Enemy& boss) {
 void Teleport(Enemy& boss, FieldWorld& field) {
   if (boss.timerA == 1) {
     boss.invulnerable = 1;
-    late_boss::AppearBurst(field, boss.x, boss.y);
-    PlayEnemySound(SoundEffect::Spawn1);
+    area6::AppearBurst(field, boss.x, boss.y);
+    PlaySound(SoundEffect::Spawn1);
   } else if (boss.timerA == kTeleportReappear) {
     boss.invulnerable = 0;
     boss.x = kCentreX;
     boss.y = kCentreY;
-    late_boss::AppearBurst(field, boss.x, boss.y);
-    PlayEnemySound(SoundEffect::Spawn1);
+    area6::AppearBurst(field, boss.x, boss.y);
+    PlaySound(SoundEffect::Spawn1);
   } else if (boss.timerA == kTeleportEnd) {
     EndMove(boss);
   }

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -19,6 +21,9 @@ constexpr uint8_t Pause = 15;
 constexpr uint8_t Waiting = 30;
 constexpr uint8_t Starting = 35;
 }  // namespace state
+
+// The voice table its voices play from.
+constexpr VoiceTableKind kVoices = VoiceTableKind::Second;
 
 enum class Pose : int16_t {
   Idle = 0,

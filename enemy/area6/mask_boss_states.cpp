@@ -6,9 +6,10 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
-#include "enemy/area6/area6_boss_support.h"
+#include "core/game_math.h"
 #include "enemy/area6/mask_boss.h"
 #include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
@@ -18,9 +19,8 @@
 namespace mask_boss {
 namespace {
 
-using area6::Effect;
-using area6::Shot;
-using area6::Sound;
+using boss_calls::Effect;
+using boss_calls::Shot;
 
 // timerB while moving.
 enum class Kind : int16_t { Ram = 0, CornerPatrol = 1, Chase = 2, Loop = 3 };
@@ -172,7 +172,7 @@ void Loop(Enemy& m, FieldWorld& field) {
     m.wobblePhase = 0;
   }
   AdvanceWobblePhase(m);  // 0 to 2 degrees by a draw, 1 once steady
-  const float a = static_cast<float>(m.wobblePhase) * area6::kPi / 180.0f;
+  const float a = static_cast<float>(m.wobblePhase) * kPi / 180.0f;
   m.velocityX = std::sin(3.0f * a) * 4.0f;
   m.velocityY = std::sin(4.0f * a) * 4.0f;
   m.x += m.velocityX * 0.5f;
@@ -194,7 +194,7 @@ Kind DrawKind() {
 void Move(Enemy& m, FieldWorld& field) {
   if (m.timerE == 1) {
     m.timerB = static_cast<int16_t>(DrawKind());
-    Sound(SoundEffect::Ghost1);
+    PlaySound(SoundEffect::Ghost1);
   }
   ++m.timerE;
   switch (static_cast<Kind>(m.timerB)) {
@@ -242,11 +242,11 @@ void Stream(Enemy& m, FieldWorld& field) {
       break;
     case 2:
       if (m.timerE == kStreamWave) {
-        Sound(SoundEffect::Ghost2);
-        Effect(field, ExplosionType::PowerWave, m.x, m.y + 40.0f, 4);
+        PlaySound(SoundEffect::Ghost2);
+        Effect(field, ExplosionType::PowerWave, m.x, m.y + 40.0f, 0.0f, 0.0f, 4);
       }
       if (m.timerE >= kStreamFirst && m.timerE <= kStreamLast && m.timerE % kStreamEvery == 0) {
-        Sound(SoundEffect::WallHit1);
+        PlaySound(SoundEffect::WallHit1);
         Cross(m, field, static_cast<float>(m.timerD));
         m.timerD = static_cast<int16_t>(m.timerD == 359 ? 0 : m.timerD + 1);
       }

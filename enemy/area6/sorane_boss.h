@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -20,6 +22,9 @@ constexpr uint8_t Defeated = 10;
 constexpr uint8_t Intro = 12;
 constexpr uint8_t Pause = 15;
 }  // namespace state
+
+// The voice table its voices play from.
+constexpr VoiceTableKind kVoices = VoiceTableKind::Heroine;
 
 enum class Pose : int16_t {
   Idle = 0,
