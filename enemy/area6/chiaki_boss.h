@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/sound.h"
+#include "enemy/enemy_type.h"
 
 class Enemy;
 class FieldWorld;
@@ -15,11 +16,11 @@ namespace chiaki_boss {
 
 namespace state {
 constexpr uint8_t Attacking = 2;
-constexpr uint8_t Defeated = 10;
-constexpr uint8_t Created = 12;
+constexpr uint8_t Defeated = EnemyState::Dying;
+constexpr uint8_t Created = EnemyState::New;
 constexpr uint8_t Pause = 15;
-constexpr uint8_t Waiting = 30;
-constexpr uint8_t Starting = 35;
+constexpr uint8_t Waiting = EnemyState::WaitForEvent;
+constexpr uint8_t Starting = EnemyState::EventFight;
 }  // namespace state
 
 // The voice table its voices play from.

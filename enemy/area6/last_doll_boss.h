@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_type.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -23,8 +25,8 @@ enum class Pose : int16_t {
 namespace state {
 constexpr uint8_t Moving = 1;
 constexpr uint8_t Attacking = 2;
-constexpr uint8_t Defeated = 10;
-constexpr uint8_t Appearing = 12;
+constexpr uint8_t Defeated = EnemyState::Dying;
+constexpr uint8_t Appearing = EnemyState::New;
 constexpr uint8_t Pause = 15;
 }  // namespace state
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/sound.h"
+#include "enemy/enemy_type.h"
 
 class Enemy;
 class FieldWorld;
@@ -18,8 +19,8 @@ namespace state {
 constexpr uint8_t Moving = 1;
 constexpr uint8_t Attacking = 2;
 constexpr uint8_t LastSpell = 4;
-constexpr uint8_t Defeated = 10;
-constexpr uint8_t Intro = 12;
+constexpr uint8_t Defeated = EnemyState::Dying;
+constexpr uint8_t Intro = EnemyState::New;
 constexpr uint8_t Pause = 15;
 }  // namespace state
 
