@@ -1,7 +1,7 @@
 // The beast bosses' family: the frog, the fox and the snake, each on the
 // area bosses' shared frame with its own hooks.
 #include "enemy/beasts/beast_bosses.h"
-#include "enemy/bosses/area_boss_frame.h"
+#include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_behaviour_routes.h"
 

@@ -1,4 +1,4 @@
-// The fairies' behaviours, one file each, joined in fairy_family.cpp.
+// The fairies' behaviours, one file each, joined in fairy_behaviours.cpp.
 #pragma once
 
 class Enemy;

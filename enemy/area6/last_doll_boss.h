@@ -1,0 +1,74 @@
+// The last doll boss (type 86): the largest doll, floating over a low arena.
+// It glides and sways, then charges and slashes, throws exploding dolls and
+// blade dolls, fires a glowing doll or chases the player, and dies in a
+// 450-frame collapse under four light rings. Drawing, states and attacks
+// are in files of their own; the frame around them is the area bosses'
+// shared one.
+#pragma once
+#include <cstdint>
+
+#include "enemy/enemy_slots.h"
+#include "enemy/enemy_type.h"
+
+class Enemy;
+class FieldWorld;
+
+namespace last_doll {
+
+enum class Pose : int16_t {
+  Idle = 0,
+  Throw = 3,
+  Charging = 8,
+  Chase = 14,
+  Defeated = 30,
+};
+
+// The general slots by what the last doll keeps in them.
+template <class E>
+struct LastDollSlots {
+  explicit LastDollSlots(E& e)
+      : actionFrame(e.timerA),
+        move(e.timerB),
+        attack(e.timerB),
+        wait(e.timerB),
+        step(e.timerC),
+        firstRing(e.timerA),
+        secondRing(e.timerB),
+        thirdRing(e.timerC),
+        fourthRing(e.timerD) {}
+  SlotRef<E, int16_t> actionFrame;  // timerA: frame of the move or attack, 0 = choose one
+  SlotRef<E, int16_t> move;         // timerB: the chosen move (0-3)
+  SlotRef<E, int16_t> attack;       // timerB: the chosen attack (0-6)
+  SlotRef<E, int16_t> wait;         // timerB: the wait of the appearance and the pause
+  SlotRef<E, int16_t> step;         // timerC: step inside the charging slash
+  SlotRef<E, int16_t> firstRing;    // timerA: the collapse's first ring angle (degrees)
+  SlotRef<E, int16_t> secondRing;   // timerB: the second ring angle
+  SlotRef<E, int16_t> thirdRing;    // timerC: the third ring angle
+  SlotRef<E, int16_t> fourthRing;   // timerD: the fourth ring angle
+};
+
+namespace state {
+constexpr uint8_t Moving = 1;
+constexpr uint8_t Attacking = 2;
+constexpr uint8_t Defeated = EnemyState::Dying;
+constexpr uint8_t Appearing = EnemyState::New;
+constexpr uint8_t Pause = 15;
+}  // namespace state
+
+// The frame of the collapse at which the doll is gone.
+constexpr int16_t kCollapseEnd = 450;
+// The chase pose's frame the attack sets to let the held cells go.
+constexpr int16_t kChaseRelease = 111;
+
+// Appearing (state 12): a short wait, then the pause before the first
+// attack.
+void Appear(Enemy& doll, FieldWorld& field);
+// Draws the pose (the collapse's rings, sounds and bursts with pose 30) and
+// advances its counters while the field runs.
+void Draw(Enemy& doll, FieldWorld& field);
+// The pause, the moves, the attacks and the defeat.
+void Act(Enemy& doll, FieldWorld& field);
+// The attacks (state 2).
+void Attack(Enemy& doll, FieldWorld& field);
+
+}  // namespace last_doll

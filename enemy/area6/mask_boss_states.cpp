@@ -1,0 +1,329 @@
+// The mask's states. Moving (1) draws a move kind on its second frame and
+// runs the kind it holds: a ram, a corner patrol, a chase or a looping
+// figure; a pause (15) of five frames; the centre stream (2); and dying
+// (10), whose own counter splits the mask and ends it once the rolling
+// half has rolled its course.
+#include <cmath>
+
+#include "core/draw_helpers.h"
+#include "core/game_math.h"
+#include "enemy/area6/mask_boss.h"
+#include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/boss_shared/boss_calls.h"
+#include "enemy/enemy.h"
+#include "enemy/enemy_helpers.h"
+#include "field/field_world.h"
+#include "platform/kit_system.h"
+#include "player/player.h"
+
+namespace mask_boss {
+namespace {
+
+using boss_calls::Effect;
+using boss_calls::Shot;
+
+enum class Kind : int16_t { Ram = 0, CornerPatrol = 1, Chase = 2, Loop = 3 };
+
+struct KindDraw {
+  int below;  // taken while KitRandom(100) is below this
+  Kind kind;
+};
+// Steps of the corner patrol.
+enum PatrolStep : int16_t { PatrolStart = 0, PatrolAim = 1, PatrolFly = 2, PatrolWait = 3 };
+// Steps of the centre stream.
+enum StreamStep : int16_t { StreamSetOut = 0, StreamApproach = 1, StreamFire = 2 };
+
+constexpr KindDraw kKindDraws[] = {
+    {20, Kind::Ram}, {35, Kind::CornerPatrol}, {60, Kind::Chase}, {101, Kind::Loop}};
+
+struct Point {
+  float x, y;
+};
+constexpr Point kCorners[] = {{1760.0f, 280.0f}, {1760.0f, 680.0f}, {2360.0f, 680.0f}, {2360.0f, 280.0f}};
+constexpr Point kCentre = {2080.0f, 480.0f};
+
+constexpr int kNear = 80;            // a ram or a chase is close enough
+constexpr int kSlowWithin = 160;     // a chase slows down inside this
+constexpr float kRamSpeed = 8.0f;
+constexpr float kPatrolSpeed = 15.0f;
+constexpr int kCornerReached = 40;
+constexpr int16_t kCornerWait = 40;  // frames at a corner, less one
+constexpr int16_t kPatrolLength = 500;
+constexpr int16_t kChaseLength = 400;
+constexpr int16_t kLoopLength = 450;
+constexpr int16_t kChaseShotEvery = 60;
+constexpr int16_t kLoopShotEvery = 90;
+constexpr int16_t kPauseLength = 5;
+
+constexpr int16_t kStreamWave = 240;
+constexpr int16_t kStreamFirst = 301;
+constexpr int16_t kStreamLast = 389;
+constexpr int16_t kStreamEvery = 5;
+constexpr int16_t kStreamEnd = 460;
+constexpr int kCentreReached = 20;
+
+constexpr int16_t kLooseHalfFadesAfter = 130;
+constexpr int16_t kRollLength = 100;
+
+void ZeroCounters(Enemy& m) {
+  MaskSlots slots(m);
+  slots.step = slots.moveKind = slots.corner = slots.cornerWait = slots.stateFrame = 0;
+}
+
+void EndMove(Enemy& m) {
+  m.state = state::Pausing;
+  m.SetPose(static_cast<int16_t>(Pose::Flying), true);
+  ZeroCounters(m);
+}
+
+float AngleTo(const Enemy& m, float x, float y) { return std::atan2(y - m.y, x - m.x); }
+
+void HeadFor(Enemy& m, float x, float y, float speed) {
+  const float a = AngleTo(m, x, y);
+  m.velocityX = std::cos(a) * speed;
+  m.velocityY = std::sin(a) * speed;
+}
+
+void Travel(Enemy& m) {
+  m.x += m.velocityX;
+  m.y += m.velocityY;
+}
+
+int DistanceToGoal(const Enemy& m) { return PointDistance(m.x, m.y, m.targetX, m.targetY); }
+
+// An aimed cross of four shots from the mask; the emitter aims itself, so
+// the angle passed is only carried along.
+void Cross(Enemy& m, FieldWorld& field, float angle) {
+  Shot(field, BulletKind::AimedCross, m.x, m.y, angle, 3.0f, 1.01f, 0.0f, 0.0f);
+}
+
+bool SetUpFrame(const Enemy& m) { return MaskSlots(m).stateFrame == 1; }
+
+void Ram(Enemy& m, FieldWorld& field) {
+  if (SetUpFrame(m)) {
+    if (const Player* p = field.GetPlayer()) {
+      m.targetX = p->x;
+      m.targetY = p->y;
+    }
+    HeadFor(m, m.targetX, m.targetY, kRamSpeed);
+    return;
+  }
+  Travel(m);
+  if (DistanceToGoal(m) < kNear) EndMove(m);
+}
+
+void AimAtCorner(Enemy& m) {
+  MaskSlots slots(m);
+  const Point& c = kCorners[static_cast<size_t>(slots.corner) % std::size(kCorners)];
+  m.targetX = c.x;
+  m.targetY = c.y;
+  HeadFor(m, c.x, c.y, kPatrolSpeed);
+}
+
+void CornerPatrol(Enemy& m) {
+  MaskSlots slots(m);
+  switch (slots.step) {
+    case PatrolStart:
+      slots.step = PatrolAim;
+      slots.corner = 0;
+      break;
+    case PatrolAim:
+      AimAtCorner(m);
+      slots.step = PatrolFly;
+      break;
+    case PatrolFly:
+      Travel(m);
+      if (DistanceToGoal(m) < kCornerReached) {
+        slots.step = PatrolWait;
+        slots.cornerWait = 0;
+      }
+      break;
+    case PatrolWait:
+      ++slots.cornerWait;
+      if (slots.cornerWait <= kCornerWait) break;
+      if (slots.stateFrame > kPatrolLength) {
+        EndMove(m);
+        break;
+      }
+      slots.step = PatrolAim;
+      slots.corner = static_cast<int16_t>((slots.corner + 1) % static_cast<int16_t>(std::size(kCorners)));
+      break;
+    default:
+      break;
+  }
+}
+
+void Chase(Enemy& m, FieldWorld& field) {
+  MaskSlots slots(m);
+  if (SetUpFrame(m)) m.speed = 5.0f;
+  if (slots.stateFrame < kChaseLength) {
+    if (const Player* p = field.GetPlayer()) {
+      m.targetX = p->x;
+      m.targetY = p->y;
+    }
+    const int d = DistanceToGoal(m);
+    if (d >= kNear) {
+      if (d < kSlowWithin) {
+        if (m.speed > 1.0f) m.speed -= 0.3f;
+      } else if (m.speed < 8.0f) {
+        m.speed += 0.3f;
+      }
+      HeadFor(m, m.targetX, m.targetY, m.speed);
+      Travel(m);
+    }
+  }
+  if (slots.stateFrame % kChaseShotEvery == 0) Cross(m, field, 0.0f);
+  if (slots.stateFrame == kChaseLength) EndMove(m);
+}
+
+void Loop(Enemy& m, FieldWorld& field) {
+  MaskSlots slots(m);
+  if (SetUpFrame(m)) {
+    m.velocityX = m.velocityY = 0.0f;
+    m.wobblePhase = 0;
+  }
+  AdvanceWobblePhase(m);  // 0 to 2 degrees by a draw, 1 once steady
+  const float a = static_cast<float>(m.wobblePhase) * kPi / 180.0f;
+  m.velocityX = std::sin(3.0f * a) * 4.0f;
+  m.velocityY = std::sin(4.0f * a) * 4.0f;
+  m.x += m.velocityX * 0.5f;
+  m.y += m.velocityY * 0.5f;
+  if (slots.stateFrame % kLoopShotEvery == 0) Cross(m, field, 0.0f);
+  if (slots.stateFrame > kLoopLength) EndMove(m);
+}
+
+Kind DrawKind() {
+  const int r = KitRandom(100);
+  for (const KindDraw& d : kKindDraws) {
+    if (r < d.below) return d.kind;
+  }
+  return Kind::Loop;
+}
+
+// The kind held on entry runs its set-up on the state's first frame; the
+// kind drawn on the second frame then runs on without one.
+void Move(Enemy& m, FieldWorld& field) {
+  MaskSlots slots(m);
+  if (slots.stateFrame == 1) {
+    slots.moveKind = static_cast<int16_t>(DrawKind());
+    PlaySound(SoundEffect::Ghost1);
+  }
+  ++slots.stateFrame;
+  switch (static_cast<Kind>(slots.moveKind)) {
+    case Kind::Ram:
+      Ram(m, field);
+      break;
+    case Kind::CornerPatrol:
+      CornerPatrol(m);
+      break;
+    case Kind::Chase:
+      Chase(m, field);
+      break;
+    case Kind::Loop:
+      Loop(m, field);
+      break;
+    default:
+      break;
+  }
+}
+
+void Pause(Enemy& m) {
+  MaskSlots slots(m);
+  ++slots.stateFrame;
+  if (slots.stateFrame != kPauseLength) return;
+  ZeroCounters(m);
+  m.state = state::Attacking;
+}
+
+void Stream(Enemy& m, FieldWorld& field) {
+  MaskSlots slots(m);
+  ++slots.stateFrame;
+  switch (slots.step) {
+    case StreamSetOut:
+      m.speed = 7.0f;
+      slots.step = StreamApproach;
+      break;
+    case StreamApproach:
+      m.targetX = kCentre.x;
+      m.targetY = kCentre.y;
+      HeadFor(m, kCentre.x, kCentre.y, m.speed);
+      if (m.speed > 4.0f) m.speed -= 0.2f;
+      Travel(m);
+      if (DistanceToGoal(m) < kCentreReached) {
+        slots.step = StreamFire;
+        slots.streamAngle = 0;
+      }
+      break;
+    case StreamFire: {
+      if (slots.stateFrame == kStreamWave) {
+        PlaySound(SoundEffect::Ghost2);
+        Effect(field, ExplosionType::PowerWave, m.x, m.y + 40.0f, 0.0f, 0.0f, 4);
+      }
+      const int16_t t = slots.stateFrame;
+      if (t >= kStreamFirst && t <= kStreamLast && t % kStreamEvery == 0) {
+        PlaySound(SoundEffect::WallHit1);
+        Cross(m, field, static_cast<float>(slots.streamAngle));
+        slots.streamAngle = static_cast<int16_t>(slots.streamAngle == 359 ? 0 : slots.streamAngle + 1);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  if (slots.stateFrame != kStreamEnd) return;
+  m.state = state::Moving;
+  m.SetPose(static_cast<int16_t>(Pose::Flying), true);
+  slots.step = 0;
+  slots.moveKind = static_cast<int16_t>(KitRandom(3));  // the kind whose set-up runs first
+  slots.corner = slots.stateFrame = 0;
+}
+
+void Die(Enemy& m, FieldWorld& field) {
+  MaskSlots slots(m);
+  if (m.frame == 0) {
+    slots.fadeFrame = slots.rollFrame = 0;
+    m.SetPose(static_cast<int16_t>(Pose::Dying), true);
+  }
+  ++m.frame;
+  if (m.frame > kLooseHalfFadesAfter) ++slots.fadeFrame;
+  if (slots.rollFrame > kRollLength && m.dead == 0) {
+    m.dead = 1;
+    OnBossDefeated(field, m);
+  }
+}
+
+constexpr area_boss::Hooks kHooks = {
+    &Draw, &Act, state::Moving, area_boss::kOwnDeath, area_boss::WindowStop::AtDrawing, area_boss::Marks::Strike,
+};
+
+}  // namespace
+
+void Act(Enemy& m, FieldWorld& field) {
+  switch (m.state) {
+    case state::Moving:
+      Move(m, field);
+      break;
+    case state::Pausing:
+      Pause(m);
+      break;
+    case state::Attacking:
+      Stream(m, field);
+      break;
+    case EnemyState::Dying:
+      Die(m, field);
+      break;
+    default:
+      break;  // any other state only draws its strike mark
+  }
+}
+
+bool Update(Enemy& m, FieldWorld& field) {
+  const bool appearing = m.state == EnemyState::New;
+  const bool tail = area_boss::RunFrame(m, field, kHooks);
+  // The appearance ends with every work counter at 0, so the first move
+  // runs the ram's set-up.
+  if (appearing && m.state != EnemyState::New) ZeroCounters(m);
+  return tail;
+}
+
+}  // namespace mask_boss
