@@ -61,9 +61,6 @@ enum class Pose : int16_t {
   Defeated = 30,
 };
 
-// The behaviour routed to type 89.
-bool Update(Enemy& chiaki, FieldWorld& field);
-
 // Draws the pose and advances its counter while the field runs.
 void Draw(Enemy& chiaki, FieldWorld& field);
 // The attack state (2).

@@ -7,6 +7,7 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_math.h"
+#include "enemy/area6/area6_behaviours.h"
 #include "enemy/area6/mask_boss.h"
 #include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/boss_shared/boss_calls.h"
@@ -317,7 +318,10 @@ void Act(Enemy& m, FieldWorld& field) {
   }
 }
 
-bool Update(Enemy& m, FieldWorld& field) {
+}  // namespace mask_boss
+
+bool UpdateMaskBoss(Enemy& m, FieldWorld& field) {
+  using namespace mask_boss;
   const bool appearing = m.state == EnemyState::New;
   const bool tail = area_boss::RunFrame(m, field, kHooks);
   // The appearance ends with every work counter at 0, so the first move
@@ -325,5 +329,3 @@ bool Update(Enemy& m, FieldWorld& field) {
   if (appearing && m.state != EnemyState::New) ZeroCounters(m);
   return tail;
 }
-
-}  // namespace mask_boss

@@ -75,9 +75,6 @@ enum class Pose : int16_t {
 constexpr float kArenaLeft = 1600.0f;
 constexpr float kArenaRight = 2520.0f;
 
-// The behaviour routed to type 92.
-bool Update(Enemy& sorane, FieldWorld& field);
-
 // Draws the pose and advances its counter (pose 30 also under a window;
 // it ends in the last spell's state).
 void Draw(Enemy& sorane, FieldWorld& field);

@@ -13,13 +13,13 @@ constexpr EnemyBehaviourEntry Entry(EnemyType type, EnemyBehaviour run) {
 }
 
 constexpr std::array kFairyEntries = {
-    Entry(EnemyType::Bomber, fairy::RunBomber),
-    Entry(EnemyType::SmallFairy, fairy::RunSmallFairy),
-    Entry(EnemyType::MediumFairy, fairy::RunMediumFairy),
-    Entry(EnemyType::LargeFairy, fairy::RunLargeFairy),
-    Entry(EnemyType::BigFairy, fairy::RunBigFairy),
-    Entry(EnemyType::ShooterFairy, fairy::RunShooterFairy),
-    Entry(EnemyType::LargeFairy2, fairy::RunLargeFairy),  // released by breakable blocks; the same fairy
+    Entry(EnemyType::Bomber, UpdateBomber),
+    Entry(EnemyType::SmallFairy, UpdateSmallFairy),
+    Entry(EnemyType::MediumFairy, UpdateMediumFairy),
+    Entry(EnemyType::LargeFairy, UpdateLargeFairy),
+    Entry(EnemyType::BigFairy, UpdateBigFairy),
+    Entry(EnemyType::ShooterFairy, UpdateShooterFairy),
+    Entry(EnemyType::LargeFairy2, UpdateLargeFairy),  // released by breakable blocks; the same fairy
 };
 
 }  // namespace

@@ -89,7 +89,10 @@ void Sweeping(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunShooterFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateShooterFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   DrawCircleFairy(e, field, kSheets);
   switch (e.state) {
     case EnemyState::New:
@@ -109,5 +112,3 @@ bool RunShooterFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

@@ -1,5 +1,7 @@
 // The beast bosses' family: the frog, the fox and the snake, each on the
 // area bosses' shared frame with its own hooks.
+#include "enemy/beasts/beast_behaviours.h"
+
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/enemy.h"
@@ -40,18 +42,18 @@ constexpr area_boss::Hooks kSnakeHooks = {
     .appeared = &snake_boss::Appeared,
 };
 
-bool FrogBoss(Enemy& frog, FieldWorld& field) { return area_boss::RunFrame(frog, field, kFrogHooks); }
-bool FoxBoss(Enemy& fox, FieldWorld& field) { return area_boss::RunFrame(fox, field, kFoxHooks); }
-bool SnakeBoss(Enemy& snake, FieldWorld& field) { return area_boss::RunFrame(snake, field, kSnakeHooks); }
-
 constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
 
 constexpr EnemyBehaviourEntry kBeastBosses[] = {
-    {Route(EnemyType::FrogBoss), &FrogBoss},
-    {Route(EnemyType::FoxBoss), &FoxBoss},
-    {Route(EnemyType::SnakeBoss), &SnakeBoss},
+    {Route(EnemyType::FrogBoss), &UpdateFrogBoss},
+    {Route(EnemyType::FoxBoss), &UpdateFoxBoss},
+    {Route(EnemyType::SnakeBoss), &UpdateSnakeBoss},
 };
 
 }  // namespace
 
-std::span<const EnemyBehaviourEntry> BeastBossBehaviours() { return kBeastBosses; }
+bool UpdateFrogBoss(Enemy& frog, FieldWorld& field) { return area_boss::RunFrame(frog, field, kFrogHooks); }
+bool UpdateFoxBoss(Enemy& fox, FieldWorld& field) { return area_boss::RunFrame(fox, field, kFoxHooks); }
+bool UpdateSnakeBoss(Enemy& snake, FieldWorld& field) { return area_boss::RunFrame(snake, field, kSnakeHooks); }
+
+std::span<const EnemyBehaviourEntry> BeastBehaviours() { return kBeastBosses; }
