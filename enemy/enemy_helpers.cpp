@@ -240,8 +240,6 @@ void DrawEnemyCellUnmirrored(const Enemy& enemy, KitHandle sheet, int column, in
   DrawCell(enemy, sheet, column, row, width, height, dx, dy, false);
 }
 
-void PlayEnemySound(SoundEffect effect) { PlaySound(effect); }
-
 bool TouchesSolidBlock(const Enemy& enemy, FieldWorld& field) {
   return field.blockIndex.TouchesSolid(enemy.GetHitRect());
 }

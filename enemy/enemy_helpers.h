@@ -35,9 +35,6 @@ void DrawEnemyCell(const Enemy& enemy, KitHandle sheet, int column, int row, int
 void DrawEnemyCellUnmirrored(const Enemy& enemy, KitHandle sheet, int column, int row, int width,
                              int height, int dx, int dy);
 
-// PlaySound under its older name, for the callers not yet moved to it.
-void PlayEnemySound(SoundEffect effect);
-
 // Whether the enemy's hit rectangle touches a solid block.
 bool TouchesSolidBlock(const Enemy& enemy, FieldWorld& field);
 

@@ -6,7 +6,9 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound.h"
 #include "enemy/enemy_slots.h"
+#include "enemy/enemy_type.h"
 
 class Enemy;
 class FieldWorld;
@@ -46,12 +48,15 @@ struct AkariSlots {
 namespace state {
 constexpr uint8_t Moving = 1;
 constexpr uint8_t Attacking = 2;
-constexpr uint8_t Defeated = 10;
-constexpr uint8_t Created = 12;
+constexpr uint8_t Defeated = EnemyState::Dying;
+constexpr uint8_t Created = EnemyState::New;
 constexpr uint8_t Pause = 15;
-constexpr uint8_t Waiting = 30;
-constexpr uint8_t Starting = 35;
+constexpr uint8_t Waiting = EnemyState::WaitForEvent;
+constexpr uint8_t Starting = EnemyState::EventFight;
 }  // namespace state
+
+// The voice table her voices play from.
+constexpr VoiceTableKind kVoices = VoiceTableKind::Boss;
 
 // Where she stands on the floor, and the arena's middle point.
 constexpr float kFloorY = 720.0f;

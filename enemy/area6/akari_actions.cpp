@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/area6/akari.h"
+#include "enemy/area6/area6_boss_support.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -78,14 +79,14 @@ void Teleport(Enemy& boss, FieldWorld& field) {
   AkariSlots slots(boss);
   if (slots.actionFrame == 1) {
     boss.invulnerable = 1;
-    late_boss::AppearBurst(field, boss.x, boss.y);
-    PlayEnemySound(SoundEffect::Spawn1);
+    area6::AppearBurst(field, boss.x, boss.y);
+    PlaySound(SoundEffect::Spawn1);
   } else if (slots.actionFrame == kTeleportReappear) {
     boss.invulnerable = 0;
     boss.x = kCentreX;
     boss.y = kCentreY;
-    late_boss::AppearBurst(field, boss.x, boss.y);
-    PlayEnemySound(SoundEffect::Spawn1);
+    area6::AppearBurst(field, boss.x, boss.y);
+    PlaySound(SoundEffect::Spawn1);
   } else if (slots.actionFrame == kTeleportEnd) {
     EndMove(boss);
   }

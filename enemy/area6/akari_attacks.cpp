@@ -5,9 +5,11 @@
 #include <span>
 
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/area6/akari.h"
+#include "enemy/area6/area6_boss_support.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -18,8 +20,10 @@
 namespace akari {
 namespace {
 
-using late_boss::Effect;
-using late_boss::Shot;
+using boss_calls::Effect;
+using boss_calls::EndAttack;
+using boss_calls::Shot;
+using boss_calls::Voice;
 
 enum class AttackKind : int16_t {
   FireBurst = 0,
@@ -33,14 +37,6 @@ enum class AttackKind : int16_t {
 
 constexpr int kRandomAttacks = 4;  // KitRandom(4): attacks 0 to 4
 constexpr int16_t kCycleLength = 4;
-
-void Voice(int index, int percent) { PlayVoiceByChance(index, VoiceTableKind::Boss, Game(), false, percent); }
-
-void EndAttack(Enemy& boss) {
-  AkariSlots slots(boss);
-  slots.actionFrame = slots.attack = slots.volley = 0;
-  boss.state = state::Moving;
-}
 
 bool InSecondHalf(const Enemy& boss) {
   return boss.maxHp <= 0 || static_cast<float>(boss.hp) / static_cast<float>(boss.maxHp) <= 0.5f;
@@ -72,14 +68,14 @@ void FireBurst(Enemy& boss, FieldWorld& field) {
       break;
     case 30:
       Effect(field, ExplosionType::Charge, x - 5.0f, y - 50.0f);
-      PlayEnemySound(SoundEffect::Ghost2);
-      Voice(8, 50);
+      PlaySound(SoundEffect::Ghost2);
+      Voice(kVoices, 8, 50);
       break;
     case 60:
       Effect(field, ExplosionType::Destroy, x - 5.0f, y - 50.0f);
       break;
     case 90:
-      PlayEnemySound(SoundEffect::Ghost4);
+      PlaySound(SoundEffect::Ghost4);
       for (int i = 0; i < 5; ++i) {
         Effect(field, ExplosionType::FireTrail, x - 5.0f, y - 100.0f);
         // The cast orbs carry the points they fly to in their velocity.
@@ -88,22 +84,22 @@ void FireBurst(Enemy& boss, FieldWorld& field) {
       }
       break;
   }
-  if (slots.actionFrame > 200) EndAttack(boss);
+  if (slots.actionFrame > 200) EndAttack(boss, state::Moving);
 }
 
 void TwinWaves(Enemy& boss, FieldWorld& field) {
   AkariSlots slots(boss);
   if (slots.actionFrame == 1) SetPose(boss, Pose::Slash);
   if (slots.actionFrame == 20) {
-    Voice(1, 75);
+    Voice(kVoices, 1, 75);
     Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, 0.0f, 1.0f);
-    Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, late_boss::kPi, 1.0f);
-    PlayEnemySound(SoundEffect::Kama1);
-    PlayEnemySound(SoundEffect::Ghost1);
+    Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 4.0f, 1.01f, kPi, 1.0f);
+    PlaySound(SoundEffect::Kama1);
+    PlaySound(SoundEffect::Ghost1);
   }
   if (slots.actionFrame > 150) {
     SetPose(boss, Pose::Idle);
-    EndAttack(boss);
+    EndAttack(boss, state::Moving);
   }
 }
 
@@ -116,7 +112,7 @@ constexpr SweepStep kSweep[] = {
     {30, 0.0f, BulletKind::AimedCross},          {60, 5.7596f, BulletKind::AimedDiagonalCross},
     {90, 5.2360f, BulletKind::AimedCross},       {120, 4.7124f, BulletKind::AimedDiagonalCross},
     {150, 4.1888f, BulletKind::AimedCross},      {180, 3.6652f, BulletKind::AimedDiagonalCross},
-    {210, late_boss::kPi, BulletKind::AimedCross},
+    {210, kPi, BulletKind::AimedCross},
 };
 
 void SweepingWaves(Enemy& boss, FieldWorld& field) {
@@ -126,12 +122,12 @@ void SweepingWaves(Enemy& boss, FieldWorld& field) {
     if (slots.actionFrame != s.frame) continue;
     Shot(field, BulletKind::KatanaWave, boss.x, boss.y, 0.0f, 3.0f, 1.01f, s.waveVariant, 1.0f);
     Shot(field, s.emitter, boss.x, boss.y, 0.0f, 3.0f, 1.01f);
-    PlayEnemySound(SoundEffect::Kama1);
-    if (s.frame == kSweep[0].frame) Voice(2, 75);
+    PlaySound(SoundEffect::Kama1);
+    if (s.frame == kSweep[0].frame) Voice(kVoices, 2, 75);
   }
   if (slots.actionFrame > 300) {
     SetPose(boss, Pose::Idle);
-    EndAttack(boss);
+    EndAttack(boss, state::Moving);
   }
 }
 
@@ -155,14 +151,14 @@ void PillarAndRain(Enemy& boss, FieldWorld& field) {
   if (slots.actionFrame >= kRainFirst && slots.actionFrame <= kRainLast) {
     const float variant = 1.2f - 0.1f * static_cast<float>(slots.actionFrame - kRainFirst);
     for (float d : kRainOffsets) {
-      Shot(field, BulletKind::WallBurstShot, boss.x + d, kRainTop, late_boss::kHalfPi, 20.0f, 1.0f, variant);
+      Shot(field, BulletKind::WallBurstShot, boss.x + d, kRainTop, area6::kHalfPi, 20.0f, 1.0f, variant);
     }
     if (slots.actionFrame == kRainFirst) {
-      PlayEnemySound(SoundEffect::SpExp2);
-      PlayEnemySound(SoundEffect::SpellTou1);
+      PlaySound(SoundEffect::SpExp2);
+      PlaySound(SoundEffect::SpellTou1);
     }
   }
-  if (slots.actionFrame > 220) EndAttack(boss);
+  if (slots.actionFrame > 220) EndAttack(boss, state::Moving);
 }
 
 struct SpearPoint {
@@ -181,7 +177,7 @@ void DollSpears(Enemy& boss, FieldWorld& field) {
   if (slots.actionFrame == 1) {
     slots.spearPattern = static_cast<int16_t>(KitRandom(1));
     SetPose(boss, Pose::Cast);
-    Voice(slots.spearPattern == 0 ? 3 : 4, 100);
+    Voice(kVoices, slots.spearPattern == 0 ? 3 : 4, 100);
   }
   const Player* player = field.GetPlayer();
   const float side = player != nullptr && boss.x < player->x ? -1.0f : 1.0f;
@@ -195,12 +191,12 @@ void DollSpears(Enemy& boss, FieldWorld& field) {
          boss.x + p.away * side, boss.y + p.dy);
   }
   const int16_t t = slots.actionFrame;
-  if (t >= 35 && t <= 140 && t % 5 == 0) PlayEnemySound(SoundEffect::KatanaSwing1);
+  if (t >= 35 && t <= 140 && t % 5 == 0) PlaySound(SoundEffect::KatanaSwing1);
   if (slots.actionFrame >= kVolleyRestart) {
     slots.actionFrame = 2;
     if (++slots.volley >= kVolleys) {
       slots.cycle = 0;  // the second half's cycle starts over
-      EndAttack(boss);
+      EndAttack(boss, state::Moving);
     }
   }
 }
@@ -213,19 +209,19 @@ void WillOWisp(Enemy& boss, FieldWorld& field) {
   switch (slots.actionFrame) {
     case 1:
       SetPose(boss, Pose::Cast);
-      Voice(5, 75);
+      Voice(kVoices, 5, 75);
       break;
     case 30:
-      PlayEnemySound(SoundEffect::Ghost2);
+      PlaySound(SoundEffect::Ghost2);
       Effect(field, ExplosionType::Charge, kWispX, kWispY);
       break;
     case 60:
       Effect(field, ExplosionType::Destroy, kWispX, kWispY);
       Effect(field, ExplosionType::AkariAppear, kWispX, kWispY);
-      PlayEnemySound(SoundEffect::Spawn1);
+      PlaySound(SoundEffect::Spawn1);
       break;
     case 180:
-      EndAttack(boss);
+      EndAttack(boss, state::Moving);
       break;
   }
 }
@@ -234,16 +230,16 @@ void Special(Enemy& boss, FieldWorld& field) {
   AkariSlots slots(boss);
   if (slots.actionFrame == 1) {
     SetPose(boss, Pose::Cast);
-    Voice(7, 75);
+    Voice(kVoices, 7, 75);
   }
   if (slots.actionFrame == 30) {
     Effect(field, ExplosionType::AkariSpecial, boss.x, boss.y - 80.0f, 0.0f, 0.0f,
            TruncToInt(boss.x - 250.0f), TruncToInt(boss.y - 250.0f));
-    PlayEnemySound(SoundEffect::Katana1);
-    PlayEnemySound(SoundEffect::Spawn1);
-    PlayEnemySound(SoundEffect::SpellGeard1);
+    PlaySound(SoundEffect::Katana1);
+    PlaySound(SoundEffect::Spawn1);
+    PlaySound(SoundEffect::SpellGeard1);
   }
-  if (slots.actionFrame > 900) EndAttack(boss);  // the special effect plays out meanwhile
+  if (slots.actionFrame > 900) EndAttack(boss, state::Moving);  // the special effect plays out meanwhile
 }
 
 }  // namespace

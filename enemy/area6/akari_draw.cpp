@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "enemy/area6/akari.h"
 #include "enemy/area6/akari_poses.h"
+#include "enemy/area6/area6_boss_support.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/boss_shared/pose_table.h"
 #include "enemy/enemy.h"
@@ -47,16 +48,16 @@ constexpr float kSparkDrop = 55.0f;
 
 // The pillar's sounds, sparks and shake by the pose's frame.
 void PillarCues(const Enemy& boss, FieldWorld& field) {
-  if (boss.frame == 5) PlayEnemySound(SoundEffect::Ghost1);
+  if (boss.frame == 5) PlaySound(SoundEffect::Ghost1);
   if (boss.frame < kSparksBefore) {
     const float x = boss.x - kSparkSpread + static_cast<float>(KitRandom(400));
     const float y = boss.y + kSparkDrop;
-    late_boss::Effect(field, ExplosionType::PlasmaFleck, x, y, late_boss::SideThrow());
-    late_boss::Effect(field, ExplosionType::SpearSpark, x, y, late_boss::SideThrow());
+    boss_calls::Effect(field, ExplosionType::PlasmaFleck, x, y, area6::SideThrow());
+    boss_calls::Effect(field, ExplosionType::SpearSpark, x, y, area6::SideThrow());
   }
   if (boss.frame == 76) {
-    PlayEnemySound(SoundEffect::SoraneSpell1);
-    PlayEnemySound(SoundEffect::Fly1);
+    PlaySound(SoundEffect::SoraneSpell1);
+    PlaySound(SoundEffect::Fly1);
   }
   if (boss.frame == 77) StartScreenShake(1, 20);
 }

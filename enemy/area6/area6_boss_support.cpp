@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_state.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
-#include "enemy/enemy_helpers.h"
 #include "field/blocks/index/block_index.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
@@ -12,27 +11,32 @@
 namespace area6 {
 namespace {
 
-constexpr uint8_t kEnemySide = 1;
 constexpr float kSixColumns[] = {2000.0f, 2160.0f, 1880.0f, 2280.0f, 1720.0f, 2440.0f};
 constexpr float kFiveColumns[] = {2080.0f, 1960.0f, 2200.0f, 1840.0f, 2320.0f};
 
 }  // namespace
 
-void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
-          float variant, float turnRate) {
-  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, turnRate);
-}
-
-void Effect(FieldWorld& field, ExplosionType type, float x, float y, int32_t param, int32_t link, int32_t param2,
-            int32_t data) {
-  field.SpawnExplosion(type, x, y, 0.0f, 0.0f, param, link, param2, data);
-}
-
-void Sound(SoundEffect effect) { PlayEnemySound(effect); }
-
 int DrawIndex(int max) { return std::clamp(KitRandom(max), 0, max); }
 
-float Ahead(const Enemy& boss, float distance) { return boss.facing != 0 ? boss.x - distance : boss.x + distance; }
+float SideThrow() { return static_cast<float>(KitRandom(3) - 2); }
+
+void AppearBurst(FieldWorld& field, float x, float y) {
+  constexpr int kPairs = 5;
+  for (int i = 0; i < kPairs; ++i) {
+    boss_calls::Effect(field, ExplosionType::EnemyAppear, x, y, SideThrow());
+    boss_calls::Effect(field, ExplosionType::SpearFlare, x, y, SideThrow());
+  }
+}
+
+void PackBursts(FieldWorld& field, float x, float y, int minSize, int sizeSpread) {
+  constexpr int kBursts = 100;
+  for (int i = 0; i < kBursts; ++i) {
+    const float vx = SideThrow();
+    const int size = KitRandom(sizeSpread) + minSize;
+    const int speedClass = KitRandom(2) + 2;
+    boss_calls::Effect(field, ExplosionType::PackBurst, x, y, vx, 0.0f, size, speedClass);
+  }
+}
 
 Block* FirstBlockUnder(const Enemy& boss, FieldWorld& field, bool platformsToo) {
   return field.blockIndex.FirstSolid(boss.GetHitRect(), platformsToo);

@@ -1,14 +1,10 @@
-// What the last area's three bosses share around their states: a shot on
-// the enemies' side, an effect on the field, x ± d by the facing, the
-// columns of the arena's strike rows, and the first block under a boss
-// in the field's list order.
+// What the last area's bosses and dolls share around their states beyond
+// the boss calls: a table pick, the sideways throw of their glows and
+// bursts, the columns of the arena's strike rows, and the first block under
+// a boss in the field's list order.
 #pragma once
 #include <cstdint>
 #include <span>
-
-#include "core/sound.h"
-#include "field/effects/explosion_type.h"
-#include "player/shots/bullet_kind.h"
 
 class Block;
 class Enemy;
@@ -16,21 +12,23 @@ class FieldWorld;
 
 namespace area6 {
 
-constexpr float kPi = 3.141592f;
-
-// FieldWorld::SpawnBullet on side 1 with parameter 0.
-void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
-          float variant, float turnRate);
-// FieldWorld::SpawnExplosion; nothing outside the field.
-void Effect(FieldWorld& field, ExplosionType type, float x, float y, int32_t param = 0, int32_t link = 0,
-            int32_t param2 = 0, int32_t data = 0);
-void Sound(SoundEffect effect);
+constexpr float kHalfPi = 1.570796f;
 
 // KitRandom(max) held to 0..max, for a draw that picks a table entry.
 int DrawIndex(int max);
 
-// x + d while facing right, x - d while facing left.
-float Ahead(const Enemy& boss, float distance);
+// A horizontal throw of -2 to 1 px a frame, the sideways scatter of the
+// appearing glows and bursts.
+float SideThrow();
+
+// Five pairs of appearing glows and spear flares at (x, y), each thrown
+// sideways at random.
+void AppearBurst(FieldWorld& field, float x, float y);
+
+// 100 pack bursts flying off (x, y): each thrown sideways, its size from
+// minSize up to minSize + sizeSpread and its speed class 2 or 3.
+void PackBursts(FieldWorld& field, float x, float y, int minSize, int sizeSpread);
+
 // The first block of the field's list the boss's hit rectangle meets
 // (solid, or also as a platform when platforms count), or none.
 Block* FirstBlockUnder(const Enemy& boss, FieldWorld& field, bool platformsToo);

@@ -9,8 +9,9 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/sound.h"
+#include "enemy/area6/area6_behaviours.h"
+#include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/doll_aura.h"
-#include "enemy/area6/last_doll_behaviours.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/boss_shared/pose_table.h"
 #include "enemy/enemy.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-using late_boss::Effect;
-using late_boss::Shot;
+using boss_calls::Effect;
+using boss_calls::Shot;
 
 constexpr int16_t kSheetA = 96;  // ./res/gsx/enemy/doll_1.png
 constexpr int16_t kSheetB = 97;  // ./res/gsx/enemy/doll_2.png
@@ -100,10 +101,10 @@ constexpr int kAfterImageRandom = 96;
 void MarkedKillBursts(const Enemy& d, FieldWorld& field) {
   if (d.markedKill == 0) return;
   if (d.frame == 1) {
-    PlayEnemySound(SoundEffect::BYousei1);
-    late_boss::PackBursts(field, d.x, d.y, 4, 8);
+    PlaySound(SoundEffect::BYousei1);
+    area6::PackBursts(field, d.x, d.y, 4, 8);
   } else if (d.frame == 2) {
-    late_boss::PackBursts(field, d.x, d.y, 2, 6);
+    area6::PackBursts(field, d.x, d.y, 2, 6);
   }
 }
 
@@ -189,8 +190,8 @@ void Dasher(Enemy& d, FieldWorld& field) {
       d.SetPose(static_cast<int16_t>(Pose::Slash), true);
       Shot(field, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
       Effect(field, ExplosionType::Slash1, d.x, d.y, 0.0f, 0.0f, d.facing);
-      PlayEnemySound(SoundEffect::Cqc1);
-      PlayEnemySound(SoundEffect::KatanaHit4);
+      PlaySound(SoundEffect::Cqc1);
+      PlaySound(SoundEffect::KatanaHit4);
       slots.stepFrames = 0;
       slots.step = DashRecover;
       break;

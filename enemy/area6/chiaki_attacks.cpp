@@ -6,9 +6,11 @@
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/chiaki_boss.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
@@ -18,11 +20,12 @@
 namespace chiaki_boss {
 namespace {
 
-using area6::Ahead;
-using area6::Effect;
-using area6::kPi;
-using area6::Shot;
-using area6::Sound;
+using boss_calls::Ahead;
+using boss_calls::Effect;
+using boss_calls::EndAttack;
+using boss_calls::Forward;
+using boss_calls::Shot;
+using boss_calls::Voice;
 
 enum class AttackKind : int16_t {
   DashSlash = 0,
@@ -56,24 +59,14 @@ constexpr float kStrikeMarkY = 760.0f;
 constexpr float kStrikeY = 720.0f;
 constexpr float kSlashY = 560.0f;
 
-void Voice(int index, int percent) { PlayVoiceByChance(index, VoiceTableKind::Second, Game(), false, percent); }
-
-void EndAttack(Enemy& c) {
-  ChiakiSlots slots(c);
-  slots.attackFrame = slots.attack = slots.step = 0;
-  c.state = state::Pause;
-}
-
-float Forward(const Enemy& c) { return c.facing != 0 ? kPi : 0.0f; }
-
 // The cut: its sound, a voice, the katana movie and the hidden dash from
 // x + 55 (facing right) or x - 35 (facing left).
 void Cut(Enemy& c, FieldWorld& field, int voice) {
-  Sound(SoundEffect::Kama1);
-  Voice(voice, 100);
+  PlaySound(SoundEffect::Kama1);
+  Voice(kVoices, voice, 100);
   const float x = c.facing != 0 ? c.x - 35.0f : c.x + 55.0f;
   const float y = c.y - 10.0f;
-  Effect(field, ExplosionType::KatanaMovie, x, y, 0, c.facing != 0 ? 1 : 0, 30);
+  Effect(field, ExplosionType::KatanaMovie, x, y, 0.0f, 0.0f, 0, c.facing != 0 ? 1 : 0, 30);
   Shot(field, BulletKind::HiddenDash, x, y, Forward(c), 10.0f, 1.0f, 60.0f, 8.0f);
 }
 
@@ -81,7 +74,7 @@ void IceVolleyShot(Enemy& c, FieldWorld& field) {
   const float variant = static_cast<float>(1 + KitRandom(3));
   Shot(field, BulletKind::IceShard, Ahead(c, 60.0f), c.y - 5.0f, 0.0f, 8.0f, 1.03f, variant, 0.0f);
   Effect(field, ExplosionType::SparkRing, c.facing != 0 ? c.x - 55.0f : c.x + 60.0f, c.y - 5.0f);
-  Sound(SoundEffect::BulletCommon);
+  PlaySound(SoundEffect::BulletCommon);
 }
 
 // Rises by the lift, the lift replacing the fall; true at the top.
@@ -102,7 +95,7 @@ void DashSlash(Enemy& c, FieldWorld& field) {
   if (slots.attackFrame == 8) {
     Cut(c, field, 8);
   }
-  if (slots.attackFrame > 100) EndAttack(c);
+  if (slots.attackFrame > 100) EndAttack(c, state::Pause);
 }
 
 void SwordWaves(Enemy& c, FieldWorld& field) {
@@ -110,10 +103,10 @@ void SwordWaves(Enemy& c, FieldWorld& field) {
   const int16_t t = slots.attackFrame;
   if (t == 1 || t == 60) SetPose(c, Pose::Slash);
   if (t == 8 || t == 68) {
-    Sound(SoundEffect::SpellTou1);
+    PlaySound(SoundEffect::SpellTou1);
     Shot(field, BulletKind::SwordWave, c.x, c.y - 10.0f, Forward(c), 5.0f, 1.0f, 100.0f, 8.0f);
   }
-  if (t > 140) EndAttack(c);
+  if (t > 140) EndAttack(c, state::Pause);
 }
 
 void ChargingSlash(Enemy& c, FieldWorld& field) {
@@ -121,7 +114,7 @@ void ChargingSlash(Enemy& c, FieldWorld& field) {
   switch (slots.step) {
     case ChargeAim:
       SetPose(c, Pose::Dashing);
-      Sound(SoundEffect::Cqc1);
+      PlaySound(SoundEffect::Cqc1);
       if (const Player* p = field.GetPlayer()) {
         c.targetX = p->x - kChargeShort;
         c.facing = p->x < c.x ? 1 : 0;
@@ -140,7 +133,7 @@ void ChargingSlash(Enemy& c, FieldWorld& field) {
       break;
     case ChargeRecover:
       if (slots.attackFrame == 120) SetPose(c, Pose::Ready);
-      if (slots.attackFrame > 150) EndAttack(c);
+      if (slots.attackFrame > 150) EndAttack(c, state::Pause);
       break;
     default:
       break;
@@ -152,18 +145,18 @@ void IceVolley(Enemy& c, FieldWorld& field) {
   const int16_t t = slots.attackFrame;
   if (t == 1) {
     SetPose(c, Pose::CastingHeld);
-    Voice(32, 50);
+    Voice(kVoices, 32, 50);
   }
   c.FacePlayer(field, 20.0f);
   if (t > 40 && t < 80 && t % 5 == 0) IceVolleyShot(c, field);
-  if (t == 180) EndAttack(c);
+  if (t == 180) EndAttack(c, state::Pause);
 }
 
 void JumpingWave(Enemy& c, FieldWorld& field) {
   ChiakiSlots slots(c);
   if (slots.step == JumpRise) {
     if (slots.attackFrame == 1) {
-      Sound(SoundEffect::HJump1);
+      PlaySound(SoundEffect::HJump1);
       SetPose(c, Pose::Jumping);
       c.velocityY = 18.0f;
     }
@@ -175,7 +168,7 @@ void JumpingWave(Enemy& c, FieldWorld& field) {
   c.fallSpeed = 0.0f;
   if (slots.attackFrame == 40) {
     SetPose(c, Pose::Slash);
-    Sound(SoundEffect::SpellTou1);
+    PlaySound(SoundEffect::SpellTou1);
     const Player* p = field.GetPlayer();
     const float angle = p != nullptr ? std::atan2(p->y - c.y, p->x - c.x) : Forward(c);
     const bool right = c.facing == 0;
@@ -184,7 +177,7 @@ void JumpingWave(Enemy& c, FieldWorld& field) {
   }
   if (slots.attackFrame > 140) {
     slots.floating = 0;
-    EndAttack(c);
+    EndAttack(c, state::Pause);
   }
 }
 
@@ -193,13 +186,13 @@ void IceRain(Enemy& c, FieldWorld& field) {
   c.FacePlayer(field, 20.0f);
   if (slots.step == JumpRise) {
     if (slots.attackFrame == 1) {
-      Sound(SoundEffect::HJump1);
+      PlaySound(SoundEffect::HJump1);
       SetPose(c, Pose::Jumping);
       c.velocityY = 17.0f;
     }
     if (Rise(c)) {
       SetPose(c, Pose::Diving);
-      Voice(32, 50);
+      Voice(kVoices, 32, 50);
     }
     return;
   }
@@ -207,7 +200,7 @@ void IceRain(Enemy& c, FieldWorld& field) {
   const int16_t t = slots.attackFrame;
   if (t == 40) SetPose(c, Pose::Casting);
   if (t > 40 && t < 100 && t % 5 == 0) IceVolleyShot(c, field);
-  if (t > 200) EndAttack(c);
+  if (t > 200) EndAttack(c, state::Pause);
 }
 
 void GatherPower(Enemy& c, FieldWorld& field) {
@@ -215,7 +208,7 @@ void GatherPower(Enemy& c, FieldWorld& field) {
   const float x = c.x + 20.0f + kGatherRadius * std::sin(a);
   const float y = c.y + kGatherRadius * std::cos(a);
   Effect(field, ExplosionType::Spark, x, y);
-  Effect(field, ExplosionType::HomingPower2, x, y, KitRandom(2), 0, TruncToInt(c.x),
+  Effect(field, ExplosionType::HomingPower2, x, y, 0.0f, 0.0f, KitRandom(2), 0, TruncToInt(c.x),
          TruncToInt(c.y));
 }
 
@@ -237,7 +230,7 @@ void SlashRows(Enemy& c, FieldWorld& field) {
       c.velocityX = std::cos(a) * kRiseSpeed;
       c.velocityY = std::sin(a) * kRiseSpeed;
       slots.step = RowsRise;
-      Sound(SoundEffect::HJump1);
+      PlaySound(SoundEffect::HJump1);
       SetPose(c, Pose::Jumping);
       break;
     }
@@ -249,8 +242,8 @@ void SlashRows(Enemy& c, FieldWorld& field) {
       c.velocityY *= kRiseGrowth;
       if (PointDistance(c.x + 20.0f, c.y, kRiseX, kRiseY) >= kRiseArrived) break;
       slots.step = RowsStrike;
-      Sound(SoundEffect::Ghost2);
-      Voice(14, 100);
+      PlaySound(SoundEffect::Ghost2);
+      Voice(kVoices, 14, 100);
       SetPose(c, Pose::Diving);
       break;
     case RowsStrike:
@@ -264,7 +257,7 @@ void SlashRows(Enemy& c, FieldWorld& field) {
         SlashRow(c, field);
         for (float col : area6::StrikeColumns(slots.rowPattern))
           Effect(field, ExplosionType::Slash2b, col, kSlashY);
-        Sound(SoundEffect::SoraneSpell1);
+        PlaySound(SoundEffect::SoraneSpell1);
       }
       if (t == 174) {
         // A second row catches a player who jumped over the first.
@@ -280,7 +273,7 @@ void SlashRows(Enemy& c, FieldWorld& field) {
       slots.floating = 0;  // falls back
       if (t > 280) {
         slots.rowPattern = 0;
-        EndAttack(c);
+        EndAttack(c, state::Pause);
       }
       break;
     default:

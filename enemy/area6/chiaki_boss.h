@@ -6,7 +6,9 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound.h"
 #include "enemy/enemy_slots.h"
+#include "enemy/enemy_type.h"
 
 class Enemy;
 class FieldWorld;
@@ -15,12 +17,15 @@ namespace chiaki_boss {
 
 namespace state {
 constexpr uint8_t Attacking = 2;
-constexpr uint8_t Defeated = 10;
-constexpr uint8_t Created = 12;
+constexpr uint8_t Defeated = EnemyState::Dying;
+constexpr uint8_t Created = EnemyState::New;
 constexpr uint8_t Pause = 15;
-constexpr uint8_t Waiting = 30;
-constexpr uint8_t Starting = 35;
+constexpr uint8_t Waiting = EnemyState::WaitForEvent;
+constexpr uint8_t Starting = EnemyState::EventFight;
 }  // namespace state
+
+// The voice table its voices play from.
+constexpr VoiceTableKind kVoices = VoiceTableKind::Second;
 
 // The general slots by what Chiaki keeps in them.
 template <class E>
@@ -55,9 +60,6 @@ enum class Pose : int16_t {
   Diving = 14,
   Defeated = 30,
 };
-
-// The behaviour routed to type 89.
-bool Update(Enemy& chiaki, FieldWorld& field);
 
 // Draws the pose and advances its counter while the field runs.
 void Draw(Enemy& chiaki, FieldWorld& field);

@@ -4,6 +4,7 @@
 // start, the pause and the defeat are here; the attacks have their file.
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/area6/area6_behaviours.h"
 #include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/chiaki_boss.h"
 #include "enemy/boss_shared/boss_gauge.h"
@@ -78,7 +79,10 @@ void Defeated(Enemy& c, FieldWorld& field) {
 
 void SetPose(Enemy& c, Pose pose) { c.SetPose(static_cast<int16_t>(pose), true); }
 
-bool Update(Enemy& c, FieldWorld& field) {
+}  // namespace chiaki_boss
+
+bool UpdateChiaki(Enemy& c, FieldWorld& field) {
+  using namespace chiaki_boss;
   WriteGauge(c, field);
   Draw(c, field);
   if (!IsFieldRunning(field)) return false;
@@ -109,5 +113,3 @@ bool Update(Enemy& c, FieldWorld& field) {
   c.DrawStrikeMark(5, 15);
   return true;
 }
-
-}  // namespace chiaki_boss

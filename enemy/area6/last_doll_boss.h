@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "enemy/enemy_slots.h"
+#include "enemy/enemy_type.h"
 
 class Enemy;
 class FieldWorld;
@@ -49,8 +50,8 @@ struct LastDollSlots {
 namespace state {
 constexpr uint8_t Moving = 1;
 constexpr uint8_t Attacking = 2;
-constexpr uint8_t Defeated = 10;
-constexpr uint8_t Appearing = 12;
+constexpr uint8_t Defeated = EnemyState::Dying;
+constexpr uint8_t Appearing = EnemyState::New;
 constexpr uint8_t Pause = 15;
 }  // namespace state
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "enemy/area6/last_doll_boss.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
@@ -83,7 +84,7 @@ void SwayStep(Enemy& doll, const Sway& sway) {
   LastDollSlots slots(doll);
   AdvanceWobblePhase(doll);
   if (doll.wobblePhase >= kPhaseWrap) doll.wobblePhase = 0;
-  const float radians = static_cast<float>(doll.wobblePhase) * late_boss::kPi / 180.0f;
+  const float radians = static_cast<float>(doll.wobblePhase) * kPi / 180.0f;
   doll.x += 0.5f * sway.amplitude * std::sin(sway.frequency * radians);
   if (slots.actionFrame == sway.frames) EndMove(doll);
 }

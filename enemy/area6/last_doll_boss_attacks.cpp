@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/sound.h"
 #include "enemy/area6/last_doll_boss.h"
 #include "enemy/boss_shared/boss_calls.h"
@@ -19,8 +20,9 @@
 namespace last_doll {
 namespace {
 
-using late_boss::Effect;
-using late_boss::Shot;
+using boss_calls::Effect;
+using boss_calls::EndAttack;
+using boss_calls::Shot;
 
 enum class AttackKind : int16_t {
   ChargingSlash = 0,
@@ -32,12 +34,6 @@ enum class AttackKind : int16_t {
   Chase = 6,
 };
 constexpr int kAttackDraw = 6;  // KitRandom(6): attacks 0 to 6
-
-void EndAttack(Enemy& doll) {
-  LastDollSlots slots(doll);
-  slots.actionFrame = slots.attack = slots.step = 0;
-  doll.state = state::Moving;
-}
 
 void SetPose(Enemy& doll, Pose pose) { doll.SetPose(static_cast<int16_t>(pose), true); }
 
@@ -91,13 +87,13 @@ void ChargingSlash(Enemy& doll, FieldWorld& field) {
       SetPose(doll, Pose::Throw);
       Shot(field, BulletKind::Slash, doll.x, doll.y, 0.0f, 0.0f);
       Effect(field, ExplosionType::Slash1, doll.x, doll.y, 0.0f, 0.0f, doll.facing);
-      PlayEnemySound(SoundEffect::Cqc1);
-      PlayEnemySound(SoundEffect::KatanaHit4);
+      PlaySound(SoundEffect::Cqc1);
+      PlaySound(SoundEffect::KatanaHit4);
       slots.actionFrame = 0;
       slots.step = ChargeRecover;
       break;
     case ChargeRecover:
-      if (slots.actionFrame >= 41) EndAttack(doll);
+      if (slots.actionFrame >= 41) EndAttack(doll, state::Moving);
       break;
   }
 }
@@ -124,11 +120,11 @@ void DollBomb(Enemy& doll, FieldWorld& field, float variant) {
     const Player* player = field.GetPlayer();
     const float px = player != nullptr ? player->x : doll.x + kThrowOffset;
     const int range = RangeClass(std::fabs(doll.x + kThrowOffset - px));
-    PlayEnemySound(SoundEffect::Ghost2);
-    const float angle = px < doll.x + kThrowOffset ? late_boss::kPi : 0.0f;
+    PlaySound(SoundEffect::Ghost2);
+    const float angle = px < doll.x + kThrowOffset ? kPi : 0.0f;
     Shot(field, BulletKind::DollBomb, doll.x, doll.y - 40.0f, angle, 7.0f, 1.0f, variant, static_cast<float>(range));
   }
-  if (slots.actionFrame > 100) EndAttack(doll);
+  if (slots.actionFrame > 100) EndAttack(doll, state::Moving);
 }
 
 // ---- Attacks 3 and 4: blade dolls gathering behind the doll ----
@@ -155,9 +151,9 @@ void BladeDolls(Enemy& doll, FieldWorld& field, const BladeVolley& volley) {
     Shot(field, BulletKind::DollBlade, doll.x, doll.y - 40.0f, 0.0f, 3.0f, 1.0f, px, doll.y + volley.heights[i]);
   }
   if (slots.actionFrame >= 30 && slots.actionFrame <= volley.lastSound && slots.actionFrame % 5 == 0) {
-    PlayEnemySound(SoundEffect::KatanaSwing1);
+    PlaySound(SoundEffect::KatanaSwing1);
   }
-  if (slots.actionFrame > volley.end) EndAttack(doll);
+  if (slots.actionFrame > volley.end) EndAttack(doll, state::Moving);
 }
 
 // ---- Attack 5: the glowing doll ----
@@ -174,16 +170,16 @@ void GlowingDoll(Enemy& doll, FieldWorld& field) {
     case 50:
       doll.FacePlayer(field, 20.0f);
       Effect(field, ExplosionType::SparkAlt, GlowX(doll), GlowY(doll));
-      PlayEnemySound(SoundEffect::Ghost2);
+      PlaySound(SoundEffect::Ghost2);
       break;
     case 80:
       Effect(field, ExplosionType::ScreenFlash3, 0.0f, 0.0f);
-      PlayEnemySound(SoundEffect::SpExp2);
+      PlaySound(SoundEffect::SpExp2);
       // The variant is the shot's direction: 0 right, 1 left.
       Shot(field, BulletKind::GlowDoll, GlowX(doll), GlowY(doll), 0.0f, 3.0f, 1.0f, doll.facing != 0 ? 1.0f : 0.0f);
       break;
   }
-  if (slots.actionFrame > 100) EndAttack(doll);
+  if (slots.actionFrame > 100) EndAttack(doll, state::Moving);
 }
 
 // ---- Attack 6: the chase ----
@@ -199,10 +195,10 @@ void Chase(Enemy& doll) {
     const float angle = AngleToPlayer(doll);
     doll.x += std::cos(angle) * kChaseSpeed;
     doll.y += std::sin(angle) * kChaseSpeed;
-    if (slots.actionFrame % 8 == 0) PlayEnemySound(SoundEffect::Cqc1);
+    if (slots.actionFrame % 8 == 0) PlaySound(SoundEffect::Cqc1);
   }
   if (slots.actionFrame == kChaseTo + 1) doll.frame = kChaseRelease;
-  if (slots.actionFrame > 680) EndAttack(doll);
+  if (slots.actionFrame > 680) EndAttack(doll, state::Moving);
 }
 
 }  // namespace

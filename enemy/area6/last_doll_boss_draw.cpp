@@ -2,8 +2,10 @@
 // the throw's overlays, and the collapse of pose 30 with its rings, sounds
 // and bursts.
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/last_doll_boss.h"
 #include "enemy/area6/last_doll_poses.h"
 #include "enemy/boss_shared/boss_calls.h"
@@ -69,7 +71,7 @@ void DrawRings(const Enemy& doll) {
   for (int ring = 0; ring < 4; ++ring) {
     if (doll.frame < kRingFirst[ring] || doll.frame > kRingLast) continue;
     const double scale = 0.9 + static_cast<float>(KitRandom(10)) / 100.0f;
-    const double angle = static_cast<double>(RingAngle(doll, ring)) * late_boss::kPi / 180.0;
+    const double angle = static_cast<double>(RingAngle(doll, ring)) * kPi / 180.0;
     SetAddBlend(255);
     KitDrawImageRectRotated(cx, cy, 0, 0, kRingSize, kRingSize, scale, angle, EnemySprite(kRingSheet), 1, 0);
     ResetBlend();
@@ -85,11 +87,11 @@ void CollapseCues(Enemy& doll, FieldWorld& field) {
     slots.fourthRing = static_cast<int16_t>(KitRandom(359));
   }
   for (int16_t first : kRingFirst) {
-    if (doll.frame == first - 1) PlayEnemySound(SoundEffect::Erace1);
+    if (doll.frame == first - 1) PlaySound(SoundEffect::Erace1);
   }
-  if (doll.frame == kBurstFrame) PlayEnemySound(SoundEffect::BYousei1);
+  if (doll.frame == kBurstFrame) PlaySound(SoundEffect::BYousei1);
   if (doll.frame == kBurstFrame || doll.frame == kSecondBurstFrame) {
-    late_boss::PackBursts(field, doll.x, doll.y, 4, 8);
+    area6::PackBursts(field, doll.x, doll.y, 4, 8);
   }
 }
 

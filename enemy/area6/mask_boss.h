@@ -51,9 +51,6 @@ constexpr uint8_t Attacking = 2;
 constexpr uint8_t Pausing = 15;
 }  // namespace state
 
-// The behaviour routed to type 85.
-bool Update(Enemy& mask, FieldWorld& field);
-
 // Draws the pose; the rolling half also falls and rolls here while the
 // field runs.
 void Draw(Enemy& mask, FieldWorld& field);

@@ -3,6 +3,7 @@
 // cracks by hit points; dying splits the mask in two; the rolling half
 // falls onto the floor and rolls right while it fades.
 #include "core/draw_helpers.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/mask_boss.h"
@@ -48,7 +49,7 @@ constexpr int kRollFadeStep = 2;
 constexpr float kStageBottom = 1800.0f;
 
 void DrawAt(Cell cell, float x, float y, int32_t degrees = 0) {
-  const double angle = static_cast<double>(static_cast<float>(degrees) * area6::kPi / 180.0f);
+  const double angle = static_cast<double>(static_cast<float>(degrees) * kPi / 180.0f);
   KitDrawImageRectRotated(EnemyScreenX(x), EnemyScreenY(y), cell.x, cell.y, kCellWidth, kCellHeight, 1.0, angle,
                           EnemySprite(kSheet), 1, 0);
 }

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
-#include "enemy/area6/area6_boss_support.h"
+#include "core/game_math.h"
+#include "enemy/area6/area6_behaviours.h"
 #include "enemy/area6/mask_boss.h"
 #include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
@@ -18,9 +20,8 @@
 namespace mask_boss {
 namespace {
 
-using area6::Effect;
-using area6::Shot;
-using area6::Sound;
+using boss_calls::Effect;
+using boss_calls::Shot;
 
 enum class Kind : int16_t { Ram = 0, CornerPatrol = 1, Chase = 2, Loop = 3 };
 
@@ -183,7 +184,7 @@ void Loop(Enemy& m, FieldWorld& field) {
     m.wobblePhase = 0;
   }
   AdvanceWobblePhase(m);  // 0 to 2 degrees by a draw, 1 once steady
-  const float a = static_cast<float>(m.wobblePhase) * area6::kPi / 180.0f;
+  const float a = static_cast<float>(m.wobblePhase) * kPi / 180.0f;
   m.velocityX = std::sin(3.0f * a) * 4.0f;
   m.velocityY = std::sin(4.0f * a) * 4.0f;
   m.x += m.velocityX * 0.5f;
@@ -206,7 +207,7 @@ void Move(Enemy& m, FieldWorld& field) {
   MaskSlots slots(m);
   if (slots.stateFrame == 1) {
     slots.moveKind = static_cast<int16_t>(DrawKind());
-    Sound(SoundEffect::Ghost1);
+    PlaySound(SoundEffect::Ghost1);
   }
   ++slots.stateFrame;
   switch (static_cast<Kind>(slots.moveKind)) {
@@ -256,12 +257,12 @@ void Stream(Enemy& m, FieldWorld& field) {
       break;
     case StreamFire: {
       if (slots.stateFrame == kStreamWave) {
-        Sound(SoundEffect::Ghost2);
-        Effect(field, ExplosionType::PowerWave, m.x, m.y + 40.0f, 4);
+        PlaySound(SoundEffect::Ghost2);
+        Effect(field, ExplosionType::PowerWave, m.x, m.y + 40.0f, 0.0f, 0.0f, 4);
       }
       const int16_t t = slots.stateFrame;
       if (t >= kStreamFirst && t <= kStreamLast && t % kStreamEvery == 0) {
-        Sound(SoundEffect::WallHit1);
+        PlaySound(SoundEffect::WallHit1);
         Cross(m, field, static_cast<float>(slots.streamAngle));
         slots.streamAngle = static_cast<int16_t>(slots.streamAngle == 359 ? 0 : slots.streamAngle + 1);
       }
@@ -317,7 +318,10 @@ void Act(Enemy& m, FieldWorld& field) {
   }
 }
 
-bool Update(Enemy& m, FieldWorld& field) {
+}  // namespace mask_boss
+
+bool UpdateMaskBoss(Enemy& m, FieldWorld& field) {
+  using namespace mask_boss;
   const bool appearing = m.state == EnemyState::New;
   const bool tail = area_boss::RunFrame(m, field, kHooks);
   // The appearance ends with every work counter at 0, so the first move
@@ -325,5 +329,3 @@ bool Update(Enemy& m, FieldWorld& field) {
   if (appearing && m.state != EnemyState::New) ZeroCounters(m);
   return tail;
 }
-
-}  // namespace mask_boss

@@ -12,8 +12,9 @@
 #include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/area6/area6_behaviours.h"
+#include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/doll_aura.h"
-#include "enemy/area6/last_doll_behaviours.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/boss_shared/boss_gauge.h"
 #include "enemy/enemy.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-using late_boss::Effect;
-using late_boss::Shot;
+using boss_calls::Effect;
+using boss_calls::Shot;
 
 constexpr int kSheet = 96;  // ./res/gsx/enemy/doll_1.png
 constexpr int kCellWidth = 120;
@@ -134,7 +135,7 @@ void DrawFighting(Enemy& d) {
 constexpr int16_t kVolleyTimes[] = {50, 100, 150, 300, 350, 400, 550, 600, 650};
 
 void Volley(const Enemy& d, FieldWorld& field) {
-  PlayEnemySound(SoundEffect::BulletCommon);
+  PlaySound(SoundEffect::BulletCommon);
   const float aim = AngleToPlayer(d);
   if (d.level == 1) {
     Shot(field, BulletKind::AimedSpread3, d.x, d.y, aim, 6.0f);
@@ -167,7 +168,7 @@ void WallBursts(Enemy& d, FieldWorld& field) {
     d.velocityX += 2.0f;
     const int walked = static_cast<int>(d.velocityX);
     if (walked % 70 == 0 && walked <= 560) {
-      PlayEnemySound(SoundEffect::Vesper1);
+      PlaySound(SoundEffect::Vesper1);
       Shot(field, BulletKind::WallBurstShot, d.x, d.y, 4.712388f, 20.0f, 1.0f, 1.0f);
       Shot(field, BulletKind::WallBurstShot, d.x, d.y, 1.570796f, 20.0f, 1.0f, 1.0f);
       if (d.level != 1) Shot(field, BulletKind::AimedSpread3, d.x, d.y, AngleToPlayer(d), 4.0f);
@@ -205,7 +206,7 @@ constexpr CastPoint kCastOther[] = {
     {-300.0f, 200.0f}, {-150.0f, 200.0f}, {0.0f, 200.0f}, {150.0f, 200.0f}, {300.0f, 200.0f}};
 
 void CastBlasts(const Enemy& d, FieldWorld& field) {
-  PlayEnemySound(SoundEffect::Erace1);
+  PlaySound(SoundEffect::Erace1);
   const std::span<const CastPoint> points =
       d.level == 1 ? std::span<const CastPoint>(kCastLevel1) : std::span<const CastPoint>(kCastOther);
   for (const CastPoint& p : points) {
@@ -292,12 +293,12 @@ void Chase(Enemy& d, FieldWorld& field) {
     case ChaseWarp:
       if (slots.stepFrames == 0) {
         for (int i = 0; i < 5; ++i) {
-          Effect(field, ExplosionType::EnemyAppear, d.x, d.y, late_boss::SideThrow());
-          Effect(field, ExplosionType::SpearFlare, d.x, d.y, late_boss::SideThrow());
-          Effect(field, ExplosionType::EnemyAppear, kHomeX, kHomeY, late_boss::SideThrow());
-          Effect(field, ExplosionType::SpearFlare, kHomeX, kHomeY, late_boss::SideThrow());
+          Effect(field, ExplosionType::EnemyAppear, d.x, d.y, area6::SideThrow());
+          Effect(field, ExplosionType::SpearFlare, d.x, d.y, area6::SideThrow());
+          Effect(field, ExplosionType::EnemyAppear, kHomeX, kHomeY, area6::SideThrow());
+          Effect(field, ExplosionType::SpearFlare, kHomeX, kHomeY, area6::SideThrow());
         }
-        PlayEnemySound(SoundEffect::Spawn1);
+        PlaySound(SoundEffect::Spawn1);
         d.x = kHomeX;
         d.y = kHomeY;
         d.facing = 0;

@@ -2,9 +2,11 @@
 // attack ends in a move. Its voices are the heroine's, the ghost flag off.
 #include <cmath>
 
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/sorane_boss.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
@@ -14,11 +16,11 @@
 namespace sorane_boss {
 namespace {
 
-using area6::Ahead;
-using area6::Effect;
-using area6::kPi;
-using area6::Shot;
-using area6::Sound;
+using boss_calls::Ahead;
+using boss_calls::Effect;
+using boss_calls::Forward;
+using boss_calls::Shot;
+using boss_calls::Voice;
 
 enum class AttackKind : int16_t {
   ShotBurst = 0,
@@ -44,21 +46,19 @@ constexpr float kStrikeY = 720.0f;
 constexpr float kOrbAbove = 100.0f;
 constexpr EnemySpawnBytes kOrbBytes = {1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0};
 
-void Voice(int index, int percent) { PlayVoiceByChance(index, VoiceTableKind::Heroine, Game(), false, percent); }
-
+// The amulet fan's variant counter is cleared too.
 void EndAttack(Enemy& s) {
+  boss_calls::EndAttack(s, state::Moving);
   SoraneSlots slots(s);
-  slots.actionFrame = slots.attack = slots.step = slots.fanVariant = 0;
-  s.state = state::Moving;
+  slots.fanVariant = 0;
 }
 
-float Forward(const Enemy& s) { return s.facing != 0 ? kPi : 0.0f; }
 // x + d facing right, x facing left.
 float AheadOnly(const Enemy& s, float d) { return s.facing != 0 ? s.x : s.x + d; }
 
 void PowerWave(Enemy& s, FieldWorld& field) {
-  Sound(SoundEffect::Ghost2);
-  Effect(field, ExplosionType::PowerWave, AheadOnly(s, 50.0f), s.y, 5);
+  PlaySound(SoundEffect::Ghost2);
+  Effect(field, ExplosionType::PowerWave, AheadOnly(s, 50.0f), s.y, 0.0f, 0.0f, 5);
 }
 
 void SpellFire(Enemy& s, FieldWorld& field) {
@@ -77,7 +77,7 @@ void ShotBurst(Enemy& s, FieldWorld& field) {
   }
   if (t == 60) {
     SetPose(s, Pose::Shot);
-    Sound(SoundEffect::Vesper1);
+    PlaySound(SoundEffect::Vesper1);
   }
   if (t >= 60 && t <= 65) Shot(field, BulletKind::WallBurstShot, s.x, s.y, Forward(s), 25.0f, 1.0f, 1.0f, 0.0f);
   if (t == 180) EndAttack(s);
@@ -90,7 +90,7 @@ void FireShots(Enemy& s, FieldWorld& field) {
     SetPose(s, Pose::Charging);
     PowerWave(s, field);
     s.FacePlayer(field, 20.0f);
-    Voice(23, 50);
+    Voice(kVoices, 23, 50);
   }
   if (t == 60) SetPose(s, Pose::Cast);
   if (t == 65 || t == 90 || t == 115) SpellFire(s, field);
@@ -120,7 +120,7 @@ void JumpAndFire(Enemy& s, FieldWorld& field) {
   const int16_t t = slots.actionFrame;
   if (t == 2) {
     PowerWave(s, field);
-    Voice(23, 75);
+    Voice(kVoices, 23, 75);
   }
   if (t == 50) SpellFire(s, field);
   if (t == 80) SetPose(s, Pose::Falling);
@@ -137,7 +137,7 @@ void LightningRows(Enemy& s, FieldWorld& field) {
     SetPose(s, Pose::Charging);
     PowerWave(s, field);
     s.FacePlayer(field, 20.0f);
-    Voice(27, 75);
+    Voice(kVoices, 27, 75);
   }
   if (t == 50) {
     slots.boltPattern = static_cast<int16_t>(KitRandom(1));
@@ -145,7 +145,7 @@ void LightningRows(Enemy& s, FieldWorld& field) {
       Effect(field, ExplosionType::Charge, c, kStrikeMarkY);
   }
   if (t == 120) {
-    Sound(SoundEffect::Electric1);
+    PlaySound(SoundEffect::Electric1);
     for (float c : area6::StrikeColumns(slots.boltPattern))
       Shot(field, BulletKind::LightningBolt, c, kBoltY, 0.0f, 20.0f, 1.0f, 0.0f, 0.0f);
     for (float c : area6::StrikeColumns(slots.boltPattern)) Effect(field, ExplosionType::Slash2b, c, kSlashY);
@@ -169,10 +169,10 @@ void IceSpray(Enemy& s, FieldWorld& field) {
   }
   if (t == 40) {
     SetPose(s, Pose::Cast);
-    Voice(33, 75);
+    Voice(kVoices, 33, 75);
   }
   if (t > 40 && t < 100 && t % 5 == 0) {
-    Sound(SoundEffect::BulletCommon);
+    PlaySound(SoundEffect::BulletCommon);
     // The shard takes its flight direction from its variant.
     const float variant = static_cast<float>(1 + KitRandom(3));
     Shot(field, BulletKind::IceShard, Ahead(s, 60.0f), s.y - 5.0f, 0.0f, 8.0f, 1.03f, variant, 0.0f);
@@ -208,8 +208,8 @@ void YinYangOrb(Enemy& s, FieldWorld& field) {
   if (t == 20) Effect(field, ExplosionType::Charge, s.x, s.y - kOrbAbove);
   if (t == 50) {
     field.SpawnEnemy(1, EnemyType::YinYangOrb, s.x, s.y - kOrbAbove, s.facing, kOrbBytes);
-    Sound(SoundEffect::Spawn1);
-    Voice(39, 75);
+    PlaySound(SoundEffect::Spawn1);
+    Voice(kVoices, 39, 75);
   }
   if (t > 150) EndAttack(s);
 }
@@ -221,7 +221,7 @@ void AmuletFan(Enemy& s, FieldWorld& field) {
     SetPose(s, Pose::Charging);
     Effect(field, ExplosionType::Charge, s.x, s.y);
     s.FacePlayer(field, 20.0f);
-    Voice(35, 75);
+    Voice(kVoices, 35, 75);
   }
   if (t == 30) slots.fanAngle = static_cast<int16_t>(-15 + static_cast<int>(AngleToPlayer(s) * 180.0f / kPi));
   if (t >= 30 && t <= 45 && t % 3 == 0) {

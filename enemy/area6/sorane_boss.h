@@ -7,7 +7,9 @@
 #pragma once
 #include <cstdint>
 
+#include "core/sound.h"
 #include "enemy/enemy_slots.h"
+#include "enemy/enemy_type.h"
 
 class Enemy;
 class FieldWorld;
@@ -18,10 +20,13 @@ namespace state {
 constexpr uint8_t Moving = 1;
 constexpr uint8_t Attacking = 2;
 constexpr uint8_t LastSpell = 4;
-constexpr uint8_t Defeated = 10;
-constexpr uint8_t Intro = 12;
+constexpr uint8_t Defeated = EnemyState::Dying;
+constexpr uint8_t Intro = EnemyState::New;
 constexpr uint8_t Pause = 15;
 }  // namespace state
+
+// The voice table its voices play from.
+constexpr VoiceTableKind kVoices = VoiceTableKind::Heroine;
 
 // The general slots by what Sorane keeps in them.
 template <class E>
@@ -69,9 +74,6 @@ enum class Pose : int16_t {
 // The arena's walls for the back-dash.
 constexpr float kArenaLeft = 1600.0f;
 constexpr float kArenaRight = 2520.0f;
-
-// The behaviour routed to type 92.
-bool Update(Enemy& sorane, FieldWorld& field);
 
 // Draws the pose and advances its counter (pose 30 also under a window;
 // it ends in the last spell's state).

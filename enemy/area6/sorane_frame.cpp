@@ -3,6 +3,7 @@
 // machine, the strike mark, then the common tail. The intro, the pause
 // before each attack and the defeat are here; moves, attacks and the last
 // spell have files of their own.
+#include "enemy/area6/area6_behaviours.h"
 #include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/sorane_boss.h"
 #include "enemy/boss_shared/boss_gauge.h"
@@ -75,7 +76,10 @@ void Defeat(Enemy& s) {
 
 void SetPose(Enemy& s, Pose pose) { s.SetPose(static_cast<int16_t>(pose), true); }
 
-bool Update(Enemy& s, FieldWorld& field) {
+}  // namespace sorane_boss
+
+bool UpdateSorane(Enemy& s, FieldWorld& field) {
+  using namespace sorane_boss;
   WriteBossGauge(s, field);
   Draw(s, field);
   if (!IsFieldRunning(field)) return false;
@@ -105,5 +109,3 @@ bool Update(Enemy& s, FieldWorld& field) {
   s.DrawStrikeMark(20, 20);
   return true;
 }
-
-}  // namespace sorane_boss

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/sorane_boss.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/field_world.h"
@@ -19,8 +20,8 @@
 namespace sorane_boss {
 namespace {
 
-using area6::Effect;
-using area6::Sound;
+using boss_calls::Effect;
+using boss_calls::Voice;
 
 constexpr float kGoalX = 2080.0f;
 constexpr float kGoalY = 400.0f;
@@ -39,8 +40,6 @@ constexpr SoundEffect kStormSounds[] = {SoundEffect::Bomb1, SoundEffect::SpExp1,
                                         SoundEffect::Ionazun1};
 
 enum Step : int16_t { Rising = 0, Flying = 1, Gathering = 2, Storm = 3 };
-
-void HeroineVoice(int index) { PlayVoiceByChance(index, VoiceTableKind::Heroine, Game(), false, 100); }
 
 void KillOrbs(FieldWorld& field) {
   for (Enemy* e : field.enemies)
@@ -92,10 +91,10 @@ void StormFrame(Enemy& s, FieldWorld& field) {
   const int16_t t = slots.spellStepFrame;
   GameState& g = Game();
   if (t == 30 || t == 50 || t == 70) {
-    Effect(field, ExplosionType::CardVolley, 0.0f, 0.0f, (t - 30) / 20);
-    Sound(SoundEffect::SoraneSpellC);
+    Effect(field, ExplosionType::CardVolley, 0.0f, 0.0f, 0.0f, 0.0f, (t - 30) / 20);
+    PlaySound(SoundEffect::SoraneSpellC);
   }
-  if (t == 60) Sound(SoundEffect::SoraneSpell1);
+  if (t == 60) PlaySound(SoundEffect::SoraneSpell1);
   if (t == 65 || t == 70 || t == 75) Effect(field, ExplosionType::ScreenFlash4, 0.0f, 0.0f);
   if (t >= 112 && t <= 198 && t % 2 == 0) {
     const float x = AroundX(s);
@@ -107,9 +106,9 @@ void StormFrame(Enemy& s, FieldWorld& field) {
       const float x = AroundX(s);
       const float y = AroundY(s);
       const int32_t param = KitRandom(15);
-      Effect(field, type, x, y, param, 0, 0, 2 + KitRandom(2));
+      Effect(field, type, x, y, 0.0f, 0.0f, param, 0, 0, 2 + KitRandom(2));
     }
-    if (t % 2 == 0) Sound(kStormSounds[area6::DrawIndex(3)]);
+    if (t % 2 == 0) PlaySound(kStormSounds[area6::DrawIndex(3)]);
   }
   if (t == 180) TakeThePlayerDown(field);
   if (t > 200 && g.musicFade > 0.0f) {
@@ -143,7 +142,7 @@ void LastSpell(Enemy& s, FieldWorld& field) {
       }
       slots.spellStep = Flying;
       slots.spellStepFrame = 0;
-      HeroineVoice(91);
+      Voice(kVoices, 91, 100);
       break;
     case Flying:
       s.x += s.velocityX;
@@ -155,7 +154,7 @@ void LastSpell(Enemy& s, FieldWorld& field) {
       break;
     case Gathering:
       ++slots.spellStepFrame;
-      if (slots.spellStepFrame == 60) HeroineVoice(93);
+      if (slots.spellStepFrame == 60) Voice(kVoices, 93, 100);
       if (slots.spellStepFrame <= kHoldAtGoal) break;
       slots.spellStepFrame = 0;
       slots.spellStep = Storm;

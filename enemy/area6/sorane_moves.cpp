@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
+#include "core/sound.h"
 #include "enemy/area6/area6_boss_support.h"
 #include "enemy/area6/sorane_boss.h"
 #include "enemy/enemy.h"
@@ -15,7 +16,6 @@
 namespace sorane_boss {
 namespace {
 
-using area6::Sound;
 
 enum class MoveKind : int16_t { Walk = 0, WalkAndJump = 1, BackDash = 2, Leap = 3, Stand = 4, JumpInPlace = 10 };
 
@@ -107,7 +107,7 @@ void JumpInPlace(Enemy& s, FieldWorld& field) {
       if (slots.actionFrame == 2) {
         SetPose(s, Pose::Jumping);
         s.velocityY = kJumpLift;
-        Sound(SoundEffect::HJump1);
+        PlaySound(SoundEffect::HJump1);
       }
       s.y -= s.velocityY + s.fallSpeed;  // the lift replaces the fall
       s.velocityY -= kLiftLoss;
@@ -144,7 +144,7 @@ void BackDash(Enemy& s, FieldWorld& field) {
     s.velocityX = 0.0f;
     SetPose(s, Pose::BackDash);
     if (p != nullptr) s.facing = FacingAwayFromLeft(s, *p);
-    Sound(SoundEffect::HJump1);
+    PlaySound(SoundEffect::HJump1);
     return;
   }
   if (slots.actionFrame < kDashStartFrame) return;
@@ -175,7 +175,7 @@ void LeapToLedge(Enemy& s, FieldWorld& field) {
     s.velocityY = leap.lift;
     FaceThePlayer(s, field);
     s.fallSpeed = 0.0f;
-    Sound(SoundEffect::HJump1);
+    PlaySound(SoundEffect::HJump1);
     return;
   }
   const bool far = PointDistance(s.targetX, s.targetY, s.x, s.y) >= kLeapArrived;

@@ -1,27 +1,20 @@
 #include "enemy/boss_shared/boss_calls.h"
 
-#include "platform/kit_system.h"
+#include "core/game_math.h"
+#include "core/game_state.h"
+#include "enemy/enemy.h"
 
-namespace late_boss {
+namespace boss_calls {
 
-float SideThrow() { return static_cast<float>(KitRandom(3) - 2); }
+void Voice(VoiceTableKind table, int index, int percent) { PlayVoiceByChance(index, table, Game(), false, percent); }
 
-void AppearBurst(FieldWorld& field, float x, float y) {
-  constexpr int kPairs = 5;
-  for (int i = 0; i < kPairs; ++i) {
-    Effect(field, ExplosionType::EnemyAppear, x, y, SideThrow());
-    Effect(field, ExplosionType::SpearFlare, x, y, SideThrow());
-  }
+float Ahead(const Enemy& boss, float distance) { return boss.facing != 0 ? boss.x - distance : boss.x + distance; }
+
+float Forward(const Enemy& boss) { return boss.facing != 0 ? kPi : 0.0f; }
+
+void EndAttack(Enemy& boss, uint8_t nextState) {
+  boss.timerA = boss.timerB = boss.timerC = 0;
+  boss.state = nextState;
 }
 
-void PackBursts(FieldWorld& field, float x, float y, int minSize, int sizeSpread) {
-  constexpr int kBursts = 100;
-  for (int i = 0; i < kBursts; ++i) {
-    const float vx = SideThrow();
-    const int size = KitRandom(sizeSpread) + minSize;
-    const int speedClass = KitRandom(2) + 2;
-    Effect(field, ExplosionType::PackBurst, x, y, vx, 0.0f, size, speedClass);
-  }
-}
-
-}  // namespace late_boss
+}  // namespace boss_calls

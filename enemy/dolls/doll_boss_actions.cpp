@@ -9,6 +9,7 @@
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/dolls/doll_boss.h"
 #include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
@@ -20,7 +21,10 @@
 namespace doll_boss {
 namespace {
 
-constexpr uint8_t kEnemySide = 1;
+using boss_calls::Ahead;
+using boss_calls::Effect;
+using boss_calls::Shot;
+
 
 namespace state {
 constexpr uint8_t Moving = 1;
@@ -46,17 +50,6 @@ bool AtLevel1(const Enemy& d) { return d.level == 1; }
 
 // ---- Helpers ----
 
-void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor = 1.0f,
-          float variant = 0.0f) {
-  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
-}
-
-void Effect(FieldWorld& field, ExplosionType type, float x, float y, float vx = 0.0f, int32_t param = 0) {
-  field.SpawnExplosion(type, x, y, vx, 0.0f, param, 0, 0, 0);
-}
-
-// x ∓ d: behind the doll's facing by d (left of it while it faces left).
-float Ahead(const Enemy& d, float distance) { return d.facing != 0 ? d.x - distance : d.x + distance; }
 
 void NextStep(Enemy& d) {
   d.timerB = 0;
@@ -88,7 +81,6 @@ void SlowTo(Enemy& d, float step, float floor) {
 }
 
 float AngleTo(const Enemy& d, float x, float y) { return std::atan2(y - d.y, x - d.x); }
-
 
 // The start of a rush at the player: its angle, where it started, where the
 // player stood.
@@ -290,8 +282,8 @@ void Ice(Enemy& d, FieldWorld& field) {
 // from the doll's height.
 void SlashVolley(const Enemy& d, FieldWorld& field, float dy) {
   const float y = d.y + dy;
-  Effect(field, ExplosionType::Slash2, d.x - 50.0f, y, 0.0f, 1);  // mirrored
-  Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0.0f, 0);
+  Effect(field, ExplosionType::Slash2, d.x - 50.0f, y, 0.0f, 0.0f, 1);  // mirrored
+  Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0.0f, 0.0f, 0);
   Shot(field, BulletKind::StillStrike, d.x - 10.0f, y, kPi, 20.0f);
   Shot(field, BulletKind::StillStrike, d.x + 10.0f, y, 0.0f, 20.0f);
 }
@@ -357,7 +349,7 @@ void ChargingSlash(Enemy& d, FieldWorld& field) {
       if (!WaitPast(d, AtLevel1(d) ? 30 : 10)) break;
       d.SetPose(static_cast<int16_t>(Pose::Strike), true);
       Shot(field, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
-      Effect(field, ExplosionType::Slash1, d.x, d.y, 0.0f, d.facing);
+      Effect(field, ExplosionType::Slash1, d.x, d.y, 0.0f, 0.0f, d.facing);
       PlaySound(SoundEffect::Cqc1);
       PlaySound(SoundEffect::KatanaHit4);
       NextStep(d);

@@ -8,13 +8,13 @@
 namespace {
 
 constexpr EnemyBehaviourEntry kFairyEntries[] = {
-    {EnemyType::Bomber, fairy::RunBomber},
-    {EnemyType::SmallFairy, fairy::RunSmallFairy},
-    {EnemyType::MediumFairy, fairy::RunMediumFairy},
-    {EnemyType::LargeFairy, fairy::RunLargeFairy},
-    {EnemyType::BigFairy, fairy::RunBigFairy},
-    {EnemyType::ShooterFairy, fairy::RunShooterFairy},
-    {EnemyType::LargeFairy2, fairy::RunLargeFairy},  // released by breakable blocks; the same fairy
+    {EnemyType::Bomber, UpdateBomber},
+    {EnemyType::SmallFairy, UpdateSmallFairy},
+    {EnemyType::MediumFairy, UpdateMediumFairy},
+    {EnemyType::LargeFairy, UpdateLargeFairy},
+    {EnemyType::BigFairy, UpdateBigFairy},
+    {EnemyType::ShooterFairy, UpdateShooterFairy},
+    {EnemyType::LargeFairy2, UpdateLargeFairy},  // released by breakable blocks; the same fairy
 };
 
 }  // namespace

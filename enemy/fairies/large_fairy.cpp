@@ -166,7 +166,10 @@ void Dying(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunLargeFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateLargeFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   switch (e.state) {
     case EnemyState::New:
       e.state = state::Watching;
@@ -185,5 +188,3 @@ bool RunLargeFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

@@ -174,7 +174,10 @@ void Shooting(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunMediumFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateMediumFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   Draw(e, field);
   if (!IsFieldRunning(field)) return false;
   switch (e.state) {
@@ -210,5 +213,3 @@ bool RunMediumFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

@@ -132,7 +132,10 @@ void Die(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunSmallFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateSmallFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   Draw(e, field);
   if (e.flashTimer > 0) {  // a spell burst's flash holds it still and harmless
     --e.flashTimer;
@@ -167,5 +170,3 @@ bool RunSmallFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

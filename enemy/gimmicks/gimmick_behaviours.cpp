@@ -1,4 +1,5 @@
 // The gimmick family's entries, by type.
+#include "enemy/enemy_behaviour_routes.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 
 #include "enemy/enemy_type.h"
@@ -6,19 +7,19 @@
 namespace {
 
 constexpr EnemyBehaviourEntry kEntries[] = {
-    {EnemyType::MimicChest, TreasureBoxStep},
-    {EnemyType::WaterBody, WaterBodyStep},
-    {EnemyType::Placeholder, PlaceholderStep},
-    {EnemyType::IdleLauncher, IdleLauncherStep},
-    {EnemyType::FlameLauncher, FlameLauncherStep},
-    {EnemyType::WindGust, WindGustStep},
-    {EnemyType::NoFlightZone, NoFlightZoneStep},
-    {EnemyType::WaterZone, WaterZoneStep},
-    {EnemyType::BubbleVent, BubbleVentStep},
-    {EnemyType::AreaSeal, AreaSealStep},
-    {EnemyType::TalkArea, TalkAreaStep},
-    {EnemyType::VoiceArea, VoiceAreaStep},
-    {EnemyType::NerineRemains, NerineRemainsStep},
+    {EnemyType::MimicChest, UpdateTreasureBox},
+    {EnemyType::WaterBody, UpdateWaterBody},
+    {EnemyType::Placeholder, UpdatePlaceholder},
+    {EnemyType::IdleLauncher, UpdateIdleLauncher},
+    {EnemyType::FlameLauncher, UpdateFlameLauncher},
+    {EnemyType::WindGust, UpdateWindGust},
+    {EnemyType::NoFlightZone, UpdateNoFlightZone},
+    {EnemyType::WaterZone, UpdateWaterZone},
+    {EnemyType::BubbleVent, UpdateBubbleVent},
+    {EnemyType::AreaSeal, UpdateAreaSeal},
+    {EnemyType::TalkArea, UpdateTalkArea},
+    {EnemyType::VoiceArea, UpdateVoiceArea},
+    {EnemyType::NerineRemains, UpdateNerineRemains},
 };
 
 }  // namespace

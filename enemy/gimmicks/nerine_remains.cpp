@@ -36,7 +36,7 @@ void DrawPrompt(int sx, int sy) {
 
 }  // namespace
 
-bool NerineRemainsStep(Enemy& remains, FieldWorld& field) {
+bool UpdateNerineRemains(Enemy& remains, FieldWorld& field) {
   const int sx = gimmicks::ScreenX(remains.x);
   const int sy = gimmicks::ScreenY(remains.y);
   SetAlphaBlend(remains.fadeAlpha);

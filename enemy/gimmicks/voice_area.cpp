@@ -31,7 +31,7 @@ void Speak(int id) {
 
 }  // namespace
 
-bool VoiceAreaStep(Enemy& area, FieldWorld& field) {
+bool UpdateVoiceArea(Enemy& area, FieldWorld& field) {
   gimmicks::SetAreaRectOnce(area);
   if (!IsFieldRunning(field) || area.timerA != 0) return true;
   const Player* player = field.GetPlayer();

@@ -1,5 +1,7 @@
 // The beast bosses' family: the frog, the fox and the snake, each on the
 // area bosses' shared frame with its own hooks.
+#include "enemy/beasts/beast_behaviours.h"
+
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/enemy.h"
@@ -40,16 +42,17 @@ constexpr area_boss::Hooks kSnakeHooks = {
     .appeared = &snake_boss::Appeared,
 };
 
-bool FrogBoss(Enemy& frog, FieldWorld& field) { return area_boss::RunFrame(frog, field, kFrogHooks); }
-bool FoxBoss(Enemy& fox, FieldWorld& field) { return area_boss::RunFrame(fox, field, kFoxHooks); }
-bool SnakeBoss(Enemy& snake, FieldWorld& field) { return area_boss::RunFrame(snake, field, kSnakeHooks); }
 
 constexpr EnemyBehaviourEntry kBeastBosses[] = {
-    {EnemyType::FrogBoss, &FrogBoss},
-    {EnemyType::FoxBoss, &FoxBoss},
-    {EnemyType::SnakeBoss, &SnakeBoss},
+    {EnemyType::FrogBoss, &UpdateFrogBoss},
+    {EnemyType::FoxBoss, &UpdateFoxBoss},
+    {EnemyType::SnakeBoss, &UpdateSnakeBoss},
 };
 
 }  // namespace
 
-std::span<const EnemyBehaviourEntry> BeastBossBehaviours() { return kBeastBosses; }
+bool UpdateFrogBoss(Enemy& frog, FieldWorld& field) { return area_boss::RunFrame(frog, field, kFrogHooks); }
+bool UpdateFoxBoss(Enemy& fox, FieldWorld& field) { return area_boss::RunFrame(fox, field, kFoxHooks); }
+bool UpdateSnakeBoss(Enemy& snake, FieldWorld& field) { return area_boss::RunFrame(snake, field, kSnakeHooks); }
+
+std::span<const EnemyBehaviourEntry> BeastBehaviours() { return kBeastBosses; }

@@ -1,6 +1,6 @@
-// The last dolls' family: the two dolls run their own frames, the last doll
-// boss and Akari the area bosses' shared one with their own hooks.
-#include "enemy/area6/last_doll_behaviours.h"
+// The last area's family table; the last doll boss and Akari run the area
+// bosses' shared frame with the hooks below.
+#include "enemy/area6/area6_behaviours.h"
 
 #include "enemy/area6/akari.h"
 #include "enemy/area6/last_doll_boss.h"
@@ -33,7 +33,10 @@ constexpr area_boss::Hooks kAkariHooks = {
 
 constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
 
-constexpr EnemyBehaviourEntry kLastDolls[] = {
+constexpr EnemyBehaviourEntry kArea6[] = {
+    {Route(EnemyType::MaskBoss), &UpdateMaskBoss},
+    {Route(EnemyType::Chiaki), &UpdateChiaki},
+    {Route(EnemyType::Sorane), &UpdateSorane},
     {Route(EnemyType::ShootingDoll), &UpdateShootingDoll},
     {Route(EnemyType::BladeDoll), &UpdateBladeDoll},
     {Route(EnemyType::LastDollBoss), &UpdateLastDollBoss},
@@ -45,4 +48,4 @@ constexpr EnemyBehaviourEntry kLastDolls[] = {
 bool UpdateLastDollBoss(Enemy& doll, FieldWorld& field) { return area_boss::RunFrame(doll, field, kLastDollHooks); }
 bool UpdateAkari(Enemy& boss, FieldWorld& field) { return area_boss::RunFrame(boss, field, kAkariHooks); }
 
-std::span<const EnemyBehaviourEntry> LastDollBehaviours() { return kLastDolls; }
+std::span<const EnemyBehaviourEntry> Area6Behaviours() { return kArea6; }
