@@ -169,6 +169,17 @@ TEST_F(ModelTest, ABadFileGivesNoModelAndOneMessageNamingIt) {
   EXPECT_EQ(kit_harness::CountTrace("KitLoadModel"), 7);
 }
 
+// The importer library loses the first group's mesh when a later group's
+// face names a vertex the file lacks (under the sanitizers this test then
+// fails on the leak); the kit refuses the file before the library reads it.
+TEST_F(ModelTest, AFacePastTheVerticesIsRefusedBeforeTheImporterReadsIt) {
+  const std::string path = std::string(MC_SOURCE_DIR) + "/tools/fuzz_model/corpus/obj_face_past_vertices.obj";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(KitLoadModel(path.c_str()), -1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "model " + path + ": a face names vertex 9 of the 3 the file defines\n");
+}
+
 TEST_F(ModelTest, AMissingTextureLeavesItsMaterialInItsColourAndSaysSoOnce) {
   Write("tri.obj", "mtllib tri.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl red\nf 1/1 2/2 3/3\n");
   Write("tri.mtl", "newmtl red\nKd 1 0 0\nmap_Kd gone.png\nnewmtl red2\nKd 1 0 0\nmap_Kd gone.png\n");

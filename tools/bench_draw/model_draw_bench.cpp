@@ -2,7 +2,11 @@
 // 50 x 50 grid, 0.2 wide like the demo backdrop) drawn five times as the
 // event's layer draws it, at scale 400, then the flip, against the same
 // frame without the model. The difference is the five draws, their
-// rasterisation on the headless software renderer included.
+// rasterisation on the headless software renderer included. The kit's own
+// share (viewing, sorting, clipping and projecting the triangles into the
+// vertex runs handed to SDL) is timed apart: on a window with an
+// accelerated renderer, as the game asks for, that is the draws' whole
+// cost on the processor.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/graphics_state.h"
+#include "platform/graphics/model/kit_model.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 #include "platform/kit_trace.h"
@@ -52,7 +58,9 @@ bool WriteGridModel(const kit_harness::TempDir& dir, std::string* path) {
   return bool(obj) && bool(mtl);
 }
 
-void ModelFrame(benchmark::State& state, bool withModel, int lighting) {
+enum class ModelWork { None, Draw, PrepareOnly };
+
+void ModelFrame(benchmark::State& state, ModelWork work, int lighting) {
   kit_harness::HeadlessKit kit;
   kit_harness::TempDir dir;
   std::string path;
@@ -68,8 +76,20 @@ void ModelFrame(benchmark::State& state, bool withModel, int lighting) {
   KitTraceSetEnabled(false);
   int frame = 0;
   for (auto _ : state) {
+    if (work == ModelWork::PrepareOnly) {
+      KitSetCamera(0.0f, 0.0f, -100.0f, 0.0f, 0.0f, 0.0f);
+      KitSetLighting(lighting);
+      KitSetModelScale(model, 400.0f, 400.0f, 400.0f);
+      KitModel* found = KitFindModel(model);
+      for (float x : kCopiesX) {
+        KitSetModelPosition(model, x - float(frame % 100), -25.0f, 0.0f);
+        benchmark::DoNotOptimize(found->Prepare(KitGfx().camera));
+      }
+      ++frame;
+      continue;
+    }
     KitClearScreen();
-    if (withModel) {
+    if (work == ModelWork::Draw) {
       KitSetCamera(0.0f, 0.0f, -100.0f, 0.0f, 0.0f, 0.0f);
       KitSetLighting(lighting);
       KitSetModelScale(model, 400.0f, 400.0f, 400.0f);
@@ -85,9 +105,13 @@ void ModelFrame(benchmark::State& state, bool withModel, int lighting) {
 
 // The argument is the lighting: 0 as the event's layer draws (a white
 // material's texture copied as it is), 1 lit (every corner its own shade).
-void BM_FiveModelDraws(benchmark::State& state) { ModelFrame(state, true, int(state.range(0))); }
-void BM_FrameWithoutModel(benchmark::State& state) { ModelFrame(state, false, 0); }
+void BM_FiveModelDraws(benchmark::State& state) { ModelFrame(state, ModelWork::Draw, int(state.range(0))); }
+void BM_FiveModelDrawsKitShare(benchmark::State& state) {
+  ModelFrame(state, ModelWork::PrepareOnly, int(state.range(0)));
+}
+void BM_FrameWithoutModel(benchmark::State& state) { ModelFrame(state, ModelWork::None, 0); }
 BENCHMARK(BM_FiveModelDraws)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FiveModelDrawsKitShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrameWithoutModel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

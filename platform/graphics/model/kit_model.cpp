@@ -1,6 +1,8 @@
 #include "platform/graphics/model/kit_model.h"
 
 #include <cstdio>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/graphics/model/model_import.h"
 
@@ -15,5 +17,53 @@ std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   ModelTextures textures = LoadModelTextures(path, mesh, &reader);
   return std::unique_ptr<KitModel>(new KitModel(std::move(mesh), std::move(textures)));
 }
+
+namespace {
+
+// The importer gives each corner of each face a vertex of its own. Corners
+// alike in every field and in their triangle's material become one vertex,
+// so that a draw views, projects and colours each point once, not once for
+// each triangle naming it; one point named by triangles of two materials
+// stays two vertices, each with its material's colour. The model looks the
+// same. Returns the material of each vertex.
+std::vector<uint32_t> ShareVertices(ModelMesh* mesh) {
+  struct Key {
+    uint32_t bits[sizeof(ModelVertex) / sizeof(uint32_t)];
+    uint32_t material;
+    bool operator==(const Key& other) const { return std::memcmp(this, &other, sizeof(Key)) == 0; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const {
+      uint64_t h = 1469598103934665603ull;  // FNV-1a over the words
+      for (uint32_t word : key.bits) h = (h ^ word) * 1099511628211ull;
+      return size_t((h ^ key.material) * 1099511628211ull);
+    }
+  };
+  static_assert(sizeof(ModelVertex) % sizeof(uint32_t) == 0 && sizeof(Key) == sizeof(ModelVertex) + 4);
+  std::vector<ModelVertex> shared;
+  std::vector<uint32_t> material;
+  std::unordered_map<Key, uint32_t, KeyHash> index;
+  index.reserve(mesh->vertices.size());
+  for (ModelTriangle& t : mesh->triangles) {
+    for (uint32_t& corner : t.index) {
+      Key key;
+      std::memcpy(key.bits, &mesh->vertices[corner], sizeof key.bits);
+      key.material = t.material;
+      const auto [found, added] = index.try_emplace(key, uint32_t(shared.size()));
+      if (added) {
+        shared.push_back(mesh->vertices[corner]);
+        material.push_back(t.material);
+      }
+      corner = found->second;
+    }
+  }
+  // Vertices no triangle names are dropped: nothing draws them.
+  mesh->vertices = std::move(shared);
+  return material;
+}
+}  // namespace
+
+KitModel::KitModel(ModelMesh&& mesh, ModelTextures&& textures)
+    : mesh_(std::move(mesh)), textures_(std::move(textures)), vertexMaterial_(ShareVertices(&mesh_)) {}
 
 KitModel* KitFindModel(KitHandle handle) { return KitFindHandleAs<KitModel>(handle); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/model/depth_order.h"
 #include "platform/graphics/model/model_mesh.h"
 #include "platform/graphics/model/model_projection.h"
 #include "platform/graphics/model/model_textures.h"
@@ -32,35 +33,52 @@ class KitModel final : public KitResource {
   // Into the back buffer, over what is there: scaled, placed, viewed,
   // clipped, farthest triangle first.
   void Draw(const ModelCameraState& camera);
+  // The kit's own share of a draw: the triangles viewed, sorted, clipped
+  // and projected into runs of screen vertices, not yet handed to SDL.
+  // False when nothing is to be drawn.
+  bool Prepare(const ModelCameraState& camera);
   size_t triangleCount() const { return mesh_.triangles.size(); }
 
  private:
-  KitModel(ModelMesh&& mesh, ModelTextures&& textures) : mesh_(std::move(mesh)), textures_(std::move(textures)) {}
+  KitModel(ModelMesh&& mesh, ModelTextures&& textures);
+  void PrepareMaterials();
   void TransformVertices(const ModelView& view, const ModelCameraState& camera);
   void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
-  void Flush();
+  void EndRun();
+  void Submit();
 
   struct ViewVertex {
     float x, y, z;
-    float light;       // 0..1
-    unsigned outside;  // ModelClipOutcode
-    float screenX, screenY;  // when inside every plane
+    float light;         // 0..1
+    unsigned outside;    // ModelClipOutcode
+    unsigned offScreen;  // ModelOffScreenCode, when inside every plane
+  };
+  // Triangles in a row that share a texture and a blend mode: one call of
+  // SDL's geometry renderer.
+  struct Run {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    size_t first, count;
   };
 
   ModelMesh mesh_;
   ModelTextures textures_;
+  // The material of each vertex: a vertex belongs to the triangles of one
+  // material (see ShareVertices), so its colour and texture point are
+  // worked out once a draw.
+  std::vector<uint32_t> vertexMaterial_;
   float scale_[3] = {1.0f, 1.0f, 1.0f};
   float position_[3] = {0.0f, 0.0f, 0.0f};
   // Kept from draw to draw.
   std::vector<ViewVertex> view_;
-  // Farthest first: the depth's bits inverted above the triangle's index.
-  std::vector<uint64_t> order_;
+  std::vector<SDL_Vertex> screen_;  // of each vertex inside every plane
+  std::vector<DepthOrderEntry> order_;
+  std::vector<DepthOrderEntry> orderScratch_;
   std::vector<SDL_Texture*> materialTextures_;
   std::vector<SDL_BlendMode> materialBlends_;
   std::vector<SDL_Vertex> batch_;
-  SDL_Texture* batchTexture_ = nullptr;
-  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_NONE;
+  std::vector<Run> runs_;
 };
 
 // The model of a live handle, or nullptr.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/graphics/model/model_io_bridge.h"
+#include "platform/graphics/model/obj_index_check.h"
 
 namespace {
 
@@ -176,6 +177,11 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
   return true;
 }
 
+// The files the importer library must not see (see obj_index_check.h).
+std::string RefuseLeakingObj(const std::string& path, const std::string& bytes) {
+  return ModelFileReadAsObj(path, bytes) ? FindObjIndexPastVertices(bytes) : std::string();
+}
+
 }  // namespace
 
 const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb)"; }
@@ -185,7 +191,7 @@ bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* ou
   Assimp::Importer importer;
   KeepOnlyModelImporters(importer);
   // The importer owns its file system and deletes it.
-  auto* files = new ModelIOSystem(reader, path, kModelMaxInputBytes);
+  auto* files = new ModelIOSystem(reader, path, kModelMaxInputBytes, RefuseLeakingObj);
   importer.SetIOHandler(files);
   importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
   const aiScene* scene = importer.ReadFile(path, kImportSteps);

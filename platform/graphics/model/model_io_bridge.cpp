@@ -56,8 +56,12 @@ class ModelMemoryStream final : public Assimp::IOStream {
 
 }  // namespace
 
-ModelIOSystem::ModelIOSystem(ModelFileReader* reader, std::string modelPath, size_t budget)
-    : reader_(reader), modelPath_(std::move(modelPath)), folder_(ModelFolderOf(modelPath_)), budget_(budget) {}
+ModelIOSystem::ModelIOSystem(ModelFileReader* reader, std::string modelPath, size_t budget, FileCheck check)
+    : reader_(reader),
+      modelPath_(std::move(modelPath)),
+      folder_(ModelFolderOf(modelPath_)),
+      budget_(budget),
+      check_(check) {}
 
 std::string ModelIOSystem::Route(const char* file) const {
   const std::string name = file != nullptr ? file : "";
@@ -84,6 +88,13 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
     case ModelReadResult::Missing:
     case ModelReadResult::Failed:
       return nullptr;
+  }
+  if (check_ != nullptr && path == modelPath_) {
+    std::string reason = check_(path, bytes);
+    if (!reason.empty()) {
+      refusal_ = std::move(reason);
+      return nullptr;
+    }
   }
   used_ += bytes.size();
   return new ModelMemoryStream(std::move(bytes));

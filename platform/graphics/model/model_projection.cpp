@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr float kScreenHalfWidth = 512.0f;
-constexpr float kScreenHalfHeight = 384.0f;
 // Half the vertical field of view is 22.5 degrees: the screen's half height
 // over tan(22.5 degrees). Square pixels, so the horizontal scale is the same.
-const float kFocalPixels = kScreenHalfHeight / std::tan(22.5f * 3.14159265358979f / 180.0f);
-constexpr float kGuardBand = 2.0f;
+const float model_screen::kFocalPixels = kHalfHeight / std::tan(22.5f * 3.14159265358979f / 180.0f);
+const float model_screen::kBandX = kGuardBand * kHalfWidth / kFocalPixels;
+const float model_screen::kBandY = kGuardBand * kHalfHeight / kFocalPixels;
+
+namespace {
+
+using namespace model_screen;
 
 float Dot(const float (&a)[3], const float (&b)[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
@@ -29,21 +30,19 @@ bool Normalise(float (&v)[3]) {
 // Signed distance of a view-space point from clip plane `plane` (inside
 // when >= 0).
 float PlaneDistance(int plane, const ClipVertex& p, float nearZ, float farZ) {
-  const float bandX = kGuardBand * kScreenHalfWidth / kFocalPixels;
-  const float bandY = kGuardBand * kScreenHalfHeight / kFocalPixels;
   switch (plane) {
     case 0:
       return p.z - nearZ;
     case 1:
       return farZ - p.z;
     case 2:
-      return bandX * p.z + p.x;
+      return kBandX * p.z + p.x;
     case 3:
-      return bandX * p.z - p.x;
+      return kBandX * p.z - p.x;
     case 4:
-      return bandY * p.z + p.y;
+      return kBandY * p.z + p.y;
     default:
-      return bandY * p.z - p.y;
+      return kBandY * p.z - p.y;
   }
 }
 
@@ -104,19 +103,4 @@ int ClipModelTriangle(const ClipVertex (&in)[3], float nearZ, float farZ, ClipVe
   if (from != out)
     for (int i = 0; i < count; ++i) out[i] = from[i];
   return count;
-}
-
-unsigned ModelClipOutcode(float x, float y, float z, float nearZ, float farZ) {
-  const ClipVertex p{x, y, z, 0, 0, 0, 0, 0, 0};
-  unsigned code = 0;
-  for (int plane = 0; plane < 6; ++plane) {
-    // Written so that a NaN counts as outside.
-    if (!(PlaneDistance(plane, p, nearZ, farZ) >= 0.0f)) code |= 1u << plane;
-  }
-  return code;
-}
-
-void ProjectModelPoint(const ClipVertex& point, float* screenX, float* screenY) {
-  *screenX = kScreenHalfWidth + point.x / point.z * kFocalPixels;
-  *screenY = kScreenHalfHeight - point.y / point.z * kFocalPixels;
 }

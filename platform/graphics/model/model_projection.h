@@ -40,10 +40,42 @@ constexpr int kMaxClippedCorners = 3 + 6;
 // 3 and more).
 int ClipModelTriangle(const ClipVertex (&in)[3], float nearZ, float farZ, ClipVertex (&out)[kMaxClippedCorners]);
 
+namespace model_screen {
+inline constexpr float kHalfWidth = 512.0f;
+inline constexpr float kHalfHeight = 384.0f;
+// Pixels per unit of view-space height at depth 1.
+extern const float kFocalPixels;
+inline constexpr float kGuardBand = 2.0f;
+// The guard band's planes in view space: |x| <= kBandX * z, |y| <= kBandY * z.
+extern const float kBandX;
+extern const float kBandY;
+// A pixel beyond the screen's edge: a corner past it lies off the screen
+// however the rasteriser rounds it.
+inline constexpr float kMargin = 1.0f;
+}  // namespace model_screen
+
 // A bit for each clip plane the view-space point lies outside of (0 when
 // inside them all): a triangle whose corners share a bit is wholly outside,
-// one whose corners have none needs no clipping.
-unsigned ModelClipOutcode(float x, float y, float z, float nearZ, float farZ);
+// one whose corners have none needs no clipping. Each test is written so
+// that a NaN counts as outside.
+inline unsigned ModelClipOutcode(float x, float y, float z, float nearZ, float farZ) {
+  using namespace model_screen;
+  return unsigned(!(z - nearZ >= 0.0f)) | unsigned(!(farZ - z >= 0.0f)) << 1 |
+         unsigned(!(kBandX * z + x >= 0.0f)) << 2 | unsigned(!(kBandX * z - x >= 0.0f)) << 3 |
+         unsigned(!(kBandY * z + y >= 0.0f)) << 4 | unsigned(!(kBandY * z - y >= 0.0f)) << 5;
+}
+
+// A bit for each edge of the screen a projected point lies a pixel or more
+// beyond: a triangle whose corners share a bit covers no pixel.
+inline unsigned ModelOffScreenCode(float screenX, float screenY) {
+  using namespace model_screen;
+  return unsigned(screenX < -kMargin) | unsigned(screenX > 2.0f * kHalfWidth + kMargin) << 1 |
+         unsigned(screenY < -kMargin) << 2 | unsigned(screenY > 2.0f * kHalfHeight + kMargin) << 3;
+}
 
 // Screen position of a view-space point in front of the eye (z > 0).
-void ProjectModelPoint(const ClipVertex& point, float* screenX, float* screenY);
+inline void ProjectModelPoint(float x, float y, float z, float* screenX, float* screenY) {
+  using namespace model_screen;
+  *screenX = kHalfWidth + x / z * kFocalPixels;
+  *screenY = kHalfHeight - y / z * kFocalPixels;
+}
