@@ -152,7 +152,7 @@ void Strike(Enemy& e, FieldWorld& field) {
   const float angle = left ? 180.0f : 0.0f;  // these two kinds take degrees
   if (e.subState == GhostMove::CloseStrike) {
     field.SpawnBullet(BulletKind::SwordStrike, left ? e.x - 50.0f : e.x + 50.0f, e.y, angle, 9.0f, 1,
-                       1.0f, 0, 0.0f, 0.0f);
+                      1.0f, 0, 0.0f, 0.0f);
   } else {
     field.SpawnBullet(BulletKind::Wave, e.x, e.y, angle, 9.0f, 1, 1.0f, 0, 0.0f, 0.0f);
   }
@@ -165,12 +165,13 @@ bool OverlapsAnyBlock(const Enemy& e, FieldWorld& field) {
 // Falls until its hit rectangle meets a block; standing, it notices the
 // player and, once it has, keeps turning to them.
 void GravityAndAlert(Enemy& e, FieldWorld& field) {
+  ArmoredGhostSlots slots(e);
   if (e.fallSpeed < kFallLimit) e.fallSpeed += kGravity;
   if (OverlapsAnyBlock(e, field)) e.fallSpeed = 0.0f;
   else e.y += e.fallSpeed;
   if (e.fallSpeed == 0.0f && e.state == GhostState::Calm && SeesPlayer(e, field, kAlertRange, kAlertHalfAngle)) {
     e.state = GhostState::Alerted;
-    e.timerA = 0;
+    slots.clearedA = 0;
     e.cooldown = 10;
   }
   if (e.cooldown != 0) FacePlayerAndSync(e, field);

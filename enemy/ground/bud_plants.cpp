@@ -87,9 +87,10 @@ void FireFrames(Enemy& e, FieldWorld& field, void (*shoot)(Enemy&, FieldWorld&))
 // Counts down the cool-down; at its end fires (or walks) again while the
 // player is in sight, else watches.
 void CoolDown(Enemy& e, FieldWorld& field, uint8_t again, bool cloakHides) {
+  BudPlantSlots slots(e);
   CycleFrame(e, 19);
-  if (++e.timerB < CoolDownLimit(e.level)) return;
-  e.timerB = 0;
+  if (++slots.coolDown < CoolDownLimit(e.level)) return;
+  slots.coolDown = 0;
   e.state = (cloakHides ? SeesPlayerInCone(e, field) : InCone(e, field)) ? again : BudState::Watch;
   e.frame = 0;
 }
@@ -97,22 +98,22 @@ void CoolDown(Enemy& e, FieldWorld& field, uint8_t again, bool cloakHides) {
 void ShootFromBud(Enemy& e, FieldWorld& field) {
   if (e.shotKind() == 0) {
     field.SpawnBullet(BulletKind::Fireball, e.x + 20.0f, IsRedBud(e) ? e.y + 20.0f : e.y,
-                       AngleToPlayer(e), 6.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+                      AngleToPlayer(e), 6.0f, 1, 1.01f, 0, 0.0f, 0.0f);
     PlayEnemySound(SoundEffect::Fire1);
   } else {
     field.SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, IsRedBud(e) ? kHalfPi : -kHalfPi,
-                       2.0f, 1, 1.01f, 0, 0.0f, 0.0f);
+                      2.0f, 1, 1.01f, 0, 0.0f, 0.0f);
   }
 }
 
 void ShootFromFireBud(Enemy& e, FieldWorld& field) {
   if (e.shotKind() == 0) {
     field.SpawnBullet(BulletKind::BurstingFireball, e.x + 20.0f, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0,
-                       0.0f, 0.0f);
+                      0.0f, 0.0f);
     PlayEnemySound(SoundEffect::Fire1);
   } else {
     field.SpawnBullet(BulletKind::BurstingFireballFast, e.x + 20.0f, e.y, -kHalfPi, 2.0f, 1, 1.01f, 0,
-                       0.0f, 0.0f);
+                      0.0f, 0.0f);
   }
 }
 
@@ -174,10 +175,11 @@ bool UpdateBudPlant(Enemy& e, FieldWorld& field) {
 }
 
 bool UpdateFireBud(Enemy& e, FieldWorld& field) {
+  BudPlantSlots slots(e);
   const bool running = IsFieldRunning(field);
   const bool dying = e.state == EnemyState::Dying;
   if (dying) {
-    SetAlphaBlend(255 - e.timerA);
+    SetAlphaBlend(255 - slots.dyingFade);
     DrawBud(e, 3, DyingColumn(e.frame), -40, -55);
     ResetBlend();
   } else {
@@ -222,8 +224,8 @@ bool UpdateFireBud(Enemy& e, FieldWorld& field) {
       break;
     case EnemyState::Dying:
       if (!running) break;
-      if (++e.frame > 30) e.timerA = static_cast<int16_t>(e.timerA + 5);
-      if (e.timerA > 240) e.dead = 1;
+      if (++e.frame > 30) slots.dyingFade = static_cast<int16_t>(slots.dyingFade + 5);
+      if (slots.dyingFade > 240) e.dead = 1;
       break;
     default:
       break;

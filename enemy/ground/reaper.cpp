@@ -96,7 +96,7 @@ constexpr CellStep kSweepTrail[] = {
     {70, {kTrailSheet2, 0, 0, kLarge}}, {75, {kTrailSheet2, 1, 0, kLarge}}, {1 << 30, kNone},
 };
 
-// By timerA: the first twelve counts play once, then 12..35 loop.
+// By the volley counter: the first twelve counts play once, then 12..35 loop.
 constexpr CellStep kVolleyCells[] = {
     {6, {kVolleySheet, 1, 1, kSmall}},  {12, {kVolleySheet, 2, 1, kSmall}}, {18, {kVolleySheet, 0, 0, kSmall}},
     {24, {kVolleySheet, 1, 0, kSmall}}, {30, {kVolleySheet, 2, 0, kSmall}}, {1 << 30, {kVolleySheet, 0, 1, kSmall}},
@@ -142,6 +142,7 @@ void DrawTwice(const Enemy& e, const Cell& cell) {
 }
 
 void Draw(Enemy& e) {
+  ReaperSlots slots(e);
   const int waitGlow = (37 - e.frame) * 5;
   const int attackGlow = (60 - e.frame) * 2;
   switch (e.state) {
@@ -158,13 +159,13 @@ void Draw(Enemy& e) {
       DrawTwice(e, CellAt(kSweepTrail, e.frame));
       break;
     case ReaperState::Volley: {
-      const Cell cell = CellAt(kVolleyCells, e.timerA);
+      const Cell cell = CellAt(kVolleyCells, slots.volleyCount);
       DrawBody(e, cell, attackGlow);
       if (e.frame > 50) DrawTwice(e, cell);
       break;
     }
     case EnemyState::Dying:
-      if (e.frame >= kDyingFadeFrame) SetAlphaBlend(255 - e.timerA);
+      if (e.frame >= kDyingFadeFrame) SetAlphaBlend(255 - slots.dyingFade);
       DrawCentred(e, CellAt(kDyingCells, e.frame), 1.0f);
       ResetBlend();
       break;
@@ -195,6 +196,7 @@ void BackToWaiting(Enemy& e) {
 }
 
 void Approach(Enemy& e, const Player& player) {
+  ReaperSlots slots(e);
   e.drawScale += 0.01f;
   if (++e.frame > 36) {
     e.frame = 0;
@@ -212,15 +214,15 @@ void Approach(Enemy& e, const Player& player) {
 
   const float d2 = DistanceSquaredToPlayer(e, player);
   const float reach = kRadius + 50.0f;
-  if (e.spare1 == 1 && d2 <= reach * reach) StartAttack(e, ReaperState::CloseCut);
-  else if (e.spare1 == 2 && d2 <= reach * (kRadius + 150.0f)) StartAttack(e, ReaperState::Sweep);
-  else if (e.spare1 == 3 && d2 <= reach * (kRadius + 250.0f)) StartAttack(e, ReaperState::Volley);
+  if (slots.attack == 1 && d2 <= reach * reach) StartAttack(e, ReaperState::CloseCut);
+  else if (slots.attack == 2 && d2 <= reach * (kRadius + 150.0f)) StartAttack(e, ReaperState::Sweep);
+  else if (slots.attack == 3 && d2 <= reach * (kRadius + 250.0f)) StartAttack(e, ReaperState::Volley);
 }
 
 void Scythe(Enemy& e, FieldWorld& field) {
   PlayEnemySound(SoundEffect::Kama1);
   field.SpawnBullet(BulletKind::ScytheStrike, e.facing == 0 ? e.x + 10.0f : e.x - 10.0f, e.y, 0.0f,
-                     3.0f, 1, 1.0f, 0, 0.0f, 0.0f);
+                    3.0f, 1, 1.0f, 0, 0.0f, 0.0f);
 }
 
 // The four quarters of a target orb around a point.
@@ -228,7 +230,7 @@ void TargetOrbs(FieldWorld& field, float x, float y) {
   constexpr float kOffsets[4][2] = {{10, 10}, {30, 10}, {10, 30}, {30, 30}};
   for (int i = 0; i < 4; ++i)
     field.SpawnExplosion(ExplosionType::TargetOrb, x + kOffsets[i][0], y + kOffsets[i][1], 0.0f, 0.0f,
-                          i, 0, 0, 0);
+                         i, 0, 0, 0);
 }
 
 void Sweep(Enemy& e, FieldWorld& field) {
@@ -249,8 +251,9 @@ void Sweep(Enemy& e, FieldWorld& field) {
 }
 
 void Volley(Enemy& e, FieldWorld& field) {
+  ReaperSlots slots(e);
   const int f = ++e.frame;
-  if (++e.timerA >= 36) e.timerA = 12;
+  if (++slots.volleyCount >= 36) slots.volleyCount = 12;
   if (f == 50)
     field.SpawnExplosion(ExplosionType::DarkDreamA, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
   if (f % 5 == 0 && f > 50 && f < 150) {
@@ -263,19 +266,21 @@ void Volley(Enemy& e, FieldWorld& field) {
 }
 
 void Die(Enemy& e, FieldWorld& field) {
+  ReaperSlots slots(e);
   if (e.frame == 0) {
     const int drops = e.level == 3 ? 3 : 1;
     for (int i = 0; i < drops; ++i)
       field.DropCoins(static_cast<int16_t>(e.moneyValue + KitRandom(e.moneyValue / 10)), e.x, e.y, 0, 0);
   }
   ++e.frame;
-  if (e.frame >= 60) e.timerA = static_cast<int16_t>(e.timerA + 8);
-  if (e.timerA > 250) e.dead = 1;
+  if (e.frame >= 60) slots.dyingFade = static_cast<int16_t>(slots.dyingFade + 8);
+  if (slots.dyingFade > 250) e.dead = 1;
 }
 
 }  // namespace
 
 bool UpdateReaper(Enemy& e, FieldWorld& field) {
+  ReaperSlots slots(e);
   if (e.state == EnemyState::New) e.speed = 1.0f;
   Draw(e);
   if (!IsFieldRunning(field)) return true;
@@ -287,8 +292,8 @@ bool UpdateReaper(Enemy& e, FieldWorld& field) {
     case ReaperState::Wait:
       if (player != nullptr && !IsAccessoryEquipped(kCloakAccessory) &&
           DistanceSquaredToPlayer(e, *player) <= kWakeDistanceSquared) {
-        e.timerA = 0;
-        e.spare1 = static_cast<uint8_t>(KitRandom(2) + 1);
+        slots.volleyCount = 0;
+        slots.attack = static_cast<uint8_t>(KitRandom(2) + 1);
         e.state = ReaperState::Approach;
       }
       break;
