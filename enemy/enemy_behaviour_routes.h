@@ -27,16 +27,14 @@ using EnemyBehaviourEntry = KindRoute<EnemyBehaviour>;
 std::span<const KindRange> EnemyTypesWithoutBehaviour();
 
 // The families' tables, each defined in its family's folder.
-std::span<const EnemyBehaviourEntry> FairyBehaviours();     // enemy/fairies/
-std::span<const EnemyBehaviourEntry> GimmickBehaviours();   // enemy/gimmicks/
-std::span<const EnemyBehaviourEntry> AreaBossBehaviours();  // enemy/bosses/
-std::span<const EnemyBehaviourEntry> GroundBehaviours();    // enemy/ground/
-std::span<const EnemyBehaviourEntry> HauntBehaviours();     // enemy/haunts/
-std::span<const EnemyBehaviourEntry> SpiderBehaviours();    // enemy/spiders/
-std::span<const EnemyBehaviourEntry> DollBossBehaviours();  // enemy/dolls/
-std::span<const EnemyBehaviourEntry> LastDollBehaviours();  // enemy/last_dolls/
-std::span<const EnemyBehaviourEntry> BeastBossBehaviours(); // enemy/beasts/
-std::span<const EnemyBehaviourEntry> Area6BossBehaviours(); // enemy/area6_bosses/
+std::span<const EnemyBehaviourEntry> FairyBehaviours();    // enemy/fairies/
+std::span<const EnemyBehaviourEntry> GroundBehaviours();   // enemy/ground/
+std::span<const EnemyBehaviourEntry> GimmickBehaviours();  // enemy/gimmicks/
+std::span<const EnemyBehaviourEntry> HauntBehaviours();    // enemy/haunts/
+std::span<const EnemyBehaviourEntry> SpiderBehaviours();   // enemy/spiders/
+std::span<const EnemyBehaviourEntry> DollBehaviours();     // enemy/dolls/
+std::span<const EnemyBehaviourEntry> BeastBehaviours();    // enemy/beasts/
+std::span<const EnemyBehaviourEntry> Area6Behaviours();    // enemy/area6/
 
 // Every family's table, in the order they are joined.
 std::span<const KindFamily<EnemyBehaviour>> EnemyBehaviourFamilies();

@@ -16,17 +16,15 @@ constexpr KindRange kWithoutBehaviour[] = {
 };
 
 // The families' tables; each family adds its own here.
-const std::array<KindFamily<EnemyBehaviour>, 10> kFamilies = {
+const std::array<KindFamily<EnemyBehaviour>, 8> kFamilies = {
     FairyBehaviours(),
     GroundBehaviours(),
     GimmickBehaviours(),
     HauntBehaviours(),
-    AreaBossBehaviours(),
     SpiderBehaviours(),
-    DollBossBehaviours(),
-    LastDollBehaviours(),
-    BeastBossBehaviours(),
-    Area6BossBehaviours(),
+    DollBehaviours(),
+    BeastBehaviours(),
+    Area6Behaviours(),
 };
 
 using BehaviourTable = std::array<EnemyBehaviour, size_t(kEnemyTypeCount)>;

@@ -8,7 +8,8 @@
 #include "core/draw_helpers.h"
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
-#include "enemy/bosses/area_boss_frame.h"
+#include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/effects/explosion_type.h"
@@ -19,7 +20,8 @@
 namespace fox_boss {
 namespace {
 
-constexpr uint8_t kEnemySide = 1;
+using boss_calls::Ahead;
+using boss_calls::Shot;
 
 namespace state {
 constexpr uint8_t Moving = 1;
@@ -48,13 +50,6 @@ enum class Action : int16_t {
 
 Action CurrentAction(const Enemy& f) { return static_cast<Action>(area_boss::ActionSlots(f).action); }
 bool AtLevel1(const Enemy& f) { return f.level == 1; }
-
-void Shot(FieldWorld& field, BulletKind kind, float x, float y, float speed, float factor, float variant) {
-  field.SpawnBullet(kind, x, y, 0.0f, speed, kEnemySide, factor, 0, variant, 0.0f);
-}
-
-// x ∓ d: d toward the fox's facing.
-float Ahead(const Enemy& f, float distance) { return f.facing != 0 ? f.x - distance : f.x + distance; }
 
 void NextStep(Enemy& f) {
   area_boss::ActionSlots slots(f);
@@ -185,7 +180,7 @@ void Ice(Enemy& f, FieldWorld& field) {
   const std::span<const IceShot> shots = level1 ? std::span<const IceShot>(kIceLevel1) : std::span<const IceShot>(kIceLevel2);
   for (const IceShot& s : shots) {
     if (slots.stepTimer != s.frame) continue;
-    Shot(field, BulletKind::IceShard, Ahead(f, s.ahead), f.y + s.dy, 10.0f, 1.01f, 1.0f);
+    Shot(field, BulletKind::IceShard, Ahead(f, s.ahead), f.y + s.dy, 0.0f, 10.0f, 1.01f, 1.0f);
     PlayEnemySound(SoundEffect::BulletCommon);
   }
   if (slots.stepTimer > (level1 ? 200 : 180)) EndAction(f);
@@ -228,7 +223,7 @@ void Lightning(Enemy& f, FieldWorld& field) {
       if (slots.stepTimer <= 60) break;
       PlayEnemySound(SoundEffect::Electric1);
       for (float x : level1 ? std::span<const float>(kBoltsLevel1) : std::span<const float>(kBoltsLevel2)) {
-        Shot(field, BulletKind::LightningBolt, x, kBoltY, 20.0f, 1.0f, 0.0f);
+        Shot(field, BulletKind::LightningBolt, x, kBoltY, 0.0f, 20.0f, 1.0f, 0.0f);
       }
       NextStep(f);
       break;
@@ -247,7 +242,7 @@ void Slash(Enemy& f, FieldWorld& field) {
     if (slots.stepTimer <= 30) return;
     NextStep(f);
     const float x = Ahead(f, 80.0f);
-    Shot(field, BulletKind::Slash, x, f.y, 0.0f, 1.0f, 0.0f);
+    Shot(field, BulletKind::Slash, x, f.y, 0.0f, 0.0f, 1.0f, 0.0f);
     field.SpawnExplosion(ExplosionType::Slash1, x, f.y, 0.0f, 0.0f, f.facing, 0, 0, 0);
     PlayEnemySound(SoundEffect::Cqc1);
     PlayEnemySound(SoundEffect::KatanaHit4);

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "enemy/pose_table.h"
+#include "enemy/boss_shared/pose_table.h"
 
 namespace fox_boss::poses {
 

@@ -8,6 +8,7 @@
 #include "core/content_tables.h"
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/effects/explosion_type.h"
@@ -17,6 +18,9 @@
 
 namespace frog_boss {
 namespace {
+
+using boss_calls::Effect;
+using boss_calls::Shot;
 
 namespace state {
 constexpr uint8_t Hop = 1;
@@ -33,7 +37,6 @@ constexpr int16_t Hop = 8;
 }  // namespace pose
 
 constexpr float kPi = 3.141592f;
-constexpr uint8_t kEnemySide = 1;
 constexpr float kFloorY = 720.0f;
 constexpr float kPoundZoneLeft = 2050.0f;  // both ends outside the zone
 constexpr float kPoundZoneRight = 2110.0f;
@@ -49,15 +52,6 @@ constexpr float kPerchX[] = {2080.0f, 1760.0f, 2400.0f};
 
 uint8_t CurrentPerch(const Enemy& f) { return f.spawnParams[10]; }
 void SetPerch(Enemy& f, uint8_t perch) { f.spawnParams[10] = perch; }
-
-void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
-          float variant) {
-  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
-}
-
-void Effect(FieldWorld& field, ExplosionType type, float x, float y, float vx) {
-  field.SpawnExplosion(type, x, y, vx, 0.0f, 0, 0, 0, 0);
-}
 
 float RandomThrow() { return static_cast<float>(KitRandom(3) - 2); }
 

@@ -2,8 +2,8 @@
 #include "core/draw_helpers.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/beasts/frog_poses.h"
+#include "enemy/boss_shared/pose_table.h"
 #include "enemy/enemy.h"
-#include "enemy/pose_table.h"
 #include "field/entity.h"
 #include "field/field_world.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/effects/explosion_type.h"
@@ -18,7 +19,7 @@
 namespace snake_boss {
 namespace {
 
-constexpr uint8_t kEnemySide = 1;
+using boss_calls::Shot;
 
 namespace state {
 constexpr uint8_t Attacking = 2;
@@ -42,10 +43,6 @@ bool AnySmallSnakeListed(FieldWorld& field) {
 
 void PowerWave(const Enemy& s, FieldWorld& field) {
   field.SpawnExplosion(ExplosionType::PowerWave, s.x, s.y + 40.0f, 0.0f, 0.0f, 4, 0, 0, 0);
-}
-
-void Shot(const Enemy& s, FieldWorld& field, BulletKind kind, float angle, float speed, float factor, float variant) {
-  field.SpawnBullet(kind, s.x, s.y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
 }
 
 void ToChoosing(Enemy& s) {
@@ -107,7 +104,7 @@ void LockedBeam(Enemy& s, FieldWorld& field) {
     PlayEnemySound(SoundEffect::Ghost2);
   }
   if (t >= 60 && t <= 69) PowerWave(s, field);
-  if (t >= 110 && t <= 119) Shot(s, field, BulletKind::WallBurstShot, s.moveAngle, 20.0f, 1.0f, 1.0f);
+  if (t >= 110 && t <= 119) Shot(field, BulletKind::WallBurstShot, s.x, s.y, s.moveAngle, 20.0f, 1.0f, 1.0f);
 }
 
 void Rings(Enemy& s, FieldWorld& field) {
@@ -115,7 +112,7 @@ void Rings(Enemy& s, FieldWorld& field) {
   constexpr int16_t kAt[] = {30, 40, 50, 140, 150, 160};
   for (int16_t at : kAt) {
     if (slots.stateFrames != at) continue;
-    Shot(s, field, BulletKind::Ring8, AngleToPlayer(s), 3.0f, 1.01f, 0.0f);
+    Shot(field, BulletKind::Ring8, s.x, s.y, AngleToPlayer(s), 3.0f, 1.01f, 0.0f);
     PlayEnemySound(SoundEffect::BulletCommon);
   }
 }
@@ -125,7 +122,7 @@ void Poison(Enemy& s, FieldWorld& field) {
   constexpr int16_t kAt[] = {60, 80, 100, 120};
   for (int16_t at : kAt) {
     if (slots.stateFrames == at) {
-      Shot(s, field, BulletKind::PoisonShot, AngleToPlayer(s), 2.0f, 1.0f, 1.0f);
+      Shot(field, BulletKind::PoisonShot, s.x, s.y, AngleToPlayer(s), 2.0f, 1.0f, 1.0f);
       PlayEnemySound(SoundEffect::SpellFire);
       PlayEnemySound(SoundEffect::Guard1);
     }

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "enemy/pose_table.h"
+#include "enemy/boss_shared/pose_table.h"
 
 namespace snake_boss::poses {
 

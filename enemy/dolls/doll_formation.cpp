@@ -9,9 +9,10 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/sound.h"
-#include "enemy/bosses/area_boss_frame.h"
-#include "enemy/boss_gauge.h"
-#include "enemy/dolls/doll_boss_behaviours.h"
+#include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/boss_shared/boss_calls.h"
+#include "enemy/boss_shared/boss_gauge.h"
+#include "enemy/dolls/doll_behaviours.h"
 #include "enemy/dolls/doll_formation.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -23,8 +24,10 @@
 namespace doll_formation {
 namespace {
 
+using boss_calls::Effect;
+using boss_calls::Shot;
+
 constexpr float kPi = 3.141592f;
-constexpr uint8_t kEnemySide = 1;
 
 namespace state {
 constexpr uint8_t Moving = 1;
@@ -61,14 +64,6 @@ bool Sparse(const Enemy& d) { return d.level == kSparseLevel; }
 
 // x ± d: ahead of the doll by d.
 float Ahead(const Enemy& d, float distance) { return d.facing == 1 ? d.x - distance : d.x + distance; }
-
-void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float variant) {
-  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, 1.0f, 0, variant, 0.0f);
-}
-
-void Effect(FieldWorld& field, ExplosionType type, float x, float y, int32_t param) {
-  field.SpawnExplosion(type, x, y, 0.0f, 0.0f, param, 0, 0, 0);
-}
 
 // Back to the flight, toward the other point.
 void EndAttack(Enemy& d) {
@@ -150,11 +145,11 @@ void Ice(Enemy& d, FieldWorld& field) {
   ++slots.counter;
   if (slots.counter == kCastAt) {
     d.SetPose(static_cast<int16_t>(Pose::Casting), true);
-    Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, kFastShard, kShardVariant);
+    Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, kFastShard, 1.0f, kShardVariant);
   }
   const std::span<const Shard> shards = Sparse(d) ? std::span<const Shard>(kSparseShards) : kDenseShards;
   for (const Shard& s : shards)
-    if (slots.counter == s.at) Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, kShard, kShardVariant);
+    if (slots.counter == s.at) Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, kShard, 1.0f, kShardVariant);
   if (slots.counter > (Sparse(d) ? kSparseIceEnd : kDenseIceEnd)) EndAttack(d);
 }
 
@@ -163,10 +158,10 @@ void Ice(Enemy& d, FieldWorld& field) {
 void Cut(const Enemy& d, FieldWorld& field, float h) {
   constexpr float kStrikeSpeed = 20.0f;
   const float y = d.y + h;
-  Effect(field, ExplosionType::Slash2, d.x - 50.0f, y, 1);  // mirrored
-  Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0);
-  Shot(field, BulletKind::RushStrike, d.x - 10.0f, y, kPi, kStrikeSpeed, 0.0f);
-  Shot(field, BulletKind::RushStrike, d.x + 10.0f, y, 0.0f, kStrikeSpeed, 0.0f);
+  Effect(field, ExplosionType::Slash2, d.x - 50.0f, y, 0.0f, 0.0f, 1);  // mirrored
+  Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0.0f, 0.0f, 0);
+  Shot(field, BulletKind::RushStrike, d.x - 10.0f, y, kPi, kStrikeSpeed, 1.0f, 0.0f);
+  Shot(field, BulletKind::RushStrike, d.x + 10.0f, y, 0.0f, kStrikeSpeed, 1.0f, 0.0f);
   PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Vesper1)]);
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/boss_shared/pose_table.h"
 #include "enemy/dolls/doll_formation.h"
-#include "enemy/pose_table.h"
 
 namespace doll_formation::poses {
 

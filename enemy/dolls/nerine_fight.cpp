@@ -9,6 +9,7 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/boss_shared/boss_calls.h"
 #include "enemy/dolls/nerine.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -22,21 +23,14 @@
 namespace nerine {
 namespace {
 
-constexpr uint8_t kEnemySide = 1;
+using boss_calls::Effect;
+using boss_calls::Shot;
+
 constexpr float kFaceOffset = 20.0f;
 constexpr float kLowHealth = 0.3f;  // below this share of her hit points she summons two
 constexpr float kSecondBelow = 120.0f;
 
 void Sound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
-
-void Shot(FieldWorld& field, BulletKind kind, float x, float y, float angle, float speed, float factor,
-          float variant = 0.0f) {
-  field.SpawnBullet(kind, x, y, angle, speed, kEnemySide, factor, 0, variant, 0.0f);
-}
-
-void Effect(FieldWorld& field, ExplosionType type, float x, float y) {
-  field.SpawnExplosion(type, x, y, 0.0f, 0.0f, 0, 0, 0, 0);
-}
 
 bool LowOnHealth(const Enemy& n) {
   return n.maxHp > 0 && static_cast<float>(n.hp) / static_cast<float>(n.maxHp) < kLowHealth;

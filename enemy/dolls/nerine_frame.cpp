@@ -1,8 +1,8 @@
 // The doll-user's frame, in its fixed order: the boss gauge and the magic
 // circle (neither while she waits for or starts her fight), the body, the
 // stop under an open window, the aura, the state, the strike mark.
-#include "enemy/boss_gauge.h"
-#include "enemy/dolls/doll_boss_behaviours.h"
+#include "enemy/boss_shared/boss_gauge.h"
+#include "enemy/dolls/doll_behaviours.h"
 #include "enemy/dolls/nerine.h"
 #include "enemy/enemy.h"
 #include "field/entity.h"

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/boss_shared/pose_table.h"
 #include "enemy/dolls/nerine.h"
-#include "enemy/pose_table.h"
 
 namespace nerine::poses {
 

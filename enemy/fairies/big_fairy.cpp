@@ -238,7 +238,10 @@ void RunAttack(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunBigFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateBigFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   DrawCircleFairy(e, field, kSheets);
   switch (e.state) {
     case EnemyState::New:
@@ -258,5 +261,3 @@ bool RunBigFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

@@ -22,7 +22,10 @@ constexpr int kBombEvery = 100;
 constexpr float kBombSpeed = 8.0f;
 }  // namespace
 
-bool RunBomber(Enemy& enemy, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateBomber(Enemy& enemy, FieldWorld& field) {
+  using namespace fairy;
   const GameState& game = Game();
   DrawImageRectShaken(static_cast<float>(ScreenX(enemy.x) - 60), static_cast<float>(ScreenY(enemy.y) - 54),
                       game.enemySprites[kSheet], 0, 0, 120, 108, 1, 1, 1);
@@ -34,5 +37,3 @@ bool RunBomber(Enemy& enemy, FieldWorld& field) {
     enemy.dead = 1;
   return true;
 }
-
-}  // namespace fairy

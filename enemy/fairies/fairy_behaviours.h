@@ -1,16 +1,13 @@
-// The fairies' behaviours, one file each, joined in fairy_family.cpp.
+// The fairies' behaviours, one file each; fairy_behaviours.cpp routes the
+// types to them.
 #pragma once
 
 class Enemy;
 class FieldWorld;
 
-namespace fairy {
-
-bool RunBomber(Enemy& enemy, FieldWorld& field);
-bool RunSmallFairy(Enemy& enemy, FieldWorld& field);
-bool RunMediumFairy(Enemy& enemy, FieldWorld& field);
-bool RunLargeFairy(Enemy& enemy, FieldWorld& field);
-bool RunBigFairy(Enemy& enemy, FieldWorld& field);
-bool RunShooterFairy(Enemy& enemy, FieldWorld& field);
-
-}  // namespace fairy
+bool UpdateBomber(Enemy& enemy, FieldWorld& field);
+bool UpdateSmallFairy(Enemy& enemy, FieldWorld& field);
+bool UpdateMediumFairy(Enemy& enemy, FieldWorld& field);
+bool UpdateLargeFairy(Enemy& enemy, FieldWorld& field);
+bool UpdateBigFairy(Enemy& enemy, FieldWorld& field);
+bool UpdateShooterFairy(Enemy& enemy, FieldWorld& field);

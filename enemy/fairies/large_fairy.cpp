@@ -169,7 +169,10 @@ void Dying(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunLargeFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateLargeFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   switch (e.state) {
     case EnemyState::New:
       e.state = state::Watching;
@@ -188,5 +191,3 @@ bool RunLargeFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

@@ -177,7 +177,10 @@ void Shooting(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunMediumFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateMediumFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   PatrolFairySlots slots(e);
   Draw(e, field);
   if (!IsFieldRunning(field)) return false;
@@ -214,5 +217,3 @@ bool RunMediumFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

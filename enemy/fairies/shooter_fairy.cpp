@@ -90,7 +90,10 @@ void Sweeping(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunShooterFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateShooterFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   DrawCircleFairy(e, field, kSheets);
   switch (e.state) {
     case EnemyState::New:
@@ -110,5 +113,3 @@ bool RunShooterFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

@@ -133,7 +133,10 @@ void Die(Enemy& e, FieldWorld& field) {
 
 }  // namespace
 
-bool RunSmallFairy(Enemy& e, FieldWorld& field) {
+}  // namespace fairy
+
+bool UpdateSmallFairy(Enemy& e, FieldWorld& field) {
+  using namespace fairy;
   PatrolFairySlots slots(e);
   Draw(e, field);
   if (e.flashTimer > 0) {  // a spell burst's flash holds it still and harmless
@@ -169,5 +172,3 @@ bool RunSmallFairy(Enemy& e, FieldWorld& field) {
   }
   return true;
 }
-
-}  // namespace fairy

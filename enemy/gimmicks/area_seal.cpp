@@ -104,7 +104,7 @@ void Burst(Enemy& seal, FieldWorld& field) {
 
 }  // namespace
 
-bool AreaSealStep(Enemy& seal, FieldWorld& field) {
+bool UpdateAreaSeal(Enemy& seal, FieldWorld& field) {
   if (seal.state == EnemyState::New) {
     Draw(seal);
     if (IsFieldRunning(field)) Animate(seal, field);

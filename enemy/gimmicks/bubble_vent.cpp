@@ -5,7 +5,7 @@
 #include "field/effects/explosion_type.h"
 #include "field/field_world.h"
 
-bool BubbleVentStep(Enemy& vent, FieldWorld& field) {
+bool UpdateBubbleVent(Enemy& vent, FieldWorld& field) {
   if (!IsFieldRunning(field)) return true;
   vent.frame = int16_t(vent.frame + 1);
   if (vent.frame > vent.spawnParams[5]) {

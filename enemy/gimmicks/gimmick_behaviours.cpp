@@ -1,4 +1,5 @@
 // The gimmick family's entries, by type.
+#include "enemy/enemy_behaviour_routes.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 
 #include "enemy/enemy_type.h"
@@ -8,19 +9,19 @@ namespace {
 constexpr int16_t Type(EnemyType type) { return static_cast<int16_t>(type); }
 
 constexpr EnemyBehaviourEntry kEntries[] = {
-    {Type(EnemyType::MimicChest), TreasureBoxStep},
-    {Type(EnemyType::WaterBody), WaterBodyStep},
-    {Type(EnemyType::Placeholder), PlaceholderStep},
-    {Type(EnemyType::IdleLauncher), IdleLauncherStep},
-    {Type(EnemyType::FlameLauncher), FlameLauncherStep},
-    {Type(EnemyType::WindGust), WindGustStep},
-    {Type(EnemyType::NoFlightZone), NoFlightZoneStep},
-    {Type(EnemyType::WaterZone), WaterZoneStep},
-    {Type(EnemyType::BubbleVent), BubbleVentStep},
-    {Type(EnemyType::AreaSeal), AreaSealStep},
-    {Type(EnemyType::TalkArea), TalkAreaStep},
-    {Type(EnemyType::VoiceArea), VoiceAreaStep},
-    {Type(EnemyType::NerineRemains), NerineRemainsStep},
+    {Type(EnemyType::MimicChest), UpdateTreasureBox},
+    {Type(EnemyType::WaterBody), UpdateWaterBody},
+    {Type(EnemyType::Placeholder), UpdatePlaceholder},
+    {Type(EnemyType::IdleLauncher), UpdateIdleLauncher},
+    {Type(EnemyType::FlameLauncher), UpdateFlameLauncher},
+    {Type(EnemyType::WindGust), UpdateWindGust},
+    {Type(EnemyType::NoFlightZone), UpdateNoFlightZone},
+    {Type(EnemyType::WaterZone), UpdateWaterZone},
+    {Type(EnemyType::BubbleVent), UpdateBubbleVent},
+    {Type(EnemyType::AreaSeal), UpdateAreaSeal},
+    {Type(EnemyType::TalkArea), UpdateTalkArea},
+    {Type(EnemyType::VoiceArea), UpdateVoiceArea},
+    {Type(EnemyType::NerineRemains), UpdateNerineRemains},
 };
 
 }  // namespace

@@ -1,20 +1,22 @@
 // The stage gimmicks and trigger areas: the treasure box, the fixed hazards,
 // the field zones, the area seal, the talk and voice areas and the
 // doll-user's remains. Each step draws, then acts; all answer that the
-// common tail runs.
+// common tail runs. gimmick_behaviours.cpp routes the types to them.
 #pragma once
-#include "enemy/enemy_behaviour_routes.h"
 
-bool TreasureBoxStep(Enemy& box, FieldWorld& field);            // 13
-bool WaterBodyStep(Enemy& body, FieldWorld& field);             // 14
-bool PlaceholderStep(Enemy& placeholder, FieldWorld& field);    // 15
-bool IdleLauncherStep(Enemy& launcher, FieldWorld& field);      // 16
-bool FlameLauncherStep(Enemy& launcher, FieldWorld& field);     // 17
-bool WindGustStep(Enemy& wind, FieldWorld& field);              // 18
-bool NoFlightZoneStep(Enemy& zone, FieldWorld& field);          // 19
-bool WaterZoneStep(Enemy& zone, FieldWorld& field);             // 20
-bool BubbleVentStep(Enemy& vent, FieldWorld& field);            // 21
-bool AreaSealStep(Enemy& seal, FieldWorld& field);              // 24
-bool TalkAreaStep(Enemy& area, FieldWorld& field);              // 40
-bool VoiceAreaStep(Enemy& area, FieldWorld& field);             // 41
-bool NerineRemainsStep(Enemy& remains, FieldWorld& field);      // 59
+class Enemy;
+class FieldWorld;
+
+bool UpdateTreasureBox(Enemy& box, FieldWorld& field);
+bool UpdateWaterBody(Enemy& body, FieldWorld& field);
+bool UpdatePlaceholder(Enemy& placeholder, FieldWorld& field);
+bool UpdateIdleLauncher(Enemy& launcher, FieldWorld& field);
+bool UpdateFlameLauncher(Enemy& launcher, FieldWorld& field);
+bool UpdateWindGust(Enemy& wind, FieldWorld& field);
+bool UpdateNoFlightZone(Enemy& zone, FieldWorld& field);
+bool UpdateWaterZone(Enemy& zone, FieldWorld& field);
+bool UpdateBubbleVent(Enemy& vent, FieldWorld& field);
+bool UpdateAreaSeal(Enemy& seal, FieldWorld& field);
+bool UpdateTalkArea(Enemy& area, FieldWorld& field);
+bool UpdateVoiceArea(Enemy& area, FieldWorld& field);
+bool UpdateNerineRemains(Enemy& remains, FieldWorld& field);

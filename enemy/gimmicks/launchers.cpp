@@ -58,9 +58,9 @@ void CreateFlameBar(const Enemy& launcher, FieldWorld& field) {
 
 }  // namespace
 
-bool PlaceholderStep(Enemy&, FieldWorld&) { return true; }
+bool UpdatePlaceholder(Enemy&, FieldWorld&) { return true; }
 
-bool IdleLauncherStep(Enemy& launcher, FieldWorld&) {
+bool UpdateIdleLauncher(Enemy& launcher, FieldWorld&) {
   if (launcher.state == EnemyState::New) {
     launcher.state = kIdle;
   } else if (launcher.state == kShown) {
@@ -69,7 +69,7 @@ bool IdleLauncherStep(Enemy& launcher, FieldWorld&) {
   return true;
 }
 
-bool FlameLauncherStep(Enemy& launcher, FieldWorld& field) {
+bool UpdateFlameLauncher(Enemy& launcher, FieldWorld& field) {
   if (launcher.state == EnemyState::New) {
     launcher.state = kIdle;
     CreateFlameBar(launcher, field);

@@ -36,7 +36,7 @@ void DrawPrompt(int sx, int sy) {
 
 }  // namespace
 
-bool NerineRemainsStep(Enemy& remains, FieldWorld& field) {
+bool UpdateNerineRemains(Enemy& remains, FieldWorld& field) {
   gimmicks::RemainsSlots slots(remains);
   const int sx = gimmicks::ScreenX(remains.x);
   const int sy = gimmicks::ScreenY(remains.y);

@@ -46,7 +46,7 @@ void Show(Enemy& zone, FieldWorld& field) {
 
 }  // namespace
 
-bool NoFlightZoneStep(Enemy& zone, FieldWorld& field) {
+bool UpdateNoFlightZone(Enemy& zone, FieldWorld& field) {
   if (zone.state == EnemyState::New) {
     zone.SetHitRect(0, 0, zone.spawnParams[4] * gimmicks::kCell, zone.spawnParams[5] * gimmicks::kCell);
     zone.state = kActive;

@@ -30,7 +30,7 @@ int AreasMet(const GameState& game) {
 
 }  // namespace
 
-bool TalkAreaStep(Enemy& area, FieldWorld& field) {
+bool UpdateTalkArea(Enemy& area, FieldWorld& field) {
   gimmicks::SetAreaRectOnce(area);
   if (!IsFieldRunning(field)) return true;
   GameState& game = Game();

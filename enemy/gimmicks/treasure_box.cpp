@@ -132,7 +132,7 @@ void Opening(Enemy& box, FieldWorld& field) {
 
 }  // namespace
 
-bool TreasureBoxStep(Enemy& box, FieldWorld& field) {
+bool UpdateTreasureBox(Enemy& box, FieldWorld& field) {
   switch (box.state) {
     case EnemyState::New: Appearing(box, field); break;
     case kClosed: Closed(box, field); break;

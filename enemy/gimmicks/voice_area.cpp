@@ -31,7 +31,7 @@ void Speak(int id) {
 
 }  // namespace
 
-bool VoiceAreaStep(Enemy& area, FieldWorld& field) {
+bool UpdateVoiceArea(Enemy& area, FieldWorld& field) {
   gimmicks::VoiceAreaSlots slots(area);
   gimmicks::SetAreaRectOnce(area);
   if (!IsFieldRunning(field) || slots.used != 0) return true;

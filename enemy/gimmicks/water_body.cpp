@@ -35,7 +35,7 @@ void Drip(Enemy& body, FieldWorld& field) {
 
 }  // namespace
 
-bool WaterBodyStep(Enemy& body, FieldWorld& field) {
+bool UpdateWaterBody(Enemy& body, FieldWorld& field) {
   switch (body.state) {
     case EnemyState::New: body.state = kDripping; break;
     case kDripping: Drip(body, field); break;

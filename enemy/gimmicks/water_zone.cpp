@@ -37,7 +37,7 @@ void Draw(const Enemy& zone) {
 
 }  // namespace
 
-bool WaterZoneStep(Enemy& zone, FieldWorld& field) {
+bool UpdateWaterZone(Enemy& zone, FieldWorld& field) {
   gimmicks::WaterZoneSlots slots(zone);
   if (zone.state == EnemyState::New) {
     zone.SetHitRect(0, kSurfaceTop, zone.spawnParams[4] * gimmicks::kCell, zone.spawnParams[5] * gimmicks::kCell);

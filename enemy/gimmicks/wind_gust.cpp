@@ -76,7 +76,7 @@ void Blow(Enemy& wind, FieldWorld& field) {
 
 }  // namespace
 
-bool WindGustStep(Enemy& wind, FieldWorld& field) {
+bool UpdateWindGust(Enemy& wind, FieldWorld& field) {
   if (wind.state == EnemyState::New) {
     SetRect(wind);
     wind.state = kBlowing;

@@ -1,6 +1,6 @@
 // The spider boss on the area bosses' frame: it keeps acting while a window
 // is open, plays its own death and draws the strike mark.
-#include "enemy/bosses/area_boss_frame.h"
+#include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/enemy.h"
 #include "enemy/spiders/spider_behaviours.h"
 #include "enemy/spiders/spider_boss.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "enemy/pose_table.h"
+#include "enemy/boss_shared/pose_table.h"
 #include "enemy/spiders/spider_boss.h"
 
 namespace spider_boss::poses {

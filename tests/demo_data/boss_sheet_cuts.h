@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "enemy/aura_sheet.h"
-#include "enemy/pose_table.h"
+#include "enemy/boss_shared/aura_sheet.h"
+#include "enemy/boss_shared/pose_table.h"
 
 namespace boss_cuts {
 

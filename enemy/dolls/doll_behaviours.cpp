@@ -1,0 +1,34 @@
+// The dolls' family table; the doll boss runs the area bosses' shared frame
+// with the hooks below.
+#include "enemy/dolls/doll_behaviours.h"
+
+#include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/dolls/doll_boss.h"
+#include "enemy/enemy.h"
+#include "enemy/enemy_behaviour_routes.h"
+#include "enemy/enemy_type.h"
+
+namespace {
+
+constexpr area_boss::Hooks kDollBossHooks = {
+    &doll_boss::Draw,
+    &doll_boss::Act,
+    15,  // choosing
+    doll_boss::kDyingPoseFrame,
+    area_boss::WindowStop::AtDrawing,
+    area_boss::Marks::StrikeAndStack,
+};
+
+constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
+
+constexpr EnemyBehaviourEntry kDolls[] = {
+    {Route(EnemyType::DollBoss), &UpdateDollBoss},
+    {Route(EnemyType::Nerine), &UpdateNerine},
+    {Route(EnemyType::DollFormation), &UpdateDollFormation},
+};
+
+}  // namespace
+
+bool UpdateDollBoss(Enemy& doll, FieldWorld& field) { return area_boss::RunFrame(doll, field, kDollBossHooks); }
+
+std::span<const EnemyBehaviourEntry> DollBehaviours() { return kDolls; }

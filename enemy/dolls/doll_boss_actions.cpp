@@ -1,0 +1,454 @@
+// The doll boss's states: choosing (15) alternates a move (1) and an attack
+// (2), starting with a move; the action and its steps are named in
+// area_boss::ActionSlots. Levels other than 1 take level 2's shots,
+// timings and aura.
+#include <cmath>
+#include <span>
+
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "core/sound.h"
+#include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/boss_shared/boss_calls.h"
+#include "enemy/dolls/doll_boss.h"
+#include "enemy/enemy.h"
+#include "field/effects/explosion_type.h"
+#include "field/field_world.h"
+#include "platform/kit_system.h"
+#include "player/player.h"
+#include "player/shots/bullet_kind.h"
+
+namespace doll_boss {
+namespace {
+
+using boss_calls::Ahead;
+using boss_calls::Effect;
+using boss_calls::Shot;
+
+constexpr float kPi = 3.141592f;
+
+namespace state {
+constexpr uint8_t Moving = 1;
+constexpr uint8_t Attacking = 2;
+constexpr uint8_t Choosing = 15;
+}  // namespace state
+
+// The current action.
+enum class Action : int16_t {
+  None = 0,
+  Ice = 1,
+  TwinSlash = 2,
+  ChargingSlash = 3,
+  Volleys = 4,
+  PickMove = 10,
+  Glide = 11,
+  Teleport = 12,
+  Dash = 13,
+};
+
+Action CurrentAction(const Enemy& d) { return static_cast<Action>(area_boss::ActionSlots(d).action); }
+bool AtLevel1(const Enemy& d) { return d.level == 1; }
+
+// ---- Helpers ----
+
+void Sound(SoundEffect effect) { PlaySoundHandle(Game().soundEffects[static_cast<int>(effect)]); }
+
+void NextStep(Enemy& d) {
+  area_boss::ActionSlots slots(d);
+  slots.stepTimer = 0;
+  ++slots.step;
+}
+
+// Every action ends alike: it is the last one, and the doll chooses again.
+void EndAction(Enemy& d) {
+  area_boss::ActionSlots slots(d);
+  slots.lastAction = slots.action;
+  slots.action = slots.stepTimer = slots.step = 0;
+  d.state = state::Choosing;
+}
+
+// Counts the step timer; true once it passes the limit (the action ends).
+bool WaitPast(Enemy& d, int16_t limit) {
+  area_boss::ActionSlots slots(d);
+  ++slots.stepTimer;
+  return slots.stepTimer > limit;
+}
+
+void Travel(Enemy& d) {
+  d.velocityX = std::cos(d.moveAngle) * d.speed;
+  d.velocityY = std::sin(d.moveAngle) * d.speed;
+  d.x += d.velocityX;
+  d.y += d.velocityY;
+}
+
+void SlowTo(Enemy& d, float step, float floor) {
+  if (d.speed > floor) d.speed -= step;
+}
+
+float AngleTo(const Enemy& d, float x, float y) { return std::atan2(y - d.y, x - d.x); }
+
+// The start of a rush at the player: its angle, where it started, where the
+// player stood.
+void AimAtPlayer(Enemy& d, const Player& player) {
+  d.moveAngle = AngleTo(d, player.x, player.y);
+  d.anchorX = d.x;
+  d.anchorY = d.y;
+  d.targetX = player.x;
+  d.targetY = player.y;
+}
+
+// Whether the rush is still short of both the player and its old place.
+bool FarFromPlayerAndGoal(const Enemy& d, const Player& player) {
+  constexpr int kNear = 50;
+  return PointDistance(player.x, player.y, d.x, d.y) >= kNear && PointDistance(d.targetX, d.targetY, d.x, d.y) >= kNear;
+}
+
+// ---- Choosing ----
+
+void Choose(Enemy& d) {
+  area_boss::ActionSlots slots(d);
+  slots.action = slots.stepTimer = slots.step = 0;
+  d.velocityX = d.velocityY = 0.0f;
+  if (slots.lastAction < static_cast<int16_t>(Action::PickMove)) {
+    d.state = state::Moving;
+    slots.action = static_cast<int16_t>(Action::PickMove);
+  } else {
+    d.state = state::Attacking;
+  }
+}
+
+// ---- Moves ----
+
+struct GoalPoint {
+  int below;  // taken while the draw of KitRandom(100) is below this
+  float x, y;
+};
+constexpr GoalPoint kMoveGoals[] = {
+    {20, 2120.0f, 440.0f}, {40, 2080.0f, 720.0f}, {60, 2360.0f, 600.0f}, {80, 2560.0f, 440.0f}, {101, 2600.0f, 720.0f}};
+constexpr GoalPoint kTeleportGoals[] = {{34, 2120.0f, 720.0f}, {67, 2360.0f, 720.0f}, {101, 2560.0f, 720.0f}};
+
+template <size_t N>
+const GoalPoint& DrawGoal(const GoalPoint (&goals)[N]) {
+  const int r = KitRandom(100);
+  for (const GoalPoint& g : goals) {
+    if (r < g.below) return g;
+  }
+  return goals[N - 1];
+}
+
+void Glide(Enemy& d) {
+  area_boss::ActionSlots slots(d);
+  constexpr int kArrived = 30;
+  switch (slots.step) {
+    case 0:
+      d.speed = 12.0f;
+      d.moveAngle = AngleTo(d, d.targetX, d.targetY);
+      Sound(SoundEffect::Ghost3);
+      slots.step = 1;
+      break;
+    case 1:
+      if (PointDistance(d.targetX, d.targetY, d.x, d.y) < kArrived) {
+        NextStep(d);
+        break;
+      }
+      SlowTo(d, 0.5f, 5.0f);
+      Travel(d);
+      break;
+    case 2:
+      if (WaitPast(d, 30)) EndAction(d);
+      break;
+  }
+}
+
+// Five pairs of glows and flares, each thrown sideways at random.
+void TeleportBurst(FieldWorld& field, float x, float y, int pairs) {
+  for (int i = 0; i < pairs; ++i) {
+    Effect(field, ExplosionType::EnemyAppear, x, y, static_cast<float>(KitRandom(3) - 2));
+    Effect(field, ExplosionType::SpearFlare, x, y, static_cast<float>(KitRandom(3) - 2));
+  }
+}
+
+void Teleport(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
+  constexpr int kBursts = 5;
+  switch (slots.step) {
+    case 0:
+      if (!WaitPast(d, 30)) break;
+      d.SetPose(static_cast<int16_t>(Pose::Vanished), true);
+      TeleportBurst(field, d.x, d.y, kBursts);
+      Sound(SoundEffect::Spawn1);
+      {
+        const GoalPoint& goal = DrawGoal(kTeleportGoals);
+        d.targetX = goal.x;
+        d.targetY = goal.y;
+      }
+      TeleportBurst(field, d.targetX, d.targetY, 1);
+      NextStep(d);
+      break;
+    case 1:
+      ++slots.stepTimer;
+      if (slots.stepTimer == 90) {
+        d.x = d.targetX;
+        d.y = d.targetY;
+      }
+      if (slots.stepTimer == 91) {
+        NextStep(d);
+        TeleportBurst(field, d.x, d.y, kBursts);
+        Sound(SoundEffect::Spawn1);
+        d.SetPose(static_cast<int16_t>(Pose::Floating), true);
+      }
+      break;
+    case 2:
+      if (WaitPast(d, 30)) EndAction(d);
+      break;
+  }
+}
+
+void Dash(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
+  constexpr int16_t kLongest = 250;
+  Player* player = field.GetPlayer();
+  if (player == nullptr) return;
+  switch (slots.step) {
+    case 0:
+      if (!WaitPast(d, 100)) break;
+      d.speed = 10.0f;
+      Sound(SoundEffect::Ghost3);
+      NextStep(d);
+      break;
+    case 1:
+      AimAtPlayer(d, *player);
+      slots.step = 2;
+      break;
+    case 2:
+      d.facing = d.x > player->x ? 1 : 0;
+      SlowTo(d, 0.4f, 6.0f);
+      ++slots.stepTimer;
+      d.moveAngle = AngleTo(d, player->x, player->y);
+      if (FarFromPlayerAndGoal(d, *player) && slots.stepTimer <= kLongest) {
+        Travel(d);
+      } else {
+        NextStep(d);
+      }
+      break;
+    case 3:
+      if (WaitPast(d, 30)) EndAction(d);
+      break;
+  }
+}
+
+void Move(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
+  if (CurrentAction(d) == Action::PickMove) {
+    slots.action = static_cast<int16_t>(static_cast<int>(Action::Glide) + KitRandom(2));
+    slots.stepTimer = slots.step = 0;
+    const GoalPoint& goal = DrawGoal(kMoveGoals);
+    d.targetX = goal.x;
+    d.targetY = goal.y;
+  }
+  switch (CurrentAction(d)) {
+    case Action::Glide:
+      Glide(d);
+      break;
+    case Action::Teleport:
+      Teleport(d, field);
+      break;
+    case Action::Dash:
+      Dash(d, field);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Attacks ----
+
+struct IceShot {
+  int16_t frame;
+  float ahead;  // x ∓ this
+  float dy;
+};
+constexpr IceShot kIceLevel1[] = {{100, 20.0f, -20.0f}, {120, 40.0f, 0.0f}, {140, 20.0f, 20.0f}};
+constexpr IceShot kIceLevel2[] = {
+    {100, 20.0f, -50.0f}, {115, 40.0f, -25.0f}, {130, 60.0f, 0.0f}, {145, 40.0f, 25.0f}, {160, 20.0f, 50.0f}};
+
+void Ice(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
+  ++slots.stepTimer;
+  if (slots.stepTimer == 100) {
+    d.SetPose(static_cast<int16_t>(Pose::Cast), true);
+    Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
+  }
+  const bool level1 = AtLevel1(d);
+  const std::span<const IceShot> shots = level1 ? std::span<const IceShot>(kIceLevel1) : std::span<const IceShot>(kIceLevel2);
+  for (const IceShot& s : shots) {
+    if (slots.stepTimer != s.frame) continue;
+    Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, 8.0f, 1.0f, 1.0f);
+    Sound(SoundEffect::EnBreak2);
+  }
+  if (slots.stepTimer > (level1 ? 200 : 180)) EndAction(d);
+}
+
+// Two slash strips sliding apart and two still strikes flying apart, dy
+// from the doll's height.
+void SlashVolley(const Enemy& d, FieldWorld& field, float dy) {
+  const float y = d.y + dy;
+  Effect(field, ExplosionType::Slash2, d.x - 50.0f, y, 0.0f, 0.0f, 1);  // mirrored
+  Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0.0f, 0.0f, 0);
+  Shot(field, BulletKind::StillStrike, d.x - 10.0f, y, kPi, 20.0f);
+  Shot(field, BulletKind::StillStrike, d.x + 10.0f, y, 0.0f, 20.0f);
+}
+
+struct SlashBurst {
+  int16_t frame;
+  float dy[2];
+  int count;
+};
+constexpr SlashBurst kLevel2Slashes[] = {{60, {-5.0f}, 1}, {63, {-25.0f, 20.0f}, 2}, {66, {-45.0f, 40.0f}, 2}};
+
+void TwinSlash(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
+  switch (slots.step) {
+    case 0:
+      d.SetPose(static_cast<int16_t>(Pose::Charge), true);  // the charge cell holds
+      ++slots.stepTimer;
+      if (AtLevel1(d)) {
+        if (slots.stepTimer > 60) {
+          NextStep(d);
+          d.SetPose(static_cast<int16_t>(Pose::Strike), true);
+          SlashVolley(d, field, -5.0f);
+          Sound(SoundEffect::Vesper1);
+        }
+        break;
+      }
+      for (const SlashBurst& b : kLevel2Slashes) {
+        if (slots.stepTimer != b.frame) continue;
+        if (b.frame == kLevel2Slashes[0].frame) d.SetPose(static_cast<int16_t>(Pose::Strike), true);
+        for (int i = 0; i < b.count; ++i) SlashVolley(d, field, b.dy[i]);
+        Sound(SoundEffect::Vesper1);
+      }
+      if (slots.stepTimer > 70) NextStep(d);
+      break;
+    case 1:
+      if (WaitPast(d, 50)) EndAction(d);
+      break;
+  }
+}
+
+void ChargingSlash(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
+  Player* player = field.GetPlayer();
+  if (player == nullptr) return;
+  switch (slots.step) {
+    case 0:
+      if (!WaitPast(d, 100)) break;
+      d.speed = 20.0f;
+      NextStep(d);
+      break;
+    case 1:
+      AimAtPlayer(d, *player);
+      Sound(SoundEffect::Ghost2);
+      slots.step = 2;
+      break;
+    case 2:
+      SlowTo(d, 0.5f, 5.0f);
+      if (FarFromPlayerAndGoal(d, *player)) {
+        Travel(d);  // on the angle fixed at the start
+      } else {
+        NextStep(d);
+      }
+      break;
+    case 3:
+      if (!WaitPast(d, AtLevel1(d) ? 30 : 10)) break;
+      d.SetPose(static_cast<int16_t>(Pose::Strike), true);
+      Shot(field, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
+      Effect(field, ExplosionType::Slash1, d.x, d.y, 0.0f, 0.0f, d.facing);
+      Sound(SoundEffect::Cqc1);
+      Sound(SoundEffect::KatanaHit4);
+      NextStep(d);
+      break;
+    case 4:
+      if (WaitPast(d, 40)) EndAction(d);
+      break;
+  }
+}
+
+struct VolleyWindow {
+  int16_t first, last;  // step frames, both included, every third
+  BulletKind level1, level2;
+};
+constexpr VolleyWindow kVolleyWindows[] = {
+    {60, 80, BulletKind::AimedCross, BulletKind::Ring8},
+    {120, 140, BulletKind::AimedDiagonalCross, BulletKind::Ring12Offset},
+    {180, 200, BulletKind::AimedCross, BulletKind::Ring8},
+    {240, 260, BulletKind::AimedDiagonalCross, BulletKind::Ring12Offset},
+};
+
+void Volleys(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
+  switch (slots.step) {
+    case 0:
+      d.SetPose(static_cast<int16_t>(Pose::Charge), true);
+      if (!WaitPast(d, 60)) break;
+      NextStep(d);
+      d.SetPose(static_cast<int16_t>(Pose::Strike), true);
+      Shot(field, BulletKind::Bomb, d.x, d.y, 0.0f, 0.0f);
+      Shot(field, BulletKind::DarkSpell, d.x, d.y, 0.0f, 20.0f);
+      break;
+    case 1: {
+      ++slots.stepTimer;
+      const bool level1 = AtLevel1(d);
+      for (const VolleyWindow& w : kVolleyWindows) {
+        if (slots.stepTimer < w.first || slots.stepTimer > w.last || slots.stepTimer % 3 != 0) continue;
+        Shot(field, level1 ? w.level1 : w.level2, d.x, d.y, 0.0f, level1 ? 3.0f : 4.0f, 1.01f);
+        Sound(SoundEffect::BulletCommon);
+      }
+      if (slots.stepTimer > 300) EndAction(d);
+      break;
+    }
+  }
+}
+
+void Attack(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
+  if (CurrentAction(d) == Action::None) {
+    slots.action = static_cast<int16_t>(static_cast<int>(Action::Ice) + KitRandom(3));
+    slots.stepTimer = slots.step = 0;
+  }
+  switch (CurrentAction(d)) {
+    case Action::Ice:
+      Ice(d, field);
+      break;
+    case Action::TwinSlash:
+      TwinSlash(d, field);
+      break;
+    case Action::ChargingSlash:
+      ChargingSlash(d, field);
+      break;
+    case Action::Volleys:
+      Volleys(d, field);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void Act(Enemy& d, FieldWorld& field) {
+  switch (d.state) {
+    case state::Choosing:
+      Choose(d);
+      break;
+    case state::Moving:
+      Move(d, field);
+      break;
+    case state::Attacking:
+      Attack(d, field);
+      break;
+    default:
+      break;  // any other state only draws its marks
+  }
+}
+
+}  // namespace doll_boss
