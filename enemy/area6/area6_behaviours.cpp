@@ -31,16 +31,14 @@ constexpr area_boss::Hooks kAkariHooks = {
     &akari::EnterWaiting,
 };
 
-constexpr int16_t Route(EnemyType type) { return static_cast<int16_t>(type); }
-
 constexpr EnemyBehaviourEntry kArea6[] = {
-    {Route(EnemyType::MaskBoss), &UpdateMaskBoss},
-    {Route(EnemyType::Chiaki), &UpdateChiaki},
-    {Route(EnemyType::Sorane), &UpdateSorane},
-    {Route(EnemyType::ShootingDoll), &UpdateShootingDoll},
-    {Route(EnemyType::BladeDoll), &UpdateBladeDoll},
-    {Route(EnemyType::LastDollBoss), &UpdateLastDollBoss},
-    {Route(EnemyType::Akari), &UpdateAkari},
+    {EnemyType::MaskBoss, &UpdateMaskBoss},
+    {EnemyType::Chiaki, &UpdateChiaki},
+    {EnemyType::Sorane, &UpdateSorane},
+    {EnemyType::ShootingDoll, &UpdateShootingDoll},
+    {EnemyType::BladeDoll, &UpdateBladeDoll},
+    {EnemyType::LastDollBoss, &UpdateLastDollBoss},
+    {EnemyType::Akari, &UpdateAkari},
 };
 
 }  // namespace

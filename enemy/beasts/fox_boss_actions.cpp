@@ -1,13 +1,14 @@
 // The fox boss's states: choosing (15) alternates a move (1), a run or a
 // dash to another floor spot, with one of three attacks (2), starting with
-// a move. The spot is kept in the defeat-slot byte, the current action in
-// timerA, the step timer in timerB, the step in timerC and the last
-// finished action in timerF. Levels above 2 attack as level 2 does.
+// a move. The spot is kept in the defeat-slot byte; the action and its
+// steps are named in area_boss::ActionSlots. Levels above 2 attack as
+// level 2 does.
 #include <span>
 
 #include "core/draw_helpers.h"
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
+#include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -47,28 +48,31 @@ enum class Action : int16_t {
   Run = 12,
 };
 
-Action CurrentAction(const Enemy& f) { return static_cast<Action>(f.timerA); }
+Action CurrentAction(const Enemy& f) { return static_cast<Action>(area_boss::ActionSlots(f).action); }
 bool AtLevel1(const Enemy& f) { return f.level == 1; }
 
 void NextStep(Enemy& f) {
-  f.timerB = 0;
-  ++f.timerC;
+  area_boss::ActionSlots slots(f);
+  slots.stepTimer = 0;
+  ++slots.step;
 }
 
 void EndAction(Enemy& f) {
-  f.timerF = f.timerA;
-  f.timerA = f.timerB = f.timerC = 0;
+  area_boss::ActionSlots slots(f);
+  slots.lastAction = slots.action;
+  slots.action = slots.stepTimer = slots.step = 0;
   f.state = state::Choosing;
 }
 
 // ---- Choosing ----
 
 void Choose(Enemy& f) {
-  f.timerA = f.timerB = f.timerC = 0;
+  area_boss::ActionSlots slots(f);
+  slots.action = slots.stepTimer = slots.step = 0;
   f.velocityX = f.velocityY = 0.0f;
-  if (f.timerF < static_cast<int16_t>(Action::PickMove)) {
+  if (slots.lastAction < static_cast<int16_t>(Action::PickMove)) {
     f.state = state::Moving;
-    f.timerA = static_cast<int16_t>(Action::PickMove);
+    slots.action = static_cast<int16_t>(Action::PickMove);
   } else {
     f.state = state::Attacking;
   }
@@ -84,7 +88,8 @@ struct MoveChoice {
 constexpr MoveChoice kMoves[] = {{2, 1}, {2, 0}, {1, 0}};  // from spots 0, 1, 2
 
 void PickMove(Enemy& f) {
-  f.timerB = f.timerC = 0;
+  area_boss::ActionSlots slots(f);
+  slots.stepTimer = slots.step = 0;
   const int r = KitRandom(100);
   const uint8_t from = f.spawnParams[10] < 3 ? f.spawnParams[10] : 0;
   const uint8_t to = r < 50 ? kMoves[from].low : kMoves[from].high;
@@ -92,7 +97,7 @@ void PickMove(Enemy& f) {
   f.targetX = kSpotX[to];
   f.targetY = kFloorY;
   f.SetPose(pose::WindUp, true);
-  f.timerA = static_cast<int16_t>(KitRandom(100) < 50 ? Action::Dash : Action::Run);
+  slots.action = static_cast<int16_t>(KitRandom(100) < 50 ? Action::Dash : Action::Run);
 }
 
 // Both moves end alike once the fox is within 30 px of its goal: it turns
@@ -117,13 +122,14 @@ void Travel(Enemy& f, float speed) {
 }
 
 void Dash(Enemy& f) {
-  if (f.timerC == 0) {
-    ++f.timerB;
-    if (f.timerB == 1) {
+  area_boss::ActionSlots slots(f);
+  if (slots.step == 0) {
+    ++slots.stepTimer;
+    if (slots.stepTimer == 1) {
       f.SetPose(pose::Charge, true);
       PlaySound(SoundEffect::Wow1);
     }
-    if (f.timerB > 120) {
+    if (slots.stepTimer > 120) {
       NextStep(f);
       f.SetPose(pose::Dash, true);
       PlaySound(SoundEffect::HJump1);
@@ -135,9 +141,10 @@ void Dash(Enemy& f) {
 }
 
 void Run(Enemy& f) {
-  if (f.timerC == 0) {
-    ++f.timerB;
-    if (f.timerB > 60) {
+  area_boss::ActionSlots slots(f);
+  if (slots.step == 0) {
+    ++slots.stepTimer;
+    if (slots.stepTimer > 60) {
       NextStep(f);
       f.SetPose(pose::Run, true);
       PlaySound(SoundEffect::HJump1);
@@ -166,16 +173,17 @@ constexpr IceShot kIceLevel2[] = {{100, 20.0f, -50.0f}, {107, 40.0f, -25.0f}, {1
                                   {121, 40.0f, 25.0f},  {128, 20.0f, 50.0f},  {135, 20.0f, 50.0f}};
 
 void Ice(Enemy& f, FieldWorld& field) {
-  ++f.timerB;
-  if (f.timerB == 100) f.SetPose(pose::Cast, true);
+  area_boss::ActionSlots slots(f);
+  ++slots.stepTimer;
+  if (slots.stepTimer == 100) f.SetPose(pose::Cast, true);
   const bool level1 = AtLevel1(f);
   const std::span<const IceShot> shots = level1 ? std::span<const IceShot>(kIceLevel1) : std::span<const IceShot>(kIceLevel2);
   for (const IceShot& s : shots) {
-    if (f.timerB != s.frame) continue;
+    if (slots.stepTimer != s.frame) continue;
     Shot(field, BulletKind::IceShard, Ahead(f, s.ahead), f.y + s.dy, 0.0f, 10.0f, 1.01f, 1.0f);
     PlaySound(SoundEffect::BulletCommon);
   }
-  if (f.timerB > (level1 ? 200 : 180)) EndAction(f);
+  if (slots.stepTimer > (level1 ? 200 : 180)) EndAction(f);
 }
 
 // The pillars' places: the warning markers stand a little left of their
@@ -187,45 +195,51 @@ constexpr float kMarkersLevel2[] = {1515.0f, 1675.0f, 1835.0f, 1995.0f, 2155.0f,
 constexpr float kBoltsLevel1[] = {1560.0f, 1800.0f, 2000.0f, 2280.0f};
 constexpr float kBoltsLevel2[] = {1520.0f, 1680.0f, 1840.0f, 2000.0f, 2160.0f, 2320.0f};
 
+// The lightning attack warns where the pillars will fall, strikes, then
+// waits before the fox chooses again.
+enum class LightningStep : int16_t { Warn = 0, Strike = 1, Settle = 2 };
+
 void Lightning(Enemy& f, FieldWorld& field) {
+  area_boss::ActionSlots slots(f);
   const bool level1 = AtLevel1(f);
-  switch (f.timerC) {
-    case 0: {
-      ++f.timerB;
-      if (f.timerB == 20) {
+  switch (static_cast<LightningStep>(slots.step)) {
+    case LightningStep::Warn: {
+      ++slots.stepTimer;
+      if (slots.stepTimer == 20) {
         f.SetPose(pose::Charge, true);
         PlaySound(SoundEffect::Ghost2);
       }
-      if (f.timerB >= 21 && f.timerB <= 31) {
+      if (slots.stepTimer >= 21 && slots.stepTimer <= 31) {
         for (float base : level1 ? std::span<const float>(kMarkersLevel1) : std::span<const float>(kMarkersLevel2)) {
           const float x = base + static_cast<float>(KitRandom(10));
           field.SpawnExplosion(ExplosionType::Gravity2, x, kMarkerY, 0.0f, 0.0f, 0, 0, f.facing, 0);
         }
       }
-      if (f.timerB > 30) NextStep(f);
+      if (slots.stepTimer > 30) NextStep(f);
       break;
     }
-    case 1:
-      ++f.timerB;
-      if (f.timerB <= 60) break;
+    case LightningStep::Strike:
+      ++slots.stepTimer;
+      if (slots.stepTimer <= 60) break;
       PlaySound(SoundEffect::Electric1);
       for (float x : level1 ? std::span<const float>(kBoltsLevel1) : std::span<const float>(kBoltsLevel2)) {
         Shot(field, BulletKind::LightningBolt, x, kBoltY, 0.0f, 20.0f, 1.0f, 0.0f);
       }
       NextStep(f);
       break;
-    case 2:
-      ++f.timerB;
-      if (f.timerB > 45) EndAction(f);
+    case LightningStep::Settle:
+      ++slots.stepTimer;
+      if (slots.stepTimer > 45) EndAction(f);
       break;
   }
 }
 
 void Slash(Enemy& f, FieldWorld& field) {
-  if (f.timerC == 0) {
+  area_boss::ActionSlots slots(f);
+  if (slots.step == 0) {
     f.SetPose(pose::WindUp, true);
-    ++f.timerB;
-    if (f.timerB <= 30) return;
+    ++slots.stepTimer;
+    if (slots.stepTimer <= 30) return;
     NextStep(f);
     const float x = Ahead(f, 80.0f);
     Shot(field, BulletKind::Slash, x, f.y, 0.0f, 0.0f, 1.0f, 0.0f);
@@ -234,14 +248,15 @@ void Slash(Enemy& f, FieldWorld& field) {
     PlaySound(SoundEffect::KatanaHit4);
     return;
   }
-  ++f.timerB;
-  if (f.timerB <= 45) return;
+  ++slots.stepTimer;
+  if (slots.stepTimer <= 45) return;
   f.SetPose(pose::Idle, true);
   EndAction(f);
 }
 
 void Attack(Enemy& f, FieldWorld& field) {
-  if (CurrentAction(f) == Action::None) f.timerA = static_cast<int16_t>(1 + KitRandom(2));
+  area_boss::ActionSlots slots(f);
+  if (CurrentAction(f) == Action::None) slots.action = static_cast<int16_t>(1 + KitRandom(2));
   switch (CurrentAction(f)) {
     case Action::Ice:
       Ice(f, field);

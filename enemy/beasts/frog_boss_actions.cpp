@@ -1,9 +1,8 @@
 // The frog boss's states: idle (15) counts to its next choice, a hop (1)
 // carries it to another perch and drops water on the way, a hop across the
 // middle may end in a ground pound (4), and an attack (2) spits a poison
-// cloud or a poison shot. The perch is kept in the defeat-slot byte, the
-// frames of the state in timerA, the idle count, the fall speed or the
-// attack kind in timerB, and the pound flag in timerC.
+// cloud or a poison shot. The perch is kept in the defeat-slot byte; the
+// counters are named in FrogSlots.
 #include <cmath>
 
 #include "core/content_tables.h"
@@ -57,7 +56,8 @@ void SetPerch(Enemy& f, uint8_t perch) { f.spawnParams[10] = perch; }
 float RandomThrow() { return static_cast<float>(KitRandom(3) - 2); }
 
 void ResetMotion(Enemy& f) {
-  f.timerA = f.timerB = f.timerC = 0;
+  FrogSlots slots(f);
+  slots.stateFrames = slots.idleCount = slots.willPound = 0;
   f.velocityX = f.velocityY = 0.0f;
 }
 
@@ -69,11 +69,12 @@ void BackToIdle(Enemy& f) {
 // ---- Idle and choosing ----
 
 void Idle(Enemy& f, FieldWorld& field) {
-  f.timerA = f.timerC = 0;
+  FrogSlots slots(f);
+  slots.stateFrames = slots.willPound = 0;
   f.velocityX = f.velocityY = 0.0f;
-  ++f.timerB;
-  if (f.timerB <= kIdleFrames) return;
-  f.timerB = 0;
+  ++slots.idleCount;
+  if (slots.idleCount <= kIdleFrames) return;
+  slots.idleCount = 0;
   if (KitRandom(10) < 5) {
     f.state = state::Hop;
   } else {
@@ -97,13 +98,14 @@ constexpr HopChoice kHops[] = {
 };
 
 void StartHop(Enemy& f) {
+  FrogSlots slots(f);
   const int r = KitRandom(100);
   f.velocityY = 0.0f;
-  f.timerC = 0;
+  slots.willPound = 0;
   const uint8_t from = CurrentPerch(f) <= Right ? CurrentPerch(f) : uint8_t{Middle};
   const HopChoice& hop = kHops[from];
   const Perch to = r < 50 ? hop.low : hop.high;
-  if (r < 50 && hop.lowMayPound && KitRandom(10) < 5) f.timerC = 1;
+  if (r < 50 && hop.lowMayPound && KitRandom(10) < 5) slots.willPound = 1;
   SetPerch(f, to);
   f.targetX = kPerchX[to];
   f.targetY = kFloorY;
@@ -114,9 +116,10 @@ void StartHop(Enemy& f) {
 }
 
 void Hop(Enemy& f, FieldWorld& field) {
-  ++f.timerA;
-  if (f.timerA < kHopStart) return;
-  if (f.timerA == kHopStart) {
+  FrogSlots slots(f);
+  ++slots.stateFrames;
+  if (slots.stateFrames < kHopStart) return;
+  if (slots.stateFrames == kHopStart) {
     StartHop(f);
     return;
   }
@@ -130,14 +133,14 @@ void Hop(Enemy& f, FieldWorld& field) {
     f.x -= f.velocityX;
     arrived = f.x <= f.targetX;
   }
-  if (f.timerC == 1 && f.x > kPoundZoneLeft && f.x < kPoundZoneRight) {
+  if (slots.willPound == 1 && f.x > kPoundZoneLeft && f.x < kPoundZoneRight) {
     // The pound starts where it is, in mid-air; this frame's hop ends here.
     f.state = state::Pound;
     f.SetPose(pose::Pound, true);
     ResetMotion(f);
     return;
   }
-  if (f.timerC == 0 && f.timerA % kDropEvery == 0) {
+  if (slots.willPound == 0 && slots.stateFrames % kDropEvery == 0) {
     Shot(field, BulletKind::WaterShot, f.x, f.y, 0.0f, 0.0f, 1.0f, 0.0f);
   }
   bool landed = false;
@@ -159,10 +162,11 @@ void Hop(Enemy& f, FieldWorld& field) {
 // ---- Ground pound ----
 
 void Pound(Enemy& f, FieldWorld& field) {
-  ++f.timerA;
-  if (f.timerA <= kPoundHang) return;
-  ++f.timerB;
-  f.y += static_cast<float>(f.timerB);
+  FrogSlots slots(f);
+  ++slots.stateFrames;
+  if (slots.stateFrames <= kPoundHang) return;
+  ++slots.fallSpeed;
+  f.y += static_cast<float>(slots.fallSpeed);
   if (f.y <= kFloorY) return;
   f.y = kFloorY;
   SetPerch(f, Middle);
@@ -193,40 +197,43 @@ void CloudParticle(const Enemy& f, FieldWorld& field, float mouthX) {
 }
 
 void PoisonCloud(Enemy& f, FieldWorld& field) {
+  FrogSlots slots(f);
   const float mouthX = f.facing != 0 ? f.x - 160.0f : f.x + 160.0f;
-  if (f.timerA == kSpitAt) {
+  if (slots.stateFrames == kSpitAt) {
     Shot(field, BulletKind::PoisonMist, mouthX, f.y - 40.0f, 0.0f, 10.0f, 1.01f, 1.0f);
     PlaySound(SoundEffect::Poison1);
   }
-  if (f.timerA >= 21 && f.timerA <= 99) CloudParticle(f, field, mouthX);
-  if (f.timerA > 120) {
-    f.timerA = 0;
+  if (slots.stateFrames >= 21 && slots.stateFrames <= 99) CloudParticle(f, field, mouthX);
+  if (slots.stateFrames > 120) {
+    slots.stateFrames = 0;
     BackToIdle(f);
   }
 }
 
 void PoisonShot(Enemy& f, FieldWorld& field) {
+  FrogSlots slots(f);
   const bool left = f.facing != 0;
   const float mouthX = left ? f.x - 95.0f : f.x + 50.0f;
-  if (f.timerA == kSpitAt) {
+  if (slots.stateFrames == kSpitAt) {
     Shot(field, BulletKind::PoisonShot, mouthX, f.y - 25.0f, left ? kPi : 0.0f, 10.0f, 1.01f, 1.0f);
     PlaySound(SoundEffect::SpellFire);
     PlaySound(SoundEffect::Guard1);
   }
-  if (f.timerA == kSpitAt + 2) PlaySound(SoundEffect::Guard1);
-  if (f.timerA > 100) {
-    f.timerA = 0;
+  if (slots.stateFrames == kSpitAt + 2) PlaySound(SoundEffect::Guard1);
+  if (slots.stateFrames > 100) {
+    slots.stateFrames = 0;
     BackToIdle(f);
   }
 }
 
 void Attack(Enemy& f, FieldWorld& field) {
-  if (f.timerA == 0) {
+  FrogSlots slots(f);
+  if (slots.stateFrames == 0) {
     f.SetPose(pose::MouthOpen, true);
-    f.timerB = static_cast<int16_t>(KitRandom(1));
+    slots.attackKind = static_cast<int16_t>(KitRandom(1));
   }
-  ++f.timerA;
-  if (static_cast<AttackKind>(f.timerB) == AttackKind::PoisonCloud) {
+  ++slots.stateFrames;
+  if (static_cast<AttackKind>(slots.attackKind) == AttackKind::PoisonCloud) {
     PoisonCloud(f, field);
   } else {
     PoisonShot(f, field);
@@ -235,7 +242,7 @@ void Attack(Enemy& f, FieldWorld& field) {
 
 }  // namespace
 
-void Appeared(Enemy& f) { f.timerB = 0; }
+void Appeared(Enemy& f) { FrogSlots(f).idleCount = 0; }
 
 void Act(Enemy& f, FieldWorld& field) {
   switch (f.state) {

@@ -1,7 +1,7 @@
 // The snake boss's states: choosing (15) summons a small snake (4) when
 // none is listed and attacks (2) while one is; a small snake guards it. It
-// turns toward the player every frame, in every state. The frames of the
-// state are in timerE, the attack kind in timerB, the dying fade in timerA.
+// turns toward the player every frame, in every state. Its counters are
+// named in SnakeSlots.
 #include <span>
 
 #include "core/sound.h"
@@ -46,18 +46,20 @@ void PowerWave(const Enemy& s, FieldWorld& field) {
 }
 
 void ToChoosing(Enemy& s) {
-  s.timerA = s.timerB = s.timerC = s.timerE = 0;
+  SnakeSlots slots(s);
+  slots.dyingFade = slots.attackKind = slots.clearedC = slots.stateFrames = 0;
   s.state = state::Choosing;
 }
 
 // ---- Choosing ----
 
 void Choose(Enemy& s, FieldWorld& field) {
-  s.timerE = s.timerA = s.timerB = s.timerC = 0;
+  SnakeSlots slots(s);
+  slots.stateFrames = slots.dyingFade = slots.attackKind = slots.clearedC = 0;
   if (AnySmallSnakeListed(field)) {
     s.state = state::Attacking;
   } else {
-    s.timerD = 0;
+    slots.clearedD = 0;
     s.state = state::Summoning;
   }
 }
@@ -70,28 +72,30 @@ struct Spot {
 constexpr Spot kSummonSpots[] = {{1680.0f, 440.0f}, {1680.0f, 640.0f}, {2440.0f, 640.0f}, {2400.0f, 440.0f}};
 
 void Summon(Enemy& s, FieldWorld& field) {
-  ++s.timerE;
-  if (s.timerE == 70) {
+  SnakeSlots slots(s);
+  ++slots.stateFrames;
+  if (slots.stateFrames == 70) {
     PlaySound(SoundEffect::Ghost2);
     PowerWave(s, field);
   }
-  if (s.timerE == 120) {
+  if (slots.stateFrames == 120) {
     const Spot& spot = kSummonSpots[KitRandom(3)];
     const EnemySpawnBytes bytes = {static_cast<uint8_t>(KitRandom(2)), 1, 1, 1, 0, 0, 0, 0, 1, 0, 0};
     field.SpawnEnemy(1, EnemyType::SmallSnake, spot.x, spot.y, s.facing, bytes);
     PlaySound(SoundEffect::Spawn1);
   }
-  if (s.timerE == 160 && s.guarding < 255) ++s.guarding;
-  if (s.timerE > 220) ToChoosing(s);
+  if (slots.stateFrames == 160 && s.guarding < 255) ++s.guarding;
+  if (slots.stateFrames > 220) ToChoosing(s);
 }
 
 // ---- Attacks ----
 
 enum class AttackKind : int16_t { LockedBeam = 0, Rings = 1, Poison = 2 };
-constexpr int16_t kEnds[] = {200, 270, 220};  // by kind: the attack ends at exactly this timerE
+constexpr int16_t kEnds[] = {200, 270, 220};  // by kind: the attack ends at exactly this state frame
 
 void LockedBeam(Enemy& s, FieldWorld& field) {
-  const int16_t t = s.timerE;
+  SnakeSlots slots(s);
+  const int16_t t = slots.stateFrames;
   if (t == 60) {
     s.moveAngle = AngleToPlayer(s);
     if (Player* player = field.GetPlayer()) {
@@ -104,30 +108,33 @@ void LockedBeam(Enemy& s, FieldWorld& field) {
 }
 
 void Rings(Enemy& s, FieldWorld& field) {
+  SnakeSlots slots(s);
   constexpr int16_t kAt[] = {30, 40, 50, 140, 150, 160};
   for (int16_t at : kAt) {
-    if (s.timerE != at) continue;
+    if (slots.stateFrames != at) continue;
     Shot(field, BulletKind::Ring8, s.x, s.y, AngleToPlayer(s), 3.0f, 1.01f, 0.0f);
     PlaySound(SoundEffect::BulletCommon);
   }
 }
 
 void Poison(Enemy& s, FieldWorld& field) {
+  SnakeSlots slots(s);
   constexpr int16_t kAt[] = {60, 80, 100, 120};
   for (int16_t at : kAt) {
-    if (s.timerE == at) {
+    if (slots.stateFrames == at) {
       Shot(field, BulletKind::PoisonShot, s.x, s.y, AngleToPlayer(s), 2.0f, 1.0f, 1.0f);
       PlaySound(SoundEffect::SpellFire);
       PlaySound(SoundEffect::Guard1);
     }
-    if (s.timerE == at + 2) PlaySound(SoundEffect::Guard1);
+    if (slots.stateFrames == at + 2) PlaySound(SoundEffect::Guard1);
   }
 }
 
 void Attack(Enemy& s, FieldWorld& field) {
-  if (s.timerE == 1) s.timerB = static_cast<int16_t>(KitRandom(2));
-  ++s.timerE;
-  const int16_t kind = s.timerB >= 0 && s.timerB <= 2 ? s.timerB : 0;
+  SnakeSlots slots(s);
+  if (slots.stateFrames == 1) slots.attackKind = static_cast<int16_t>(KitRandom(2));
+  ++slots.stateFrames;
+  const int16_t kind = slots.attackKind >= 0 && slots.attackKind <= 2 ? slots.attackKind : 0;
   switch (static_cast<AttackKind>(kind)) {
     case AttackKind::LockedBeam:
       LockedBeam(s, field);
@@ -139,20 +146,21 @@ void Attack(Enemy& s, FieldWorld& field) {
       Poison(s, field);
       break;
   }
-  if (s.timerE == kEnds[kind]) ToChoosing(s);
+  if (slots.stateFrames == kEnds[kind]) ToChoosing(s);
 }
 
 // ---- Dying ----
 
 void Die(Enemy& s, FieldWorld& field) {
+  SnakeSlots slots(s);
   if (s.dead != 0) return;
   if (s.frame == 0) {
-    s.timerA = 0;
+    slots.dyingFade = 0;
     s.SetPose(pose::Dying, true);
   }
   if (s.frame <= 148) return;
-  ++s.timerA;
-  if (s.timerA <= 25) return;
+  ++slots.dyingFade;
+  if (slots.dyingFade <= 25) return;
   s.dead = 1;
   OnBossDefeated(field, s);
 }
@@ -160,8 +168,9 @@ void Die(Enemy& s, FieldWorld& field) {
 }  // namespace
 
 void Appeared(Enemy& s) {
+  SnakeSlots slots(s);
   s.fadeAlpha = 0;
-  s.timerE = s.timerA = s.timerB = s.timerC = s.timerD = 0;
+  slots.stateFrames = slots.dyingFade = slots.attackKind = slots.clearedC = slots.clearedD = 0;
 }
 
 void Face(Enemy& s, FieldWorld& field) {

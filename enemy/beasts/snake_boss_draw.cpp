@@ -80,7 +80,7 @@ void DrawBody(Enemy& snake, FieldWorld& field) {
   if (snake.pose == kIdlePose && snake.facing == 0) pose = &kIdleFacingRight;
   if (const pose_table::Cell* cell = pose_table::FindCell(*pose, snake.frame)) {
     const bool fading = snake.pose == kDyingPose && snake.frame >= kFadingFrom;
-    if (fading) SetAlphaBlend(255 - 10 * snake.timerA);
+    if (fading) SetAlphaBlend(255 - 10 * SnakeSlots(snake).dyingFade);
     pose_table::DrawCell(snake, *cell);
     if (fading) ResetBlend();
   }

@@ -25,7 +25,7 @@ inline constexpr Cell kIdleRight[] = {At(0, 6, 0, 108), At(7, 13, 120, 108), At(
 inline constexpr Cell kIdleLeft[] = {At(0, 6, 0, 0), At(7, 13, 120, 0), At(14, 20, 240, 0), At(21, 27, 120, 0)};
 inline constexpr Cell kTurnRight[] = {At(0, 3, 0, 0), At(4, 7, 360, 0, Mirror::Never), At(8, 11, 0, 108)};
 inline constexpr Cell kTurnLeft[] = {At(0, 3, 0, 108), At(4, 7, 360, 0, Mirror::Never), At(8, 11, 0, 0)};
-inline constexpr int16_t kFadingFrom = 141;  // the last cell fades out by timerA
+inline constexpr int16_t kFadingFrom = 141;  // the last cell fades out by the dying fade
 inline constexpr Cell kDying[] = {At(0, 119, 0, 216), At(120, 126, 120, 216), At(127, 133, 240, 216),
                                   At(134, 140, 360, 216), At(kFadingFrom, kLastFrame, 0, 324)};
 

@@ -20,8 +20,9 @@ void Appear(Enemy& boss, const Hooks& hooks) {
   boss.SetPose(kAppearingPose, true);
   boss.fadeAlpha = static_cast<int16_t>(boss.fadeAlpha + kAppearFadeStep);
   if (boss.fadeAlpha <= kAppearFadeFull) return;
-  ++boss.timerB;
-  if (boss.timerB <= kAppearHold) return;
+  AppearingSlots slots(boss);
+  ++slots.holdCount;
+  if (slots.holdCount <= kAppearHold) return;
   boss.fadeAlpha = 0;
   boss.SetPose(kIdlePose, true);
   boss.state = hooks.firstState;

@@ -5,10 +5,30 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
 namespace area_boss {
+
+// What the shared appearing keeps in the boss's slots.
+template <class E>
+struct AppearingSlots {
+  explicit AppearingSlots(E& e) : holdCount(e.timerB) {}
+  SlotRef<E, int16_t> holdCount;  // timerB: frames held once the fade-in is full
+};
+
+// The slots of a boss that alternates moves and attacks, choosing by the
+// last one it finished (the doll boss and the fox).
+template <class E>
+struct ActionSlots {
+  explicit ActionSlots(E& e) : action(e.timerA), stepTimer(e.timerB), step(e.timerC), lastAction(e.timerF) {}
+  SlotRef<E, int16_t> action;      // timerA: the current action (moves from 10, attacks below)
+  SlotRef<E, int16_t> stepTimer;   // timerB: frames in the step
+  SlotRef<E, int16_t> step;        // timerC: the step inside the action
+  SlotRef<E, int16_t> lastAction;  // timerF: the last finished action (0 at creation)
+};
 
 // Where the frame stops while an overlay window is open.
 enum class WindowStop : uint8_t {

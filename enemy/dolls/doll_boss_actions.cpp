@@ -1,7 +1,7 @@
 // The doll boss's states: choosing (15) alternates a move (1) and an attack
-// (2), starting with a move. The current action is in timerA, the step
-// timer in timerB, the step in timerC and the last finished action in
-// timerF. Levels other than 1 take level 2's shots, timings and aura.
+// (2), starting with a move; the action and its steps are named in
+// area_boss::ActionSlots. Levels other than 1 take level 2's shots,
+// timings and aura.
 #include <cmath>
 #include <span>
 
@@ -9,6 +9,7 @@
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/dolls/doll_boss.h"
 #include "enemy/enemy.h"
@@ -32,7 +33,7 @@ constexpr uint8_t Attacking = 2;
 constexpr uint8_t Choosing = 15;
 }  // namespace state
 
-// timerA: the action.
+// The current action.
 enum class Action : int16_t {
   None = 0,
   Ice = 1,
@@ -45,28 +46,31 @@ enum class Action : int16_t {
   Dash = 13,
 };
 
-Action CurrentAction(const Enemy& d) { return static_cast<Action>(d.timerA); }
+Action CurrentAction(const Enemy& d) { return static_cast<Action>(area_boss::ActionSlots(d).action); }
 bool AtLevel1(const Enemy& d) { return d.level == 1; }
 
 // ---- Helpers ----
 
 
 void NextStep(Enemy& d) {
-  d.timerB = 0;
-  ++d.timerC;
+  area_boss::ActionSlots slots(d);
+  slots.stepTimer = 0;
+  ++slots.step;
 }
 
 // Every action ends alike: it is the last one, and the doll chooses again.
 void EndAction(Enemy& d) {
-  d.timerF = d.timerA;
-  d.timerA = d.timerB = d.timerC = 0;
+  area_boss::ActionSlots slots(d);
+  slots.lastAction = slots.action;
+  slots.action = slots.stepTimer = slots.step = 0;
   d.state = state::Choosing;
 }
 
 // Counts the step timer; true once it passes the limit (the action ends).
 bool WaitPast(Enemy& d, int16_t limit) {
-  ++d.timerB;
-  return d.timerB > limit;
+  area_boss::ActionSlots slots(d);
+  ++slots.stepTimer;
+  return slots.stepTimer > limit;
 }
 
 void Travel(Enemy& d) {
@@ -101,11 +105,12 @@ bool FarFromPlayerAndGoal(const Enemy& d, const Player& player) {
 // ---- Choosing ----
 
 void Choose(Enemy& d) {
-  d.timerA = d.timerB = d.timerC = 0;
+  area_boss::ActionSlots slots(d);
+  slots.action = slots.stepTimer = slots.step = 0;
   d.velocityX = d.velocityY = 0.0f;
-  if (d.timerF < static_cast<int16_t>(Action::PickMove)) {
+  if (slots.lastAction < static_cast<int16_t>(Action::PickMove)) {
     d.state = state::Moving;
-    d.timerA = static_cast<int16_t>(Action::PickMove);
+    slots.action = static_cast<int16_t>(Action::PickMove);
   } else {
     d.state = state::Attacking;
   }
@@ -131,13 +136,14 @@ const GoalPoint& DrawGoal(const GoalPoint (&goals)[N]) {
 }
 
 void Glide(Enemy& d) {
+  area_boss::ActionSlots slots(d);
   constexpr int kArrived = 30;
-  switch (d.timerC) {
+  switch (slots.step) {
     case 0:
       d.speed = 12.0f;
       d.moveAngle = AngleTo(d, d.targetX, d.targetY);
       PlaySound(SoundEffect::Ghost3);
-      d.timerC = 1;
+      slots.step = 1;
       break;
     case 1:
       if (PointDistance(d.targetX, d.targetY, d.x, d.y) < kArrived) {
@@ -162,8 +168,9 @@ void TeleportBurst(FieldWorld& field, float x, float y, int pairs) {
 }
 
 void Teleport(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
   constexpr int kBursts = 5;
-  switch (d.timerC) {
+  switch (slots.step) {
     case 0:
       if (!WaitPast(d, 30)) break;
       d.SetPose(static_cast<int16_t>(Pose::Vanished), true);
@@ -178,12 +185,12 @@ void Teleport(Enemy& d, FieldWorld& field) {
       NextStep(d);
       break;
     case 1:
-      ++d.timerB;
-      if (d.timerB == 90) {
+      ++slots.stepTimer;
+      if (slots.stepTimer == 90) {
         d.x = d.targetX;
         d.y = d.targetY;
       }
-      if (d.timerB == 91) {
+      if (slots.stepTimer == 91) {
         NextStep(d);
         TeleportBurst(field, d.x, d.y, kBursts);
         PlaySound(SoundEffect::Spawn1);
@@ -197,10 +204,11 @@ void Teleport(Enemy& d, FieldWorld& field) {
 }
 
 void Dash(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
   constexpr int16_t kLongest = 250;
   Player* player = field.GetPlayer();
   if (player == nullptr) return;
-  switch (d.timerC) {
+  switch (slots.step) {
     case 0:
       if (!WaitPast(d, 100)) break;
       d.speed = 10.0f;
@@ -209,14 +217,14 @@ void Dash(Enemy& d, FieldWorld& field) {
       break;
     case 1:
       AimAtPlayer(d, *player);
-      d.timerC = 2;
+      slots.step = 2;
       break;
     case 2:
       d.facing = d.x > player->x ? 1 : 0;
       SlowTo(d, 0.4f, 6.0f);
-      ++d.timerB;
+      ++slots.stepTimer;
       d.moveAngle = AngleTo(d, player->x, player->y);
-      if (FarFromPlayerAndGoal(d, *player) && d.timerB <= kLongest) {
+      if (FarFromPlayerAndGoal(d, *player) && slots.stepTimer <= kLongest) {
         Travel(d);
       } else {
         NextStep(d);
@@ -229,9 +237,10 @@ void Dash(Enemy& d, FieldWorld& field) {
 }
 
 void Move(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
   if (CurrentAction(d) == Action::PickMove) {
-    d.timerA = static_cast<int16_t>(static_cast<int>(Action::Glide) + KitRandom(2));
-    d.timerB = d.timerC = 0;
+    slots.action = static_cast<int16_t>(static_cast<int>(Action::Glide) + KitRandom(2));
+    slots.stepTimer = slots.step = 0;
     const GoalPoint& goal = DrawGoal(kMoveGoals);
     d.targetX = goal.x;
     d.targetY = goal.y;
@@ -263,19 +272,20 @@ constexpr IceShot kIceLevel2[] = {
     {100, 20.0f, -50.0f}, {115, 40.0f, -25.0f}, {130, 60.0f, 0.0f}, {145, 40.0f, 25.0f}, {160, 20.0f, 50.0f}};
 
 void Ice(Enemy& d, FieldWorld& field) {
-  ++d.timerB;
-  if (d.timerB == 100) {
+  area_boss::ActionSlots slots(d);
+  ++slots.stepTimer;
+  if (slots.stepTimer == 100) {
     d.SetPose(static_cast<int16_t>(Pose::Cast), true);
     Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, 20.0f, 1.0f, 1.0f);
   }
   const bool level1 = AtLevel1(d);
   const std::span<const IceShot> shots = level1 ? std::span<const IceShot>(kIceLevel1) : std::span<const IceShot>(kIceLevel2);
   for (const IceShot& s : shots) {
-    if (d.timerB != s.frame) continue;
+    if (slots.stepTimer != s.frame) continue;
     Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, 8.0f, 1.0f, 1.0f);
     PlaySound(SoundEffect::EnBreak2);
   }
-  if (d.timerB > (level1 ? 200 : 180)) EndAction(d);
+  if (slots.stepTimer > (level1 ? 200 : 180)) EndAction(d);
 }
 
 // Two slash strips sliding apart and two still strikes flying apart, dy
@@ -296,12 +306,13 @@ struct SlashBurst {
 constexpr SlashBurst kLevel2Slashes[] = {{60, {-5.0f}, 1}, {63, {-25.0f, 20.0f}, 2}, {66, {-45.0f, 40.0f}, 2}};
 
 void TwinSlash(Enemy& d, FieldWorld& field) {
-  switch (d.timerC) {
+  area_boss::ActionSlots slots(d);
+  switch (slots.step) {
     case 0:
       d.SetPose(static_cast<int16_t>(Pose::Charge), true);  // the charge cell holds
-      ++d.timerB;
+      ++slots.stepTimer;
       if (AtLevel1(d)) {
-        if (d.timerB > 60) {
+        if (slots.stepTimer > 60) {
           NextStep(d);
           d.SetPose(static_cast<int16_t>(Pose::Strike), true);
           SlashVolley(d, field, -5.0f);
@@ -310,12 +321,12 @@ void TwinSlash(Enemy& d, FieldWorld& field) {
         break;
       }
       for (const SlashBurst& b : kLevel2Slashes) {
-        if (d.timerB != b.frame) continue;
+        if (slots.stepTimer != b.frame) continue;
         if (b.frame == kLevel2Slashes[0].frame) d.SetPose(static_cast<int16_t>(Pose::Strike), true);
         for (int i = 0; i < b.count; ++i) SlashVolley(d, field, b.dy[i]);
         PlaySound(SoundEffect::Vesper1);
       }
-      if (d.timerB > 70) NextStep(d);
+      if (slots.stepTimer > 70) NextStep(d);
       break;
     case 1:
       if (WaitPast(d, 50)) EndAction(d);
@@ -324,9 +335,10 @@ void TwinSlash(Enemy& d, FieldWorld& field) {
 }
 
 void ChargingSlash(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
   Player* player = field.GetPlayer();
   if (player == nullptr) return;
-  switch (d.timerC) {
+  switch (slots.step) {
     case 0:
       if (!WaitPast(d, 100)) break;
       d.speed = 20.0f;
@@ -335,7 +347,7 @@ void ChargingSlash(Enemy& d, FieldWorld& field) {
     case 1:
       AimAtPlayer(d, *player);
       PlaySound(SoundEffect::Ghost2);
-      d.timerC = 2;
+      slots.step = 2;
       break;
     case 2:
       SlowTo(d, 0.5f, 5.0f);
@@ -372,7 +384,8 @@ constexpr VolleyWindow kVolleyWindows[] = {
 };
 
 void Volleys(Enemy& d, FieldWorld& field) {
-  switch (d.timerC) {
+  area_boss::ActionSlots slots(d);
+  switch (slots.step) {
     case 0:
       d.SetPose(static_cast<int16_t>(Pose::Charge), true);
       if (!WaitPast(d, 60)) break;
@@ -382,23 +395,24 @@ void Volleys(Enemy& d, FieldWorld& field) {
       Shot(field, BulletKind::DarkSpell, d.x, d.y, 0.0f, 20.0f);
       break;
     case 1: {
-      ++d.timerB;
+      ++slots.stepTimer;
       const bool level1 = AtLevel1(d);
       for (const VolleyWindow& w : kVolleyWindows) {
-        if (d.timerB < w.first || d.timerB > w.last || d.timerB % 3 != 0) continue;
+        if (slots.stepTimer < w.first || slots.stepTimer > w.last || slots.stepTimer % 3 != 0) continue;
         Shot(field, level1 ? w.level1 : w.level2, d.x, d.y, 0.0f, level1 ? 3.0f : 4.0f, 1.01f);
         PlaySound(SoundEffect::BulletCommon);
       }
-      if (d.timerB > 300) EndAction(d);
+      if (slots.stepTimer > 300) EndAction(d);
       break;
     }
   }
 }
 
 void Attack(Enemy& d, FieldWorld& field) {
+  area_boss::ActionSlots slots(d);
   if (CurrentAction(d) == Action::None) {
-    d.timerA = static_cast<int16_t>(static_cast<int>(Action::Ice) + KitRandom(3));
-    d.timerB = d.timerC = 0;
+    slots.action = static_cast<int16_t>(static_cast<int>(Action::Ice) + KitRandom(3));
+    slots.stepTimer = slots.step = 0;
   }
   switch (CurrentAction(d)) {
     case Action::Ice:

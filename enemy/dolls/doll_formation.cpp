@@ -1,10 +1,8 @@
 // The doll formation's frame and states. It fills the boss gauge, draws,
 // and while no window is open runs its states and the common tail: an
 // intro (12), the flight to the next of its two points (1), the choice of
-// an attack (15) and the attack (2), until it dies (10). The move's step
-// is in timerA (later the attack: 0 ice, 1 blades), the attack and intro
-// counter in timerB, the next point in timerC and the blade attack's phase
-// in timerE.
+// an attack (15) and the attack (2), until it dies (10). Its counters are
+// named in DollFormationSlots.
 #include <cmath>
 #include <span>
 
@@ -69,28 +67,31 @@ float Ahead(const Enemy& d, float distance) { return d.facing == 1 ? d.x - dista
 
 // Back to the flight, toward the other point.
 void EndAttack(Enemy& d) {
-  d.timerA = d.timerB = d.timerE = 0;
+  DollFormationSlots slots(d);
+  slots.moveStep = slots.counter = slots.bladePhase = 0;
   d.state = state::Moving;
 }
 
 // ---- States ----
 
 void Intro(Enemy& d) {
-  ++d.timerB;
-  if (d.timerB <= kIntroFrames) return;
+  DollFormationSlots slots(d);
+  ++slots.counter;
+  if (slots.counter <= kIntroFrames) return;
   d.state = state::Moving;
-  d.timerA = d.timerB = d.timerC = d.timerE = 0;
+  slots.moveStep = slots.counter = slots.nextPoint = slots.bladePhase = 0;
 }
 
 void Move(Enemy& d, FieldWorld& field) {
-  switch (d.timerA) {
+  DollFormationSlots slots(d);
+  switch (slots.moveStep) {
     case step::NextPoint: {
-      const Point& p = kPoints[d.timerC == 0 ? 0 : 1];
+      const Point& p = kPoints[slots.nextPoint == 0 ? 0 : 1];
       d.targetX = p.x;
       d.targetY = p.y;
-      d.timerC = d.timerC == 0 ? 1 : 0;
+      slots.nextPoint = slots.nextPoint == 0 ? 1 : 0;
       d.speed = kFlightSpeed;
-      d.timerA = step::Flying;
+      slots.moveStep = step::Flying;
       break;
     }
     case step::Flying: {
@@ -102,8 +103,8 @@ void Move(Enemy& d, FieldWorld& field) {
       d.y += d.velocityY;
       if (PointDistance(d.targetX, d.targetY, d.x, d.y) < kArrived) {
         d.FacePlayer(field, kFaceOffset);
-        d.timerA = step::Arrived;
-        d.timerE = 0;
+        slots.moveStep = step::Arrived;
+        slots.bladePhase = 0;
       }
       break;
     }
@@ -116,8 +117,9 @@ void Move(Enemy& d, FieldWorld& field) {
 }
 
 void Choose(Enemy& d) {
-  d.timerA = static_cast<int16_t>(KitRandom(1));
-  d.timerB = d.timerE = 0;
+  DollFormationSlots slots(d);
+  slots.attack = static_cast<int16_t>(KitRandom(1));
+  slots.counter = slots.bladePhase = 0;
   d.velocityX = d.velocityY = 0.0f;
   d.state = state::Attacking;
 }
@@ -139,15 +141,16 @@ constexpr int16_t kSparseIceEnd = 150;
 constexpr int16_t kDenseIceEnd = 130;
 
 void Ice(Enemy& d, FieldWorld& field) {
-  ++d.timerB;
-  if (d.timerB == kCastAt) {
+  DollFormationSlots slots(d);
+  ++slots.counter;
+  if (slots.counter == kCastAt) {
     d.SetPose(static_cast<int16_t>(Pose::Casting), true);
     Shot(field, BulletKind::IceShard, d.x, d.y, 0.0f, kFastShard, 1.0f, kShardVariant);
   }
   const std::span<const Shard> shards = Sparse(d) ? std::span<const Shard>(kSparseShards) : kDenseShards;
   for (const Shard& s : shards)
-    if (d.timerB == s.at) Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, kShard, 1.0f, kShardVariant);
-  if (d.timerB > (Sparse(d) ? kSparseIceEnd : kDenseIceEnd)) EndAttack(d);
+    if (slots.counter == s.at) Shot(field, BulletKind::IceShard, Ahead(d, s.ahead), d.y + s.dy, 0.0f, kShard, 1.0f, kShardVariant);
+  if (slots.counter > (Sparse(d) ? kSparseIceEnd : kDenseIceEnd)) EndAttack(d);
 }
 
 // Two slash strips sliding apart and two strikes flying apart, h from the
@@ -159,7 +162,7 @@ void Cut(const Enemy& d, FieldWorld& field, float h) {
   Effect(field, ExplosionType::Slash2, d.x + 50.0f, y, 0.0f, 0.0f, 0);
   Shot(field, BulletKind::RushStrike, d.x - 10.0f, y, kPi, kStrikeSpeed, 1.0f, 0.0f);
   Shot(field, BulletKind::RushStrike, d.x + 10.0f, y, 0.0f, kStrikeSpeed, 1.0f, 0.0f);
-  PlaySoundHandle(Game().soundEffects[static_cast<int>(SoundEffect::Vesper1)]);
+  PlaySound(SoundEffect::Vesper1);
 }
 
 // The dense charge's cuts by its counter, up to two heights at once.
@@ -180,16 +183,18 @@ constexpr int16_t Recovery = 1;
 }  // namespace phase
 
 void StartRecovery(Enemy& d) {
-  d.timerE = phase::Recovery;
-  d.timerB = 0;
+  DollFormationSlots slots(d);
+  slots.bladePhase = phase::Recovery;
+  slots.counter = 0;
 }
 
 void Blades(Enemy& d, FieldWorld& field) {
-  if (d.timerE == phase::Charge) {
+  DollFormationSlots slots(d);
+  if (slots.bladePhase == phase::Charge) {
     d.SetPose(static_cast<int16_t>(Pose::Charging), true);  // the first charge cell holds
-    ++d.timerB;
+    ++slots.counter;
     if (Sparse(d)) {
-      if (d.timerB > kSparseCharge) {
+      if (slots.counter > kSparseCharge) {
         StartRecovery(d);
         d.SetPose(static_cast<int16_t>(Pose::Cutting), true);
         Cut(d, field, kSparseCutHeight);
@@ -197,15 +202,15 @@ void Blades(Enemy& d, FieldWorld& field) {
       return;
     }
     for (const CutBurst& b : kDenseCuts) {
-      if (d.timerB != b.at) continue;
+      if (slots.counter != b.at) continue;
       if (b.at == kDenseCuts[0].at) d.SetPose(static_cast<int16_t>(Pose::Cutting), true);
       for (int i = 0; i < b.count; ++i) Cut(d, field, b.heights[i]);
     }
-    if (d.timerB > kDenseChargeEnd) StartRecovery(d);
+    if (slots.counter > kDenseChargeEnd) StartRecovery(d);
     return;
   }
-  ++d.timerB;
-  if (d.timerB > kRecovery) EndAttack(d);
+  ++slots.counter;
+  if (slots.counter > kRecovery) EndAttack(d);
 }
 
 void Dying(Enemy& d, FieldWorld& field) {
@@ -217,6 +222,7 @@ void Dying(Enemy& d, FieldWorld& field) {
 }  // namespace
 
 void Act(Enemy& d, FieldWorld& field) {
+  DollFormationSlots slots(d);
   switch (d.state) {
     case EnemyState::New:
       Intro(d);
@@ -228,8 +234,8 @@ void Act(Enemy& d, FieldWorld& field) {
       Choose(d);
       break;
     case state::Attacking:
-      if (d.timerA == static_cast<int16_t>(Attack::Ice)) Ice(d, field);
-      else if (d.timerA == static_cast<int16_t>(Attack::Blades)) Blades(d, field);
+      if (slots.attack == static_cast<int16_t>(Attack::Ice)) Ice(d, field);
+      else if (slots.attack == static_cast<int16_t>(Attack::Blades)) Blades(d, field);
       break;
     case EnemyState::Dying:
       Dying(d, field);

@@ -6,10 +6,25 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
 namespace doll_formation {
+
+// The first counter holds the move's step while moving and the chosen
+// attack while attacking.
+template <class E>
+struct DollFormationSlots {
+  explicit DollFormationSlots(E& e)
+      : moveStep(e.timerA), attack(e.timerA), counter(e.timerB), nextPoint(e.timerC), bladePhase(e.timerE) {}
+  SlotRef<E, int16_t> moveStep;    // timerA: the step of the move
+  SlotRef<E, int16_t> attack;      // timerA: the chosen attack (0 ice, 1 blades)
+  SlotRef<E, int16_t> counter;     // timerB: the attack and intro counter
+  SlotRef<E, int16_t> nextPoint;   // timerC: which of the two points is next
+  SlotRef<E, int16_t> bladePhase;  // timerE: the phase inside the blade attack
+};
 
 // Enemy::pose.
 enum class Pose : int16_t {

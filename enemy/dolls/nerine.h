@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -27,6 +29,28 @@ constexpr uint8_t Attacking = 1;
 constexpr uint8_t Summoning = 4;
 constexpr uint8_t Resting = 15;
 }  // namespace state
+
+// Her counters; the first and the fifth mean one thing per state.
+template <class E>
+struct NerineSlots {
+  explicit NerineSlots(E& e)
+      : restFrames(e.timerA),
+        summonFrames(e.timerA),
+        attackStep(e.timerA),
+        startFrames(e.timerB),
+        clearedC(e.timerC),
+        clearedD(e.timerD),
+        flightFrames(e.timerE),
+        deathFrames(e.timerE) {}
+  SlotRef<E, int16_t> restFrames;    // timerA: frames of rest (resting)
+  SlotRef<E, int16_t> summonFrames;  // timerA: frames of the summoning (summoning)
+  SlotRef<E, int16_t> attackStep;    // timerA: step of the attack: 0 choose a goal, 1 flying, 2 arrived
+  SlotRef<E, int16_t> startFrames;   // timerB: frames since the fight was started (starting)
+  SlotRef<E, int16_t> clearedC;      // timerC: cleared with the counters, read by nothing
+  SlotRef<E, int16_t> clearedD;      // timerD: cleared with the counters, read by nothing
+  SlotRef<E, int16_t> flightFrames;  // timerE: frames of the flight, then frames since arrival (attacking)
+  SlotRef<E, int16_t> deathFrames;   // timerE: frames since death, cleared by the killing hit (dying)
+};
 
 // The turning magic circle behind her: three to six passes; its angle
 // turns while the field runs.

@@ -1,4 +1,4 @@
-// The doll-user's death (state 10), counted in timerE from the killing
+// The doll-user's death (state 10), counted from the killing
 // hit. She shows her defeated pose at full strength; in her 120th frame the
 // first character's boss outcome follows. With the second character she
 // then fades while sinking to the floor and leaves her remains; with the
@@ -51,18 +51,19 @@ void FadeAndSink(Enemy& n, FieldWorld& field) {
 }  // namespace
 
 void Die(Enemy& n, FieldWorld& field) {
+  NerineSlots slots(n);
   const uint8_t character = Game().character;
-  if (n.timerE == 0) {
+  if (slots.deathFrames == 0) {
     n.pose = static_cast<int16_t>(Pose::Defeated);
     n.fadeAlpha = kOpaque;
     PlayOneOfTwoVoices(kVoiceA, kVoiceB, VoiceTableKind::Boss, Game(), false, 50, 50);
   }
-  if (n.timerE < kCountHold) ++n.timerE;
-  if (n.timerE == kOutcomeAt) {
+  if (slots.deathFrames < kCountHold) ++slots.deathFrames;
+  if (slots.deathFrames == kOutcomeAt) {
     if (character == kFirst) OnBossDefeated(field, n);
     n.fadeAlpha = kOpaque;
   }
-  if (character == kSecond && n.timerE > kOutcomeAt) FadeAndSink(n, field);
+  if (character == kSecond && slots.deathFrames > kOutcomeAt) FadeAndSink(n, field);
 }
 
 }  // namespace nerine

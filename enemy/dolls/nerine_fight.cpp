@@ -54,10 +54,11 @@ void Created(Enemy& n) {
 }
 
 void Starting(Enemy& n) {
+  NerineSlots slots(n);
   n.invulnerable = 0;
-  ++n.timerB;
-  if (n.timerB <= kStartFrames) return;
-  n.timerB = 0;
+  ++slots.startFrames;
+  if (slots.startFrames <= kStartFrames) return;
+  slots.startFrames = 0;
   n.state = state::Resting;
   n.SetPose(static_cast<int16_t>(Pose::Defeated), true);
 }
@@ -67,14 +68,15 @@ void Starting(Enemy& n) {
 constexpr int16_t kRestFrames = 60;  // the attack comes once the rest passes this
 
 void Rest(Enemy& n, FieldWorld& field) {
-  ++n.timerA;
+  NerineSlots slots(n);
+  ++slots.restFrames;
   n.FacePlayer(field, kFaceOffset);
-  if (n.timerA > kRestFrames) {
-    n.timerE = n.timerA = n.timerB = n.timerC = n.timerD = 0;
+  if (slots.restFrames > kRestFrames) {
+    slots.flightFrames = slots.attackStep = slots.startFrames = slots.clearedC = slots.clearedD = 0;
     n.state = state::Attacking;
   }
   if (!AnyGhostFairy(field)) {
-    n.timerA = n.timerB = n.timerC = 0;
+    slots.summonFrames = slots.startFrames = slots.clearedC = 0;
     n.state = state::Summoning;
   }
 }
@@ -111,31 +113,32 @@ void CallFairy(Enemy& n, FieldWorld& field, uint8_t pattern, float x, float y) {
 }
 
 void Summon(Enemy& n, FieldWorld& field) {
+  NerineSlots slots(n);
   const float px = n.facing == 1 ? n.x - 80.0f : n.x + 100.0f;
   const float py = n.y - 80.0f;
-  if (n.timerA == 0) {
+  if (slots.summonFrames == 0) {
     n.SetPose(static_cast<int16_t>(Pose::Casting), true);
     PlayVoiceByChance(kSummonVoice, VoiceTableKind::Boss, Game(), false, kSummonVoiceChance);
   }
-  ++n.timerA;
+  ++slots.summonFrames;
   const bool two = LowOnHealth(n);
-  if (n.timerA == kChargeAt) {
+  if (slots.summonFrames == kChargeAt) {
     Effect(field, ExplosionType::Charge, px, py);
     if (two) Effect(field, ExplosionType::Charge, px, py + kSecondBelow);
     PlaySound(SoundEffect::Ghost2);
   }
-  if (n.timerA == kBurstAt) {
+  if (slots.summonFrames == kBurstAt) {
     Effect(field, ExplosionType::Destroy, px, py);
     if (two) Effect(field, ExplosionType::Destroy, px, py + kSecondBelow);
   }
-  if (n.timerA == kCallAt) {
+  if (slots.summonFrames == kCallAt) {
     const uint8_t pattern = DrawPattern();
     CallFairy(n, field, pattern, px, py);
     if (two && pattern != kStampPattern && pattern != kRisePattern) CallFairy(n, field, pattern, px, py + kSecondBelow);
     PlaySound(SoundEffect::Spawn1);
   }
-  if (n.timerA > kSummonEnd) {
-    n.timerA = 0;
+  if (slots.summonFrames > kSummonEnd) {
+    slots.summonFrames = 0;
     n.state = state::Resting;
   }
 }
@@ -158,11 +161,12 @@ constexpr int16_t kVolleyAt[] = {30, 60};
 constexpr int16_t kArrivalHold = 60;  // back to rest once the counter passes this
 
 void ChooseGoal(Enemy& n) {
+  NerineSlots slots(n);
   const int i = KitRandom(kGoals - 1);
   n.targetX = SmallTables.pairs[i][0] * kCell;
   n.targetY = SmallTables.pairs[i][1] * kCell;
   n.speed = kFlightSpeed;
-  n.timerA = step::Flying;
+  slots.attackStep = step::Flying;
 }
 
 // One attack on the way, by a draw of 0..100.
@@ -188,23 +192,24 @@ void FlightAttack(Enemy& n, FieldWorld& field) {
 }
 
 void Fly(Enemy& n, FieldWorld& field) {
+  NerineSlots slots(n);
   const float a = std::atan2(n.targetY - n.y, n.targetX - n.x);
   n.velocityX = n.speed * std::cos(a);
   n.velocityY = n.speed * std::sin(a);
   if (n.speed > kSlowest) n.speed -= kSlowing;
   n.x += n.velocityX;
   n.y += n.velocityY;
-  ++n.timerE;
-  if (n.timerE == 1) {
+  ++slots.flightFrames;
+  if (slots.flightFrames == 1) {
     n.SetPose(static_cast<int16_t>(Pose::Casting), true);
     Effect(field, ExplosionType::SparkRing, n.facing == 1 ? n.x - 55.0f : n.x + 60.0f, n.y - 5.0f);
   }
   for (int16_t at : kVolleyAt)
-    if (n.timerE == at) FlightAttack(n, field);
+    if (slots.flightFrames == at) FlightAttack(n, field);
   if (PointDistance(n.targetX, n.targetY, n.x, n.y) < kArrived) {
     n.FacePlayer(field, kFaceOffset);
-    n.timerE = 0;
-    n.timerA = step::Arrived;
+    slots.flightFrames = 0;
+    slots.attackStep = step::Arrived;
   }
 }
 
@@ -234,16 +239,18 @@ void ArrivalVolley(Enemy& n, FieldWorld& field) {
 }
 
 void Arrived(Enemy& n, FieldWorld& field) {
-  if (n.timerE == 0) ArrivalVolley(n, field);
-  ++n.timerE;
-  if (n.timerE > kArrivalHold) {
-    n.timerA = step::Choose;
+  NerineSlots slots(n);
+  if (slots.flightFrames == 0) ArrivalVolley(n, field);
+  ++slots.flightFrames;
+  if (slots.flightFrames > kArrivalHold) {
+    slots.attackStep = step::Choose;
     n.state = state::Resting;
   }
 }
 
 void Attack(Enemy& n, FieldWorld& field) {
-  switch (n.timerA) {
+  NerineSlots slots(n);
+  switch (slots.attackStep) {
     case step::Choose:
       ChooseGoal(n);
       break;

@@ -33,7 +33,8 @@ constexpr float kLowHp = 0.2f;
 enum Attack : uint8_t { kSpiral = 0, kVolleys = 1, kStreams = 2, kDash = 3 };
 
 void EndAttack(Enemy& e) {
-  e.timerB = 0;
+  BigFairySlots slots(e);
+  slots.attackFrames = 0;
   e.state = state::Watching;
   e.subState = 0;
 }
@@ -47,12 +48,13 @@ bool Sees(Enemy& e, FieldWorld& field, int range) {
 }
 
 void Wait(Enemy& e, FieldWorld& field) {
+  BigFairySlots slots(e);
   const Player* player = field.GetPlayer();
   if (player == nullptr || !Sees(e, field, kSightRange) || PlayerCloaked()) return;
   const float d = ScreenDistanceToPlayer(e, *player);
   if (d >= float(kSightRange)) return;
   TurnToPlayer(e, *player);
-  e.timerB = 0;
+  slots.attackFrames = 0;
   e.state = state::Engaged;
   e.stateInit = 1;
   if (d > kFar) {
@@ -71,13 +73,14 @@ void Pellet(Enemy& e, FieldWorld& field, BulletKind kind, float angle, float spe
 // Two spirals turning opposite ways, four pellets every other frame. The
 // second arm's angle is 360 less the first's radians, taken as radians.
 void Spiral(Enemy& e, FieldWorld& field) {
+  BigFairySlots slots(e);
   if (e.stateInit) {
     e.stateInit = 0;
     e.moveAngle = 0.0f;
     e.wobblePhase = 0;
     return;
   }
-  const bool even = e.timerB % 2 == 0;
+  const bool even = slots.attackFrames % 2 == 0;
   for (int arm = 0; arm < 2; ++arm) {
     e.wobblePhase += 3;
     if (e.wobblePhase >= 360) e.wobblePhase = 0;
@@ -87,15 +90,16 @@ void Spiral(Enemy& e, FieldWorld& field) {
     e.moveAngle = 360.0f - a;
     if (even) Pellet(e, field, BulletKind::Pellet, e.moveAngle, 1.0f, 1.02f);
   }
-  if (++e.timerB >= 360) EndAttack(e);
+  if (++slots.attackFrames >= 360) EndAttack(e);
 }
 
 void Volleys(Enemy& e, FieldWorld& field) {
+  BigFairySlots slots(e);
   if (e.stateInit) {
     e.stateInit = 0;
     Charge(e, field);
   }
-  const int t = e.timerB;
+  const int t = slots.attackFrames;
   if (t > 50 && t < 150) {
     if (t % 20 == 0) {
       Pellet(e, field, BulletKind::AimedSpread7, 0.0f, 3.0f, 1.0f);
@@ -110,7 +114,7 @@ void Volleys(Enemy& e, FieldWorld& field) {
     if (t % 15 == 0) Pellet(e, field, BulletKind::AimedSpread8, 0.0f, 6.0f, 1.0f);
     if (t % 10 == 0) Pellet(e, field, BulletKind::AimedSpread7, 0.0f, 6.0f, 1.0f);
   }
-  if (++e.timerB > 300) EndAttack(e);
+  if (++slots.attackFrames > 300) EndAttack(e);
 }
 
 // The field shows nothing for these spark requests.
@@ -137,12 +141,13 @@ void StreamVolley(Enemy& e, FieldWorld& field, int t) {
 }
 
 void Streams(Enemy& e, FieldWorld& field) {
+  BigFairySlots slots(e);
   if (e.stateInit) {
     e.stateInit = 0;
     e.moveAngle = AngleToPlayer(e);
     Charge(e, field);
   }
-  const int t = e.timerB;
+  const int t = slots.attackFrames;
   if (t > 50 && t < 260) {
     if (t % 3 == 0) StreamVolley(e, field, t);
     if (t % 15 == 0) {
@@ -154,22 +159,23 @@ void Streams(Enemy& e, FieldWorld& field) {
       Spark(e, field);
     }
   }
-  if (++e.timerB > 300) {
+  if (++slots.attackFrames > 300) {
     EndAttack(e);
     return;
   }
   const Player* player = field.GetPlayer();
   if (!Sees(e, field, 600)) {
     e.state = state::Watching;  // the attack's sub-state stays
-  } else if ((e.timerB == 110 || e.timerB == 150 || e.timerB == 210) && player != nullptr &&
-             DistanceToPlayer(e, *player) > 450) {
+  } else if ((slots.attackFrames == 110 || slots.attackFrames == 150 || slots.attackFrames == 210) &&
+             player != nullptr && DistanceToPlayer(e, *player) > 450) {
     e.state = state::Watching;
     e.subState = 0;
   }
 }
 
 void AimDash(Enemy& e, FieldWorld& field) {
-  e.timerC = 0;
+  BigFairySlots slots(e);
+  slots.nearChecks = 0;
   const float a = AngleToPlayer(e);
   e.velocityX = 6.0f * std::cos(a);
   e.velocityY = 6.0f * std::sin(a);
@@ -184,26 +190,27 @@ void AimDash(Enemy& e, FieldWorld& field) {
 // A dash at the player, slowing once it is near; a fresh dash when the
 // player got away again, the end after ten checks near it.
 void Dash(Enemy& e, FieldWorld& field) {
+  BigFairySlots slots(e);
   if (e.stateInit) {
     e.stateInit = 0;
     AimDash(e, field);
   }
-  ++e.timerB;
-  if (e.timerC > 0) {
-    ++e.timerC;
+  ++slots.attackFrames;
+  if (slots.nearChecks > 0) {
+    ++slots.nearChecks;
     e.velocityX *= 0.7f;
     e.velocityY *= 0.7f;
   }
   e.x += e.velocityX;
   e.y += e.velocityY;
   if (!Sees(e, field, 500)) e.state = state::Watching;
-  if (e.timerB <= 10) return;
-  e.timerB = 0;
+  if (slots.attackFrames <= 10) return;
+  slots.attackFrames = 0;
   const Player* player = field.GetPlayer();
   if (player == nullptr) return;
   const int d = DistanceToPlayer(e, *player);
   if (d < 550) {
-    if (++e.timerC > 10) EndAttack(e);
+    if (++slots.nearChecks > 10) EndAttack(e);
   } else if (d > 550) {
     e.stateInit = 1;
   }

@@ -27,7 +27,7 @@ constexpr int kBurstsPerWave = 100;
 struct RoundCell {
   int16_t lastFrame;
   int x, y;            // most rounds
-  int sixthX, sixthY;  // when timerA is 5
+  int sixthX, sixthY;  // in the sixth round
   int oy;
 };
 constexpr RoundCell kRoundCells[] = {
@@ -55,6 +55,7 @@ void DrawCell(const Enemy& e, int slot, int cx, int cy, int oy) {
 }
 
 void DrawOverCircle(Enemy& e, FieldWorld& field, const CircleFairySheets& sheets) {
+  CircleFairySlots slots(e);
   DrawMagicCircle(e, ScreenX(e.x), ScreenY(e.y) + kCircleBelow);
   const RoundCell& cell = RoundCellAt(e.frame);
   if (sheets.glow >= 0) {
@@ -65,14 +66,14 @@ void DrawOverCircle(Enemy& e, FieldWorld& field, const CircleFairySheets& sheets
     DrawCell(e, sheets.glow, 150, 0, cell.oy);
     ResetBlend();
   }
-  const bool sixth = e.timerA == kRounds;
+  const bool sixth = slots.rounds == kRounds;
   DrawCell(e, e.subState == 0 ? sheets.idle : sheets.attacking, sixth ? cell.sixthX : cell.x,
            sixth ? cell.sixthY : cell.y, cell.oy);
   if (!IsFieldRunning(field)) return;
   if (++e.auxTimer >= 360) e.auxTimer = 0;
   if (e.frame >= kRoundEnd) {
     e.frame = 0;
-    if (++e.timerA > kRounds) e.timerA = 0;
+    if (++slots.rounds > kRounds) slots.rounds = 0;
   } else {
     ++e.frame;
   }

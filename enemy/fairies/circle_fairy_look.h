@@ -2,11 +2,20 @@
 // circle with its six-round animation, and their death (the dying sheet,
 // three waves of pack bursts, the coin ring, the money at the end).
 #pragma once
+#include <cstdint>
+
+#include "enemy/enemy_slots.h"
 
 class Enemy;
 class FieldWorld;
 
 namespace fairy {
+
+template <class E>
+struct CircleFairySlots {
+  explicit CircleFairySlots(E& e) : rounds(e.timerA) {}
+  SlotRef<E, int16_t> rounds;  // timerA: animation rounds
+};
 
 // The sheets of one of the two types (enemySprites slots).
 struct CircleFairySheets {

@@ -35,8 +35,9 @@ void TurnRound(Enemy& e) {
 }
 
 void MoveTurning(Enemy& e, FieldWorld&) {
-  if (++e.timerE > e.spawnParams[5]) {
-    e.timerE = 0;
+  PatrolFairySlots slots(e);
+  if (++slots.turnCount > e.spawnParams[5]) {
+    slots.turnCount = 0;
     TurnRound(e);
   }
 }
@@ -51,14 +52,16 @@ void FadeAlongRun(Enemy& e, float run) {
 }
 
 void EndRun(Enemy& e) {
+  PatrolFairySlots slots(e);
   e.fadeAlpha = 0;
-  e.timerA = 0;
+  slots.pauseCount = 0;
   e.state = EnemyState::Pause;
 }
 
 void MoveDash(Enemy& e, FieldWorld& field) {
-  if (e.spare2) {
-    e.spare2 = 0;
+  PatrolFairySlots slots(e);
+  if (slots.setupPending) {
+    slots.setupPending = 0;
     e.subState = 1;
     const float a = std::atan2(float(e.spawnParams[7]) * kCellSize - e.y, float(e.spawnParams[6]) * kCellSize - e.x);
     e.velocityX = kDashSpeed * std::cos(a);
@@ -162,15 +165,16 @@ void MoveVerticalRun(Enemy& e, FieldWorld&) {
 void MoveWobble(Enemy& e, FieldWorld&) { e.Wobble(); }
 
 void MoveBob(Enemy& e, FieldWorld&) {
-  if (e.timerB != 0 && e.timerB != 1) return;
-  if (++e.timerC <= kBobInterval) return;
-  e.timerC = 0;
+  PatrolFairySlots slots(e);
+  if (slots.bobDirection != 0 && slots.bobDirection != 1) return;
+  if (++slots.bobCount <= kBobInterval) return;
+  slots.bobCount = 0;
   e.velocityY += 1.0f;
-  const bool rising = e.timerB == 0;
+  const bool rising = slots.bobDirection == 0;
   e.y += rising ? -e.velocityY : e.velocityY;
   if (e.velocityY <= kBobLastStep) return;
   e.velocityY = 0.0f;
-  e.timerB = rising ? 1 : 0;
+  slots.bobDirection = rising ? 1 : 0;
 }
 
 void PatrolEntryStep(Enemy& e) {
@@ -181,10 +185,11 @@ void PatrolEntryStep(Enemy& e) {
 }
 
 bool NoticePlayer(Enemy& e, FieldWorld& field, uint8_t from, uint8_t to, int range, int halfAngle) {
+  PatrolFairySlots slots(e);
   if (e.state != from) return false;
   if (!e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), range, halfAngle)) return false;
   e.state = to;
-  e.timerA = 0;
+  slots.cycle = 0;
   e.cooldown = 10;
   return true;
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "enemy/enemy.h"
+#include "enemy/fairies/fairy_support.h"
 #include "field/field_world.h"
 #include "player/shots/bullet.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kAnyLevel = -1;
 
-// Shots at every timerA up to `last` that is a multiple of `every`.
+// Shots at every cycle count up to `last` that is a multiple of `every`.
 struct FiringRow {
   uint8_t pattern;  // p1
   int level;        // or kAnyLevel, after the rows of the other levels
@@ -42,7 +43,8 @@ const FiringRow* FindRow(std::span<const FiringRow> rows, uint8_t pattern, int l
 }
 
 void Fire(Enemy& e, FieldWorld& field, const FiringRow* row) {
-  if (row == nullptr || e.timerA > row->last || e.timerA % row->every != 0) return;
+  PatrolFairySlots slots(e);
+  if (row == nullptr || slots.cycle > row->last || slots.cycle % row->every != 0) return;
   // p0 comes from the stage: a number without a kind of its own makes a
   // shot that only keeps its history.
   field.SpawnBullet(static_cast<BulletKind>(e.shotKind()), e.x, e.y, AngleToPlayer(e), row->speed, 1, 1.0f, 0, 0.0f, 0.0f);

@@ -5,6 +5,7 @@
 
 #include "core/game_math.h"
 #include "core/sound.h"
+#include "enemy/enemy_slots.h"
 #include "player/shots/bullet_kind.h"
 
 class Enemy;
@@ -51,5 +52,48 @@ void LeaveCoinRing(Enemy& enemy, FieldWorld& field);
 // 400 x 400 picture turned by the enemy's auxTimer degrees and centred on
 // (cx, cy).
 void DrawMagicCircle(const Enemy& enemy, int cx, int cy);
+
+// The bomber's, the small and the medium fairy's slots; the first counter
+// means one thing per state.
+template <class E>
+struct PatrolFairySlots {
+  explicit PatrolFairySlots(E& e)
+      : cycle(e.timerA),
+        pauseCount(e.timerA),
+        bobDirection(e.timerB),
+        bobCount(e.timerC),
+        turnCount(e.timerE),
+        skipCloseIn(e.spare1),
+        setupPending(e.spare2) {}
+  SlotRef<E, int16_t> cycle;          // timerA: the attack cycle counter, 0..100
+  SlotRef<E, int16_t> pauseCount;     // timerA: the pause counter (pause)
+  SlotRef<E, int16_t> bobDirection;   // timerB: the bobbing's direction, 0 rising, 1 sinking
+  SlotRef<E, int16_t> bobCount;       // timerC: frames to the bobbing's next step
+  SlotRef<E, int16_t> turnCount;      // timerE: the turning counter
+  SlotRef<E, uint8_t> skipCloseIn;    // spare1: the medium fairy skips its distance test while set
+  SlotRef<E, uint8_t> setupPending;   // spare2: the dash's one-time setup is still to run
+};
+
+template <class E>
+struct LargeFairySlots {
+  explicit LargeFairySlots(E& e) : rounds(e.timerA), attackCount(e.timerB), volley(e.timerC) {}
+  SlotRef<E, int16_t> rounds;       // timerA: animation rounds
+  SlotRef<E, int16_t> attackCount;  // timerB: attack counter, cleared on waking
+  SlotRef<E, int16_t> volley;       // timerC: the orb volley of the attack clock's round (1-3)
+};
+
+template <class E>
+struct BigFairySlots {
+  explicit BigFairySlots(E& e) : attackFrames(e.timerB), nearChecks(e.timerC) {}
+  SlotRef<E, int16_t> attackFrames;  // timerB: attack counter
+  SlotRef<E, int16_t> nearChecks;    // timerC: the dash's slowing count near the player
+};
+
+template <class E>
+struct ShooterFairySlots {
+  explicit ShooterFairySlots(E& e) : sweepDirection(e.timerB), attackFrames(e.timerC) {}
+  SlotRef<E, int16_t> sweepDirection;  // timerB: the sweep's direction, 0 rising, 1 falling
+  SlotRef<E, int16_t> attackFrames;    // timerC: attack counter
+};
 
 }  // namespace fairy

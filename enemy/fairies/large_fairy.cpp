@@ -84,13 +84,14 @@ void DrawBody(const Enemy& e, int slot, CellAt cell) {
 }
 
 void Dormant(Enemy& e, FieldWorld& field) {
+  LargeFairySlots slots(e);
   if (IsFieldRunning(field)) {
     if (++e.frame >= kFrames) e.frame = 0;
     Pulse(e);
     const Player* player = field.GetPlayer();
     if (!PlayerCloaked() && player != nullptr && ScreenDistanceToPlayer(e, *player) < kWakeDistance) {
       TurnToPlayer(e, *player);
-      e.timerB = 0;
+      slots.attackCount = 0;
       e.timer = 0;
       e.state = state::Engaged;
       e.stateInit = 1;
@@ -102,6 +103,7 @@ void Dormant(Enemy& e, FieldWorld& field) {
 }
 
 void Clock(Enemy& e, FieldWorld& field) {
+  LargeFairySlots slots(e);
   if (++e.auxTimer >= 360) e.auxTimer = 0;
   ++e.timer;
   if (e.timer == kSparkAt) {
@@ -114,23 +116,24 @@ void Clock(Enemy& e, FieldWorld& field) {
     Shoot(field, BulletKind::SpearShot, e.x, e.y, AngleToPlayer(e), kSpearSpeed, 1, 1.0f);
   if (e.timer != kCycle) return;
   e.timer = 0;
-  ++e.timerC;
+  ++slots.volley;
   const float variant = OrbVariant(e);
-  if (e.timerC >= 1 && e.timerC <= 3) {
-    const OrbVolley& volley = kOrbVolleys[e.timerC - 1];
+  if (slots.volley >= 1 && slots.volley <= 3) {
+    const OrbVolley& volley = kOrbVolleys[slots.volley - 1];
     for (int i = 0; i < volley.count; ++i)
       field.SpawnBullet(BulletKind::FairyOrb, e.x + volley.dx[i], e.y, 0.0f, kOrbSpeed, 1, 1.0f, 0, variant,
-                         0.0f);
+                        0.0f);
   }
-  if (e.timerC >= 3) e.timerC = 0;
+  if (slots.volley >= 3) slots.volley = 0;
 }
 
 void Active(Enemy& e, FieldWorld& field) {
+  LargeFairySlots slots(e);
   const bool running = IsFieldRunning(field);
   if (running) {
     if (++e.frame >= kFrames) {
       e.frame = 0;
-      if (++e.timerA > 6) e.timerA = 0;
+      if (++slots.rounds > 6) slots.rounds = 0;
     }
     Pulse(e);
   }

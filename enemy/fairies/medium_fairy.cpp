@@ -129,11 +129,12 @@ void Aim(Enemy& e, FieldWorld& field) {
 }
 
 void MoveAlerted(Enemy& e, FieldWorld& field) {
+  PatrolFairySlots slots(e);
   const uint8_t p3 = e.spawnParams[3];
   if (p3 == 0 || p3 == 1) {
     Aim(e, field);
     const Player* player = field.GetPlayer();
-    if (p3 == 0 && e.spare1 == 0 && player != nullptr && DistanceToPlayer(e, *player) < kCloseIn)
+    if (p3 == 0 && slots.skipCloseIn == 0 && player != nullptr && DistanceToPlayer(e, *player) < kCloseIn)
       e.state = state::Shooting;
   } else if (p3 >= 2 && p3 <= 7) {
     RunPattern(e, field, SmallFairyPattern(p3));
@@ -145,25 +146,27 @@ void MoveAlerted(Enemy& e, FieldWorld& field) {
 }
 
 void Alerted(Enemy& e, FieldWorld& field) {
+  PatrolFairySlots slots(e);
   MoveAlerted(e, field);
   if (e.state == state::Engaged && Sees(e, field, kNoticeRange, kAlertHalfAngle)) {
     e.state = state::Shooting;
-    e.timerA = 0;
+    slots.cycle = 0;
     e.cooldown = 10;
   }
   FaceNoticedPlayer(e, field);
 }
 
 void Shooting(Enemy& e, FieldWorld& field) {
+  PatrolFairySlots slots(e);
   FireMediumFairyShots(e, field);
-  ++e.timerA;
+  ++slots.cycle;
   const bool seen = Sees(e, field, kShootingRange, kAlertHalfAngle);
   if (seen) {
     if (const Player* player = field.GetPlayer()) e.facing = e.x <= player->x ? 0 : 1;  // the angle stays
   }
-  if (e.timerA > kCycleEnd) {
-    e.timerA = 0;
-    e.spare1 = 0;
+  if (slots.cycle > kCycleEnd) {
+    slots.cycle = 0;
+    slots.skipCloseIn = 0;
     if (!seen) {
       e.state = state::Watching;
       e.stateInit = 1;
@@ -178,6 +181,7 @@ void Shooting(Enemy& e, FieldWorld& field) {
 
 bool UpdateMediumFairy(Enemy& e, FieldWorld& field) {
   using namespace fairy;
+  PatrolFairySlots slots(e);
   Draw(e, field);
   if (!IsFieldRunning(field)) return false;
   switch (e.state) {
@@ -203,8 +207,8 @@ bool UpdateMediumFairy(Enemy& e, FieldWorld& field) {
       if (e.fadeAlpha >= 253) e.dead = 1;
       break;
     case EnemyState::Pause:
-      if (++e.timerA > kPauseEnd) {
-        e.timerA = 0;
+      if (++slots.pauseCount > kPauseEnd) {
+        slots.pauseCount = 0;
         e.state = state::Watching;
       }
       break;

@@ -67,22 +67,23 @@ void Fire(Enemy& e, FieldWorld& field, const Sweep& sweep) {
 }
 
 void Sweeping(Enemy& e, FieldWorld& field) {
+  ShooterFairySlots slots(e);
   if (e.stateInit) {
     e.stateInit = 0;
     e.wobblePhase = 0;
-    e.timerB = 0;
-    e.timerC = 0;
+    slots.sweepDirection = 0;
+    slots.attackFrames = 0;
   }
   if (const Player* player = field.GetPlayer()) TurnToPlayer(e, *player);
-  ++e.timerC;
+  ++slots.attackFrames;
   const Sweep sweep = SweepFor(e.level);
-  if (e.timerB == 0) {
-    if (++e.wobblePhase >= kSweepEnd) e.timerB = 1;
-  } else if (e.timerB == 1) {
-    if (--e.wobblePhase <= -kSweepEnd) e.timerB = 0;
+  if (slots.sweepDirection == 0) {
+    if (++e.wobblePhase >= kSweepEnd) slots.sweepDirection = 1;
+  } else if (slots.sweepDirection == 1) {
+    if (--e.wobblePhase <= -kSweepEnd) slots.sweepDirection = 0;
   }
-  if (InFiringWindow(e.timerC) && e.wobblePhase % sweep.step == 0) Fire(e, field, sweep);
-  if (e.timerC > kAttackEnd) {
+  if (InFiringWindow(slots.attackFrames) && e.wobblePhase % sweep.step == 0) Fire(e, field, sweep);
+  if (slots.attackFrames > kAttackEnd) {
     e.state = state::Watching;
     e.stateInit = 1;  // the attacking sub-state stays
   }

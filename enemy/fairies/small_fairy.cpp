@@ -108,10 +108,11 @@ void Patrol(Enemy& e, FieldWorld& field) {
 }
 
 void Attack(Enemy& e, FieldWorld& field) {
+  PatrolFairySlots slots(e);
   FireSmallFairyShots(e, field);
-  if (++e.timerA > kCycleEnd) {
-    e.timerA = 0;
-    e.spare1 = 0;
+  if (++slots.cycle > kCycleEnd) {
+    slots.cycle = 0;
+    slots.skipCloseIn = 0;
     if (!e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle))
       e.state = state::Watching;
   }
@@ -136,6 +137,7 @@ void Die(Enemy& e, FieldWorld& field) {
 
 bool UpdateSmallFairy(Enemy& e, FieldWorld& field) {
   using namespace fairy;
+  PatrolFairySlots slots(e);
   Draw(e, field);
   if (e.flashTimer > 0) {  // a spell burst's flash holds it still and harmless
     --e.flashTimer;
@@ -160,8 +162,8 @@ bool UpdateSmallFairy(Enemy& e, FieldWorld& field) {
       Die(e, field);
       break;
     case EnemyState::Pause:
-      if (++e.timerA > kPauseEnd) {
-        e.timerA = 0;
+      if (++slots.pauseCount > kPauseEnd) {
+        slots.pauseCount = 0;
         e.state = state::Watching;
       }
       break;

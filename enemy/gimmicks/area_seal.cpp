@@ -21,13 +21,14 @@ constexpr int16_t kFullTurn = 360;
 constexpr int kDebrisPerWave = 100;
 
 void Draw(const Enemy& seal) {
+  gimmicks::AreaSealSlots slots(seal);
   const int cx = gimmicks::ScreenX(seal.x) + 20;
   const int cy = gimmicks::ScreenY(seal.y) + 20;
   const double angle = Radians(float(kFullTurn - seal.timer));
   const KitHandle picture = Game().blockSkins[kPicture];
   KitSetDrawBrightness(128, 255, 255);
   KitDrawImageRectRotated(cx, cy, 0, 0, kSize, kSize, 1.0, angle, picture, 1, 0);
-  for (int i = 0; i < seal.timerB; ++i) {
+  for (int i = 0; i < slots.pulseStrength; ++i) {
     SetAddBlend(64);
     KitDrawImageRectRotated(cx, cy, 0, 0, kSize, kSize, 1.0, angle, picture, 1, 0);
     ResetBlend();
@@ -38,6 +39,7 @@ void Draw(const Enemy& seal) {
 // The sparkle request every second frame, and with it one step of the
 // glow's pulse; the turn of one degree a frame.
 void Animate(Enemy& seal, FieldWorld& field) {
+  gimmicks::AreaSealSlots slots(seal);
   seal.frame = int16_t(seal.frame + 1);
   if (seal.frame >= kEffectEvery) {
     const float ex = seal.x + float(KitRandom(40));
@@ -45,8 +47,9 @@ void Animate(Enemy& seal, FieldWorld& field) {
     const float vx = float(KitRandom(3) - 2);
     field.SpawnEffect(ToInt(ExplosionType::SpearBurstSmall), ex, ey, vx, 0.0f, 0, 0);
     seal.frame = 0;
-    seal.timerB = int16_t(seal.timerB + (seal.timerA == 0 ? 1 : -1));
-    if (seal.timerB == kPulseTop || seal.timerB == 0) seal.timerA = seal.timerA == 0 ? 1 : 0;
+    slots.pulseStrength = int16_t(slots.pulseStrength + (slots.pulseShrinking == 0 ? 1 : -1));
+    if (slots.pulseStrength == kPulseTop || slots.pulseStrength == 0)
+      slots.pulseShrinking = slots.pulseShrinking == 0 ? 1 : 0;
   }
   seal.timer = int16_t(seal.timer + 1);
   if (seal.timer >= kFullTurn) seal.timer = 0;

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
+#include "enemy/enemy_slots.h"
 #include "field/field_world.h"
 #include "player/player.h"
 
@@ -29,5 +30,37 @@ inline void SetAreaRectOnce(Enemy& enemy) {
   enemy.SetHitRect(0, 0, enemy.spawnParams[4] * kCell, enemy.spawnParams[5] * kCell);
   enemy.frame = 1;
 }
+
+template <class E>
+struct TreasureBoxSlots {
+  explicit TreasureBoxSlots(E& e) : fade(e.timerB) {}
+  SlotRef<E, int16_t> fade;  // timerB: the fade counter while opening
+};
+
+template <class E>
+struct WaterZoneSlots {
+  explicit WaterZoneSlots(E& e) : waveFrames(e.timerA), waveStrip(e.timerB) {}
+  SlotRef<E, int16_t> waveFrames;  // timerA: frames to the water surface's next strip
+  SlotRef<E, int16_t> waveStrip;   // timerB: the water surface's strip drawn
+};
+
+template <class E>
+struct AreaSealSlots {
+  explicit AreaSealSlots(E& e) : pulseShrinking(e.timerA), pulseStrength(e.timerB) {}
+  SlotRef<E, int16_t> pulseShrinking;  // timerA: the pulse's direction, 0 growing, 1 shrinking
+  SlotRef<E, int16_t> pulseStrength;   // timerB: the pulse's strength, 0..9
+};
+
+template <class E>
+struct VoiceAreaSlots {
+  explicit VoiceAreaSlots(E& e) : used(e.timerA) {}
+  SlotRef<E, int16_t> used;  // timerA: 1 once the voice was played
+};
+
+template <class E>
+struct RemainsSlots {
+  explicit RemainsSlots(E& e) : used(e.flagC) {}
+  SlotRef<E, uint8_t> used;  // flagC: set by the player's talk action
+};
 
 }  // namespace gimmicks

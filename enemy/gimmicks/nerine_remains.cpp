@@ -37,6 +37,7 @@ void DrawPrompt(int sx, int sy) {
 }  // namespace
 
 bool UpdateNerineRemains(Enemy& remains, FieldWorld& field) {
+  gimmicks::RemainsSlots slots(remains);
   const int sx = gimmicks::ScreenX(remains.x);
   const int sy = gimmicks::ScreenY(remains.y);
   SetAlphaBlend(remains.fadeAlpha);
@@ -44,7 +45,7 @@ bool UpdateNerineRemains(Enemy& remains, FieldWorld& field) {
                       remains.facing != 0 ? 1 : 0, 1);
   ResetBlend();
   remains.fadeAlpha = int16_t(remains.fadeAlpha + kFadeStep > kOpaque ? kOpaque : remains.fadeAlpha + kFadeStep);
-  if (remains.flagC != 0) return true;
+  if (slots.used != 0) return true;
   const Player* player = field.GetPlayer();
   if (player == nullptr || !gimmicks::PlayerOverlaps(remains, *player)) return true;
   DrawPrompt(sx, sy);

@@ -86,9 +86,10 @@ void GiveContent(Enemy& box, FieldWorld& field) {
 }
 
 void Open(Enemy& box, FieldWorld& field) {
+  gimmicks::TreasureBoxSlots slots(box);
   box.state = kOpening;
   box.frame = 0;
-  box.timerB = 0;
+  slots.fade = 0;
   PlaySound(SoundEffect::TBox1);
   GiveContent(box, field);
 }
@@ -111,7 +112,8 @@ void Closed(Enemy& box, FieldWorld& field) {
 }
 
 void Opening(Enemy& box, FieldWorld& field) {
-  const int alpha = kFadeEnd - box.timerB;
+  gimmicks::TreasureBoxSlots slots(box);
+  const int alpha = kFadeEnd - slots.fade;
   SetAlphaBlend(alpha);
   DrawCell(box, OpeningCell(box.frame));
   if (box.frame >= kBeamFrom) {
@@ -124,8 +126,8 @@ void Opening(Enemy& box, FieldWorld& field) {
   ResetBlend();
   if (!IsFieldRunning(field)) return;
   ++box.frame;
-  if (box.frame > kFadeFrom) box.timerB = int16_t(box.timerB + kFadeStep);
-  if (box.timerB > kFadeEnd) box.dead = 1;
+  if (box.frame > kFadeFrom) slots.fade = int16_t(slots.fade + kFadeStep);
+  if (slots.fade > kFadeEnd) box.dead = 1;
 }
 
 }  // namespace

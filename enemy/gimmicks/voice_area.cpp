@@ -32,11 +32,12 @@ void Speak(int id) {
 }  // namespace
 
 bool UpdateVoiceArea(Enemy& area, FieldWorld& field) {
+  gimmicks::VoiceAreaSlots slots(area);
   gimmicks::SetAreaRectOnce(area);
-  if (!IsFieldRunning(field) || area.timerA != 0) return true;
+  if (!IsFieldRunning(field) || slots.used != 0) return true;
   const Player* player = field.GetPlayer();
   if (player == nullptr || !gimmicks::PlayerOverlaps(area, *player) || player->intangible != 0) return true;
-  area.timerA = 1;
+  slots.used = 1;
   Speak(area.eventId());
   return true;
 }

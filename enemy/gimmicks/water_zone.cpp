@@ -19,6 +19,7 @@ constexpr int kWaveStrips = 3;
 constexpr int kLeftReach = 40;     // the picture reaches 40 px left of the zone
 
 void Draw(const Enemy& zone) {
+  gimmicks::WaterZoneSlots slots(zone);
   const int sx = gimmicks::ScreenX(zone.x);
   const int sy = gimmicks::ScreenY(zone.y);
   const EntityRect& r = zone.hitRect;
@@ -28,14 +29,16 @@ void Draw(const Enemy& zone) {
   if (zone.spawnParams[6] != 0) return;
   const int strips = zone.spawnParams[4] / kStripsPerCell;
   for (int i = 0; i <= strips; ++i) {
-    KitDrawImageRectRotated(sx + kStripWidth * i + r.left - kLeftReach, sy + r.top, 0, kStripHeight * zone.timerB,
-                            kStripWidth, kStripHeight, 1.0, 0.0, Game().effectSheets[kSurfaceSheet], 1, 0);
+    KitDrawImageRectRotated(sx + kStripWidth * i + r.left - kLeftReach, sy + r.top, 0,
+                            kStripHeight * slots.waveStrip, kStripWidth, kStripHeight, 1.0, 0.0,
+                            Game().effectSheets[kSurfaceSheet], 1, 0);
   }
 }
 
 }  // namespace
 
 bool UpdateWaterZone(Enemy& zone, FieldWorld& field) {
+  gimmicks::WaterZoneSlots slots(zone);
   if (zone.state == EnemyState::New) {
     zone.SetHitRect(0, kSurfaceTop, zone.spawnParams[4] * gimmicks::kCell, zone.spawnParams[5] * gimmicks::kCell);
     zone.state = kActive;
@@ -46,9 +49,9 @@ bool UpdateWaterZone(Enemy& zone, FieldWorld& field) {
     if (player != nullptr && gimmicks::PlayerOverlaps(zone, *player)) player->inWater = 1;
   }
   Draw(zone);
-  if (running && ++zone.timerA > kWaveFrames) {
-    zone.timerA = 0;
-    zone.timerB = int16_t((zone.timerB + 1) % kWaveStrips);
+  if (running && ++slots.waveFrames > kWaveFrames) {
+    slots.waveFrames = 0;
+    slots.waveStrip = int16_t((slots.waveStrip + 1) % kWaveStrips);
   }
   return true;
 }

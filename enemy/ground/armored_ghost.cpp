@@ -162,12 +162,13 @@ void Strike(Enemy& e, FieldWorld& field) {
 // Falls until its hit rectangle meets a block; standing, it notices the
 // player and, once it has, keeps turning to them.
 void GravityAndAlert(Enemy& e, FieldWorld& field) {
+  ArmoredGhostSlots slots(e);
   if (e.fallSpeed < kFallLimit) e.fallSpeed += kGravity;
   if (TouchesSolidBlock(e, field)) e.fallSpeed = 0.0f;
   else e.y += e.fallSpeed;
   if (e.fallSpeed == 0.0f && e.state == GhostState::Calm && SeesPlayer(e, field, kAlertRange, kAlertHalfAngle)) {
     e.state = GhostState::Alerted;
-    e.timerA = 0;
+    slots.clearedA = 0;
     e.cooldown = 10;
   }
   if (e.cooldown != 0) FacePlayerAndSync(e, field);

@@ -22,7 +22,8 @@ int DeathColumn(int frame) {
 }  // namespace
 
 void DrawGhostDeath(const Enemy& ghost, KitHandle dyingSheet, int sinkingRow) {
-  const int t = ghost.timerB;
+  GhostDeathSlots slots(ghost);
+  const int t = slots.deathCount;
   const int column = DeathColumn(ghost.frame);
   SetAlphaBlend((128 - t) * 4);
   DrawEnemyCell(ghost, dyingSheet, column, 0, kCellWidth, kCellHeight, kDrawX, kDrawY);
@@ -34,9 +35,10 @@ void DrawGhostDeath(const Enemy& ghost, KitHandle dyingSheet, int sinkingRow) {
 }
 
 void RunGhostDeath(Enemy& ghost) {
+  GhostDeathSlots slots(ghost);
   ghost.y -= 1.0f;
   ghost.velocityY += 1.25f;
   if (++ghost.frame >= 20) ghost.frame = 0;
-  ++ghost.timerB;
-  if (ghost.timerB > kDeathFrames) ghost.dead = 1;
+  ++slots.deathCount;
+  if (slots.deathCount > kDeathFrames) ghost.dead = 1;
 }

@@ -88,9 +88,10 @@ void FireFrames(Enemy& e, FieldWorld& field, void (*shoot)(Enemy&, FieldWorld&))
 // Counts down the cool-down; at its end fires (or walks) again while the
 // player is in sight, else watches.
 void CoolDown(Enemy& e, FieldWorld& field, uint8_t again, bool cloakHides) {
+  BudPlantSlots slots(e);
   CycleFrame(e, 19);
-  if (++e.timerB < CoolDownLimit(e.level)) return;
-  e.timerB = 0;
+  if (++slots.coolDown < CoolDownLimit(e.level)) return;
+  slots.coolDown = 0;
   e.state = (cloakHides ? SeesPlayerInCone(e, field) : InCone(e, field)) ? again : BudState::Watch;
   e.frame = 0;
 }
@@ -175,10 +176,11 @@ bool UpdateBudPlant(Enemy& e, FieldWorld& field) {
 }
 
 bool UpdateFireBud(Enemy& e, FieldWorld& field) {
+  BudPlantSlots slots(e);
   const bool running = IsFieldRunning(field);
   const bool dying = e.state == EnemyState::Dying;
   if (dying) {
-    SetAlphaBlend(255 - e.timerA);
+    SetAlphaBlend(255 - slots.dyingFade);
     DrawBud(e, 3, DyingColumn(e.frame), -40, -55);
     ResetBlend();
   } else {
@@ -223,8 +225,8 @@ bool UpdateFireBud(Enemy& e, FieldWorld& field) {
       break;
     case EnemyState::Dying:
       if (!running) break;
-      if (++e.frame > 30) e.timerA = static_cast<int16_t>(e.timerA + 5);
-      if (e.timerA > 240) e.dead = 1;
+      if (++e.frame > 30) slots.dyingFade = static_cast<int16_t>(slots.dyingFade + 5);
+      if (slots.dyingFade > 240) e.dead = 1;
       break;
     default:
       break;

@@ -97,7 +97,7 @@ constexpr CellStep kSweepTrail[] = {
     {70, {kTrailSheet2, 0, 0, kLarge}}, {75, {kTrailSheet2, 1, 0, kLarge}}, {1 << 30, kNone},
 };
 
-// By timerA: the first twelve counts play once, then 12..35 loop.
+// By the volley counter: the first twelve counts play once, then 12..35 loop.
 constexpr CellStep kVolleyCells[] = {
     {6, {kVolleySheet, 1, 1, kSmall}},  {12, {kVolleySheet, 2, 1, kSmall}}, {18, {kVolleySheet, 0, 0, kSmall}},
     {24, {kVolleySheet, 1, 0, kSmall}}, {30, {kVolleySheet, 2, 0, kSmall}}, {1 << 30, {kVolleySheet, 0, 1, kSmall}},
@@ -143,6 +143,7 @@ void DrawTwice(const Enemy& e, const Cell& cell) {
 }
 
 void Draw(Enemy& e) {
+  ReaperSlots slots(e);
   const int waitGlow = (37 - e.frame) * 5;
   const int attackGlow = (60 - e.frame) * 2;
   switch (e.state) {
@@ -159,13 +160,13 @@ void Draw(Enemy& e) {
       DrawTwice(e, CellAt(kSweepTrail, e.frame));
       break;
     case ReaperState::Volley: {
-      const Cell cell = CellAt(kVolleyCells, e.timerA);
+      const Cell cell = CellAt(kVolleyCells, slots.volleyCount);
       DrawBody(e, cell, attackGlow);
       if (e.frame > 50) DrawTwice(e, cell);
       break;
     }
     case EnemyState::Dying:
-      if (e.frame >= kDyingFadeFrame) SetAlphaBlend(255 - e.timerA);
+      if (e.frame >= kDyingFadeFrame) SetAlphaBlend(255 - slots.dyingFade);
       DrawCentred(e, CellAt(kDyingCells, e.frame), 1.0f);
       ResetBlend();
       break;
@@ -194,6 +195,7 @@ void BackToWaiting(Enemy& e) {
 }
 
 void Approach(Enemy& e, const Player& player) {
+  ReaperSlots slots(e);
   e.drawScale += 0.01f;
   if (++e.frame > 36) {
     e.frame = 0;
@@ -211,9 +213,9 @@ void Approach(Enemy& e, const Player& player) {
 
   const float d2 = DistanceSquaredToPlayer(e, player);
   const float reach = kRadius + 50.0f;
-  if (e.spare1 == 1 && d2 <= reach * reach) StartAttack(e, ReaperState::CloseCut);
-  else if (e.spare1 == 2 && d2 <= reach * (kRadius + 150.0f)) StartAttack(e, ReaperState::Sweep);
-  else if (e.spare1 == 3 && d2 <= reach * (kRadius + 250.0f)) StartAttack(e, ReaperState::Volley);
+  if (slots.attack == 1 && d2 <= reach * reach) StartAttack(e, ReaperState::CloseCut);
+  else if (slots.attack == 2 && d2 <= reach * (kRadius + 150.0f)) StartAttack(e, ReaperState::Sweep);
+  else if (slots.attack == 3 && d2 <= reach * (kRadius + 250.0f)) StartAttack(e, ReaperState::Volley);
 }
 
 void Scythe(Enemy& e, FieldWorld& field) {
@@ -248,8 +250,9 @@ void Sweep(Enemy& e, FieldWorld& field) {
 }
 
 void Volley(Enemy& e, FieldWorld& field) {
+  ReaperSlots slots(e);
   const int f = ++e.frame;
-  if (++e.timerA >= 36) e.timerA = 12;
+  if (++slots.volleyCount >= 36) slots.volleyCount = 12;
   if (f == 50)
     field.SpawnExplosion(ExplosionType::DarkDreamA, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
   if (f % 5 == 0 && f > 50 && f < 150) {
@@ -262,19 +265,21 @@ void Volley(Enemy& e, FieldWorld& field) {
 }
 
 void Die(Enemy& e, FieldWorld& field) {
+  ReaperSlots slots(e);
   if (e.frame == 0) {
     const int drops = e.level == 3 ? 3 : 1;
     for (int i = 0; i < drops; ++i)
       field.DropCoins(static_cast<int16_t>(e.moneyValue + KitRandom(e.moneyValue / 10)), e.x, e.y, 0, 0);
   }
   ++e.frame;
-  if (e.frame >= 60) e.timerA = static_cast<int16_t>(e.timerA + 8);
-  if (e.timerA > 250) e.dead = 1;
+  if (e.frame >= 60) slots.dyingFade = static_cast<int16_t>(slots.dyingFade + 8);
+  if (slots.dyingFade > 250) e.dead = 1;
 }
 
 }  // namespace
 
 bool UpdateReaper(Enemy& e, FieldWorld& field) {
+  ReaperSlots slots(e);
   if (e.state == EnemyState::New) e.speed = 1.0f;
   Draw(e);
   if (!IsFieldRunning(field)) return true;
@@ -286,8 +291,8 @@ bool UpdateReaper(Enemy& e, FieldWorld& field) {
     case ReaperState::Wait:
       if (player != nullptr && !IsAccessoryEquipped(kCloakAccessory) &&
           DistanceSquaredToPlayer(e, *player) <= kWakeDistanceSquared) {
-        e.timerA = 0;
-        e.spare1 = static_cast<uint8_t>(KitRandom(2) + 1);
+        slots.volleyCount = 0;
+        slots.attack = static_cast<uint8_t>(KitRandom(2) + 1);
         e.state = ReaperState::Approach;
       }
       break;

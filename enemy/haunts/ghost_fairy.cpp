@@ -157,7 +157,8 @@ void Circle(Enemy& e, FieldWorld& field) {
 }
 
 void CircleShots(Enemy& e, FieldWorld& field, uint8_t pattern) {
-  const int t = e.timerE;
+  GhostFairySlots slots(e);
+  const int t = slots.clock;
   const bool everyTwenty = t % 20 == 0 && t < 100;
   if (pattern == FairyPattern::CrossShots && everyTwenty) {
     field.SpawnBullet(BulletKind::AimedCross, e.x, e.y, 0.0f, 3.0f, 1, 1.01f, 0, 0.0f, 0.0f);
@@ -171,7 +172,8 @@ void CircleShots(Enemy& e, FieldWorld& field, uint8_t pattern) {
 }
 
 void Dive(Enemy& e, FieldWorld& field) {
-  const int t = e.timerE;
+  GhostFairySlots slots(e);
+  const int t = slots.clock;
   if (t == 30) PlayVoiceByChance(1, VoiceTableKind::Boss, Game(), false, 80);
   if (t < 60) e.y -= 1.0f;
   if (t == 100) {
@@ -193,10 +195,15 @@ void Dive(Enemy& e, FieldWorld& field) {
   }
 }
 
+// The stamping giant flies to its point, grows, holds, falls until it
+// lands and shrinks away.
+enum class StampStep : int16_t { FlyToPoint = 0, Grow = 1, Hold = 2, Fall = 3, Shrink = 4 };
+
 void Stamp(Enemy& e, FieldWorld& field) {
-  const int t = e.timerE;
-  switch (e.timerB) {
-    case 0:  // flying to the stamping point
+  GhostFairySlots slots(e);
+  const int t = slots.clock;
+  switch (static_cast<StampStep>(slots.step)) {
+    case StampStep::FlyToPoint:
       if (t == 30) {
         e.targetX = e.x > 2080.0f ? 2280.0f : 1880.0f;
         e.targetY = 240.0f;
@@ -207,42 +214,42 @@ void Stamp(Enemy& e, FieldWorld& field) {
         e.y += e.speed * std::sin(a);
         if (e.speed > 5.0f) e.speed -= 0.2f;
         if (PointDistance(e.targetX, e.targetY, e.x, e.y) < 60) {
-          e.timerB = 1;
+          slots.step = static_cast<int16_t>(StampStep::Grow);
           e.drawScale = 1.0f;
-          e.timerE = 0;
+          slots.clock = 0;
           e.speed = 0.4f;
           e.SetPose(FairyPose::Giant, true);
           PlaySound(SoundEffect::Ghost3);
         }
       }
       break;
-    case 1:  // growing
+    case StampStep::Grow:
       if (t > 30) {
         e.drawScale += e.speed;
         if (e.speed > 0.1f) e.speed *= 0.9f;
         if (e.drawScale > 10.0f) {
-          e.timerB = 2;
+          slots.step = static_cast<int16_t>(StampStep::Hold);
           e.fallSpeed = 0.0f;
-          e.timerE = 0;
+          slots.clock = 0;
           e.SetHitRect(-60, -200, 60, 200);
           PlayVoiceByChance(0, VoiceTableKind::Boss, Game(), false, 100);
         }
       }
       break;
-    case 2:
+    case StampStep::Hold:
       if (t > 30) {
-        e.timerE = 0;
-        e.timerB = 3;
+        slots.clock = 0;
+        slots.step = static_cast<int16_t>(StampStep::Fall);
       }
       break;
-    case 3:  // falling
+    case StampStep::Fall:
       if (e.fallSpeed < 9.0f) e.fallSpeed += 0.6f;
-      if (TouchesSolidBlock(e, field)) e.flagB = 1;
-      if (e.flagB) {
+      if (TouchesSolidBlock(e, field)) slots.landed = 1;
+      if (slots.landed) {
         PlaySound(SoundEffect::Ionazun1);
         e.fallSpeed = 0.0f;
-        e.timerB = 4;
-        e.timerE = 0;
+        slots.step = static_cast<int16_t>(StampStep::Shrink);
+        slots.clock = 0;
         StartScreenShake(2, 30);
         field.SpawnBullet(BulletKind::GroundStrike, e.x, e.y, 0.0f, 0.0f, 1, 1.0f, 0, 0.0f, 0.0f);
       } else {
@@ -250,7 +257,7 @@ void Stamp(Enemy& e, FieldWorld& field) {
       }
       HurtPlayerUnder(e, field);
       break;
-    case 4:  // shrinking
+    case StampStep::Shrink:
       if (t == 90) e.speed = 0.4f;
       if (t > 90) {
         e.drawScale -= e.speed;
@@ -267,17 +274,22 @@ void Stamp(Enemy& e, FieldWorld& field) {
   }
 }
 
+// The rising giant flies off the top, rises into view from below and
+// leaves upward.
+enum class RiseStep : int16_t { FlyOff = 0, RiseIntoView = 1, Leave = 2 };
+
 void Rise(Enemy& e, FieldWorld& field) {
-  const int t = e.timerE;
-  switch (e.timerB) {
-    case 0:  // flying off the top
+  GhostFairySlots slots(e);
+  const int t = slots.clock;
+  switch (static_cast<RiseStep>(slots.step)) {
+    case RiseStep::FlyOff:
       if (t == 1) PlaySound(SoundEffect::Ghost1);
       if (t == 20) PlayVoiceByChance(5, VoiceTableKind::Boss, Game(), false, 100);
       e.y -= 15.0f;
       if (t % 2 == 0) field.SpawnExplosion(ExplosionType::NormalBlast2, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
       if (e.y < -200.0f) {
-        e.timerE = 0;
-        e.timerB = 1;
+        slots.clock = 0;
+        slots.step = static_cast<int16_t>(RiseStep::RiseIntoView);
         e.SetPose(FairyPose::Giant, true);
         e.drawScale = 20.0f;
         e.x = 2080.0f;
@@ -285,16 +297,16 @@ void Rise(Enemy& e, FieldWorld& field) {
         e.SetHitRect(-180, -380, 180, 300);
       }
       break;
-    case 1:  // rising into view
+    case RiseStep::RiseIntoView:
       if (e.y > 1040.0f) {
         e.y -= 2.0f;
       } else if (t > 300) {
-        e.timerB = 2;
+        slots.step = static_cast<int16_t>(RiseStep::Leave);
         e.velocityY = 18.0f;
       }
       HurtPlayerUnder(e, field);
       break;
-    case 2:  // leaving
+    case RiseStep::Leave:
       e.y -= e.velocityY;
       e.velocityY += 2.0f;
       HurtPlayerUnder(e, field);
@@ -305,7 +317,8 @@ void Rise(Enemy& e, FieldWorld& field) {
 }
 
 void EndOfLife(Enemy& e, FieldWorld& field) {
-  if (e.timerE <= kLife || e.state != FairyState::Pattern) return;
+  GhostFairySlots slots(e);
+  if (slots.clock <= kLife || e.state != FairyState::Pattern) return;
   e.state = EnemyState::Dying;
   e.SetPose(FairyPose::Dying, true);
   PlaySound(SoundEffect::EnBreak3);
@@ -313,6 +326,7 @@ void EndOfLife(Enemy& e, FieldWorld& field) {
 }
 
 void RunPattern(Enemy& e, FieldWorld& field) {
+  GhostFairySlots slots(e);
   const uint8_t pattern = e.spawnParams[0];
   switch (pattern) {
     case FairyPattern::CrossShots:
@@ -333,7 +347,7 @@ void RunPattern(Enemy& e, FieldWorld& field) {
       break;
   }
   if (e.dead) return;
-  ++e.timerE;
+  ++slots.clock;
   CircleShots(e, field, pattern);
   EndOfLife(e, field);
 }
@@ -341,12 +355,13 @@ void RunPattern(Enemy& e, FieldWorld& field) {
 }  // namespace
 
 bool UpdateGhostFairy(Enemy& e, FieldWorld& field) {
+  GhostFairySlots slots(e);
   Draw(e, field);
   if (!IsFieldRunning(field)) return false;
   switch (e.state) {
     case EnemyState::New:
-      if (++e.timerE > 60) {
-        e.timerE = 0;
+      if (++slots.clock > 60) {
+        slots.clock = 0;
         e.speed = 6.0f;
         e.state = FairyState::Pattern;
         NewPlace(e);

@@ -36,13 +36,14 @@ void DrawHovering(Enemy& e, bool running) {
 }
 
 void DrawDying(Enemy& e, bool running) {
+  SmallSnakeSlots slots(e);
   Cell c{360, 0};
   if (e.frame < 30) c = {0, 108};
   else if (e.frame < 37) c = {120, 108};
   else if (e.frame < 44) c = {240, 108};
   else if (e.frame < 51) c = {360, 108};
   const bool fading = e.frame >= 51;
-  if (fading) SetAlphaBlend(255 - 10 * e.timerA);
+  if (fading) SetAlphaBlend(255 - 10 * slots.dyingFade);
   // Always mirrored.
   DrawImageRectShaken(static_cast<float>(int64_t(EnemyScreenX(e.x)) - 60),
                       static_cast<float>(int64_t(EnemyScreenY(e.y)) - 68), EnemySprite(kSheet), c.x, c.y, kCellWidth,
@@ -52,10 +53,10 @@ void DrawDying(Enemy& e, bool running) {
 }
 
 struct ShotRow {
-  int16_t at;      // timerE of the shot
+  int16_t at;      // the shot clock count of the shot
   BulletKind kind;
   float speed, factor, variant;
-  int16_t cycle;   // timerE back to 0 when above
+  int16_t cycle;   // the shot clock starts over above this
 };
 
 constexpr ShotRow kShots[] = {
@@ -65,41 +66,44 @@ constexpr ShotRow kShots[] = {
 };
 
 void Appear(Enemy& e, FieldWorld& field) {
+  SmallSnakeSlots slots(e);
   for (int i = 0; i < 5; ++i) {
     field.SpawnExplosion(ExplosionType::EnemyAppear, e.x, e.y, static_cast<float>(KitRandom(3) - 2), 0.0f, 0, 0,
                          0, 0);
     field.SpawnExplosion(ExplosionType::SpearFlare, e.x, e.y, static_cast<float>(KitRandom(3) - 2), 0.0f, 0, 0,
                          0, 0);
   }
-  e.timerE = 0;
+  slots.shotClock = 0;
   e.SetPose(0, true);
   e.state = SnakeState::Hover;
 }
 
 void Hover(Enemy& e, FieldWorld& field) {
+  SmallSnakeSlots slots(e);
   e.Wobble();
-  ++e.timerE;
+  ++slots.shotClock;
   const uint8_t pattern = e.spawnParams[0];
   if (pattern >= std::size(kShots)) return;  // p0 3 and up fire nothing
   const ShotRow& row = kShots[pattern];
-  if (e.timerE == row.at)
+  if (slots.shotClock == row.at)
     field.SpawnBullet(row.kind, e.x, e.y, AngleToPlayer(e), row.speed, 1, row.factor, 0, row.variant, 0.0f);
-  if (e.timerE > row.cycle) e.timerE = 0;
+  if (slots.shotClock > row.cycle) slots.shotClock = 0;
 }
 
 void Die(Enemy& e) {
+  SmallSnakeSlots slots(e);
   // The killing hit restarted the frame; the hovering picture's wrap
   // brings it back to 0, 24 frames later.
   if (e.frame == 0) {
     PlaySound(SoundEffect::EnBreak2);
-    e.timerA = 0;
+    slots.dyingFade = 0;
     e.SetPose(kDyingPose, true);
   }
   if (e.frame > 58) {
     e.y += 1.0f;
-    ++e.timerA;
+    ++slots.dyingFade;
   }
-  if (e.timerA > 25) e.dead = 1;
+  if (slots.dyingFade > 25) e.dead = 1;
 }
 
 }  // namespace

@@ -64,14 +64,15 @@ void DrawAura(const Enemy& e) {
 }
 
 void Lurk(Enemy& e) {
+  VengefulSpiritSlots slots(e);
   e.invulnerable = 1;
   DrawBody(e, LurkColumn(e.frame), 0);
   DrawAura(e);
   // The lurk counts on under an open window.
   if (++e.frame > 28) e.frame = 0;
-  if (++e.timerA > kLurkFrames) {
+  if (++slots.lurkFrames > kLurkFrames) {
     e.frame = 0;
-    e.timerA = 0;
+    slots.lurkFrames = 0;
     e.subState = SpiritMove::Attack;
     e.invulnerable = 0;
   }
@@ -113,6 +114,7 @@ void Attack(Enemy& e, FieldWorld& field) {
 }
 
 void FallAndNotice(Enemy& e, FieldWorld& field) {
+  VengefulSpiritSlots slots(e);
   if (e.fallSpeed < kFallLimit) e.fallSpeed += kGravity;
   if (TouchesSolidBlock(e, field)) e.fallSpeed = 0.0f;
   else e.y += e.fallSpeed;
@@ -120,7 +122,7 @@ void FallAndNotice(Enemy& e, FieldWorld& field) {
   if (e.state == SpiritState::Unaware &&
       e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), 350, 90)) {
     e.state = SpiritState::Aware;
-    e.timerA = 0;
+    slots.lurkFrames = 0;
     e.cooldown = 10;
   }
   if (e.cooldown != 0) {

@@ -82,6 +82,7 @@ void Volley(Enemy& e, FieldWorld& field) {
 }  // namespace
 
 bool UpdateWillOWisp(Enemy& e, FieldWorld& field) {
+  WillOWispSlots slots(e);
   Draw(e);
   if (!IsFieldRunning(field)) return false;
   e.facing = FacingTowardPlayer(e, field);  // its cone's angle stays
@@ -99,8 +100,8 @@ bool UpdateWillOWisp(Enemy& e, FieldWorld& field) {
     case WispState::Float:
       StepFlame(e);
       e.Wobble();
-      if (++e.timerB > kVolleyPeriod) e.timerB = 0;
-      if (e.timerB == 0) Volley(e, field);
+      if (++slots.volleyClock > kVolleyPeriod) slots.volleyClock = 0;
+      if (slots.volleyClock == 0) Volley(e, field);
       break;
     default:
       break;

@@ -31,7 +31,8 @@ constexpr uint8_t Burst = 4;
 
 // One to six passes, each allowed by a fresh draw; the first two plain.
 void Draw(const Enemy& e) {
-  const double angle = static_cast<double>(Radians(static_cast<float>(e.timerD)));
+  YinYangOrbSlots slots(e);
+  const double angle = static_cast<double>(Radians(static_cast<float>(slots.spinAngle)));
   for (int drawn = 0; drawn < KitRandom(5) + 1; ++drawn) {
     if (drawn >= 2) SetAddBlend(KitRandom(128));
     KitDrawImageRectRotated(EnemyScreenX(e.x), EnemyScreenY(e.y), 0, 0, 256, 256, 0.5, angle,
@@ -56,11 +57,12 @@ Volley VolleyFor(const Enemy& creator) {
 }
 
 void Spin(Enemy& e, FieldWorld& field) {
-  e.timerD = static_cast<int16_t>(e.timerD + 2);
-  if (e.timerD == 360) e.timerD = 0;
-  if (e.timerD == 0 || e.timerD == 180)
+  YinYangOrbSlots slots(e);
+  slots.spinAngle = static_cast<int16_t>(slots.spinAngle + 2);
+  if (slots.spinAngle == 360) slots.spinAngle = 0;
+  if (slots.spinAngle == 0 || slots.spinAngle == 180)
     field.SpawnExplosion(ExplosionType::Charge, e.x, e.y, 0.0f, 0.0f, 0, 0, 0, 0);
-  if (e.timerD == 40 || e.timerD == 220) {
+  if (slots.spinAngle == 40 || slots.spinAngle == 220) {
     // One shot for each dark double, from the orb; none without one.
     for (Enemy* creator : field.enemies) {
       if (!IsEnemyType(creator->type, EnemyType::Sorane)) continue;
@@ -75,7 +77,8 @@ void Spin(Enemy& e, FieldWorld& field) {
 }
 
 void Burst(Enemy& e, FieldWorld& field) {
-  const int t = e.timerA;
+  YinYangOrbSlots slots(e);
+  const int t = slots.burstFrames;
   if (t == 1) field.SpawnExplosion(ExplosionType::PowerWave, e.x, e.y, 0.0f, 0.0f, 5, 0, 0, 0);
   if (t == 50) HauntBlast(e, field);
   if (t >= 50 && t <= 60 && t % 2 == 0)
@@ -84,7 +87,7 @@ void Burst(Enemy& e, FieldWorld& field) {
     field.SpawnBullet(BulletKind::AimedRing8, e.x, e.y, AngleToPlayer(e), 4.0f, 1, 1.01f, 0, 0.0f, 0.0f);
     e.dead = 1;
   }
-  ++e.timerA;
+  ++slots.burstFrames;
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ void Draw(const Enemy& e) {
 // Gravity, the floor and the walls: each solid block, in list order, may
 // set the spider onto it and may stand in its way ahead.
 void FallAndTurn(Enemy& e, FieldWorld& field) {
+  SmallSpiderSlots slots(e);
   e.fallSpeed += kGravity;
   bool wall = false;
   const float reach = e.facing == 1 ? -kWallReach : kWallReach;
@@ -94,33 +95,34 @@ void FallAndTurn(Enemy& e, FieldWorld& field) {
     if (!block->solid) continue;
     const EntityRect r = e.GetHitRect();
     if (block->HitsSolidRect(r.left, r.top, r.right, r.bottom, 0)) {
-      e.flagB = 1;  // landed
+      slots.landed = 1;
       e.y = block->y - kFeet;
     }
     const EntityRect now = e.GetHitRect();
     if (block->OverlapsMovedRect(now.left, now.top, now.right, now.bottom, reach, kWallLift)) wall = true;
   }
-  if (e.flagB != 0) {
+  if (slots.landed != 0) {
     e.fallSpeed = 0.0f;
     e.velocityY = 0.0f;
   } else {
     e.y += e.fallSpeed - e.velocityY;
   }
-  e.flagB = 0;
+  slots.landed = 0;
   if (wall) e.facing = e.facing == 0 ? 1 : 0;
 }
 
 void Run(Enemy& e) {
+  SmallSpiderSlots slots(e);
   e.fadeAlpha = 0;
-  ++e.timerE;
+  ++slots.life;
   if (++e.frame >= kRunCycle) e.frame = 0;
-  if (e.timerE == 1) {
+  if (slots.life == 1) {
     e.velocityX = RunSpeed(e.spawnParams[4]);
     e.velocityY = kJumpSpeed;
   }
   if (e.facing == 1) e.x -= e.velocityX;
   else e.x += e.velocityX;
-  if (e.timerE > kLife) {
+  if (slots.life > kLife) {
     e.state = EnemyState::Dying;
     e.SetPose(kDyingPose, true);
     e.fadeAlpha = 0;

@@ -33,7 +33,7 @@ constexpr int kThreadBelowBody = 25;  // the thread ends 25 px above the positio
 
 constexpr uint8_t kHanging = 0;
 
-// Enemy::timerB: the step of the cycle.
+// The step of the cycle.
 enum class Step : int16_t { WaitTop = 0, Drop = 1, WaitBottom = 2, Climb = 3 };
 
 constexpr int kSightRange = 400;
@@ -92,14 +92,16 @@ bool Travel(Enemy& e, float direction) {
 }
 
 // Counts a wait; true once it passed.
-bool Wait(Enemy& e, int wait) { return ++e.timerA > wait; }
+bool Wait(Enemy& e, int wait) { return ++SpiderSlots(e).stepCount > wait; }
 
 void NextStep(Enemy& e, Step step) {
-  e.timerA = 0;
-  e.timerB = static_cast<int16_t>(step);
+  SpiderSlots slots(e);
+  slots.stepCount = 0;
+  slots.step = static_cast<int16_t>(step);
 }
 
 void Hang(Enemy& e, FieldWorld& field) {
+  SpiderSlots slots(e);
   const Player* player = field.GetPlayer();
   const bool seen = e.CanSeePlayerInCone(field, TruncToInt(e.x), TruncToInt(e.y), kSightRange, kSightHalfAngle);
   const bool close = seen && player != nullptr && std::fabs(player->x - e.x) < kCloseBy;
@@ -107,7 +109,7 @@ void Hang(Enemy& e, FieldWorld& field) {
   int wait = e.spawnParams[6];
   if (close) wait /= 2;
 
-  switch (static_cast<Step>(e.timerB)) {
+  switch (static_cast<Step>(slots.step)) {
     case Step::WaitTop:
       if (Wait(e, wait)) {
         NextStep(e, Step::Drop);
@@ -121,12 +123,12 @@ void Hang(Enemy& e, FieldWorld& field) {
       }
       break;
     case Step::WaitBottom:
-      ++e.timerA;
-      if (e.timerA == 1 && e.spawnParams[7] != 0) {
+      ++slots.stepCount;
+      if (slots.stepCount == 1 && e.spawnParams[7] != 0) {
         field.SpawnBullet(BulletKind::PoisonShot, e.x, e.y, AngleToPlayer(e), ShotSpeed(e.level), 1, 1.0f, 0,
-                           0.0f, 0.0f);
+                          0.0f, 0.0f);
       }
-      if (e.timerA > wait) {
+      if (slots.stepCount > wait) {
         NextStep(e, Step::Climb);
         e.speed = e.spawnParams[5];
       }

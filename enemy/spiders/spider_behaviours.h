@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -12,3 +14,23 @@ bool UpdateSpider(Enemy& spider, FieldWorld& field);
 bool UpdateSmallSpider(Enemy& spider, FieldWorld& field);
 bool UpdateSpiderThread(Enemy& thread, FieldWorld& field);
 bool UpdateSpiderBoss(Enemy& boss, FieldWorld& field);
+
+template <class E>
+struct SpiderSlots {
+  explicit SpiderSlots(E& e) : stepCount(e.timerA), step(e.timerB) {}
+  SlotRef<E, int16_t> stepCount;  // timerA: frames of the step
+  SlotRef<E, int16_t> step;       // timerB: the step of the cycle
+};
+
+template <class E>
+struct SmallSpiderSlots {
+  explicit SmallSpiderSlots(E& e) : landed(e.flagB), life(e.timerE) {}
+  SlotRef<E, uint8_t> landed;  // flagB: set this frame when it stands on a block
+  SlotRef<E, int16_t> life;    // timerE: the life counter
+};
+
+template <class E>
+struct SpiderThreadSlots {
+  explicit SpiderThreadSlots(E& e) : step(e.timerB) {}
+  SlotRef<E, int16_t> step;  // timerB: the step
+};

@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "enemy/enemy_slots.h"
+
 class Enemy;
 class FieldWorld;
 
@@ -20,6 +22,16 @@ constexpr uint8_t Dropping = 17;
 }  // namespace state
 
 enum class Pose : int16_t { Idle = 0, Dying = 30, Appearing = 50 };
+
+template <class E>
+struct SpiderBossSlots {
+  explicit SpiderBossSlots(E& e)
+      : dyingFrames(e.timerA), attackKind(e.timerB), clearedC(e.timerC), stateFrames(e.timerE) {}
+  SlotRef<E, int16_t> dyingFrames;  // timerA: frames of the dying state
+  SlotRef<E, int16_t> attackKind;   // timerB: the attack kind (attacking)
+  SlotRef<E, int16_t> clearedC;     // timerC: cleared with the counters, read by nothing
+  SlotRef<E, int16_t> stateFrames;  // timerE: frames in the current state, zeroed on every change
+};
 
 // The thread, then the pose; the counters advance while the field runs.
 void Draw(Enemy& spider, FieldWorld& field);

@@ -1,8 +1,8 @@
 // The spider boss's states: it climbs out of sight (16), drops to a spot
 // (17), bobs there through one of six attacks (15) and climbs again; killed,
-// it sinks and its last cell fades in before it is gone (10). timerE counts
-// the frames of the state, timerB holds the attack kind, timerA the dying
-// frames. Everything here also runs while a window is open.
+// it sinks and its last cell fades in before it is gone (10). Its counters
+// are named in SpiderBossSlots. Everything here also runs while a window
+// is open.
 #include <span>
 
 #include "core/game_math.h"
@@ -32,7 +32,7 @@ constexpr int16_t kClimbFrames = 120;  // counted from the climb's start, before
 constexpr float kDropSpeed = 13.0f;
 constexpr float kDropEasing = 0.2f;
 constexpr float kDropSlowest = 7.0f;
-constexpr int16_t kDropStarts = 61;  // timerE of the first frame of the fall
+constexpr int16_t kDropStarts = 61;  // the state frame of the first frame of the fall
 
 struct Spot {
   float x, y;
@@ -46,7 +46,7 @@ constexpr Spot kSpots[] = {{1920.0f, 440.0f, false}, {2060.0f, 600.0f, false}, {
 enum class Kind : int16_t { Brood = 0, AimedPoison = 1, PoisonFan = 2, DarkOrbs = 3, Thread = 4, Barrage = 5 };
 constexpr int kKinds = 6;
 
-// timerE values above which each kind ends, by kind.
+// The state frames above which each kind ends, by kind.
 constexpr int16_t kKindEnds[kKinds] = {180, 300, 280, 250, 150, 320};
 
 enum class Beat : uint8_t {
@@ -61,7 +61,7 @@ enum class Beat : uint8_t {
 // No sound with the beat.
 constexpr SoundEffect kNone = static_cast<SoundEffect>(-1);
 
-// One thing a kind does at timerE `at` (and every `every` frames up to
+// One thing a kind does at state frame `at` (and every `every` frames up to
 // `last`, when `every` is set), with up to two sounds.
 struct AttackBeat {
   Kind kind;
@@ -153,7 +153,10 @@ void Play(Enemy& s, FieldWorld& field, const AttackBeat& b) {
   Sound(b.sound2);
 }
 
-void ZeroCounters(Enemy& s) { s.timerA = s.timerB = s.timerC = s.timerE = 0; }
+void ZeroCounters(Enemy& s) {
+  SpiderBossSlots slots(s);
+  slots.dyingFrames = slots.attackKind = slots.clearedC = slots.stateFrames = 0;
+}
 
 void Enter(Enemy& s, uint8_t next) {
   s.state = next;
@@ -161,22 +164,24 @@ void Enter(Enemy& s, uint8_t next) {
 }
 
 void Climb(Enemy& s) {
-  if (s.timerE == 0) s.velocityY = kClimbSpeed;
+  SpiderBossSlots slots(s);
+  if (slots.stateFrames == 0) s.velocityY = kClimbSpeed;
   if (s.y > kHideAbove) {
     s.y -= s.velocityY;
     s.velocityY += kClimbGrowth;
-    ++s.timerE;
+    ++slots.stateFrames;
     return;
   }
-  ++s.timerE;
-  if (s.timerE > kClimbFrames) {
+  ++slots.stateFrames;
+  if (slots.stateFrames > kClimbFrames) {
     s.state = state::Dropping;
-    s.timerE = 0;
+    slots.stateFrames = 0;
   }
 }
 
 void Drop(Enemy& s, FieldWorld& field) {
-  if (s.timerE == 1) {
+  SpiderBossSlots slots(s);
+  if (slots.stateFrames == 1) {
     s.velocityY = kDropSpeed;
     const Spot& spot = kSpots[KitRandom(3)];
     const Player* player = field.GetPlayer();
@@ -184,7 +189,7 @@ void Drop(Enemy& s, FieldWorld& field) {
     s.targetY = spot.y;
     s.x = s.targetX;  // moved sideways while out of sight
   }
-  if (s.timerE >= kDropStarts) {
+  if (slots.stateFrames >= kDropStarts) {
     s.y += s.velocityY;
     if (s.velocityY > kDropSlowest) s.velocityY -= kDropEasing;
     if (s.y > s.targetY) {
@@ -192,19 +197,20 @@ void Drop(Enemy& s, FieldWorld& field) {
       return;
     }
   }
-  ++s.timerE;
+  ++slots.stateFrames;
 }
 
 void Attack(Enemy& s, FieldWorld& field) {
+  SpiderBossSlots slots(s);
   s.WobbleY();
-  if (s.timerE == 1) s.timerB = static_cast<int16_t>(KitRandom(kKinds - 1));
-  ++s.timerE;
-  const auto kind = static_cast<Kind>(s.timerB);
+  if (slots.stateFrames == 1) slots.attackKind = static_cast<int16_t>(KitRandom(kKinds - 1));
+  ++slots.stateFrames;
+  const auto kind = static_cast<Kind>(slots.attackKind);
   for (const AttackBeat& b : kBeats) {
-    if (b.kind == kind && BeatsAt(b, s.timerE)) Play(s, field, b);
+    if (b.kind == kind && BeatsAt(b, slots.stateFrames)) Play(s, field, b);
   }
-  const int16_t end = s.timerB >= 0 && s.timerB < kKinds ? kKindEnds[s.timerB] : 0;
-  if (s.timerE > end) {
+  const int16_t end = slots.attackKind >= 0 && slots.attackKind < kKinds ? kKindEnds[slots.attackKind] : 0;
+  if (slots.stateFrames > end) {
     Enter(s, state::Climbing);
     s.SetPose(static_cast<int16_t>(Pose::Idle), true);
   }
@@ -218,12 +224,13 @@ constexpr int16_t kFadeStep = 8;
 constexpr int16_t kFadeEnd = -120;
 
 void Die(Enemy& s, FieldWorld& field) {
+  SpiderBossSlots slots(s);
   if (s.dead != 0) return;
-  if (s.timerA == 1) {
+  if (slots.dyingFrames == 1) {
     s.SetPose(static_cast<int16_t>(Pose::Dying), true);
     s.fadeAlpha = kFadeStart;
   }
-  ++s.timerA;
+  ++slots.dyingFrames;
   if (s.frame > kSinkAfter) s.y += kSinkSpeed;
   if (s.frame > kFadeAfter) s.fadeAlpha = static_cast<int16_t>(s.fadeAlpha - kFadeStep);
   if (s.fadeAlpha < kFadeEnd) {

@@ -20,7 +20,7 @@ using spiders::thread::kSheet;
 constexpr double kFlyingScale = 0.35;
 constexpr double kWebScale = 1.0;
 
-// Enemy::timerB: the step.
+// The step.
 enum class Step : int16_t { Throw = 0, Fly = 1, Web = 2 };
 
 constexpr float kStartSpeed = 9.0f;
@@ -29,20 +29,22 @@ constexpr float kSlowing = 0.99f;
 constexpr int kWebReach = 40;  // the web spreads within this of its target and holds within it
 
 void Draw(const Enemy& e) {
-  const auto step = static_cast<Step>(e.timerB);
+  SpiderThreadSlots slots(e);
+  const auto step = static_cast<Step>(slots.step);
   const double scale = step == Step::Throw || step == Step::Fly ? kFlyingScale : kWebScale;
   KitDrawImageRectRotated(EnemyScreenX(e.x), EnemyScreenY(e.y), 0, 0, kCell, kCell, scale, 0.0,
                           EnemySprite(kSheet), 1, e.facing != 0 ? 1 : 0);
 }
 
 void Live(Enemy& e, Player& player) {
-  switch (static_cast<Step>(e.timerB)) {
+  SpiderThreadSlots slots(e);
+  switch (static_cast<Step>(slots.step)) {
     case Step::Throw:
       e.speed = kStartSpeed;
       e.noContactDamage = 1;
       e.targetX = player.x;
       e.targetY = player.y;
-      e.timerB = static_cast<int16_t>(Step::Fly);
+      slots.step = static_cast<int16_t>(Step::Fly);
       break;
     case Step::Fly:
       if (PointDistance(e.targetX, e.targetY, e.x, e.y) > kWebReach) {
@@ -53,7 +55,7 @@ void Live(Enemy& e, Player& player) {
         e.y += e.velocityY;
         if (e.speed > kSlowest) e.speed *= kSlowing;
       } else {
-        e.timerB = static_cast<int16_t>(Step::Web);
+        slots.step = static_cast<int16_t>(Step::Web);
       }
       break;
     case Step::Web:
