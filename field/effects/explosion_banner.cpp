@@ -6,12 +6,12 @@
 
 #include "core/content_tables.h"
 #include "core/draw_helpers.h"
-#include "core/float_to_int.h"
 #include "core/game_frame.h"
 #include "core/game_state.h"
 #include "core/settings_file.h"
 #include "core/sound.h"
 #include "field/effects/explosion.h"
+#include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
 #include "platform/kit_graphics.h"
@@ -30,7 +30,7 @@ constexpr int kTextColumn = 543;
 constexpr int kDelayCalls = 50;
 constexpr int kIconFrames = 50;
 
-int Trunc(float value) { return TruncToInt(value); }
+using explosion_calls::Trunc;
 
 // "title  (medal)" of the banner's achievement; empty for an index outside
 // the tables (a banner only starts once a real index is stored).

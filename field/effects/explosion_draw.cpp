@@ -1,16 +1,12 @@
 #include "field/effects/explosion_draw.h"
 
 #include "core/draw_helpers.h"
-#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/wrapped_sum.h"
+#include "field/effects/explosion_calls.h"
 #include "platform/kit_graphics.h"
 
-namespace {
-
-int Trunc(float value) { return TruncToInt(value); }
-
-}  // namespace
+using explosion_calls::Trunc;
 
 int EffectScreenX(const Explosion& effect) { return WrappedDifference(Trunc(effect.x), Trunc(Game().cameraX)); }
 int EffectScreenY(const Explosion& effect) { return WrappedSum(Trunc(effect.y), Trunc(Game().cameraY)); }

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
-#include "core/float_to_int.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "core/scene_id.h"
+#include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"
 #include "field/effects/explosion_draw.h"
 #include "platform/kit_graphics.h"
@@ -23,8 +23,8 @@ namespace {
 using namespace explosion_grids;
 using ET = ExplosionType;
 
-bool Is(const Explosion& e, ExplosionType type) { return e.type == ToInt(type); }
-int Trunc(float value) { return TruncToInt(value); }
+using explosion_calls::Is;
+using explosion_calls::Trunc;
 
 // The grid with another entry of its table.
 CellGrid WithEntry(const CellGrid& grid, int entry) {

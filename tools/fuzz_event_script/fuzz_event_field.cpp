@@ -16,12 +16,16 @@
 #include "field/scene_field.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_graphics.h"
+#include "platform/kit_system.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
 
 namespace {
 
 constexpr int kFrames = 600;
+// Every input starts the random stream afresh, so what it reaches does not
+// hang on the inputs run before it (and a stop it finds runs again alone).
+constexpr uint32_t kRandomSeed = 5489;
 
 bool StartKitOnce() {
   static const bool started = [] {
@@ -68,11 +72,21 @@ class InputEngine {
 
 }  // namespace
 
+// Each input's field grows its object pools afresh, and the freed chunks come
+// back through the sanitizer's quarantine. Left to its default, the
+// allocator hands the free memory back to the system every few seconds, and
+// the next inputs fault it in again page by page: that was the largest part
+// of an input's time after the drawing. Keeping it changes no check (the
+// quarantine, the poisoning and the fill stay as they are); the options a
+// run is given still override it.
+extern "C" const char* __asan_default_options() { return "allocator_release_to_os_interval_ms=-1"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!StartKitOnce()) return 0;
   std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
   if (size) std::memcpy(bytes.get(), data, size);
   ResetGame();
+  KitSeedRandom(kRandomSeed);
   Game().character = 1;
   {
     SceneField field(nullptr, SceneField::Unloaded{});
