@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
 #include "field/scene_field.h"
 #include "field/stage/stage_file.h"

@@ -6,9 +6,11 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 // own tables can still throw std::bad_alloc.)
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

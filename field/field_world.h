@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "enemy/enemy_spawn_bytes.h"
 #include "enemy/enemy_type.h"
 #include "field/effects/explosion_type.h"
 #include "field/field_objects.h"

@@ -9,6 +9,7 @@
 #include "core/picture_tables.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
 #include "event/event_script.h"
 #include "field/overlays/field_overlay_window.h"
@@ -17,6 +18,7 @@
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "platform/owned_handle.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

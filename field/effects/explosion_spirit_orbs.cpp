@@ -7,6 +7,7 @@
 #include "core/draw_helpers.h"
 #include "core/progress_rules.h"
 #include "core/scene_base.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_traits.h"
 #include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"

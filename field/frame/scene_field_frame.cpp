@@ -9,11 +9,13 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "event/event_script.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
+#include "player/shots/bullet.h"
 
 namespace {
 
