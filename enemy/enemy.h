@@ -6,19 +6,16 @@
 // enemy list. The field runs Update once per frame for each live enemy; an
 // enemy ends by setting Entity::dead, and the field's next walk unlinks it.
 #pragma once
-#include <array>
 #include <cstdint>
 
 #include "core/position_trail.h"
 #include "enemy/enemy_behaviour_routes.h"
+#include "enemy/enemy_spawn_bytes.h"
 #include "enemy/enemy_type.h"
 #include "field/entity.h"
 
 class FieldWorld;
 class Player;
-
-// The eleven record bytes an enemy is spawned with, p0..p10 in spawn order.
-using EnemySpawnBytes = std::array<uint8_t, 11>;
 
 class Enemy : public Entity, public States {
  public:

@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
 #include "field/effects/front_effect_type.h"
 #include "field/scene_field.h"

@@ -1,7 +1,11 @@
 // The field's objects: the eleven lists, the graveyard that keeps the
 // unlinked objects still referred to, and the player.
+//
+// The enemy and shot types are only declared here, so that a change to them
+// rebuilds only the code that uses them: a list of a declared type can be a
+// member, and the lists are made and ended in field_objects.cpp, where every
+// type is complete.
 #pragma once
-#include "enemy/enemy.h"
 #include "field/blocks/bg.h"
 #include "field/blocks/bg_chip.h"
 #include "field/blocks/black_chip.h"
@@ -15,10 +19,13 @@
 #include "field/object_list.h"
 #include "field/pickups/drop_item.h"
 #include "player/player.h"
-#include "player/shots/bullet.h"
+
+class Bullet;
+class Enemy;
 
 struct FieldObjects {
-  FieldObjects() = default;
+  FieldObjects();
+  ~FieldObjects();
   FieldObjects(const FieldObjects&) = delete;
   FieldObjects& operator=(const FieldObjects&) = delete;
 
@@ -26,20 +33,21 @@ struct FieldObjects {
   // last reference ends. Declared before the lists, so it is destroyed after
   // them.
   Graveyard graveyard;
-  // The eleven lists, in declaration order.
-  ObjectList<Enemy> enemies{graveyard};
-  ObjectList<Bullet> bullets{graveyard};
-  ObjectList<Explosion> explosions{graveyard};
-  ObjectList<Block> blocks{graveyard};
+  // The eleven lists, in declaration order, each sending what it lets go of
+  // to the graveyard.
+  ObjectList<Enemy> enemies;
+  ObjectList<Bullet> bullets;
+  ObjectList<Explosion> explosions;
+  ObjectList<Block> blocks;
   // The blocks by stage cell, for the rectangle queries.
-  BlockIndex blockIndex{blocks};
-  ObjectList<Entity> spareObjects{graveyard};  // nothing fills it
-  ObjectList<DropItem> dropItems{graveyard};
-  ObjectList<BGChip> bgChips{graveyard};
-  ObjectList<BlackChip> blackChips{graveyard};
-  ObjectList<FrontEffect> frontEffects{graveyard};
-  ObjectList<BG> backgrounds{graveyard};
-  ObjectList<DarkSpace> darkSpaces{graveyard};
+  BlockIndex blockIndex;
+  ObjectList<Entity> spareObjects;  // nothing fills it
+  ObjectList<DropItem> dropItems;
+  ObjectList<BGChip> bgChips;
+  ObjectList<BlackChip> blackChips;
+  ObjectList<FrontEffect> frontEffects;
+  ObjectList<BG> backgrounds;
+  ObjectList<DarkSpace> darkSpaces;
 
   Player player;
 };

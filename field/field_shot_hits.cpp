@@ -11,12 +11,14 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
 #include "field/effects/explosion_type.h"
 #include "field/effects/front_effect.h"
 #include "field/pickups/drop_item_kind.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

@@ -4,9 +4,11 @@
 // own tables can still throw std::bad_alloc.)
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "field/pickups/drop_item_kind.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "core/banner_kind.h"
+#include "enemy/enemy_spawn_bytes.h"
 #include "enemy/enemy_type.h"
 #include "field/effects/explosion_type.h"
 #include "field/effects/front_effect_type.h"
@@ -15,7 +16,6 @@
 #include "field/stage_progress.h"
 #include "platform/kit_types.h"
 #include "player/shots/bullet_kind.h"
-
 
 class FieldWorld : public FieldObjects, public StageProgress {
  public:

@@ -9,6 +9,7 @@
 #include "core/picture_tables.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
 #include "event/event_script.h"
 #include "field/effects/front_effect_type.h"
@@ -18,6 +19,7 @@
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "platform/owned_handle.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

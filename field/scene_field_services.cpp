@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/progress.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
 #include "event/event_script.h"
 #include "field/overlays/field_overlay_window.h"

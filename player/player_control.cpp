@@ -14,6 +14,7 @@
 #include "platform/kit_system.h"
 #include "player/player.h"
 #include "player/player_support.h"
+#include "player/shots/bullet.h"
 
 using player_support::Action;
 using player_support::Effect;

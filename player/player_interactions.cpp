@@ -5,6 +5,7 @@
 #include "core/input_action.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_traits.h"
 #include "field/effects/front_effect_type.h"
 #include "field/overlays/field_overlay_window.h"

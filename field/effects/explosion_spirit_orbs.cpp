@@ -8,6 +8,7 @@
 #include "core/progress_rules.h"
 #include "core/scene_base.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_traits.h"
 #include "field/effects/explosion_calls.h"
 #include "field/effects/explosion_cases.h"

@@ -9,12 +9,14 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "event/event_script.h"
 #include "field/effects/front_effect_type.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

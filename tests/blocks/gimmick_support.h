@@ -7,6 +7,7 @@
 
 #include "block_trace.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "field/effects/explosion_type.h"
 #include "field/scene_field.h"
 

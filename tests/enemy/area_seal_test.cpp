@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gimmick_test_support.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

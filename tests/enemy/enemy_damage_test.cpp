@@ -5,6 +5,7 @@
 
 #include "enemy_test_support.h"
 #include "platform/kit_test_control.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gimmick_test_support.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include "core/scene_id.h"
 #include "core/sound.h"
 #include "effect_trace.h"
+#include "enemy/enemy.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_test_control.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

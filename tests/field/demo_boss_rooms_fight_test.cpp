@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <span>
 
+#include "enemy/enemy.h"
 #include "field/demo_room_driver.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

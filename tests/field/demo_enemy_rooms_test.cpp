@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "enemy/enemy.h"
 #include "field/demo_room_driver.h"
 
 namespace {

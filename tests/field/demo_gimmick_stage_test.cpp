@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/field_fixture.h"
+#include "enemy/enemy.h"
 #include "tools/demo_data/demo_gimmick_stages.h"
 #include "tools/demo_data/demo_stages.h"
 

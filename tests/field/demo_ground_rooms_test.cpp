@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/field_fixture.h"
+#include "enemy/enemy.h"
 #include "platform/kit_test_control.h"
 #include "tools/demo_data/demo_stages.h"
 

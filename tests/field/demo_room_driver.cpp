@@ -5,7 +5,9 @@
 
 #include "core/input_mapping.h"
 #include "core/save_slot.h"
+#include "enemy/enemy.h"
 #include "platform/kit_test_control.h"
+#include "player/shots/bullet.h"
 #include "tools/demo_data/demo_events.h"
 #include "tools/demo_data/demo_saves.h"
 #include "tools/demo_data/demo_stages.h"

@@ -10,6 +10,7 @@
 #include "core/content_tables.h"
 #include "core/input_mapping.h"
 #include "core/scene_id.h"
+#include "enemy/enemy.h"
 #include "tools/demo_data/demo_arena.h"
 #include "tools/demo_data/demo_boss_rooms.h"
 #include "tools/demo_data/demo_events.h"

@@ -11,6 +11,7 @@
 #include "common/captured_pixels.h"
 #include "common/field_fixture.h"
 #include "demo_data/captured_cells.h"
+#include "enemy/enemy.h"
 #include "tools/demo_data/demo_set.h"
 #include "tools/demo_data/demo_stages.h"
 

@@ -8,6 +8,7 @@
 
 #include "common/field_fixture.h"
 #include "core/progress.h"
+#include "enemy/enemy.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 
 #include "common/field_fixture.h"
 #include "core/scene_id.h"
+#include "enemy/enemy.h"
 #include "platform/kit_test_control.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "common/field_fixture.h"
 #include "core/progress.h"
+#include "enemy/enemy.h"
 #include "field/object_ref.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/field_fixture.h"
+#include "enemy/enemy.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

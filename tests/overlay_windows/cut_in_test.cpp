@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "overlay_windows/overlay_test_support.h"
+#include "player/shots/bullet.h"
 #include "player/shots/bullet_kind.h"
 
 namespace overlay_test {

@@ -8,6 +8,7 @@
 
 #include "core/content_tables.h"
 #include "core/input_action.h"
+#include "enemy/enemy.h"
 #include "event/event_script.h"
 #include "platform/kit_test_control.h"
 #include "player_test_support.h"

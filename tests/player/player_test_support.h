@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/field_fixture.h"
+#include "player/shots/bullet.h"
 
 struct PlayerRig {
   explicit PlayerRig(int character = 1, const kit_harness::HarnessOptions& options = {})

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "platform/kit_test_control.h"
 #include "shots/shot_test_support.h"
 

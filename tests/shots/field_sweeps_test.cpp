@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_test_control.h"

@@ -3,6 +3,7 @@
 // leaves the list, and only while no window is open.
 #include <gtest/gtest.h>
 
+#include "enemy/enemy.h"
 #include "platform/kit_test_control.h"
 #include "shots/shot_test_support.h"
 

@@ -10,6 +10,7 @@
 
 #include "common/field_fixture.h"
 #include "core/game_state.h"
+#include "player/shots/bullet.h"
 
 inline SceneField& EmptyShotField(FieldFixture& f) {
   f.WriteStage(StageSpec{});

@@ -9,6 +9,7 @@
 
 #include "core/content_tables.h"
 #include "core/sound.h"
+#include "enemy/enemy.h"
 #include "explosion/effect_trace.h"
 #include "platform/kit_test_control.h"
 #include "shots/shot_test_support.h"

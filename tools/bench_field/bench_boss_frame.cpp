@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/nemesis.h"
+#include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
 #include "core/game_state.h"
 #include "field/object_ref.h"
@@ -34,6 +35,7 @@
 #include "platform/kit.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
+#include "player/shots/bullet.h"
 
 namespace {
 

@@ -16,8 +16,10 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "enemy/enemy.h"
 #include "field/scene_field.h"
 #include "field/stage/stage_file.h"
+#include "player/shots/bullet.h"
 #include "tools/fuzz_archive/check_code.h"
 
 namespace {
