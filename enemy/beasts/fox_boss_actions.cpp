@@ -51,18 +51,9 @@ enum class Action : int16_t {
 Action CurrentAction(const Enemy& f) { return static_cast<Action>(area_boss::ActionSlots(f).action); }
 bool AtLevel1(const Enemy& f) { return f.level == 1; }
 
-void NextStep(Enemy& f) {
-  area_boss::ActionSlots slots(f);
-  slots.stepTimer = 0;
-  ++slots.step;
-}
+using area_boss::NextStep;
 
-void EndAction(Enemy& f) {
-  area_boss::ActionSlots slots(f);
-  slots.lastAction = slots.action;
-  slots.action = slots.stepTimer = slots.step = 0;
-  f.state = state::Choosing;
-}
+void EndAction(Enemy& f) { area_boss::EndAction(f, state::Choosing); }
 
 // ---- Choosing ----
 

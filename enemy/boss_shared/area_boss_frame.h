@@ -30,6 +30,12 @@ struct ActionSlots {
   SlotRef<E, int16_t> lastAction;  // timerF: the last finished action (0 at creation)
 };
 
+// The next step of the current action; its step timer starts again.
+void NextStep(Enemy& boss);
+// Every action ends alike: it becomes the last one, the action slots clear
+// and the boss goes to its choosing state.
+void EndAction(Enemy& boss, uint8_t choosingState);
+
 // Where the frame stops while an overlay window is open.
 enum class WindowStop : uint8_t {
   AtDrawing,   // right after the drawing: no states, no contact, no tail

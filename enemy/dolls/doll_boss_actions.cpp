@@ -51,20 +51,9 @@ bool AtLevel1(const Enemy& d) { return d.level == 1; }
 
 // ---- Helpers ----
 
+using area_boss::NextStep;
 
-void NextStep(Enemy& d) {
-  area_boss::ActionSlots slots(d);
-  slots.stepTimer = 0;
-  ++slots.step;
-}
-
-// Every action ends alike: it is the last one, and the doll chooses again.
-void EndAction(Enemy& d) {
-  area_boss::ActionSlots slots(d);
-  slots.lastAction = slots.action;
-  slots.action = slots.stepTimer = slots.step = 0;
-  d.state = state::Choosing;
-}
+void EndAction(Enemy& d) { area_boss::EndAction(d, state::Choosing); }
 
 // Counts the step timer; true once it passes the limit (the action ends).
 bool WaitPast(Enemy& d, int16_t limit) {

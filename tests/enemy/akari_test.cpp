@@ -3,11 +3,11 @@
 // started from its state.
 #include <cmath>
 
-#include "late_boss_test_support.h"
+#include "area6_test_support.h"
 
 namespace {
 
-using namespace late_boss_test;
+using namespace area6_test;
 constexpr EnemyType kAkari = EnemyType::Akari;
 constexpr uint8_t kMoving = 1, kAttacking = 2, kDefeated = 10, kPause = 15, kWaiting = 30, kStarting = 35;
 constexpr uint8_t kOnlyDraws = 99;

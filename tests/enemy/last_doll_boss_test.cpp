@@ -2,11 +2,11 @@
 // the attacks and the collapse, each started from its state.
 #include <cmath>
 
-#include "late_boss_test_support.h"
+#include "area6_test_support.h"
 
 namespace {
 
-using namespace late_boss_test;
+using namespace area6_test;
 constexpr EnemyType kLastDoll = EnemyType::LastDollBoss;
 constexpr uint8_t kMoving = 1, kAttacking = 2, kDefeated = 10, kPause = 15;
 const KitHandle kBody = Sheet(136);

@@ -3,11 +3,11 @@
 // throws and marked-kill bursts, each started from its state.
 #include <cmath>
 
-#include "late_boss_test_support.h"
+#include "area6_test_support.h"
 
 namespace {
 
-using namespace late_boss_test;
+using namespace area6_test;
 constexpr uint8_t kFighting = 2, kDying = 10, kWatching = 0, kHunting = 2;
 
 class ShootingDoll : public LateBossTest {

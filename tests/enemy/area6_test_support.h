@@ -10,7 +10,7 @@
 #include "boss_test_support.h"
 #include "field/effects/explosion_type.h"
 
-namespace late_boss_test {
+namespace area6_test {
 
 using namespace boss_test;
 
@@ -70,4 +70,4 @@ class LateBossTest : public BossTest {
   }
 };
 
-}  // namespace late_boss_test
+}  // namespace area6_test
