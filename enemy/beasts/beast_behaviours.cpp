@@ -3,18 +3,17 @@
 #include "enemy/beasts/beast_behaviours.h"
 
 #include "enemy/beasts/beast_bosses.h"
+#include "enemy/boss_shared/area_boss_actions.h"
 #include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_behaviour_routes.h"
 
 namespace {
 
-constexpr uint8_t kChoosing = 15;
-
 constexpr area_boss::Hooks kFrogHooks = {
     .draw = &frog_boss::Draw,
     .act = &frog_boss::Act,
-    .firstState = kChoosing,
+    .firstState = area_boss::state::Choosing,
     .dyingPoseFrame = frog_boss::kDyingPoseFrame,
     .windowStop = area_boss::WindowStop::AtDrawing,
     .marks = area_boss::Marks::Strike,
@@ -24,7 +23,7 @@ constexpr area_boss::Hooks kFrogHooks = {
 constexpr area_boss::Hooks kFoxHooks = {
     .draw = &fox_boss::Draw,
     .act = &fox_boss::Act,
-    .firstState = kChoosing,
+    .firstState = area_boss::state::Choosing,
     .dyingPoseFrame = fox_boss::kDyingPoseFrame,
     .windowStop = area_boss::WindowStop::AtDrawing,
     .marks = area_boss::Marks::None,
@@ -34,7 +33,7 @@ constexpr area_boss::Hooks kFoxHooks = {
 constexpr area_boss::Hooks kSnakeHooks = {
     .draw = &snake_boss::Draw,
     .act = &snake_boss::Act,
-    .firstState = kChoosing,
+    .firstState = area_boss::state::Choosing,
     .dyingPoseFrame = area_boss::kOwnDeath,
     .windowStop = area_boss::WindowStop::AtDrawing,
     .marks = area_boss::Marks::Strike,

@@ -8,7 +8,7 @@
 #include "core/draw_helpers.h"
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
-#include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/boss_shared/area_boss_actions.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -20,14 +20,14 @@
 namespace fox_boss {
 namespace {
 
+using area_boss::AtLevel1;
+using area_boss::Choose;
+using area_boss::EndAction;
+using area_boss::NextStep;
 using boss_calls::Ahead;
 using boss_calls::Shot;
 
-namespace state {
-constexpr uint8_t Moving = 1;
-constexpr uint8_t Attacking = 2;
-constexpr uint8_t Choosing = 15;
-}  // namespace state
+namespace state = area_boss::state;
 
 namespace pose {
 constexpr int16_t Idle = 0;
@@ -43,31 +43,12 @@ enum class Action : int16_t {
   Ice = 1,
   Lightning = 2,
   Slash = 3,
-  PickMove = 10,
+  PickMove = area_boss::kPickMove,
   Dash = 11,
   Run = 12,
 };
 
-Action CurrentAction(const Enemy& f) { return static_cast<Action>(area_boss::ActionSlots(f).action); }
-bool AtLevel1(const Enemy& f) { return f.level == 1; }
-
-using area_boss::NextStep;
-
-void EndAction(Enemy& f) { area_boss::EndAction(f, state::Choosing); }
-
-// ---- Choosing ----
-
-void Choose(Enemy& f) {
-  area_boss::ActionSlots slots(f);
-  slots.action = slots.stepTimer = slots.step = 0;
-  f.velocityX = f.velocityY = 0.0f;
-  if (slots.lastAction < static_cast<int16_t>(Action::PickMove)) {
-    f.state = state::Moving;
-    slots.action = static_cast<int16_t>(Action::PickMove);
-  } else {
-    f.state = state::Attacking;
-  }
-}
+Action CurrentAction(const Enemy& f) { return area_boss::CurrentAction<Action>(f); }
 
 // ---- Moves ----
 

@@ -6,6 +6,7 @@
 
 #include "core/sound.h"
 #include "enemy/beasts/beast_bosses.h"
+#include "enemy/boss_shared/area_boss_actions.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -22,9 +23,9 @@ namespace {
 using boss_calls::Shot;
 
 namespace state {
-constexpr uint8_t Attacking = 2;
+using area_boss::state::Attacking;
+using area_boss::state::Choosing;
 constexpr uint8_t Summoning = 4;
-constexpr uint8_t Choosing = 15;
 }  // namespace state
 
 namespace pose {

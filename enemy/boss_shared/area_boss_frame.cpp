@@ -68,17 +68,4 @@ bool RunFrame(Enemy& boss, FieldWorld& field, const Hooks& hooks) {
   return true;
 }
 
-void NextStep(Enemy& boss) {
-  ActionSlots slots(boss);
-  slots.stepTimer = 0;
-  ++slots.step;
-}
-
-void EndAction(Enemy& boss, uint8_t choosingState) {
-  ActionSlots slots(boss);
-  slots.lastAction = slots.action;
-  slots.action = slots.stepTimer = slots.step = 0;
-  boss.state = choosingState;
-}
-
 }  // namespace area_boss

@@ -19,23 +19,6 @@ struct AppearingSlots {
   SlotRef<E, int16_t> holdCount;  // timerB: frames held once the fade-in is full
 };
 
-// The slots of a boss that alternates moves and attacks, choosing by the
-// last one it finished (the doll boss and the fox).
-template <class E>
-struct ActionSlots {
-  explicit ActionSlots(E& e) : action(e.timerA), stepTimer(e.timerB), step(e.timerC), lastAction(e.timerF) {}
-  SlotRef<E, int16_t> action;      // timerA: the current action (moves from 10, attacks below)
-  SlotRef<E, int16_t> stepTimer;   // timerB: frames in the step
-  SlotRef<E, int16_t> step;        // timerC: the step inside the action
-  SlotRef<E, int16_t> lastAction;  // timerF: the last finished action (0 at creation)
-};
-
-// The next step of the current action; its step timer starts again.
-void NextStep(Enemy& boss);
-// Every action ends alike: it becomes the last one, the action slots clear
-// and the boss goes to its choosing state.
-void EndAction(Enemy& boss, uint8_t choosingState);
-
 // Where the frame stops while an overlay window is open.
 enum class WindowStop : uint8_t {
   AtDrawing,   // right after the drawing: no states, no contact, no tail

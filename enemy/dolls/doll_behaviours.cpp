@@ -2,6 +2,7 @@
 // with the hooks below.
 #include "enemy/dolls/doll_behaviours.h"
 
+#include "enemy/boss_shared/area_boss_actions.h"
 #include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/dolls/doll_boss.h"
 #include "enemy/enemy.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr area_boss::Hooks kDollBossHooks = {
     &doll_boss::Draw,
     &doll_boss::Act,
-    15,  // choosing
+    area_boss::state::Choosing,
     doll_boss::kDyingPoseFrame,
     area_boss::WindowStop::AtDrawing,
     area_boss::Marks::StrikeAndStack,

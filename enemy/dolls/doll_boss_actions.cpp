@@ -9,7 +9,7 @@
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
-#include "enemy/boss_shared/area_boss_frame.h"
+#include "enemy/boss_shared/area_boss_actions.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/dolls/doll_boss.h"
 #include "enemy/enemy.h"
@@ -22,16 +22,14 @@
 namespace doll_boss {
 namespace {
 
+using area_boss::AtLevel1;
+using area_boss::Choose;
+using area_boss::EndAction;
+using area_boss::NextStep;
 using boss_calls::Ahead;
 using boss_calls::Effect;
 using boss_calls::Shot;
-
-
-namespace state {
-constexpr uint8_t Moving = 1;
-constexpr uint8_t Attacking = 2;
-constexpr uint8_t Choosing = 15;
-}  // namespace state
+namespace state = area_boss::state;
 
 // The current action.
 enum class Action : int16_t {
@@ -40,20 +38,15 @@ enum class Action : int16_t {
   TwinSlash = 2,
   ChargingSlash = 3,
   Volleys = 4,
-  PickMove = 10,
+  PickMove = area_boss::kPickMove,
   Glide = 11,
   Teleport = 12,
   Dash = 13,
 };
 
-Action CurrentAction(const Enemy& d) { return static_cast<Action>(area_boss::ActionSlots(d).action); }
-bool AtLevel1(const Enemy& d) { return d.level == 1; }
+Action CurrentAction(const Enemy& d) { return area_boss::CurrentAction<Action>(d); }
 
 // ---- Helpers ----
-
-using area_boss::NextStep;
-
-void EndAction(Enemy& d) { area_boss::EndAction(d, state::Choosing); }
 
 // Counts the step timer; true once it passes the limit (the action ends).
 bool WaitPast(Enemy& d, int16_t limit) {
@@ -91,20 +84,6 @@ bool FarFromPlayerAndGoal(const Enemy& d, const Player& player) {
   return PointDistance(player.x, player.y, d.x, d.y) >= kNear && PointDistance(d.targetX, d.targetY, d.x, d.y) >= kNear;
 }
 
-// ---- Choosing ----
-
-void Choose(Enemy& d) {
-  area_boss::ActionSlots slots(d);
-  slots.action = slots.stepTimer = slots.step = 0;
-  d.velocityX = d.velocityY = 0.0f;
-  if (slots.lastAction < static_cast<int16_t>(Action::PickMove)) {
-    d.state = state::Moving;
-    slots.action = static_cast<int16_t>(Action::PickMove);
-  } else {
-    d.state = state::Attacking;
-  }
-}
-
 // ---- Moves ----
 
 struct GoalPoint {
@@ -124,17 +103,20 @@ const GoalPoint& DrawGoal(const GoalPoint (&goals)[N]) {
   return goals[N - 1];
 }
 
+// A glide turns toward the drawn goal, slows as it flies there, then rests.
+enum class GlideStep : int16_t { Start = 0, Travel = 1, Rest = 2 };
+
 void Glide(Enemy& d) {
   area_boss::ActionSlots slots(d);
   constexpr int kArrived = 30;
-  switch (slots.step) {
-    case 0:
+  switch (static_cast<GlideStep>(slots.step)) {
+    case GlideStep::Start:
       d.speed = 12.0f;
       d.moveAngle = AngleTo(d, d.targetX, d.targetY);
       PlaySound(SoundEffect::Ghost3);
-      slots.step = 1;
+      slots.step = static_cast<int16_t>(GlideStep::Travel);
       break;
-    case 1:
+    case GlideStep::Travel:
       if (PointDistance(d.targetX, d.targetY, d.x, d.y) < kArrived) {
         NextStep(d);
         break;
@@ -142,7 +124,7 @@ void Glide(Enemy& d) {
       SlowTo(d, 0.5f, 5.0f);
       Travel(d);
       break;
-    case 2:
+    case GlideStep::Rest:
       if (WaitPast(d, 30)) EndAction(d);
       break;
   }
@@ -156,11 +138,15 @@ void TeleportBurst(FieldWorld& field, float x, float y, int pairs) {
   }
 }
 
+// A teleport waits, vanishes in a burst, stays hidden while it moves to the
+// drawn floor spot, shows again in a burst, then rests.
+enum class TeleportStep : int16_t { Vanish = 0, Hidden = 1, Rest = 2 };
+
 void Teleport(Enemy& d, FieldWorld& field) {
   area_boss::ActionSlots slots(d);
   constexpr int kBursts = 5;
-  switch (slots.step) {
-    case 0:
+  switch (static_cast<TeleportStep>(slots.step)) {
+    case TeleportStep::Vanish:
       if (!WaitPast(d, 30)) break;
       d.SetPose(static_cast<int16_t>(Pose::Vanished), true);
       TeleportBurst(field, d.x, d.y, kBursts);
@@ -173,7 +159,7 @@ void Teleport(Enemy& d, FieldWorld& field) {
       TeleportBurst(field, d.targetX, d.targetY, 1);
       NextStep(d);
       break;
-    case 1:
+    case TeleportStep::Hidden:
       ++slots.stepTimer;
       if (slots.stepTimer == 90) {
         d.x = d.targetX;
@@ -186,29 +172,32 @@ void Teleport(Enemy& d, FieldWorld& field) {
         d.SetPose(static_cast<int16_t>(Pose::Floating), true);
       }
       break;
-    case 2:
+    case TeleportStep::Rest:
       if (WaitPast(d, 30)) EndAction(d);
       break;
   }
 }
+
+// A dash winds up, aims at the player, rushes on while re-aiming, then rests.
+enum class DashStep : int16_t { WindUp = 0, Aim = 1, Rush = 2, Rest = 3 };
 
 void Dash(Enemy& d, FieldWorld& field) {
   area_boss::ActionSlots slots(d);
   constexpr int16_t kLongest = 250;
   Player* player = field.GetPlayer();
   if (player == nullptr) return;
-  switch (slots.step) {
-    case 0:
+  switch (static_cast<DashStep>(slots.step)) {
+    case DashStep::WindUp:
       if (!WaitPast(d, 100)) break;
       d.speed = 10.0f;
       PlaySound(SoundEffect::Ghost3);
       NextStep(d);
       break;
-    case 1:
+    case DashStep::Aim:
       AimAtPlayer(d, *player);
-      slots.step = 2;
+      slots.step = static_cast<int16_t>(DashStep::Rush);
       break;
-    case 2:
+    case DashStep::Rush:
       d.facing = d.x > player->x ? 1 : 0;
       SlowTo(d, 0.4f, 6.0f);
       ++slots.stepTimer;
@@ -219,7 +208,7 @@ void Dash(Enemy& d, FieldWorld& field) {
         NextStep(d);
       }
       break;
-    case 3:
+    case DashStep::Rest:
       if (WaitPast(d, 30)) EndAction(d);
       break;
   }
@@ -294,10 +283,14 @@ struct SlashBurst {
 };
 constexpr SlashBurst kLevel2Slashes[] = {{60, {-5.0f}, 1}, {63, {-25.0f, 20.0f}, 2}, {66, {-45.0f, 40.0f}, 2}};
 
+// The twin slashes charge and cut (once, or in three bursts at level 2),
+// then rest.
+enum class TwinSlashStep : int16_t { Charge = 0, Rest = 1 };
+
 void TwinSlash(Enemy& d, FieldWorld& field) {
   area_boss::ActionSlots slots(d);
-  switch (slots.step) {
-    case 0:
+  switch (static_cast<TwinSlashStep>(slots.step)) {
+    case TwinSlashStep::Charge:
       d.SetPose(static_cast<int16_t>(Pose::Charge), true);  // the charge cell holds
       ++slots.stepTimer;
       if (AtLevel1(d)) {
@@ -317,28 +310,32 @@ void TwinSlash(Enemy& d, FieldWorld& field) {
       }
       if (slots.stepTimer > 70) NextStep(d);
       break;
-    case 1:
+    case TwinSlashStep::Rest:
       if (WaitPast(d, 50)) EndAction(d);
       break;
   }
 }
 
+// The charging slash winds up, aims, rushes on the angle it took, strikes,
+// then rests.
+enum class ChargingSlashStep : int16_t { WindUp = 0, Aim = 1, Rush = 2, Strike = 3, Rest = 4 };
+
 void ChargingSlash(Enemy& d, FieldWorld& field) {
   area_boss::ActionSlots slots(d);
   Player* player = field.GetPlayer();
   if (player == nullptr) return;
-  switch (slots.step) {
-    case 0:
+  switch (static_cast<ChargingSlashStep>(slots.step)) {
+    case ChargingSlashStep::WindUp:
       if (!WaitPast(d, 100)) break;
       d.speed = 20.0f;
       NextStep(d);
       break;
-    case 1:
+    case ChargingSlashStep::Aim:
       AimAtPlayer(d, *player);
       PlaySound(SoundEffect::Ghost2);
-      slots.step = 2;
+      slots.step = static_cast<int16_t>(ChargingSlashStep::Rush);
       break;
-    case 2:
+    case ChargingSlashStep::Rush:
       SlowTo(d, 0.5f, 5.0f);
       if (FarFromPlayerAndGoal(d, *player)) {
         Travel(d);  // on the angle fixed at the start
@@ -346,7 +343,7 @@ void ChargingSlash(Enemy& d, FieldWorld& field) {
         NextStep(d);
       }
       break;
-    case 3:
+    case ChargingSlashStep::Strike:
       if (!WaitPast(d, AtLevel1(d) ? 30 : 10)) break;
       d.SetPose(static_cast<int16_t>(Pose::Strike), true);
       Shot(field, BulletKind::Slash, d.x, d.y, 0.0f, 0.0f);
@@ -355,7 +352,7 @@ void ChargingSlash(Enemy& d, FieldWorld& field) {
       PlaySound(SoundEffect::KatanaHit4);
       NextStep(d);
       break;
-    case 4:
+    case ChargingSlashStep::Rest:
       if (WaitPast(d, 40)) EndAction(d);
       break;
   }
@@ -372,10 +369,13 @@ constexpr VolleyWindow kVolleyWindows[] = {
     {240, 260, BulletKind::AimedDiagonalCross, BulletKind::Ring12Offset},
 };
 
+// The volleys charge, throw a bomb and a dark spell, then fire the rounds.
+enum class VolleyStep : int16_t { Charge = 0, Fire = 1 };
+
 void Volleys(Enemy& d, FieldWorld& field) {
   area_boss::ActionSlots slots(d);
-  switch (slots.step) {
-    case 0:
+  switch (static_cast<VolleyStep>(slots.step)) {
+    case VolleyStep::Charge:
       d.SetPose(static_cast<int16_t>(Pose::Charge), true);
       if (!WaitPast(d, 60)) break;
       NextStep(d);
@@ -383,7 +383,7 @@ void Volleys(Enemy& d, FieldWorld& field) {
       Shot(field, BulletKind::Bomb, d.x, d.y, 0.0f, 0.0f);
       Shot(field, BulletKind::DarkSpell, d.x, d.y, 0.0f, 20.0f);
       break;
-    case 1: {
+    case VolleyStep::Fire: {
       ++slots.stepTimer;
       const bool level1 = AtLevel1(d);
       for (const VolleyWindow& w : kVolleyWindows) {

@@ -10,6 +10,7 @@
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "enemy/boss_shared/area_boss_actions.h"
 #include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/boss_shared/boss_gauge.h"
@@ -28,12 +29,8 @@ namespace {
 using boss_calls::Effect;
 using boss_calls::Shot;
 
-
-namespace state {
-constexpr uint8_t Moving = 1;
-constexpr uint8_t Attacking = 2;
-constexpr uint8_t Choosing = 15;
-}  // namespace state
+// Its states are numbered as the area bosses' are.
+namespace state = area_boss::state;
 
 constexpr int16_t kIntroFrames = 60;  // the intro ends once its counter passes this
 
