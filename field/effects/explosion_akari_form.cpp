@@ -297,13 +297,13 @@ void CardVolley(Explosion& e, bool running, FieldWorld* field) {
 }
 
 constexpr EffectCaseEntry kAkariFormCases[] = {
-    {ToInt(ET::AkariSpecial), &RoutedCase<AkariSpecial>},
-    {ToInt(ET::RisingColumn), &RoutedCase<RisingColumn>},
-    {ToInt(ET::BulletBurstEmitter), &RoutedCase<BulletBurstEmitter>},
-    {ToInt(ET::AkariAppear), &RoutedCase<AkariAppear>},
-    {ToInt(ET::YinYangOrb), &RoutedCase<YinYangOrb>},
-    {ToInt(ET::Card), &RoutedCase<Card>},
-    {ToInt(ET::CardVolley), &RoutedCase<CardVolley>},
+    {ET::AkariSpecial, &RoutedCase<AkariSpecial>},
+    {ET::RisingColumn, &RoutedCase<RisingColumn>},
+    {ET::BulletBurstEmitter, &RoutedCase<BulletBurstEmitter>},
+    {ET::AkariAppear, &RoutedCase<AkariAppear>},
+    {ET::YinYangOrb, &RoutedCase<YinYangOrb>},
+    {ET::Card, &RoutedCase<Card>},
+    {ET::CardVolley, &RoutedCase<CardVolley>},
 };
 
 }  // namespace

@@ -131,8 +131,8 @@ void Sparkle(Explosion& e) {
 }
 
 constexpr EffectCaseEntry kBannerCases[] = {
-    {ToInt(ExplosionType::AchievementBanner), &RoutedCase<Banner>},
-    {ToInt(ExplosionType::BannerSparkle), &RoutedCase<Sparkle>},
+    {ExplosionType::AchievementBanner, &RoutedCase<Banner>},
+    {ExplosionType::BannerSparkle, &RoutedCase<Sparkle>},
 };
 
 }  // namespace

@@ -209,11 +209,11 @@ void ShockCircle(Explosion& e, bool running) {
 }
 
 constexpr EffectCaseEntry kEmitterCases[] = {
-    {ToInt(ET::CastBlast), &RoutedCase<CastOrb>},
-    {ToInt(ET::SpellOrb2), &RoutedCase<CastOrb>},
-    {ToInt(ET::SpellOrb), &RoutedCase<SpellOrb>},
-    {ToInt(ET::RingEmitter), &RoutedCase<RingEmitter>},
-    {ToInt(ET::ShockCircle), &RoutedCase<ShockCircle>},
+    {ET::CastBlast, &RoutedCase<CastOrb>},
+    {ET::SpellOrb2, &RoutedCase<CastOrb>},
+    {ET::SpellOrb, &RoutedCase<SpellOrb>},
+    {ET::RingEmitter, &RoutedCase<RingEmitter>},
+    {ET::ShockCircle, &RoutedCase<ShockCircle>},
 };
 
 }  // namespace

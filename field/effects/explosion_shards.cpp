@@ -111,10 +111,10 @@ void FloatingShard(Explosion& e) {
 }
 
 constexpr EffectCaseEntry kShardCases[] = {
-    {ToInt(ET::ShardRing), &RoutedCase<ShardRing>},
-    {ToInt(ET::ShardRing2), &RoutedCase<ShardRing>},
-    {ToInt(ET::FloatingShardEmitter), &RoutedCase<FloatingShardEmitter>},
-    {ToInt(ET::FloatingShard), &RoutedCase<FloatingShard>},
+    {ET::ShardRing, &RoutedCase<ShardRing>},
+    {ET::ShardRing2, &RoutedCase<ShardRing>},
+    {ET::FloatingShardEmitter, &RoutedCase<FloatingShardEmitter>},
+    {ET::FloatingShard, &RoutedCase<FloatingShard>},
 };
 
 }  // namespace

@@ -181,10 +181,10 @@ void DarkSpell(Explosion& e, bool running, SceneBase* scene) {
 }
 
 constexpr EffectCaseEntry kSpiritOrbCases[] = {
-    {ToInt(ET::CompanionSpirit), &RoutedCase<CompanionSpirit>},
-    {ToInt(ET::HomingPower), &RoutedCase<HomingPower>},
-    {ToInt(ET::HomingPower2), &RoutedCase<HomingPower>},
-    {ToInt(ET::DarkSpell), &RoutedCase<DarkSpell>},
+    {ET::CompanionSpirit, &RoutedCase<CompanionSpirit>},
+    {ET::HomingPower, &RoutedCase<HomingPower>},
+    {ET::HomingPower2, &RoutedCase<HomingPower>},
+    {ET::DarkSpell, &RoutedCase<DarkSpell>},
 };
 
 }  // namespace

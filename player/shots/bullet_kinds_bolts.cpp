@@ -188,17 +188,17 @@ void DrawFullSplitBolt(const Bullet& bolt) { DrawSplitBolt(bolt, 1.0); }
 void DrawBounceBolt(const Bullet& bolt) { DrawSplitBolt(bolt, 0.5); }
 
 constexpr ShotKindEntry kBoltShotKinds[] = {
-    {ToInt(BulletKind::Bolt), &DrawAndRun<DrawSmallBolt, Bolt>},
-    {ToInt(BulletKind::Bolt2), &DrawAndRun<DrawSmallBolt, Bolt>},
-    {ToInt(BulletKind::Bolt3), &DrawAndRun<DrawSmallBolt, Bolt>},
-    {ToInt(BulletKind::ScatterBolt), &DrawAndRun<DrawScatterBolt, Bolt>},
-    {ToInt(BulletKind::ScatterBolt2), &DrawAndRun<DrawScatterBolt, Bolt>},
-    {ToInt(BulletKind::ScatterBolt3), &DrawAndRun<DrawScatterBolt, Bolt>},
-    {ToInt(BulletKind::SpearShard), &DrawAndRun<DrawShard, Shard>},
-    {ToInt(BulletKind::SplitBolt), &DrawAndRun<DrawFullSplitBolt, SplitBolt>},
-    {ToInt(BulletKind::BounceBolt), &DrawAndRun<DrawBounceBolt, BounceBolt>},
-    {ToInt(BulletKind::WaveCarrier), &DrawAndRun<DrawWaveCarrier, WaveCarrier>},
-    {ToInt(BulletKind::AcceleratingBolt), &DrawAndRun<spell_projectiles::DrawBoltPasses, AcceleratingBolt>},
+    {BulletKind::Bolt, &DrawAndRun<DrawSmallBolt, Bolt>},
+    {BulletKind::Bolt2, &DrawAndRun<DrawSmallBolt, Bolt>},
+    {BulletKind::Bolt3, &DrawAndRun<DrawSmallBolt, Bolt>},
+    {BulletKind::ScatterBolt, &DrawAndRun<DrawScatterBolt, Bolt>},
+    {BulletKind::ScatterBolt2, &DrawAndRun<DrawScatterBolt, Bolt>},
+    {BulletKind::ScatterBolt3, &DrawAndRun<DrawScatterBolt, Bolt>},
+    {BulletKind::SpearShard, &DrawAndRun<DrawShard, Shard>},
+    {BulletKind::SplitBolt, &DrawAndRun<DrawFullSplitBolt, SplitBolt>},
+    {BulletKind::BounceBolt, &DrawAndRun<DrawBounceBolt, BounceBolt>},
+    {BulletKind::WaveCarrier, &DrawAndRun<DrawWaveCarrier, WaveCarrier>},
+    {BulletKind::AcceleratingBolt, &DrawAndRun<spell_projectiles::DrawBoltPasses, AcceleratingBolt>},
 };
 
 }  // namespace

@@ -474,21 +474,21 @@ void UpdateDollLaser(Bullet& shot, FieldWorld* scene) {
 }
 
 constexpr ShotKindEntry kBossAttackKinds[] = {
-    {ToInt(BulletKind::HiddenDash), &UpdateHiddenDash},
-    {ToInt(BulletKind::BeamTurret), &UpdateBeamTurret},
-    {ToInt(BulletKind::GreatBeam), &UpdateGreatBeam},
-    {ToInt(BulletKind::DarkRingEmitter), &UpdateDarkRingEmitter},
-    {ToInt(BulletKind::FallingFireball), &UpdateFallingFireball},
-    {ToInt(BulletKind::DarkPillar), &UpdateDarkPillar},
-    {ToInt(BulletKind::ThunderCaller), &UpdateThunderCaller},
-    {ToInt(BulletKind::ThunderStrike), &UpdateThunderStrike},
-    {ToInt(BulletKind::DarkVolleyEmitter), &UpdateDarkVolleyEmitter},
-    {ToInt(BulletKind::Slash), &UpdateSlash},
-    {ToInt(BulletKind::RushStrike), &UpdateRushStrike},
-    {ToInt(BulletKind::DarkSpell), &UpdateDarkSpell},
-    {ToInt(BulletKind::DollBomb), &UpdateDollBomb},
-    {ToInt(BulletKind::DollBlade), &UpdateDollBlade},
-    {ToInt(BulletKind::DollLaser), &UpdateDollLaser},
+    {BulletKind::HiddenDash, &UpdateHiddenDash},
+    {BulletKind::BeamTurret, &UpdateBeamTurret},
+    {BulletKind::GreatBeam, &UpdateGreatBeam},
+    {BulletKind::DarkRingEmitter, &UpdateDarkRingEmitter},
+    {BulletKind::FallingFireball, &UpdateFallingFireball},
+    {BulletKind::DarkPillar, &UpdateDarkPillar},
+    {BulletKind::ThunderCaller, &UpdateThunderCaller},
+    {BulletKind::ThunderStrike, &UpdateThunderStrike},
+    {BulletKind::DarkVolleyEmitter, &UpdateDarkVolleyEmitter},
+    {BulletKind::Slash, &UpdateSlash},
+    {BulletKind::RushStrike, &UpdateRushStrike},
+    {BulletKind::DarkSpell, &UpdateDarkSpell},
+    {BulletKind::DollBomb, &UpdateDollBomb},
+    {BulletKind::DollBlade, &UpdateDollBlade},
+    {BulletKind::DollLaser, &UpdateDollLaser},
 };
 
 }  // namespace

@@ -329,22 +329,22 @@ void RunGuardAura(Bullet& aura, FieldWorld* scene) {
 }
 
 constexpr ShotKindEntry kCastShotKinds[] = {
-    {ToInt(BulletKind::SpearVolley), &RunCast<SpearVolley>},
-    {ToInt(BulletKind::SpearRain), &RunCast<SpearRain>},
-    {ToInt(BulletKind::Pinwheel), &RunCast<Pinwheel>},
-    {ToInt(BulletKind::FanVolley), &RunCast<FanVolley>},
-    {ToInt(BulletKind::SpellBarrage), &RunCast<SpellBarrage>},
-    {ToInt(BulletKind::SpellLance), &RunCast<SpellLance>},
-    {ToInt(BulletKind::SpellScatter), &DrawAndRunCast<SpellScatterDraw, SpellScatter>},
-    {ToInt(BulletKind::StarBurstCast), &RunCast<StarBurstCast>},
-    {ToInt(BulletKind::WallBurstRing), &RunCast<WallBurstRing>},
-    {ToInt(BulletKind::WaveCast), &RunCast<WaveCast>},
-    {ToInt(BulletKind::GuardCast), &RunCast<GuardCast>},
-    {ToInt(BulletKind::LanceLineCast), &RunCast<LanceLineCast>},
-    {ToInt(BulletKind::StarWheelCast), &RunCast<StarWheelCast>},
-    {ToInt(BulletKind::RedCircleBarrier), &DrawAndRunCast<RedCircleBarrierDraw, RedCircleBarrier>},
-    {ToInt(BulletKind::ExpandingRing), &DrawAndRunCast<ExpandingRingDraw, ExpandingRing>},
-    {ToInt(BulletKind::GuardAura), &RunGuardAura},
+    {BulletKind::SpearVolley, &RunCast<SpearVolley>},
+    {BulletKind::SpearRain, &RunCast<SpearRain>},
+    {BulletKind::Pinwheel, &RunCast<Pinwheel>},
+    {BulletKind::FanVolley, &RunCast<FanVolley>},
+    {BulletKind::SpellBarrage, &RunCast<SpellBarrage>},
+    {BulletKind::SpellLance, &RunCast<SpellLance>},
+    {BulletKind::SpellScatter, &DrawAndRunCast<SpellScatterDraw, SpellScatter>},
+    {BulletKind::StarBurstCast, &RunCast<StarBurstCast>},
+    {BulletKind::WallBurstRing, &RunCast<WallBurstRing>},
+    {BulletKind::WaveCast, &RunCast<WaveCast>},
+    {BulletKind::GuardCast, &RunCast<GuardCast>},
+    {BulletKind::LanceLineCast, &RunCast<LanceLineCast>},
+    {BulletKind::StarWheelCast, &RunCast<StarWheelCast>},
+    {BulletKind::RedCircleBarrier, &DrawAndRunCast<RedCircleBarrierDraw, RedCircleBarrier>},
+    {BulletKind::ExpandingRing, &DrawAndRunCast<ExpandingRingDraw, ExpandingRing>},
+    {BulletKind::GuardAura, &RunGuardAura},
 };
 
 }  // namespace

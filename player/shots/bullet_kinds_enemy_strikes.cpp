@@ -286,15 +286,15 @@ void CoinRing(Bullet& b, FieldWorld* scene) {
 void LastingArea(Bullet&, FieldWorld*) {}
 
 constexpr ShotKindEntry kEnemyStrikeKinds[] = {
-    {ToInt(BulletKind::SlashStrike), &RisingSlash},
-    {ToInt(BulletKind::LastingArea), &LastingArea},
-    {ToInt(BulletKind::KatanaWave), &KatanaWave},
-    {ToInt(BulletKind::WispShot), &Wisp},
-    {ToInt(BulletKind::DollSpear), &DollSpear},
-    {ToInt(BulletKind::DashStrike), &DashStrike},
-    {ToInt(BulletKind::SpellFire), &EnemyFireSpell},
-    {ToInt(BulletKind::Amulet), &EnemyAmulet},
-    {ToInt(BulletKind::CoinRing), &CoinRing},
+    {BulletKind::SlashStrike, &RisingSlash},
+    {BulletKind::LastingArea, &LastingArea},
+    {BulletKind::KatanaWave, &KatanaWave},
+    {BulletKind::WispShot, &Wisp},
+    {BulletKind::DollSpear, &DollSpear},
+    {BulletKind::DashStrike, &DashStrike},
+    {BulletKind::SpellFire, &EnemyFireSpell},
+    {BulletKind::Amulet, &EnemyAmulet},
+    {BulletKind::CoinRing, &CoinRing},
 };
 
 }  // namespace

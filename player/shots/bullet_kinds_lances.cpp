@@ -176,11 +176,11 @@ void RunHiddenBlade(Bullet& blade, FieldWorld* scene) {
 }
 
 constexpr ShotKindEntry kLanceShotKinds[] = {
-    {ToInt(BulletKind::BarrageShot), &RunBarrageShot},
-    {ToInt(BulletKind::LanceShot), &RunLanceShot},
-    {ToInt(BulletKind::LanceLineShot), &RunLanceLineShot},
-    {ToInt(BulletKind::PinwheelBlade), &RunBlade},
-    {ToInt(BulletKind::PinwheelBladeHidden), &RunHiddenBlade},
+    {BulletKind::BarrageShot, &RunBarrageShot},
+    {BulletKind::LanceShot, &RunLanceShot},
+    {BulletKind::LanceLineShot, &RunLanceLineShot},
+    {BulletKind::PinwheelBlade, &RunBlade},
+    {BulletKind::PinwheelBladeHidden, &RunHiddenBlade},
 };
 
 }  // namespace

@@ -206,13 +206,13 @@ void RunSparkle(Bullet& shot, FieldWorld* scene) {
 }
 
 constexpr ShotKindEntry kOrbShotKinds[] = {
-    {ToInt(BulletKind::SpinningOrb), &RunOrb},
-    {ToInt(BulletKind::BurstingOrb), &RunOrb},
-    {ToInt(BulletKind::MagicCircleBomb), &RunMagicCircleBomb},
-    {ToInt(BulletKind::StarBurstOrb), &RunBurstOrb},
-    {ToInt(BulletKind::StarBurstOrbLarge), &RunBurstOrb},
-    {ToInt(BulletKind::Sparkle), &RunSparkle},
-    {ToInt(BulletKind::Sparkle2), &RunSparkle},
+    {BulletKind::SpinningOrb, &RunOrb},
+    {BulletKind::BurstingOrb, &RunOrb},
+    {BulletKind::MagicCircleBomb, &RunMagicCircleBomb},
+    {BulletKind::StarBurstOrb, &RunBurstOrb},
+    {BulletKind::StarBurstOrbLarge, &RunBurstOrb},
+    {BulletKind::Sparkle, &RunSparkle},
+    {BulletKind::Sparkle2, &RunSparkle},
 };
 
 }  // namespace

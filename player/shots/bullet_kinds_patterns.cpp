@@ -326,19 +326,19 @@ void UpdateWaitingPellet(Bullet& shot, FieldWorld* scene) {
 }
 
 constexpr ShotKindEntry kPatternShotKinds[] = {
-    {ToInt(BulletKind::DriftingStar), &UpdateDriftingStar},
-    {ToInt(BulletKind::SplittingStar), &UpdateSplittingStar},
-    {ToInt(BulletKind::TwinSpiral), &UpdateTwinSpiral},
-    {ToInt(BulletKind::GoldenOrb), &UpdateGoldenOrb},
-    {ToInt(BulletKind::GreatPinwheel), &UpdateGreatPinwheel},
-    {ToInt(BulletKind::OrbitBlade), &UpdateOrbitBlade},
-    {ToInt(BulletKind::OrbitBladeTilted), &UpdateOrbitBlade},
-    {ToInt(BulletKind::OrbitBladeHidden), &UpdateOrbitBlade},
-    {ToInt(BulletKind::SwirlStar), &UpdateSwirlStar},
-    {ToInt(BulletKind::PelletStream), &UpdateStream},
-    {ToInt(BulletKind::PulseStream), &UpdateStream},
-    {ToInt(BulletKind::OrbitEmitter), &UpdateOrbitEmitter},
-    {ToInt(BulletKind::WaitingPellet), &UpdateWaitingPellet},
+    {BulletKind::DriftingStar, &UpdateDriftingStar},
+    {BulletKind::SplittingStar, &UpdateSplittingStar},
+    {BulletKind::TwinSpiral, &UpdateTwinSpiral},
+    {BulletKind::GoldenOrb, &UpdateGoldenOrb},
+    {BulletKind::GreatPinwheel, &UpdateGreatPinwheel},
+    {BulletKind::OrbitBlade, &UpdateOrbitBlade},
+    {BulletKind::OrbitBladeTilted, &UpdateOrbitBlade},
+    {BulletKind::OrbitBladeHidden, &UpdateOrbitBlade},
+    {BulletKind::SwirlStar, &UpdateSwirlStar},
+    {BulletKind::PelletStream, &UpdateStream},
+    {BulletKind::PulseStream, &UpdateStream},
+    {BulletKind::OrbitEmitter, &UpdateOrbitEmitter},
+    {BulletKind::WaitingPellet, &UpdateWaitingPellet},
 };
 
 }  // namespace

@@ -160,10 +160,10 @@ void RunEmitter(Bullet& shot, FieldWorld* scene) {
 }
 
 constexpr ShotKindEntry kOwnKinds[] = {
-    {ToInt(BulletKind::Pellet), &UpdatePellet},
-    {ToInt(BulletKind::LargePellet), &UpdateLargePellet},
-    {ToInt(BulletKind::AimedBarrage), &UpdateAimedBarrage},
-    {ToInt(BulletKind::HomingPellet), &UpdateDelayedShot},
+    {BulletKind::Pellet, &UpdatePellet},
+    {BulletKind::LargePellet, &UpdateLargePellet},
+    {BulletKind::AimedBarrage, &UpdateAimedBarrage},
+    {BulletKind::HomingPellet, &UpdateDelayedShot},
 };
 
 // The own kinds, then one entry per emitter pattern.

@@ -312,17 +312,17 @@ void UpdateSwordWave(Bullet& shot, FieldWorld* scene) {
 void UpdateDecoy(Bullet& shot, FieldWorld*) { shot.dead = 1; }
 
 constexpr ShotKindEntry kPlayerShotKinds[] = {
-    {ToInt(BulletKind::StraightShot), &UpdateStraightShot},
-    {ToInt(BulletKind::BigShot), &UpdateLargeShot},
-    {ToInt(BulletKind::BigShot2), &UpdateLargeShot},
-    {ToInt(BulletKind::Decoy), &UpdateDecoy},
-    {ToInt(BulletKind::MeleeStrike), &UpdateMeleeStrike},
-    {ToInt(BulletKind::MeleeStrike2), &UpdateMeleeStrike},
-    {ToInt(BulletKind::MeleeStrike3), &UpdateMeleeStrike},
-    {ToInt(BulletKind::RisingStrike), &UpdateRisingStrike},
-    {ToInt(BulletKind::FlashStrike), &UpdateFlashStrike},
-    {ToInt(BulletKind::SpiritShot), &UpdateSpiritShot},
-    {ToInt(BulletKind::SwordWave), &UpdateSwordWave},
+    {BulletKind::StraightShot, &UpdateStraightShot},
+    {BulletKind::BigShot, &UpdateLargeShot},
+    {BulletKind::BigShot2, &UpdateLargeShot},
+    {BulletKind::Decoy, &UpdateDecoy},
+    {BulletKind::MeleeStrike, &UpdateMeleeStrike},
+    {BulletKind::MeleeStrike2, &UpdateMeleeStrike},
+    {BulletKind::MeleeStrike3, &UpdateMeleeStrike},
+    {BulletKind::RisingStrike, &UpdateRisingStrike},
+    {BulletKind::FlashStrike, &UpdateFlashStrike},
+    {BulletKind::SpiritShot, &UpdateSpiritShot},
+    {BulletKind::SwordWave, &UpdateSwordWave},
 };
 
 }  // namespace

@@ -117,13 +117,13 @@ void RunTrailShot(Bullet& shot, FieldWorld* scene) {
 }
 
 constexpr ShotKindEntry kSpearShotKinds[] = {
-    {ToInt(BulletKind::SpearTrail), &RunTrailEmitter},
-    {ToInt(BulletKind::SpearTrailShort), &RunTrailEmitter},
-    {ToInt(BulletKind::LanceTrail), &RunTrailEmitter},
-    {ToInt(BulletKind::SpearSegment), &RunSegment},
-    {ToInt(BulletKind::SpearSegmentPassing), &RunSegment},
-    {ToInt(BulletKind::LanceSegment), &RunSegment},
-    {ToInt(BulletKind::TrailShot), &RunTrailShot},
+    {BulletKind::SpearTrail, &RunTrailEmitter},
+    {BulletKind::SpearTrailShort, &RunTrailEmitter},
+    {BulletKind::LanceTrail, &RunTrailEmitter},
+    {BulletKind::SpearSegment, &RunSegment},
+    {BulletKind::SpearSegmentPassing, &RunSegment},
+    {BulletKind::LanceSegment, &RunSegment},
+    {BulletKind::TrailShot, &RunTrailShot},
 };
 
 }  // namespace

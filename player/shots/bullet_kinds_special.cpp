@@ -191,16 +191,16 @@ void SlashWaveFast(Bullet& b, FieldWorld* scene) { SlashWave(b, scene, 14.0f); }
 void SlashWaveSlow(Bullet& b, FieldWorld* scene) { SlashWave(b, scene, 10.0f); }
 
 constexpr ShotKindEntry kSpecialAttackKinds[] = {
-    {ToInt(BulletKind::SweepWave), &SweepWave},
-    {ToInt(BulletKind::DarkSeed), &DarkSeed},
-    {ToInt(BulletKind::DarkSphere), &DarkSphere},
-    {ToInt(BulletKind::SlashWave), &SlashWaveFast},
-    {ToInt(BulletKind::SlashWaveLarge), &SlashWaveSlow},
-    {ToInt(BulletKind::PlayerBlast), &BlastArea},
-    {ToInt(BulletKind::LargeBlast), &BlastArea},
-    {ToInt(BulletKind::ShockWave), &ShockWave},
-    {ToInt(BulletKind::SpellPillar), &SpellPillar},
-    {ToInt(BulletKind::ThrownBlade), &ThrownBlade},
+    {BulletKind::SweepWave, &SweepWave},
+    {BulletKind::DarkSeed, &DarkSeed},
+    {BulletKind::DarkSphere, &DarkSphere},
+    {BulletKind::SlashWave, &SlashWaveFast},
+    {BulletKind::SlashWaveLarge, &SlashWaveSlow},
+    {BulletKind::PlayerBlast, &BlastArea},
+    {BulletKind::LargeBlast, &BlastArea},
+    {BulletKind::ShockWave, &ShockWave},
+    {BulletKind::SpellPillar, &SpellPillar},
+    {BulletKind::ThrownBlade, &ThrownBlade},
 };
 
 }  // namespace

@@ -426,15 +426,15 @@ void UpdateIceShard(Bullet& shot, FieldWorld* scene) {
 }
 
 constexpr ShotKindEntry kSpellShotKinds[] = {
-    {ToInt(BulletKind::StrikeAmulet), &UpdateAmulet},
-    {ToInt(BulletKind::StackAmulet), &UpdateAmulet},
-    {ToInt(BulletKind::LightningBolt), &UpdateLightning},
-    {ToInt(BulletKind::SpellShot), &UpdateSpellShot},
-    {ToInt(BulletKind::FireSpell), &UpdateFireSpell},
-    {ToInt(BulletKind::StarShot), &UpdateStarShot},
-    {ToInt(BulletKind::ShardCaster), &UpdateShardCaster},
-    {ToInt(BulletKind::CoinZone), &UpdateCoinZone},
-    {ToInt(BulletKind::IceShard), &UpdateIceShard},
+    {BulletKind::StrikeAmulet, &UpdateAmulet},
+    {BulletKind::StackAmulet, &UpdateAmulet},
+    {BulletKind::LightningBolt, &UpdateLightning},
+    {BulletKind::SpellShot, &UpdateSpellShot},
+    {BulletKind::FireSpell, &UpdateFireSpell},
+    {BulletKind::StarShot, &UpdateStarShot},
+    {BulletKind::ShardCaster, &UpdateShardCaster},
+    {BulletKind::CoinZone, &UpdateCoinZone},
+    {BulletKind::IceShard, &UpdateIceShard},
 };
 
 }  // namespace
