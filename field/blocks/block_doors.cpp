@@ -66,9 +66,9 @@ void Block::UpdateEventSpot(FieldWorld* scene) {
 
 std::span<const BlockKindEntry> Block::DoorKinds() {
   static constexpr auto kinds = JoinEntries(
-      KindRun<91, 95>(&RoutedBlockUpdate<&Block::UpdateDoor>),
+      KindRun<BlockType::DoorFirst, BlockType::DoorLast>(&RoutedBlockUpdate<&Block::UpdateDoor>),
       KindRun<BlockType::Altar, BlockType::Altar>(&RoutedBlockUpdate<&Block::UpdateAltar>),
-      KindRun<101, 108>(&RoutedBlockUpdate<&Block::UpdateTriggerArea>),
-      KindRun<231, 239>(&RoutedBlockUpdate<&Block::UpdateEventSpot>));
+      KindRun<BlockType::TriggerAreaFirst, BlockType::TriggerAreaLast>(&RoutedBlockUpdate<&Block::UpdateTriggerArea>),
+      KindRun<BlockType::EventSpotFirst, BlockType::EventSpotLast>(&RoutedBlockUpdate<&Block::UpdateEventSpot>));
   return kinds;
 }

@@ -203,11 +203,11 @@ void Block::UpdateDamaging(FieldWorld* scene) {
 
 std::span<const BlockKindEntry> Block::HazardKinds() {
   static constexpr auto kinds = JoinEntries(
-      KindRun<51, 54>(&RoutedBlockUpdate<&Block::UpdateSpike>),
-      KindRun<55, 57>(&RoutedBlockUpdate<&Block::UpdateBlinking>),
-      KindRun<58, 58>(&RoutedBlockUpdate<&Block::UpdateVanishing>),
-      KindRun<60, 61>(&RoutedBlockUpdate<&Block::UpdateCrumbling>),
-      KindRun<62, 62>(&RoutedBlockUpdate<&Block::UpdateFallingPlatform>),
-      KindRun<63, 63>(&RoutedBlockUpdate<&Block::UpdateDamaging>));
+      KindRun<BlockType::SpikeFirst, BlockType::SpikeLast>(&RoutedBlockUpdate<&Block::UpdateSpike>),
+      KindRun<BlockType::BlinkingFirst, BlockType::BlinkingLast>(&RoutedBlockUpdate<&Block::UpdateBlinking>),
+      KindRun<BlockType::VanishingBlock, BlockType::VanishingBlock>(&RoutedBlockUpdate<&Block::UpdateVanishing>),
+      KindRun<BlockType::CrumblingBlock, BlockType::ReturningCrumble>(&RoutedBlockUpdate<&Block::UpdateCrumbling>),
+      KindRun<BlockType::FallingPlatform, BlockType::FallingPlatform>(&RoutedBlockUpdate<&Block::UpdateFallingPlatform>),
+      KindRun<BlockType::DamagingBlock, BlockType::DamagingBlock>(&RoutedBlockUpdate<&Block::UpdateDamaging>));
   return kinds;
 }

@@ -147,12 +147,12 @@ void Block::UpdateGlowPillar() {
 
 std::span<const BlockKindEntry> Block::LookKinds() {
   static constexpr auto kinds = JoinEntries(
-      KindRun<BlockType::GhostTileFirst, 7>(&RoutedBlockUpdate<&Block::UpdateTile>),
+      KindRun<BlockType::GhostTileFirst, BlockType::GhostTileLast>(&RoutedBlockUpdate<&Block::UpdateTile>),
       KindRun<BlockType::TileFirst, BlockType::TileLast>(&RoutedBlockUpdate<&Block::UpdateTile>),
       KindRun<BlockType::Breakable, BlockType::Breakable>(&RoutedBlockUpdate<&Block::UpdateBreakable>),
       KindRun<BlockType::GlowBreakable, BlockType::GlowBreakable>(&RoutedBlockUpdate<&Block::UpdateGlowBreakable>),
-      KindRun<BlockType::JarFirst, 42>(&RoutedBlockUpdate<&Block::UpdateJar>),
-      KindRun<BlockType::CrateFirst, 45>(&RoutedBlockUpdate<&Block::UpdateCrate>),
+      KindRun<BlockType::JarFirst, BlockType::JarLast>(&RoutedBlockUpdate<&Block::UpdateJar>),
+      KindRun<BlockType::CrateFirst, BlockType::CrateLast>(&RoutedBlockUpdate<&Block::UpdateCrate>),
       KindRun<BlockType::LargeBreakable, BlockType::LargeBreakableLook>(&RoutedBlockUpdate<&Block::UpdateLargeBreakable>),
       KindRun<BlockType::Decoration, BlockType::Decoration>(&RoutedBlockUpdate<&Block::UpdateLargeDecoration>),
       KindRun<BlockType::GlowPillar, BlockType::GlowPillar>(&RoutedBlockUpdate<&Block::UpdateGlowPillar>));

@@ -235,9 +235,9 @@ std::span<const BlockKindEntry> Block::PickupKinds() {
       KindRun<BlockType::StageKey, BlockType::StageKey>(&RoutedBlockUpdate<&Block::UpdateStageKey>),
       KindRun<BlockType::KeyDoor, BlockType::KeyDoor>(&RoutedBlockUpdate<&Block::UpdateKeyDoor>),
       KindRun<BlockType::HpPickup, BlockType::MpPickup>(&RoutedBlockUpdate<&Block::UpdateRecoveryPickup>),
-      KindRun<121, 125>(&RoutedBlockUpdate<&Block::UpdateRecoveryPickup>),
+      KindRun<BlockType::SecondHpPickup, BlockType::AirPickup>(&RoutedBlockUpdate<&Block::UpdateRecoveryPickup>),
       KindRun<BlockType::CurePickup, BlockType::CurePickup>(&RoutedBlockUpdate<&Block::UpdateRecoveryPickup>),
-      KindRun<171, 174>(&RoutedBlockUpdate<&Block::UpdateEquipmentPickup>),
-      KindRun<181, 187>(&RoutedBlockUpdate<&Block::UpdateConsumablePickup>));
+      KindRun<BlockType::EquipmentPickupFirst, BlockType::EquipmentPickupLast>(&RoutedBlockUpdate<&Block::UpdateEquipmentPickup>),
+      KindRun<BlockType::ConsumablePickupFirst, BlockType::ConsumablePickupLast>(&RoutedBlockUpdate<&Block::UpdateConsumablePickup>));
   return kinds;
 }

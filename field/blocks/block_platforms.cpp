@@ -135,8 +135,8 @@ void Block::UpdateSinkingPlatform(FieldWorld* scene) {
 
 std::span<const BlockKindEntry> Block::PlatformKinds() {
   static constexpr auto kinds = JoinEntries(
-      KindRun<64, 75>(&RoutedBlockUpdate<&Block::UpdateMovingPlatform>),
+      KindRun<BlockType::MovingPlatformFirst, BlockType::MovingPlatformLast>(&RoutedBlockUpdate<&Block::UpdateMovingPlatform>),
       KindRun<BlockType::LadderTop, BlockType::ShotStrip>(&RoutedBlockUpdate<&Block::UpdateLadder>),
-      KindRun<140, 142>(&RoutedBlockUpdate<&Block::UpdateSinkingPlatform>));
+      KindRun<BlockType::SinkingPlatformFirst, BlockType::SinkingPlatformLast>(&RoutedBlockUpdate<&Block::UpdateSinkingPlatform>));
   return kinds;
 }

@@ -145,7 +145,7 @@ std::span<const BlockKindEntry> Block::SetPieceKinds() {
       KindRun<BlockType::BarrierTrigger, BlockType::BarrierTrigger>(&RoutedBlockUpdate<&Block::UpdateBarrierTrigger>),
       KindRun<BlockType::Target, BlockType::Target>(&RoutedBlockUpdate<&Block::UpdateTarget>),
       KindRun<BlockType::SealPillar, BlockType::SealPillar>(&RoutedBlockUpdate<&Block::UpdateSealPillar>),
-      KindRun<BlockType::GateSeal, 100>(&RoutedBlockUpdate<&Block::UpdateGateSeal>),
-      KindRun<111, 116>(&RoutedBlockUpdate<&Block::UpdateWarp>));
+      KindRun<BlockType::GateSeal, BlockType::GateSealLast>(&RoutedBlockUpdate<&Block::UpdateGateSeal>),
+      KindRun<BlockType::WarpFirst, BlockType::WarpLast>(&RoutedBlockUpdate<&Block::UpdateWarp>));
   return kinds;
 }

@@ -96,7 +96,7 @@ void Block::UpdateSwitchGate(FieldWorld* scene) {
 
 std::span<const BlockKindEntry> Block::SwitchKinds() {
   static constexpr auto kinds = JoinEntries(
-      KindRun<BlockType::SwitchFirst, 168>(&RoutedBlockUpdate<&Block::UpdateSwitch>),
+      KindRun<BlockType::SwitchFirst, BlockType::DrawnSwitchLast>(&RoutedBlockUpdate<&Block::UpdateSwitch>),
       KindRun<BlockType::SwitchGate, BlockType::SwitchGate>(&RoutedBlockUpdate<&Block::UpdateSwitchGate>));
   return kinds;
 }
