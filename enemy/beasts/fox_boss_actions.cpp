@@ -21,13 +21,10 @@ namespace fox_boss {
 namespace {
 
 using area_boss::AtLevel1;
-using area_boss::Choose;
 using area_boss::EndAction;
 using area_boss::NextStep;
 using boss_calls::Ahead;
 using boss_calls::Shot;
-
-namespace state = area_boss::state;
 
 namespace pose {
 constexpr int16_t Idle = 0;
@@ -246,20 +243,6 @@ void Attack(Enemy& f, FieldWorld& field) {
 
 }  // namespace
 
-void Act(Enemy& f, FieldWorld& field) {
-  switch (f.state) {
-    case state::Choosing:
-      Choose(f);
-      break;
-    case state::Moving:
-      Move(f, field);
-      break;
-    case state::Attacking:
-      Attack(f, field);
-      break;
-    default:
-      break;  // any other state does nothing
-  }
-}
+void Act(Enemy& f, FieldWorld& field) { area_boss::ActByState(f, field, &Move, &Attack); }
 
 }  // namespace fox_boss

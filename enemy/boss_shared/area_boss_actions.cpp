@@ -18,6 +18,23 @@ void Choose(Enemy& boss) {
   }
 }
 
+void ActByState(Enemy& boss, FieldWorld& field, void (*move)(Enemy&, FieldWorld&),
+                void (*attack)(Enemy&, FieldWorld&)) {
+  switch (boss.state) {
+    case state::Choosing:
+      Choose(boss);
+      break;
+    case state::Moving:
+      move(boss, field);
+      break;
+    case state::Attacking:
+      attack(boss, field);
+      break;
+    default:
+      break;
+  }
+}
+
 void NextStep(Enemy& boss) {
   ActionSlots slots(boss);
   slots.stepTimer = 0;

@@ -7,6 +7,7 @@
 #include "enemy/enemy_slots.h"
 
 class Enemy;
+class FieldWorld;
 
 namespace area_boss {
 
@@ -46,6 +47,10 @@ bool AtLevel1(const Enemy& boss);
 // at the start) it goes to moving with the move still to draw, after a move
 // to attacking.
 void Choose(Enemy& boss);
+// The states of a boss that alternates moves and attacks: choosing, then
+// its own move or attack step; any other state does nothing here.
+void ActByState(Enemy& boss, FieldWorld& field, void (*move)(Enemy&, FieldWorld&),
+                void (*attack)(Enemy&, FieldWorld&));
 // The next step of the current action; its step timer starts again.
 void NextStep(Enemy& boss);
 // Every action ends alike: it becomes the last one, the action slots clear

@@ -23,13 +23,11 @@ namespace doll_boss {
 namespace {
 
 using area_boss::AtLevel1;
-using area_boss::Choose;
 using area_boss::EndAction;
 using area_boss::NextStep;
 using boss_calls::Ahead;
 using boss_calls::Effect;
 using boss_calls::Shot;
-namespace state = area_boss::state;
 
 // The current action.
 enum class Action : int16_t {
@@ -423,20 +421,6 @@ void Attack(Enemy& d, FieldWorld& field) {
 
 }  // namespace
 
-void Act(Enemy& d, FieldWorld& field) {
-  switch (d.state) {
-    case state::Choosing:
-      Choose(d);
-      break;
-    case state::Moving:
-      Move(d, field);
-      break;
-    case state::Attacking:
-      Attack(d, field);
-      break;
-    default:
-      break;  // any other state only draws its marks
-  }
-}
+void Act(Enemy& d, FieldWorld& field) { area_boss::ActByState(d, field, &Move, &Attack); }
 
 }  // namespace doll_boss
