@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "enemy/enemy.h"
 #include "enemy/enemy_behaviour_routes.h"
+#include "enemy/enemy_type.h"
 
 namespace {
 

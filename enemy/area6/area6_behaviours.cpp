@@ -5,7 +5,6 @@
 #include "enemy/area6/akari.h"
 #include "enemy/area6/last_doll_boss.h"
 #include "enemy/boss_shared/area_boss_frame.h"
-#include "enemy/enemy.h"
 #include "enemy/enemy_behaviour_routes.h"
 #include "enemy/enemy_type.h"
 

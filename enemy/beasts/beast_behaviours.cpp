@@ -5,8 +5,8 @@
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/boss_shared/area_boss_actions.h"
 #include "enemy/boss_shared/area_boss_frame.h"
-#include "enemy/enemy.h"
 #include "enemy/enemy_behaviour_routes.h"
+#include "enemy/enemy_type.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "enemy/boss_shared/area_boss_actions.h"
 #include "enemy/boss_shared/area_boss_frame.h"
 #include "enemy/dolls/doll_boss.h"
-#include "enemy/enemy.h"
 #include "enemy/enemy_behaviour_routes.h"
 #include "enemy/enemy_type.h"
 

@@ -13,7 +13,6 @@
 #include "core/picture_tables.h"
 #include "core/scene_base.h"
 #include "core/sound.h"
-#include "enemy/enemy.h"
 #include "event/event_commands.h"
 #include "event/event_script.h"
 #include "event/field_commands/event_enemy_tables.h"
