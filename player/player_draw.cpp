@@ -11,6 +11,7 @@
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
+#include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "player/player.h"
