@@ -2,6 +2,7 @@
 
 #include "core/float_to_int.h"
 #include "core/scene_base.h"
+#include "core/wrapped_sum.h"
 
 namespace {
 
@@ -9,10 +10,13 @@ namespace {
 // saturating where that conversion is undefined.
 int32_t Trunc(float value) { return TruncToInt(value); }
 
+// The offsets add as 32-bit sums wrap: a script may place an entity at the
+// end of the int range, where the plain sum would be undefined.
 EntityRect Place(const EntityRect& offsets, float x, float y) {
   const int32_t ix = Trunc(x);
   const int32_t iy = Trunc(y);
-  return {ix + offsets.left, iy + offsets.top, ix + offsets.right, iy + offsets.bottom};
+  return {WrappedSum(ix, offsets.left), WrappedSum(iy, offsets.top), WrappedSum(ix, offsets.right),
+          WrappedSum(iy, offsets.bottom)};
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The common object header and the shared rectangle and circle tests.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/scene_base.h"
 #include "field/entity.h"
 #include "field/scene_field.h"
@@ -23,6 +25,16 @@ TEST(Entity, HitRectTruncatesThePositionTowardZero) {
   e.x = 10.9f;
   e.y = -3.9f;
   EXPECT_EQ(e.GetBodyRect(), (EntityRect{11, -1, 13, 1}));
+}
+
+// A script may place an object beyond the int range: its position
+// saturates and the offsets wrap as 32-bit sums.
+TEST(Entity, ARectanglePastTheIntRangeWraps) {
+  Probe e;
+  e.x = 3.0e9f;
+  e.y = -3.0e9f;
+  e.SetHitRect(43, -20, 83, 40);
+  EXPECT_EQ(e.GetHitRect(), (EntityRect{INT32_MIN + 42, INT32_MAX - 19, INT32_MIN + 82, INT32_MIN + 40}));
 }
 
 TEST(Entity, RectangleOverlapIsStrictAndUsesTheUnroundedPosition) {
