@@ -59,10 +59,14 @@ void GetItem(EventScript& e, SceneBase*) {
 void GetEquipItem(EventScript& e, SceneBase* scene) {
   GameState& game = Game();
   const int32_t n = N(e);
+  if (n < kFirstConsumable || n > kLastConsumable) {
+    e.NextLine();
+    return;
+  }
   // Character 3 reads entries 14 to 20 as its limits, as stored. A
   // character outside the table (none is) would read nothing past it.
   const int limitIndex = (n - 1) + kConsumablesPerCharacter * (game.character - 1);
-  if (n >= kFirstConsumable && n <= kLastConsumable && InArray(limitIndex, ItemValueTable)) {
+  if (InArray(limitIndex, ItemValueTable)) {
     const int16_t limit = ItemValueTable[limitIndex];
     int16_t& count = game.itemCounts[n];
     if (count == -1) {

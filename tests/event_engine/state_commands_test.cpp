@@ -49,6 +49,7 @@ TEST_F(StateTest, ConsumablesCountUpToTheCharactersLimitWithABanner) {
       {"GetEquipItem\t7", 3, 7, 5, 5, true},
       {"GetEquipItem\t8", 1, 8, 4, 4, false},    // not a consumable
       {"GetEquipItem\t0", 1, 0, 4, 4, false},
+      {"GetEquipItem\t-2147483649", 1, 0, 4, 4, false},  // read as the int range's low end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + " character " + std::to_string(c.character) + " from " + std::to_string(c.before));

@@ -125,6 +125,11 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
   // A doll whose spell mark's place sums past the right end of the int
   // range (the fuzzer's own reduced input, no line end).
   add("doll_mark_at_int_max.txt", "create_enemy\t\x90\x6c\x8c\x60\t62214743");
+  // An enemy placed past the right end of the int range: its hit
+  // rectangle's sums pass it (the fuzzer's own reduced input, no line end).
+  add("enemy_rect_at_int_max.txt", "create_enemy\t\x90\xe7\x8f\xbb\t62222222");
+  // A consumable numbered below the int range, read as its low end.
+  add("equip_item_at_int_min.txt", "GetEquipItem\t-2147483649");
   add("cr_before_end.txt", "goto\tL\r" + kCrLf + "L\r" + kCrLf + "end");
   add("trailing_tabs.txt", Lines({"goto\tL\t\t\t", "L\t\t", "end\t"}));
   add("duplicate_labels.txt", Lines({"goto\tL", "L", "//\tfirst", "L", "end"}));
