@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* kThree = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
 
 TEST(ObjIndexCheck, RefusesOnlyFacesPastTheVerticesTheImporterCounts) {
@@ -42,6 +44,9 @@ TEST(ObjIndexCheck, RefusesOnlyFacesPastTheVerticesTheImporterCounts) {
       // not judged as faces.
       {"a vertex carried on to the next line", "v 0 0 0\nv 1 0 0\nv 0 1 \\\n0\nf 1 2 3\n", false},
       {"a form feed may start a line", "v 0 0 0\nv 1 0 0\n\fv 0 1 0\nf 1 2 3\n", false},
+      {"a vertex after a NUL", "v 0 0 0\nv 1 0 0\nx\0v 0 1 0\nf 1 2 3\n"s, false},
+      // Control characters without a "v" beside them add no vertex.
+      {"NULs in a line without a v", std::string(kThree) + "f 1 2 3\ng b\nMeshNormals {\0\0\0\0\0\0 1 0\nf 1 2 9\n"s, true},
       {"an indented face", std::string(kThree) + "  f 1 2 9\n", false},
       {"a face with a comment", std::string(kThree) + "f 1 2 9 # far\n", false},
       {"a face carried on", std::string(kThree) + "f 1 2 \\\n9\n", false},

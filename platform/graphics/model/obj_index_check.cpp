@@ -41,16 +41,35 @@ bool EndsInContinuation(std::string_view line) {
   return end > 0 && line[end - 1] == '\\';
 }
 
+bool IsControl(char c) { return c != '\t' && uint8_t(c) < 0x20; }
+
+// How many of the line's parts, split at its control characters, hold a
+// "v": only such a part can be read as a vertex line, whether or not the
+// importer ends a line there.
+size_t PartsWithV(std::string_view line) {
+  size_t count = 0;
+  bool v = false;
+  for (char c : line) {
+    if (IsControl(c)) {
+      count += v;
+      v = false;
+    } else {
+      v = v || c == 'v' || c == 'V';
+    }
+  }
+  return count + v;
+}
+
 // How many vertices the line may define, at most. The importer takes a
 // line "v" and a blank for a vertex when it holds 3, 4 or 6 numbers (a
 // word starting with a digit, a sign, "nan" or "inf"); a line it may read
-// otherwise (one carried on to the next, or holding a control character
-// that may end a line) counts as one vertex for each of its parts.
+// otherwise (one holding a control character that may end a line, or one
+// carried on to the next) counts as one vertex for each part that holds a
+// "v".
 size_t VerticesAtMost(std::string_view line) {
-  size_t parts = 1;
-  for (char c : line)
-    if (c != '\t' && uint8_t(c) < 0x20) ++parts;
-  if (parts > 1) return parts;
+  bool control = false;
+  for (char c : line) control = control || IsControl(c);
+  if (control) return PartsWithV(line);
   if (line.size() < 2 || line[0] != 'v' || !IsBlank(line[1])) return 0;
   if (EndsInContinuation(line)) return 1;
   size_t numbers = 0;
