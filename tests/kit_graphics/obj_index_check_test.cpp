@@ -47,6 +47,11 @@ TEST(ObjIndexCheck, RefusesOnlyFacesPastTheVerticesTheImporterCounts) {
       {"a vertex after a NUL", "v 0 0 0\nv 1 0 0\nx\0v 0 1 0\nf 1 2 3\n"s, false},
       // Control characters without a "v" beside them add no vertex.
       {"NULs in a line without a v", std::string(kThree) + "f 1 2 3\ng b\nMeshNormals {\0\0\0\0\0\0 1 0\nf 1 2 9\n"s, true},
+      // A NUL and a form feed end a line; the other control characters do not.
+      {"a face after a NUL", std::string(kThree) + "f 1 2 3\ng b\nx\0f 1 2 9\n"s, true},
+      {"a face before a NUL", std::string(kThree) + "f 1 2 3\ng b\nf 1 2 9\0junk\n"s, true},
+      {"a face after a form feed", std::string(kThree) + "f 1 2 3\ng b\nx\ff 1 2 9\n", true},
+      {"a face after another control character", std::string(kThree) + "f 1 2 3\ng b\nx\x01" "f 1 2 9\n", false},
       {"an indented face", std::string(kThree) + "  f 1 2 9\n", false},
       {"a face with a comment", std::string(kThree) + "f 1 2 9 # far\n", false},
       {"a face carried on", std::string(kThree) + "f 1 2 \\\n9\n", false},

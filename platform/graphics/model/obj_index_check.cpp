@@ -22,13 +22,15 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-// The lines of the file, ended by either line end as the importer ends
-// them.
+// The importer ends a line at a NUL and a form feed too.
+bool EndsALine(char c) { return IsLineEnd(c) || c == '\0' || c == '\f'; }
+
+// The lines of the file, ended where the importer ends them.
 std::vector<std::string_view> Lines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   size_t start = 0;
   for (size_t i = 0; i <= bytes.size(); ++i) {
-    if (i < bytes.size() && !IsLineEnd(bytes[i])) continue;
+    if (i < bytes.size() && !EndsALine(bytes[i])) continue;
     lines.push_back(bytes.substr(start, i - start));
     start = i + 1;
   }
@@ -43,9 +45,9 @@ bool EndsInContinuation(std::string_view line) {
 
 bool IsControl(char c) { return c != '\t' && uint8_t(c) < 0x20; }
 
-// How many of the line's parts, split at its control characters, hold a
-// "v": only such a part can be read as a vertex line, whether or not the
-// importer ends a line there.
+// How many of the line's parts, split at its other control characters,
+// hold a "v": only such a part can be read as a vertex line, whether or not
+// the importer ends a line there.
 size_t PartsWithV(std::string_view line) {
   size_t count = 0;
   bool v = false;
@@ -62,10 +64,10 @@ size_t PartsWithV(std::string_view line) {
 
 // How many vertices the line may define, at most. The importer takes a
 // line "v" and a blank for a vertex when it holds 3, 4 or 6 numbers (a
-// word starting with a digit, a sign, "nan" or "inf"); a line it may read
-// otherwise (one holding a control character that may end a line, or one
-// carried on to the next) counts as one vertex for each part that holds a
-// "v".
+// word starting with a digit, a sign, "nan" or "inf"). A line it may read
+// otherwise counts for the most it may define: one holding a control
+// character, a vertex for each of its parts that holds a "v"; a "v" line
+// carried on to the next, one.
 size_t VerticesAtMost(std::string_view line) {
   bool control = false;
   for (char c : line) control = control || IsControl(c);
