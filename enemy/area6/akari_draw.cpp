@@ -64,7 +64,7 @@ void PillarCues(const Enemy& boss, FieldWorld& field) {
 
 void DrawPillar(const Enemy& boss) {
   const int cx = EnemyScreenX(boss.x);
-  const int cy = EnemyScreenY(boss.y) - kPillarLift;
+  const int cy = OffsetClamped(EnemyScreenY(boss.y), -kPillarLift);
   for (int pass = 0; pass < kPillarPasses; ++pass) {
     const KitHandle sheet = EnemySprite(KitRandom(1) == 0 ? kPillarSheetA : kPillarSheetB);
     SetAddBlend(kPillarBlendStart - kPillarBlendFall * boss.frame);

@@ -20,7 +20,7 @@ void Draw(Enemy& doll, FieldWorld& field, int dx) {
   const int cell = (doll.auxFrame / kFramesPerCell) % kCells;
   const int srcX = (cell % kColumns) * kCellWidth;
   const int srcY = (cell / kColumns) * kCellHeight;
-  DrawImageRectShaken(static_cast<float>(EnemyScreenX(doll.x) + dx), static_cast<float>(EnemyScreenY(doll.y) - kTop),
+  DrawImageRectShaken(static_cast<float>(OffsetClamped(EnemyScreenX(doll.x), dx)), static_cast<float>(OffsetClamped(EnemyScreenY(doll.y), -kTop)),
                       Game().playerSprites[kSheet], srcX, srcY, kCellWidth, kCellHeight, 1, 0, 1);
   if (!IsFieldRunning(field)) return;
   if (++doll.auxFrame >= kWrap) doll.auxFrame = 0;

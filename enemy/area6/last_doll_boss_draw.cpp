@@ -99,8 +99,8 @@ void DrawCollapse(Enemy& doll, const pose_table::Pose& pose, FieldWorld& field, 
   if (running) CollapseCues(doll, field);
   if (const Cell* cell = pose_table::FindCell(pose, doll.frame)) {
     if (doll.frame <= kTrembleUntil) {
-      const int left = EnemyScreenX(doll.x) - kTrembleLeft + KitRandom(4);
-      const int top = EnemyScreenY(doll.y) - kTrembleTop + KitRandom(4);
+      const int left = OffsetClamped(EnemyScreenX(doll.x), int64_t{KitRandom(4)} - kTrembleLeft);
+      const int top = OffsetClamped(EnemyScreenY(doll.y), int64_t{KitRandom(4)} - kTrembleTop);
       pose_table::DrawCellAt(doll, *cell, left, top);
     } else {
       pose_table::DrawCell(doll, *cell);

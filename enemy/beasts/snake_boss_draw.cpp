@@ -48,10 +48,12 @@ void DrawGuard(const Enemy& snake) {
       dx = KitRandom(10) - 5;
       dy = KitRandom(10) - 5;
     }
-    KitDrawImageRectRotated(x - kSealApart + dx, y - kSealAbove + dy, 0, 0, kSealSize, kSealSize, 1.0, 0.0, seal, 1, 0);
+    const int top = OffsetClamped(y, int64_t{dy} - kSealAbove);
+    KitDrawImageRectRotated(OffsetClamped(x, int64_t{dx} - kSealApart), top, 0, 0, kSealSize, kSealSize, 1.0, 0.0, seal,
+                            1, 0);
     if (snake.guarding >= 2) {
-      KitDrawImageRectRotated(x + kSealApart + dx, y - kSealAbove + dy, 0, 0, kSealSize, kSealSize, 1.0, 0.0, seal, 1,
-                              0);
+      KitDrawImageRectRotated(OffsetClamped(x, int64_t{dx} + kSealApart), top, 0, 0, kSealSize, kSealSize, 1.0, 0.0,
+                              seal, 1, 0);
     }
   }
   ResetBlend();

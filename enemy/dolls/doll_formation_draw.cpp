@@ -40,7 +40,7 @@ int AuraCell(int16_t frame) {
 void DrawAura(Enemy& d, FieldWorld& field) {
   using namespace aura_sheet;
   const int cell = AuraCell(d.auxFrame);
-  DrawImageRectShaken(static_cast<float>(EnemyScreenX(d.x) + kAuraLeft), static_cast<float>(EnemyScreenY(d.y) + kAuraTop),
+  DrawImageRectShaken(static_cast<float>(OffsetClamped(EnemyScreenX(d.x), kAuraLeft)), static_cast<float>(OffsetClamped(EnemyScreenY(d.y), kAuraTop)),
                       Game().playerSprites[kSheet], (cell % kColumns) * kCellWidth,
                       (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, 1, 0, 1);
   if (field.GetOverlayMode() != 0) return;

@@ -58,7 +58,7 @@ void DrawCircle(Enemy& n, FieldWorld& field) {
   for (int pass = 0; pass < KitRandom(kMorePasses) + kFewestPasses; ++pass) {
     if (pass == 0) SetAlphaBlend(kFirstPassAlpha);
     else SetAddBlend(kGlowBase + KitRandom(kGlowRandom));
-    KitDrawImageRectRotated(EnemyScreenX(n.x) + kCircleRight, EnemyScreenY(n.y), 0, 0, kCircleSize, kCircleSize, 1.0,
+    KitDrawImageRectRotated(OffsetClamped(EnemyScreenX(n.x), kCircleRight), EnemyScreenY(n.y), 0, 0, kCircleSize, kCircleSize, 1.0,
                             angle, circle, 1, 0);
     ResetBlend();
   }
@@ -78,7 +78,7 @@ void DrawAura(Enemy& n) {
   using namespace aura_sheet;
   int cell = n.auxFrame / kFramesPerCell;
   if (cell < 0 || cell >= kCells) cell = 0;
-  DrawImageRectShaken(static_cast<float>(EnemyScreenX(n.x) + kAuraLeft), static_cast<float>(EnemyScreenY(n.y) + kAuraTop),
+  DrawImageRectShaken(static_cast<float>(OffsetClamped(EnemyScreenX(n.x), kAuraLeft)), static_cast<float>(OffsetClamped(EnemyScreenY(n.y), kAuraTop)),
                       Game().playerSprites[kSheet], (cell % kColumns) * kCellWidth,
                       (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, 1, 0, 1);
   ++n.auxFrame;

@@ -128,6 +128,11 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
   // An enemy placed past the right end of the int range: its hit
   // rectangle's sums pass it (the fuzzer's own reduced input, no line end).
   add("enemy_rect_at_int_max.txt", "create_enemy\t\x90\xe7\x8f\xbb\t62222222");
+  // The spider boss past the right end of the int range (the fuzzer's own
+  // reduced input): its thread's lines are offset from its place.
+  add("spider_boss_past_int_max.txt", "create_enemy\t\x92\x77\xe5\x81\t214783648");
+  // The snake boss at the left end: its guard's seals are offset from it.
+  add("snake_boss_at_int_min.txt", "create_enemy\t\x8e\xd6\t-2147483648\t18");
   // A consumable numbered below the int range, read as its low end.
   add("equip_item_at_int_min.txt", "GetEquipItem\t-2147483649");
   add("cr_before_end.txt", "goto\tL\r" + kCrLf + "L\r" + kCrLf + "end");
