@@ -57,6 +57,7 @@ TEST(ObjIndexCheck, RefusesOnlyFacesPastTheVerticesTheImporterCounts) {
       {"a face carried on", std::string(kThree) + "f 1 2 \\\n9\n", false},
       {"a face with a word", std::string(kThree) + "f 1 2 x9\n", false},
       {"an index too long to read", std::string(kThree) + "f 1 2 99999999999\n", false},
+      {"an index past every integer type", std::string(kThree) + "f 1 2 " + std::string(40, '1') + "\n", false},
       {"a byte-order mark", "\xEF\xBB\xBFv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", false},
   };
   for (const auto& c : cases) {

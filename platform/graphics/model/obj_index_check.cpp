@@ -100,7 +100,8 @@ bool PlainFaceIndices(std::string_view line, std::vector<long>* indices) {
     if (negative) ++i;
     long value = 0;
     int digits = 0;
-    for (; i < line.size() && IsDigit(line[i]); ++i, ++digits) value = value * 10 + (line[i] - '0');
+    for (; i < line.size() && IsDigit(line[i]); ++i, ++digits)
+      if (digits < 9) value = value * 10 + (line[i] - '0');
     if (digits == 0 || digits > 9) return false;
     // What follows the position: its texture and normal indices.
     for (; i < line.size() && !IsBlank(line[i]); ++i)
