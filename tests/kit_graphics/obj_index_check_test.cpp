@@ -29,6 +29,9 @@ TEST(ObjIndexCheck, RefusesOnlyFacesPastTheVerticesTheImporterCounts) {
       {"a line past them", std::string(kThree) + "f 1 2 3\ng b\nl 1 9\n", true},
       {"a point past them", std::string(kThree) + "f 1 2 3\ng b\np 9\n", true},
       {"blanks are tabs too", std::string(kThree) + "f\t1\t2\t9\n", true},
+      {"a keyword with more letters", std::string(kThree) + "f 1 2 3\ng b\nfx 9\n", true},
+      {"a keyword with more letters within the vertices", std::string(kThree) + "fx 1 2 3\n", false},
+      {"an index glued to its keyword", std::string(kThree) + "f 1 2 3\ng b\nf9\n", false},
       {"lines ended by carriage returns alone", "v 0 0 0\rv 1 0 0\rv 0 1 0\rf 1 2 4\r", true},
       {"Windows line ends", "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\nf 1 2 3\r\n", false},
       // What the importer takes for a vertex: 3, 4 or 6 numbers.

@@ -92,8 +92,12 @@ size_t VerticesAtMost(std::string_view line) {
 // plain form.
 bool PlainFaceIndices(std::string_view line, std::vector<long>* indices) {
   indices->clear();
-  if (line.size() < 2 || (line[0] != 'f' && line[0] != 'l' && line[0] != 'p') || !IsBlank(line[1])) return false;
-  for (size_t i = 1; i < line.size();) {
+  if (line.empty() || (line[0] != 'f' && line[0] != 'l' && line[0] != 'p')) return false;
+  // The importer takes the whole first word for the keyword ("fx 9" is a
+  // face naming vertex 9).
+  size_t keywordEnd = 1;
+  while (keywordEnd < line.size() && !IsBlank(line[keywordEnd])) ++keywordEnd;
+  for (size_t i = keywordEnd; i < line.size();) {
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i == line.size()) break;
     const bool negative = line[i] == '-';
