@@ -66,7 +66,9 @@ TEST_F(EngineObjectTest, ReleaseDeletesEveryHandleAndEmptySlotsAreHarmless) {
   }
   e.scriptFile.reset(KitOpenFile("p.bmp"));
   loaded.push_back(e.scriptFile.get());
-  e.backdropModel.reset(KitLoadModel("m.x"));  // the kit's stand-in gives none
+  e.backdropModel.reset(Model());
+  ASSERT_GT(e.backdropModel.get(), 0);
+  loaded.push_back(e.backdropModel.get());
 
   e.Release();
   for (KitHandle h : loaded) EXPECT_EQ(KitDeleteHandle(h), -1) << "handle " << h << " was still live";

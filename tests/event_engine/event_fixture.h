@@ -78,6 +78,20 @@ class EventTest : public ::testing::Test {
     return KitLoadImage("p.bmp");
   }
 
+  // A one-triangle model "<name>.obj" of one colour, with its material
+  // file: the right angle at the model's origin, one unit on each side.
+  void WriteModel(const std::string& name, const char* diffuse) const {
+    const std::string obj = "mtllib " + name + ".mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl c\nf 1 2 3\n";
+    const std::string mtl = std::string("newmtl c\nKd ") + diffuse + "\n";
+    folder_.Write(name + ".obj", std::vector<uint8_t>(obj.begin(), obj.end()));
+    folder_.Write(name + ".mtl", std::vector<uint8_t>(mtl.begin(), mtl.end()));
+  }
+  // A loaded model (a new handle each time).
+  KitHandle Model() const {
+    if (!folder_.Exists("m.obj")) WriteModel("m", "1 0 0");
+    return KitLoadModel("m.obj");
+  }
+
   GameFolder folder_;
   kit_harness::HeadlessKit kit_;
 };

@@ -108,8 +108,9 @@ TEST_F(LayersTest, EveryLayerDrawsInItsOrderAndTheDrawStateIsLeftClean) {
 
 TEST_F(LayersTest, TheBackdropModelIsDrawnFiveTimesFollowingTheCamera) {
   engine_->backdrop3DOn = 1;
-  engine_->backdropModel.reset(KitLoadModel("m.x"));
-  ASSERT_EQ(engine_->backdropModel.get(), -1);  // the kit's stand-in
+  engine_->backdropModel.reset(Model());
+  const double model = engine_->backdropModel.get();
+  ASSERT_GT(model, 0);
   Game().cameraX = 200;
   Game().cameraY = 100;
   auto calls = TraceOfRun(*engine_);
@@ -119,12 +120,13 @@ TEST_F(LayersTest, TheBackdropModelIsDrawnFiveTimesFollowingTheCamera) {
   EXPECT_EQ(calls[1].op, "KitSetLighting");
   EXPECT_EQ(calls[1].args, Args({0}));
   EXPECT_EQ(calls[2].op, "KitSetModelScale");
-  EXPECT_EQ(calls[2].args, Args({-1, 400, 400, 400}));
+  EXPECT_EQ(calls[2].args, Args({model, 400, 400, 400}));
   const double xs[] = {10, 80, -60, 150, 220};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(calls[size_t(3 + 2 * i)].op, "KitSetModelPosition");
-    EXPECT_EQ(calls[size_t(3 + 2 * i)].args, Args({-1, xs[i], -27, 0}));
+    EXPECT_EQ(calls[size_t(3 + 2 * i)].args, Args({model, xs[i], -27, 0}));
     EXPECT_EQ(calls[size_t(4 + 2 * i)].op, "KitDrawModel");
+    EXPECT_EQ(calls[size_t(4 + 2 * i)].args, Args({model}));
   }
 }
 

@@ -196,4 +196,57 @@ TEST_F(ScreenTest, BackdropLoadsReplaceWhatTheyLoadedBefore) {
   EXPECT_EQ(kit_harness::LiveHandleCount(), live - 1);
 }
 
+// The model a "load_3D_back" names in its first argument is the one drawn;
+// a second load frees the model it replaces and the release frees the last.
+// The triangles, scaled to 400, cover the pixel probed here from the column
+// at -40 and none of them reaches the top left corner.
+TEST_F(ScreenTest, TheBackdropModelIsTheFirstArgumentsAndIsFreedWhenReplacedAndReleased) {
+  WriteModel("red", "1 0 0");
+  WriteModel("green", "0 1 0");
+  auto e = Start({"load_3D_back\tred.obj\tgreen.obj", "load_3D_back\tgreen.obj", "L"});
+  struct Seen {
+    uint32_t covered, corner;
+    std::vector<double> drawn;  // the handles KitDrawModel was given
+  };
+  // One frame on a black screen: the layers are drawn, then the line runs.
+  auto frame = [&] {
+    Seen seen;
+    kit_harness::RunFrames(1, [&](int) {
+      KitClearScreen();
+      kit_harness::ClearTrace();
+      e->Run(nullptr);
+      seen.covered = kit_harness::ReadBackBufferPixel(300, 500) & 0xFFFFFF;
+      seen.corner = kit_harness::ReadBackBufferPixel(10, 10) & 0xFFFFFF;
+      for (const KitTraceEvent& call : Only(kit_harness::Trace(), "KitDrawModel")) seen.drawn.push_back(call.args.at(0));
+    });
+    return seen;
+  };
+
+  const int before = kit_harness::LiveHandleCount();
+  frame();  // the first load
+  const KitHandle red = e->backdropModel.get();
+  ASSERT_GT(red, 0);
+  EXPECT_EQ(e->backdrop3DOn, 1);
+  EXPECT_EQ(kit_harness::LiveHandleCount(), before + 1);
+
+  const Seen redFrame = frame();  // drawn, then the second load
+  EXPECT_EQ(redFrame.covered, 0xFF0000u);
+  EXPECT_EQ(redFrame.corner, 0u);
+  EXPECT_EQ(redFrame.drawn, std::vector<double>(5, double(red)));
+  const KitHandle green = e->backdropModel.get();
+  ASSERT_GT(green, 0);
+  EXPECT_NE(green, red);
+  EXPECT_EQ(kit_harness::LiveHandleCount(), before + 1) << "the replaced model is still live";
+
+  const Seen greenFrame = frame();
+  EXPECT_EQ(greenFrame.covered, 0x00FF00u);
+  EXPECT_EQ(greenFrame.drawn, std::vector<double>(5, double(green)));
+
+  e->Release();
+  EXPECT_EQ(e->backdropModel.get(), 0);
+  EXPECT_EQ(kit_harness::LiveHandleCount(), before) << "the release left the model live";
+  EXPECT_EQ(KitDeleteHandle(red), -1);
+  EXPECT_EQ(KitDeleteHandle(green), -1);
+}
+
 }  // namespace
