@@ -9,6 +9,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/field_fixture.h"
@@ -251,6 +252,68 @@ std::vector<Overlay> FullScreenOverlays(const std::vector<KitTraceEvent>& trace,
     found.push_back({asked, e.blendParam, off});
   }
   return found;
+}
+
+// The 3D backdrop's kit calls of a frame, in order.
+std::vector<KitTraceEvent> BackdropModelCalls(const std::vector<KitTraceEvent>& trace) {
+  static const std::vector<std::string> ops = {"KitSetCameraClipRange", "KitSetCamera", "KitSetLighting",
+                                               "KitSetModelScale", "KitSetModelPosition", "KitDrawModel"};
+  std::vector<KitTraceEvent> calls;
+  for (const KitTraceEvent& e : trace)
+    if (std::find(ops.begin(), ops.end(), e.op) != ops.end()) calls.push_back(e);
+  return calls;
+}
+
+// The clip range is set on the field's first frame only; every frame points
+// the camera from (0, 0, -100) at the origin and, below the highest graphics
+// level, turns the lighting off and places the model slot's model in five
+// columns that follow the camera at a tenth of its x and a fiftieth of its y.
+TEST(FieldBackdrop, TheFirstFrameSetsTheClipRangeAndEachFramePlacesTheModelInFiveColumns) {
+  struct Frame {
+    float cx, cy;
+    uint8_t graphicsLevel;
+    std::vector<double> columns;  // x of the five placements; none: no model drawn
+    double y;
+  };
+  const Frame frames[] = {
+      {200, -150, 0, {10, 80, -60, 150, 220}, -22},
+      {-35, 25, 1, {33.5, 103.5, -36.5, 173.5, 243.5}, -25.5},
+      {200, -150, 2, {}, 0},
+  };
+  FieldFixture f;
+  StageSpec spec;
+  spec.Fill(0, 12, 79, 14, 10);
+  f.WriteStage(spec);
+  const std::string obj = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+  f.folder().Write("m.obj", std::vector<uint8_t>(obj.begin(), obj.end()));
+  SceneField& field = f.StartField();
+  field.backdropModel.reset(KitLoadModel("m.obj"));
+  const double model = field.backdropModel.get();
+  ASSERT_GT(model, 0);
+  using Args = std::vector<double>;
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    const Frame& frame = frames[i];
+    SCOPED_TRACE(testing::Message() << "frame " << i + 1);
+    kit_harness::ClearTrace();
+    f.RunFrames(1, [&](int, SceneField&) {
+      f.game().cameraX = frame.cx, f.game().cameraY = frame.cy;
+      f.game().graphicsLevel = frame.graphicsLevel;
+    });
+    std::vector<std::pair<std::string, Args>> expected;
+    if (i == 0) expected.push_back({"KitSetCameraClipRange", {double(0.2f), 2000}});
+    expected.push_back({"KitSetCamera", {0, 0, -100, 0, 0, 0}});
+    if (!frame.columns.empty()) {
+      expected.push_back({"KitSetLighting", {0}});
+      expected.push_back({"KitSetModelScale", {model, 400, 400, 400}});
+    }
+    for (double x : frame.columns) {
+      expected.push_back({"KitSetModelPosition", {model, x, frame.y, 0}});
+      expected.push_back({"KitDrawModel", {model}});
+    }
+    std::vector<std::pair<std::string, Args>> seen;
+    for (const KitTraceEvent& e : BackdropModelCalls(kit_harness::Trace())) seen.push_back({e.op, e.args});
+    EXPECT_EQ(seen, expected);
+  }
 }
 
 TEST(FieldBackdrop, TheDarkeningDeepensAsTheCameraGoesDown) {

@@ -306,19 +306,28 @@ TEST(FieldFrame, StageOneThroughDoorOneSaysItsIntroLineOnFrameSeventy) {
     VoiceTableKind table;
     int draw;   // KitRandom(100) of the line's frame; -1: no line
     int voice;  // -1: none
+    bool ghost = false;  // in the ghost state from the start
   };
   const Case cases[] = {
       {1, 1, 1, VoiceTableKind::Heroine, 49, 0}, {1, 1, 1, VoiceTableKind::Heroine, 50, 2},
       {2, 1, 1, VoiceTableKind::Second, 99, 2},  {3, 1, 1, VoiceTableKind::Third, 0, 0},
       {1, 1, 1, VoiceTableKind::Heroine, 100, -1},  // the draw goes up to 100 inclusive
       {1, 1, 2, VoiceTableKind::Heroine, -1, -1},  {1, 2, 1, VoiceTableKind::Heroine, -1, -1},
+      // The ghost state says the heroine's ghost lines, the next entries of
+      // her table; the other characters have no ghost lines.
+      {1, 1, 1, VoiceTableKind::Heroine, 49, 1, true}, {1, 1, 1, VoiceTableKind::Heroine, 50, 3, true},
+      {2, 1, 1, VoiceTableKind::Second, 0, 0, true},   {3, 1, 1, VoiceTableKind::Third, 99, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "character " << int(c.character) << " stage " << int(c.stage)
-                                      << " door " << int(c.door) << " draw " << c.draw);
+                                      << " door " << int(c.door) << " draw " << c.draw << (c.ghost ? " ghost" : ""));
     FieldFixture f;
     f.game().entryDoor = c.door;
     f.StartStage({c.character, 3, c.stage}, FloorStage());
+    if (c.ghost) {
+      f.game().ghostActive = 1;
+      f.game().ghostMeter = 3000;  // lasts well past the line's frame
+    }
     std::vector<int> framesWithLine;
     std::size_t heard = 0;
     for (int frame = 1; frame <= 120; ++frame) {
