@@ -1,11 +1,16 @@
 // The whole program, start to end, through the replay session (RunGame on
 // the harness's virtual clock with scripted input).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/captured_pixels.h"
 #include "common/game_folder.h"
+#include "common/runtime_folder.h"
 #include "core/game_state.h"
 #include "app/run_game.h"
 #include "core/scene_id.h"
@@ -99,7 +104,11 @@ TEST(StartUp, ClosingTheWindowEndsTheLoopWithStatusZero) {
   kit_harness::ClearTrace();
 }
 
+// The cases of this program that take the single-instance lock.
+constexpr const char* kLockCases = "StartUp.ASecondCopyEndsAtOnceWith255";
+
 TEST(StartUp, ASecondCopyEndsAtOnceWith255) {
+  RuntimeFolder runtime;
   GameFolder folder;
   folder.WriteStartPictures();
   // The first copy: holds the lock of the game's window title.
@@ -113,6 +122,43 @@ TEST(StartUp, ASecondCopyEndsAtOnceWith255) {
   EXPECT_EQ(result.framesPresented, 0);
   EXPECT_EQ(kit_harness::CountTrace("KitClearScreen"), 0);
   kit_harness::ClearTrace();
+}
+
+// Runs this program's cases of the filter in a process of their own (which
+// writes no test report); their exit status, -1 when they did not exit.
+int RunCasesInChild(const std::string& filter) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    unsetenv("GTEST_OUTPUT");
+    const std::string argument = "--gtest_filter=" + filter;
+    char* const argv[] = {const_cast<char*>("start_up_lock_cases"), const_cast<char*>(argument.c_str()), nullptr};
+    execv("/proc/self/exe", argv);
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A player's copy of the game holds its lock where the game takes it with
+// the environment this program was started with: the lock cases still pass.
+TEST(StartUp, TheLockCasesPassWhileTheGamesOwnLockIsHeld) {
+  // The filter names a case of this program (none would pass unseen).
+  bool named = false;
+  const ::testing::UnitTest& program = *::testing::UnitTest::GetInstance();
+  for (int s = 0; s < program.total_test_suite_count(); ++s) {
+    const ::testing::TestSuite& suite = *program.GetTestSuite(s);
+    for (int t = 0; t < suite.total_test_count(); ++t) {
+      const std::string full = std::string(suite.name()) + "." + suite.GetTestInfo(t)->name();
+      named |= std::strcmp(full.c_str(), kLockCases) == 0;
+    }
+  }
+  ASSERT_TRUE(named) << kLockCases;
+  const int held = KitAcquireInstanceLock(kExpectedTitle);
+  // -1: a copy of the game on this machine holds it already, as wanted.
+  ASSERT_NE(held, -2) << "the lock file " << KitInstanceLockPath(kExpectedTitle) << " cannot be used";
+  EXPECT_EQ(RunCasesInChild(kLockCases), 0) << "a lock case failed with the game's lock held (its output is above)";
+  KitReleaseInstanceLock(held);
 }
 
 struct FirstSceneCase {

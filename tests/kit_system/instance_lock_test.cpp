@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/runtime_folder.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_system.h"
 #include "platform/kit_test_control.h"
@@ -51,6 +52,7 @@ std::string UniqueTitle(const char* what) {
 }  // namespace
 
 TEST(KitInstanceLock, SecondCopyIsRefusedWhileTheFirstRuns) {
+  RuntimeFolder runtime;
   const std::string title = UniqueTitle("second copy");
   KitSetWindowTitle(title.c_str());
   Child second([] {
@@ -68,6 +70,7 @@ TEST(KitInstanceLock, SecondCopyIsRefusedWhileTheFirstRuns) {
 }
 
 TEST(KitInstanceLock, ReleasedAtKitEndAndKeyedByTitle) {
+  RuntimeFolder runtime;
   const std::string title = UniqueTitle("release");
   KitSetWindowTitle(title.c_str());
   {
@@ -91,4 +94,9 @@ TEST(KitInstanceLock, PathComesFromTheTitle) {
   EXPECT_NE(a, KitInstanceLockPath("b"));
   EXPECT_EQ(a.find('/'), 0u);
   EXPECT_NE(a.find("mistchaser-"), std::string::npos);
+  {
+    RuntimeFolder runtime;
+    EXPECT_EQ(KitInstanceLockPath("a").rfind(runtime.path() + "/mistchaser-", 0), 0u) << KitInstanceLockPath("a");
+  }
+  EXPECT_EQ(KitInstanceLockPath("a"), a) << "the runtime folder was not put back";
 }
