@@ -69,18 +69,33 @@ inline const std::vector<std::string>& DemoFileList() {
   return files;
 }
 
+// The sets every test of the process may share, for the tests that write
+// nothing into them. A test that writes a slot or the settings takes a
+// DemoFolder of its own: a new game starts from the first slot, which a
+// slot left by an earlier test would load instead.
+inline void ExpectNoSlotsLeftIn(const DemoFolder& shared) {
+  std::error_code ec;
+  const std::filesystem::path save = std::filesystem::path(shared.path()) / "save";
+  if (shared.result().ok && std::filesystem::is_directory(save, ec)) {
+    EXPECT_TRUE(std::filesystem::is_empty(save, ec)) << "a test before this one left a slot in the shared set " << save;
+  }
+}
 inline const DemoFolder& PackedDemo() {
   static const DemoFolder folder(false);
+  ExpectNoSlotsLeftIn(folder);
   return folder;
 }
 inline const DemoFolder& PlainDemo() {
   static const DemoFolder folder(true);
+  ExpectNoSlotsLeftIn(folder);
   return folder;
 }
 
 // The prepared slots copied into the set's save/, as
-// scripts/run.sh --demo-saves leaves a set whose slots are unused.
-inline void InstallDemoSaves(const DemoFolder& demo) {
+// scripts/run.sh --demo-saves leaves a set whose slots are unused. Only into
+// a set of the test's own: a new game in the process's shared sets starts
+// from the first slot, which must stay unused.
+inline void InstallDemoSaves(DemoFolder& demo) {
   namespace fs = std::filesystem;
   const fs::path root = demo.path();
   for (const DemoSave& save : DemoSaves())

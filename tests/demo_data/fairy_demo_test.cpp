@@ -25,7 +25,7 @@ bool IsSmallFairyCell(const KitTraceEvent* e) {
 }
 
 TEST(FairyDemo, TheSecondAreasFirstStageShowsItsSmallFairies) {
-  const DemoFolder& demo = PackedDemo();
+  const DemoFolder demo(false);  // its slot goes into a set of its own
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   namespace fs = std::filesystem;
   const fs::path root = demo.path();

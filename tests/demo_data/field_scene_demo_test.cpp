@@ -109,16 +109,21 @@ std::vector<Placement> Placements(const std::vector<const KitTraceEvent*>& frame
 
 class FieldSceneDemo : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(PackedDemo().result().ok) << PackedDemo().result().error; }
+  void SetUp() override { ASSERT_TRUE(Set().result().ok) << Set().result().error; }
+  // The runs write a slot and the settings: into a set of their own.
+  static const DemoFolder& Set() {
+    static const DemoFolder set(false);
+    return set;
+  }
   // Each run once per process, when a test first asks for it.
   static const FieldRun& WithMist() {
-    static const FieldRun run = RunIntoTheField(PackedDemo().path(), 0, Captures().path());
+    static const FieldRun run = RunIntoTheField(Set().path(), 0, Captures().path());
     return run;
   }
   // The same run at graphics level 1, which leaves out only the mist (and
   // every other puff of a few effects, none of which runs here).
   static const FieldRun& WithoutMist() {
-    static const FieldRun run = RunIntoTheField(PackedDemo().path(), 1, Captures().File("bare"));
+    static const FieldRun run = RunIntoTheField(Set().path(), 1, Captures().File("bare"));
     return run;
   }
   // The frame that loaded the field: the one that started its music.

@@ -41,7 +41,7 @@ constexpr int kSceneOpensWithin = 60;
 int UnderColumn(int column) { return kUnderColumn62 + (column - 62) * kFramesPerCell; }
 
 TEST(GalleryDemo, APlainWalkFromTheEntryReachesEachTalkAreaAndOpensItsScene) {
-  const DemoFolder& demo = PackedDemo();
+  DemoFolder demo(false);  // its slots get the prepared saves
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());

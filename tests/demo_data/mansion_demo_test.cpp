@@ -44,7 +44,7 @@ void WalkIntoTheGallery(ReplayOptions& options, int start) {
 }
 
 TEST(MansionDemo, TheGallerysTalkAreaOpensTheFloorMapWhoseRoomThreeEntersStageFive) {
-  const DemoFolder& demo = PackedDemo();
+  const DemoFolder demo(false);  // the new game writes its slot into a set of its own
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());

@@ -82,7 +82,7 @@ WalkerPose WalkerPoseAt(int frame) {
 }
 
 TEST(MapDemo, TheGallerysAreaOpensTheMapWhoseViewScrollsAfterThirteenStepsRight) {
-  const DemoFolder& demo = PackedDemo();
+  DemoFolder demo(false);  // its slots get the prepared saves
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   InstallDemoSaves(demo);
   InFolder in(demo.path());

@@ -84,7 +84,7 @@ constexpr int kSkillShown = kTitleAgain + 308;
 // One run from start-up (the start-up is the run's dearest part) through
 // both roads.
 TEST(OptionSkillDemo, OptionsKeysAndBackThenTheSkillScreenFromAreaSelect) {
-  const DemoFolder& demo = PackedDemo();
+  const DemoFolder demo(false);  // its slot goes into a set of its own
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   namespace fs = std::filesystem;
   fs::copy_file(fs::path(demo.path()) / kDemoSavesFolder / "save1.dat", fs::path(demo.path()) / "save/save1.dat",

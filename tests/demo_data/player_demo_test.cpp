@@ -25,7 +25,7 @@ bool DrewSheet(const std::string& path) {
 }
 
 TEST(PlayerDemo, TheFirstCharactersSlotWalksStrikesAndCasts) {
-  const DemoFolder& demo = PackedDemo();
+  DemoFolder demo(false);  // its slots get the prepared saves
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   namespace fs = std::filesystem;
   const fs::path root = demo.path();

@@ -47,7 +47,7 @@ bool AllBlack(const std::string& path) {
 }
 
 TEST(RetryDemo, PauseRetryPassesThroughTheRestartSceneToANewField) {
-  const DemoFolder& demo = PackedDemo();
+  const DemoFolder demo(false);  // its slot goes into a set of its own
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   namespace fs = std::filesystem;
   fs::copy_file(fs::path(demo.path()) / kDemoSavesFolder / "save1.dat",

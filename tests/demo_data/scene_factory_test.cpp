@@ -248,9 +248,10 @@ void CheckBuildPath(const Row& row, Nemesis& frame, const std::vector<std::strin
 }
 
 TEST(SceneFactory, EveryNumberBuildsItsClassReadyAndItsEndGivesBackWhatItLoaded) {
-  ASSERT_TRUE(PackedDemo().result().ok) << PackedDemo().result().error;
+  const DemoFolder demo(false);  // the scenes write a slot: into a set of its own
+  ASSERT_TRUE(demo.result().ok) << demo.result().error;
   ResetGame();
-  InFolder in(PackedDemo().path());
+  InFolder in(demo.path());
   ASSERT_TRUE(in.ok());
   KitSetFileLayer(GetArchiveFileLayer());
   {

@@ -33,7 +33,7 @@ int FirstPlayerFrame() {
 }
 
 TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
-  const DemoFolder& demo = PackedDemo();
+  const DemoFolder demo(false);  // the new game writes its slot into a set of its own
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());

@@ -34,7 +34,7 @@ std::vector<std::string> ArgumentsOf(int event, const std::string& command) {
 }
 
 TEST(StoryDemo, ANewGamePlaysThePrologueAndReachesTheField) {
-  const DemoFolder& demo = PackedDemo();
+  const DemoFolder demo(false);  // the new game writes its slot into a set of its own
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());
@@ -89,7 +89,7 @@ bool DecodePngFile(const std::string& path, KitPixels* out) {
 // black screen, once it has faded in, shows the strip's title letters,
 // every white pixel of them where the picture has it.
 TEST(StoryDemo, TheProloguesTelopShowsItsTitleOverBlack) {
-  const DemoFolder& demo = PackedDemo();
+  const DemoFolder demo(false);  // the new game writes its slot into a set of its own
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   InFolder in(demo.path());
   ASSERT_TRUE(in.ok());

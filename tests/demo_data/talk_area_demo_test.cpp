@@ -56,7 +56,7 @@ CellShown WindowShown(const KitPixels& capture, std::vector<const KitTraceEvent*
 }
 
 TEST(TalkAreaDemo, WalkingIntoTheTalkAreaStartsItsEventOnce) {
-  const DemoFolder& demo = PackedDemo();
+  const DemoFolder demo(false);  // its slot goes into a set of its own
   ASSERT_TRUE(demo.result().ok) << demo.result().error;
   const std::vector<DemoSave> saves = DemoSaves();
   WriteFile(fs::path(demo.path()) / "save" / saves[0].name, saves[0].bytes);
