@@ -16,12 +16,12 @@
 #include "tools/demo_data/demo_set.h"
 #include "tools/replay/replay_session.h"
 
-// A demo set in a temporary folder of its own, removed at process exit.
+// A demo set in a temporary folder of its own, removed with the object.
 // Under ctest the sets come ready-made: one fixture writes them once per
-// build folder (every test case runs in a process of its own, and a
-// generation takes up to minutes under the sanitizers). Each folder takes a
-// copy, as tests move files about in theirs and run side by side. Run by
-// hand without the ready-made sets, or asked to, it generates its own.
+// build folder (a generation takes up to minutes under the sanitizers, and
+// test processes are many). Each folder takes a copy, as tests move files
+// about in theirs and run side by side. Run by hand without the ready-made
+// sets, or asked to, it generates its own.
 class DemoFolder {
  public:
   enum class Source { kReadyMade, kGenerate };
