@@ -69,9 +69,8 @@ int KitGetMovieState(KitHandle movie);  // 1 playing, 0 stopped
 // texture (a file or embedded) goes through the picture decoders; a
 // material without one, or whose texture fails (said once on stderr),
 // draws in its diffuse colour. -1, with one message naming the file and
-// the reason, for a missing, empty, damaged or oversized file (over
-// 1,000,000 triangles or 64 MiB of input). KitDeleteHandle frees a model
-// and its textures.
+// the reason, for a missing, empty, damaged or oversized file (past the
+// bounds below). KitDeleteHandle frees a model and its textures.
 KitHandle KitLoadModel(const char* path);
 // What a model may ask for. A file past one of these is refused before the
 // importer reads it (a texture past the texture bounds is refused before it

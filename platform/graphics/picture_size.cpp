@@ -69,7 +69,8 @@ bool BmpSize(const uint8_t* data, size_t size, int64_t* width, int64_t* height) 
 }  // namespace picture_size
 
 bool KitReadPictureSize(const uint8_t* data, size_t size, int64_t* width, int64_t* height) {
-  if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0) return picture_size::PngSize(data, size, width, height);
+  if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0)
+    return picture_size::PngSize(data, size, width, height);
   if (size >= 3 && std::memcmp(data, "\xFF\xD8\xFF", 3) == 0) return picture_size::JpegSize(data, size, width, height);
   if (size >= 2 && std::memcmp(data, "BM", 2) == 0) return picture_size::BmpSize(data, size, width, height);
   return false;

@@ -37,12 +37,15 @@ class GltfJudge {
   GltfJudge(const GltfJsonDocument& doc, std::optional<uint64_t> bodyLength, const GltfFileSize& fileSize)
       : doc_(doc), body_(bodyLength), fileSize_(fileSize) {}
 
+  // The counts first: they need no buffer file read.
   std::string Judge() {
-    std::string reason = JudgeBuffers();
+    for (const GltfJsonValue* a : Section("accessors"))
+      counts_.push_back(Unsigned(*a, "count", UINT32_MAX).value_or(0));
+    std::string reason = JudgeMeshes();
+    if (reason.empty()) reason = JudgeNodes();
+    if (reason.empty()) reason = JudgeBuffers();
     if (reason.empty()) reason = JudgeBufferViews();
     if (reason.empty()) reason = JudgeAccessors();
-    if (reason.empty()) reason = JudgeMeshes();
-    if (reason.empty()) reason = JudgeNodes();
     return reason;
   }
 
@@ -131,10 +134,17 @@ class GltfJudge {
 
   static uint64_t ComponentBytes(uint64_t type) {
     switch (type) {
-      case 5120: case 5121: return 1;
-      case 5122: case 5123: return 2;
-      case 5125: case 5126: return 4;
-      default: return 0;
+      case 5120:
+      case 5121:
+        return 1;
+      case 5122:
+      case 5123:
+        return 2;
+      case 5125:
+      case 5126:
+        return 4;
+      default:
+        return 0;
     }
   }
   uint64_t Components(const GltfJsonValue& accessor) const {
@@ -163,7 +173,6 @@ class GltfJudge {
       const GltfJsonValue& a = *accessors[i];
       const std::string name = "accessor " + std::to_string(i);
       const Number count = Unsigned(a, "count", UINT32_MAX);
-      counts_.push_back(count.value_or(0));
       const uint64_t component = ComponentBytes(Unsigned(a, "componentType").value_or(5120));
       if (!count || component == 0) continue;  // the importer refuses it when read
       const uint64_t element = component * Components(a);
@@ -219,9 +228,15 @@ class GltfJudge {
         }
         const uint64_t corners = accessor ? counts_[*accessor] : 0;
         switch (Unsigned(*p, "mode").value_or(4)) {
-          case 4: triangles = SaturatingAdd(triangles, corners / 3); break;
-          case 5: case 6: triangles = SaturatingAdd(triangles, corners >= 3 ? corners - 2 : 0); break;
-          default: break;  // points and lines are dropped
+          case 4:
+            triangles = SaturatingAdd(triangles, corners / 3);
+            break;
+          case 5:
+          case 6:
+            triangles = SaturatingAdd(triangles, corners >= 3 ? corners - 2 : 0);
+            break;
+          default:
+            break;  // points and lines are dropped
         }
       }
       meshTriangles_.push_back(triangles);

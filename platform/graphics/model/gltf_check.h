@@ -8,9 +8,11 @@
 // their views, and more triangles or nodes than the kit takes, counted from
 // the file's own numbers, so such a file costs no import at all.
 //
-// Only what the library would also refuse, or cannot read safely, is
-// refused: a file a modelling program writes passes. A file the JSON reader
-// cannot read whole goes on to the library, whose parser refuses it too.
+// Only what glTF forbids or the library cannot read safely is refused (a
+// file a modelling program writes passes); where the library would refuse
+// a file itself (a missing buffer, an unknown component type), the check
+// leaves the message to it. A file the JSON reader cannot read whole goes
+// on to the library, whose parser refuses it too.
 #pragma once
 #include <cstddef>
 #include <functional>

@@ -67,6 +67,12 @@ bool GltfJsonDocument::ParseString(Cursor* c, std::string* out) {
     return true;
   };
   while (c->at < c->text.size()) {
+    // A run of plain bytes at once.
+    size_t end = c->at;
+    while (end < c->text.size() && c->text[end] != '"' && c->text[end] != '\\' && uint8_t(c->text[end]) >= 0x20) ++end;
+    out->append(c->text.data() + c->at, end - c->at);
+    c->at = end;
+    if (c->at >= c->text.size()) break;
     const char ch = c->text[c->at++];
     if (ch == '"') return true;
     if (uint8_t(ch) < 0x20) return false;
@@ -77,12 +83,26 @@ bool GltfJsonDocument::ParseString(Cursor* c, std::string* out) {
     if (c->at >= c->text.size()) return false;
     const char e = c->text[c->at++];
     switch (e) {
-      case '"': case '\\': case '/': out->push_back(e); break;
-      case 'b': out->push_back('\b'); break;
-      case 'f': out->push_back('\f'); break;
-      case 'n': out->push_back('\n'); break;
-      case 'r': out->push_back('\r'); break;
-      case 't': out->push_back('\t'); break;
+      case '"':
+      case '\\':
+      case '/':
+        out->push_back(e);
+        break;
+      case 'b':
+        out->push_back('\b');
+        break;
+      case 'f':
+        out->push_back('\f');
+        break;
+      case 'n':
+        out->push_back('\n');
+        break;
+      case 'r':
+        out->push_back('\r');
+        break;
+      case 't':
+        out->push_back('\t');
+        break;
       case 'u': {
         uint32_t code = 0;
         if (!hex4(&code)) return false;
@@ -112,8 +132,10 @@ bool GltfJsonDocument::ParseNumber(Cursor* c, GltfJsonValue* value) {
   } else {
     while (gltf_json::IsJsonDigit(c->Peek())) {
       const unsigned d = unsigned(c->Peek() - '0');
-      if (whole > (UINT64_MAX - d) / 10) fits = false;
-      else whole = whole * 10 + d;
+      if (whole > (UINT64_MAX - d) / 10)
+        fits = false;
+      else
+        whole = whole * 10 + d;
       ++c->at;
     }
   }
@@ -168,8 +190,10 @@ bool GltfJsonDocument::ParseValue(Cursor* c, int depth, uint32_t* index) {
         uint32_t child = 0;
         if (!ParseValue(c, depth + 1, &child)) return false;
         values_[child].key = key;
-        if (value.childCount == 0) value.firstChild = child;
-        else values_[last].nextSibling = child;
+        if (value.childCount == 0)
+          value.firstChild = child;
+        else
+          values_[last].nextSibling = child;
         last = child;
         ++value.childCount;
         c->SkipBlanks();
