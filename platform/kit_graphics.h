@@ -1,5 +1,7 @@
 // Kit: pictures, movies, drawing, blending, text and the 3D backdrop.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "platform/kit_types.h"
@@ -67,10 +69,34 @@ int KitGetMovieState(KitHandle movie);  // 1 playing, 0 stopped
 // texture (a file or embedded) goes through the picture decoders; a
 // material without one, or whose texture fails (said once on stderr),
 // draws in its diffuse colour. -1, with one message naming the file and
-// the reason, for a missing, empty, damaged or oversized file (over
-// 1,000,000 triangles or 64 MiB of input). KitDeleteHandle frees a model
-// and its textures.
+// the reason, for a missing, empty, damaged or oversized file (past the
+// bounds below). KitDeleteHandle frees a model and its textures.
 KitHandle KitLoadModel(const char* path);
+// What a model may ask for. A file past one of these is refused before the
+// importer reads it (a texture past the texture bounds is refused before it
+// is decoded, and its material drawn in its colour).
+// All the model's files together (the model, its material library, buffers
+// and textures), each counted once however often it is read.
+constexpr size_t kKitModelMaxInputBytes = size_t(64) << 20;
+// Counted from the file's own numbers (a glTF mesh once for each node that
+// places it).
+constexpr size_t kKitModelMaxTriangles = 1000000;
+// glTF: levels of JSON arrays and objects inside one another (a glTF file
+// needs about eight; the importer's parser recurses once per level and dies
+// past some tens of thousands).
+constexpr int kKitModelMaxJsonDepth = 128;
+// glTF: nodes in a chain, each the child of the one before (a deep skeleton
+// has some tens; the importer recurses for each and dies past a few
+// thousand on an 8 MiB stack).
+constexpr int kKitModelMaxNodeDepth = 512;
+// glTF: the nodes of the scene as the importer builds them, a node shared
+// by several parents counted once for each (each costs it about a kilobyte).
+constexpr size_t kKitModelMaxNodes = 100000;
+// A texture's size in pixels, each side (the most common desktop GPU limit;
+// SDL's software renderer has none, and the picture decoders take no more)
+// and in all (8192 x 8192: 256 MiB decoded, as much again as a texture).
+constexpr int kKitModelMaxTextureSide = 16384;
+constexpr int64_t kKitModelMaxTexturePixels = int64_t(8192) * 8192;
 // The model's own vertices are scaled, then placed at the position, then
 // viewed. Both stay with the model. -1 for a handle that is not a live model.
 int KitSetModelPosition(KitHandle model, float x, float y, float z);

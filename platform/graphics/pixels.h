@@ -25,3 +25,6 @@ bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out);
 bool KitDecodeBmp(const uint8_t* data, size_t size, KitPixels* out);
 // Picks the decoder from the first bytes (PNG, JPEG or BMP signature).
 bool KitDecodePicture(const uint8_t* data, size_t size, KitPixels* out);
+// The size a PNG, JPEG or BMP file's header states, read without decoding
+// anything; false when no header of those can be found.
+bool KitReadPictureSize(const uint8_t* data, size_t size, int64_t* width, int64_t* height);

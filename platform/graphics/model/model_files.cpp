@@ -21,6 +21,22 @@ ModelReadResult KitStreamModelReader::Read(const std::string& path, size_t limit
   return ModelReadResult::Ok;
 }
 
+bool ModelFileSet::Exists(const std::string& path) { return read_.count(path) > 0 || reader_->Exists(path); }
+
+std::shared_ptr<const std::string> ModelFileSet::Read(const std::string& path, ModelReadResult* result) {
+  const auto found = read_.find(path);
+  if (found != read_.end()) {
+    *result = ModelReadResult::Ok;
+    return found->second;
+  }
+  auto bytes = std::make_shared<std::string>();
+  *result = reader_->Read(path, budget_ - used_, bytes.get());
+  if (*result != ModelReadResult::Ok) return nullptr;
+  used_ += bytes->size();
+  read_.emplace(path, bytes);
+  return bytes;
+}
+
 namespace {
 
 bool IsModelPathSeparator(char c) { return c == '/' || c == '\\'; }

@@ -3,6 +3,8 @@
 // whole through one reader, inside one folder and one byte budget.
 #pragma once
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 
 enum class ModelReadResult { Ok, Missing, TooLarge, Failed };
@@ -22,6 +24,25 @@ class KitStreamModelReader final : public ModelFileReader {
  public:
   bool Exists(const std::string& path) override;
   ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) override;
+};
+
+// The files of one model as it loads: each read whole once and kept until
+// the load ends, all of them within one byte budget, so a file read again
+// (the importer opens a model file more than once) costs no more of it.
+class ModelFileSet {
+ public:
+  ModelFileSet(ModelFileReader* reader, size_t budget) : reader_(reader), budget_(budget) {}
+  bool Exists(const std::string& path);
+  // The file's bytes, or nullptr with the reason in *result (TooLarge when
+  // it would take the model over its budget).
+  std::shared_ptr<const std::string> Read(const std::string& path, ModelReadResult* result);
+  size_t budget() const { return budget_; }
+
+ private:
+  ModelFileReader* reader_;
+  size_t budget_;
+  size_t used_ = 0;
+  std::map<std::string, std::shared_ptr<const std::string>> read_;
 };
 
 // The folder part of a model path ("" for a bare name), either separator.

@@ -10,8 +10,10 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/graphics/model/gltf_check.h"
 #include "platform/graphics/model/model_io_bridge.h"
 #include "platform/graphics/model/obj_index_check.h"
 
@@ -182,16 +184,38 @@ std::string RefuseLeakingObj(const std::string& path, const std::string& bytes) 
   return ModelFileReadAsObj(path, bytes) ? FindObjIndexPastVertices(bytes) : std::string();
 }
 
+// A file the importer may read as glTF, judged with the buffer files it
+// names (read into the set, where the importer finds them again).
+bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::string* error) {
+  ModelReadResult result = ModelReadResult::Failed;
+  const std::shared_ptr<const std::string> bytes = files->Read(path, &result);
+  if (bytes == nullptr || !ModelFileMayBeGltf(path, *bytes)) return true;  // the importer says why
+  const std::string folder = ModelFolderOf(path);
+  const auto sizeOf = [&](const std::string& uri) -> std::optional<size_t> {
+    ModelReadResult read = ModelReadResult::Failed;
+    const std::shared_ptr<const std::string> buffer = files->Read(ModelRelatedPath(folder, uri), &read);
+    return buffer != nullptr ? std::optional<size_t>(buffer->size()) : std::nullopt;
+  };
+  *error = FindGltfRefusal(*bytes, ModelFileIsBinaryGltf(path), sizeOf);
+  return error->empty();
+}
+
 }  // namespace
 
 const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb)"; }
 
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
+  ModelFileSet files(reader, kModelMaxInputBytes);
+  return ImportModel(path, &files, out, error);
+}
+
+bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out, std::string* error) {
   *out = ModelMesh{};
+  if (!JudgeGltfBeforeImport(path, fileSet, error)) return false;
   Assimp::Importer importer;
   KeepOnlyModelImporters(importer);
   // The importer owns its file system and deletes it.
-  auto* files = new ModelIOSystem(reader, path, kModelMaxInputBytes, RefuseLeakingObj);
+  auto* files = new ModelIOSystem(fileSet, path, RefuseLeakingObj);
   importer.SetIOHandler(files);
   importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
   const aiScene* scene = importer.ReadFile(path, kImportSteps);

@@ -9,11 +9,12 @@
 
 #include "platform/graphics/model/model_files.h"
 #include "platform/graphics/model/model_mesh.h"
+#include "platform/kit_graphics.h"
 
 // What a model file may ask for: bounds a damaged or hostile file cannot
 // pass.
-constexpr size_t kModelMaxInputBytes = size_t(64) << 20;  // all its files together
-constexpr size_t kModelMaxTriangles = 1000000;
+constexpr size_t kModelMaxInputBytes = kKitModelMaxInputBytes;  // all its files together
+constexpr size_t kModelMaxTriangles = kKitModelMaxTriangles;
 
 // The formats read: Wavefront OBJ (with its MTL) and glTF 2.0 (text or
 // binary). The importer library knows many more, but these are the ones the
@@ -21,5 +22,9 @@ constexpr size_t kModelMaxTriangles = 1000000;
 // reader leaks what it has parsed when a damaged file stops it).
 const char* ModelFormatsRead();
 
-// False with the reason in *error (the model then holds nothing).
+// False with the reason in *error (the model then holds nothing). The
+// files read stay in `files` (and count against its budget) for the
+// textures read after.
+bool ImportModel(const std::string& path, ModelFileSet* files, ModelMesh* out, std::string* error);
+// The same, with a budget of kModelMaxInputBytes of its own.
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error);

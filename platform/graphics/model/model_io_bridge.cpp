@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // One file held in memory, read as the importer reads files.
 class ModelMemoryStream final : public Assimp::IOStream {
  public:
-  explicit ModelMemoryStream(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit ModelMemoryStream(std::shared_ptr<const std::string> bytes) : held_(std::move(bytes)), bytes_(*held_) {}
 
   size_t Read(void* buffer, size_t size, size_t count) override {
     if (buffer == nullptr || size == 0 || count == 0) return 0;
@@ -50,18 +51,15 @@ class ModelMemoryStream final : public Assimp::IOStream {
   void Flush() override {}
 
  private:
-  std::string bytes_;
+  std::shared_ptr<const std::string> held_;
+  const std::string& bytes_;
   size_t position_ = 0;
 };
 
 }  // namespace
 
-ModelIOSystem::ModelIOSystem(ModelFileReader* reader, std::string modelPath, size_t budget, FileCheck check)
-    : reader_(reader),
-      modelPath_(std::move(modelPath)),
-      folder_(ModelFolderOf(modelPath_)),
-      budget_(budget),
-      check_(check) {}
+ModelIOSystem::ModelIOSystem(ModelFileSet* files, std::string modelPath, FileCheck check)
+    : files_(files), modelPath_(std::move(modelPath)), folder_(ModelFolderOf(modelPath_)), check_(check) {}
 
 std::string ModelIOSystem::Route(const char* file) const {
   const std::string name = file != nullptr ? file : "";
@@ -73,30 +71,32 @@ std::string ModelIOSystem::Route(const char* file) const {
   return ModelRelatedPath(folder_, name);
 }
 
-bool ModelIOSystem::Exists(const char* file) const { return reader_->Exists(Route(file)); }
+bool ModelIOSystem::Exists(const char* file) const { return files_->Exists(Route(file)); }
 
 Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
   if (mode != nullptr && (std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr)) return nullptr;
   const std::string path = Route(file);
-  std::string bytes;
-  switch (reader_->Read(path, budget_ - used_, &bytes)) {
+  ModelReadResult result = ModelReadResult::Failed;
+  std::shared_ptr<const std::string> bytes = files_->Read(path, &result);
+  switch (result) {
     case ModelReadResult::Ok:
       break;
     case ModelReadResult::TooLarge:
-      refusal_ = path + " takes the model over " + std::to_string(budget_ >> 20) + " MiB of input";
+      refusal_ = path + " takes the model over " + std::to_string(files_->budget() >> 20) + " MiB of input";
       return nullptr;
     case ModelReadResult::Missing:
     case ModelReadResult::Failed:
       return nullptr;
   }
-  if (check_ != nullptr && path == modelPath_) {
-    std::string reason = check_(path, bytes);
+  // The model file is judged once, however often the importer opens it.
+  if (check_ != nullptr && path == modelPath_ && !checked_) {
+    std::string reason = check_(path, *bytes);
     if (!reason.empty()) {
       refusal_ = std::move(reason);
       return nullptr;
     }
+    checked_ = true;
   }
-  used_ += bytes.size();
   return new ModelMemoryStream(std::move(bytes));
 }
 

@@ -1,7 +1,7 @@
 // The importer's file system: every file it opens comes whole through the
-// model's reader (so through the kit's stream table), routed into the
-// model's folder, within one byte budget shared by all the files of the
-// model.
+// model's file set (so through the kit's stream table), routed into the
+// model's folder, within the byte budget the set shares among all the
+// files of the model.
 #pragma once
 #include <assimp/IOSystem.hpp>
 
@@ -15,7 +15,7 @@ class ModelIOSystem final : public Assimp::IOSystem {
   // `check` judges the model file's own bytes before the importer sees
   // them: the reason it must not, or "".
   using FileCheck = std::string (*)(const std::string& path, const std::string& bytes);
-  ModelIOSystem(ModelFileReader* reader, std::string modelPath, size_t budget, FileCheck check = nullptr);
+  ModelIOSystem(ModelFileSet* files, std::string modelPath, FileCheck check = nullptr);
   bool Exists(const char* file) const override;
   char getOsSeparator() const override { return '/'; }
   Assimp::IOStream* Open(const char* file, const char* mode) override;
@@ -27,11 +27,10 @@ class ModelIOSystem final : public Assimp::IOSystem {
  private:
   std::string Route(const char* file) const;
 
-  ModelFileReader* reader_;
+  ModelFileSet* files_;
   std::string modelPath_;
   std::string folder_;
-  size_t budget_;
   FileCheck check_;
-  size_t used_ = 0;
+  bool checked_ = false;
   std::string refusal_;
 };

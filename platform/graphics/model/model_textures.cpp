@@ -13,28 +13,51 @@ std::unique_ptr<KitPicture> MakeModelPicture(KitPixels&& pixels, const std::stri
   return std::unique_ptr<KitPicture>(KitPicture::Create(std::move(pixels), name, alpha));
 }
 
+// Whether the stated size is one a model texture may have ("" when it is,
+// or when the header cannot be read: the decoder then says why).
+std::string TextureSizeRefusal(int64_t width, int64_t height) {
+  if (width <= kKitModelMaxTextureSide && height <= kKitModelMaxTextureSide &&
+      width * height <= kKitModelMaxTexturePixels)
+    return "";
+  return std::to_string(width) + "x" + std::to_string(height) + " pixels, over the " +
+         std::to_string(kKitModelMaxTextureSide) + " a side and " + std::to_string(kKitModelMaxTexturePixels) +
+         " in all a model texture may have";
+}
+
+// Decoded, unless its header states a size past the bounds.
 bool DecodeBytes(const std::string& bytes, KitPixels* pixels) {
-  return KitDecodePicture(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), pixels);
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  int64_t width = 0, height = 0;
+  if (KitReadPictureSize(data, bytes.size(), &width, &height)) {
+    std::string refusal = TextureSizeRefusal(width, height);
+    if (!refusal.empty()) {
+      *pixels = KitPixels{};
+      pixels->error = std::move(refusal);
+      return false;
+    }
+  }
+  return KitDecodePicture(data, bytes.size(), pixels);
 }
 
 // The picture of a texture file, or nullptr with the reason.
-std::unique_ptr<KitPicture> LoadTextureFile(const std::string& path, ModelFileReader* reader, std::string* why) {
-  std::string bytes;
-  switch (reader->Read(path, kModelMaxInputBytes, &bytes)) {
+std::unique_ptr<KitPicture> LoadTextureFile(const std::string& path, ModelFileSet* files, std::string* why) {
+  ModelReadResult result = ModelReadResult::Failed;
+  const std::shared_ptr<const std::string> bytes = files->Read(path, &result);
+  switch (result) {
     case ModelReadResult::Ok:
       break;
     case ModelReadResult::Missing:
       *why = "not found";
       return nullptr;
     case ModelReadResult::TooLarge:
-      *why = "over " + std::to_string(kModelMaxInputBytes >> 20) + " MiB";
+      *why = "takes the model over " + std::to_string(files->budget() >> 20) + " MiB of input";
       return nullptr;
     case ModelReadResult::Failed:
       *why = "cannot be read";
       return nullptr;
   }
   KitPixels pixels;
-  if (!DecodeBytes(bytes, &pixels)) {
+  if (!DecodeBytes(*bytes, &pixels)) {
     *why = pixels.error;
     return nullptr;
   }
@@ -51,8 +74,8 @@ std::unique_ptr<KitPicture> LoadEmbedded(const ModelEmbeddedPicture& embedded, c
       *why = pixels.error;
       return nullptr;
     }
-  } else if (embedded.width > 0 && embedded.height > 0 && embedded.width <= kKitMaxPictureSide &&
-             embedded.height <= kKitMaxPictureSide) {
+  } else if (embedded.width > 0 && embedded.height > 0 &&
+             TextureSizeRefusal(embedded.width, embedded.height).empty()) {
     pixels.width = embedded.width;
     pixels.height = embedded.height;
     pixels.argb.assign(embedded.argb.begin(), embedded.argb.end());
@@ -67,7 +90,7 @@ std::unique_ptr<KitPicture> LoadEmbedded(const ModelEmbeddedPicture& embedded, c
 
 }  // namespace
 
-ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& mesh, ModelFileReader* reader) {
+ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& mesh, ModelFileSet* files) {
   ModelTextures textures;
   textures.ofMaterial.assign(mesh.materials.size(), nullptr);
   const std::string folder = ModelFolderOf(modelPath);
@@ -94,7 +117,7 @@ ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& m
         textures.ofMaterial[i] = found->second;
         continue;
       }
-      picture = LoadTextureFile(name, reader, &why);
+      picture = LoadTextureFile(name, files, &why);
       byFile[name] = picture.get();
     } else {
       continue;

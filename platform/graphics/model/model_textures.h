@@ -1,6 +1,8 @@
 // The pictures of a model's materials: each diffuse texture (a file beside
 // the model or one embedded in it) decoded by the kit's picture decoders
-// and owned by the model. A texture that fails leaves its material drawn in
+// and owned by the model. A texture file counts against the model's byte
+// budget; one whose header states more pixels than a model texture may
+// have is refused unread. A texture that fails leaves its material drawn in
 // its colour, with one message saying so.
 #pragma once
 #include <memory>
@@ -17,4 +19,4 @@ struct ModelTextures {
   std::vector<KitPicture*> ofMaterial;
 };
 
-ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& mesh, ModelFileReader* reader);
+ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& mesh, ModelFileSet* files);

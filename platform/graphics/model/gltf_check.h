@@ -1,0 +1,35 @@
+// A glTF 2.0 file (text, or binary .glb) judged before the importer library
+// reads it, for what the library cannot survive or would spend without
+// bound: JSON nested past its parser's stack, node hierarchies past its
+// recursive reads (and cycles, which glTF forbids), a binary chunk or a
+// buffer, view or accessor reaching past the bytes that hold it (the library
+// allocates what a chunk claims, and its own range checks can overflow or
+// miss the element size), sparse accessors it would dereference without
+// their views, and more triangles or nodes than the kit takes, counted from
+// the file's own numbers, so such a file costs no import at all.
+//
+// Only what glTF forbids or the library cannot read safely is refused (a
+// file a modelling program writes passes); where the library would refuse
+// a file itself (a missing buffer, an unknown component type), the check
+// leaves the message to it. A file the JSON reader cannot read whole goes
+// on to the library, whose parser refuses it too.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The size of a file a buffer's URI names (relative to the model's
+// folder), or nothing when it cannot be read.
+using GltfFileSize = std::function<std::optional<size_t>(const std::string& uri)>;
+
+// "" when the file may go to the importer, else the reason it may not.
+// binary: the file is read as .glb (the library goes by the name).
+std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileSize& fileSize);
+
+// Whether the importer may read a file of this name and these bytes as
+// glTF: a .gltf or .glb name, or a name of no format it knows whose bytes
+// start like glTF.
+bool ModelFileMayBeGltf(std::string_view path, std::string_view bytes);
+bool ModelFileIsBinaryGltf(std::string_view path);

@@ -1,0 +1,58 @@
+// A small JSON reader for judging a glTF file before the importer library
+// parses it: it never nests its own calls deeper than a stated bound (the
+// library's parser recurses once per level, so a file nested deeper than its
+// stack can hold kills the process), reads only the bytes it is given, and
+// keeps the document as a flat table of values.
+//
+// It reads what the library's parser reads: strict JSON, the text ending at
+// its end or at the first NUL byte, string escapes decoded.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class GltfJsonKind : uint8_t { Null, False, True, Number, String, Array, Object };
+
+struct GltfJsonValue {
+  GltfJsonKind kind = GltfJsonKind::Null;
+  // A number that is a whole, non-negative integer without fraction or
+  // exponent, as the library's parser reads an unsigned one.
+  bool isUnsigned = false;
+  uint64_t unsignedValue = 0;
+  uint32_t firstChild = 0;  // arrays and objects; 0 for none (index 0 is the root)
+  uint32_t nextSibling = 0;
+  uint32_t childCount = 0;
+  uint32_t key = 0;   // an object member's name: an index into strings
+  uint32_t text = 0;  // a string's decoded text: an index into strings
+};
+
+enum class GltfJsonResult { Ok, TooDeep, Malformed };
+
+class GltfJsonDocument {
+ public:
+  // Reads `text` (up to its first NUL). TooDeep when arrays and objects
+  // nest deeper than maxDepth levels anywhere before the first syntax
+  // error; Malformed when the text is not one JSON value.
+  GltfJsonResult Parse(std::string_view text, int maxDepth);
+
+  const GltfJsonValue& root() const { return values_[0]; }
+  const GltfJsonValue& at(uint32_t index) const { return values_[index]; }
+  // The first member of that name (as the library finds one), or nullptr.
+  const GltfJsonValue* Member(const GltfJsonValue& object, std::string_view name) const;
+  // The elements of an array (empty for any other value).
+  std::vector<const GltfJsonValue*> Elements(const GltfJsonValue& array) const;
+  const std::string& Text(const GltfJsonValue& string) const { return strings_[string.text]; }
+
+ private:
+  struct Cursor;
+  bool ParseValue(Cursor* c, int depth, uint32_t* index);
+  bool ParseString(Cursor* c, std::string* out);
+  bool ParseNumber(Cursor* c, GltfJsonValue* value);
+
+  std::vector<GltfJsonValue> values_;
+  std::vector<std::string> strings_;
+  bool tooDeep_ = false;
+  int maxDepth_ = 0;
+};
