@@ -179,27 +179,40 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
 
 // The files the importer library must not see (see obj_index_check.h).
 std::string RefuseLeakingObj(const std::string& path, const std::string& bytes) {
-  return ModelFileReadAsObj(path, bytes) ? FindObjIndexPastVertices(bytes) : std::string();
+  return ModelFileReadAsObj(path, bytes) ? ObjFileRefusal(bytes, kModelMaxTriangles) : std::string();
 }
 
-}  // namespace
-
-const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb)"; }
-
-bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
-  *out = ModelMesh{};
-  Assimp::Importer importer;
+// The library's scene of the file (owned by the importer), or null with the
+// reason in *error.
+const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, ModelFileReader* reader,
+                         ModelIOSystem::FileCheck check, std::string* error) {
   KeepOnlyModelImporters(importer);
   // The importer owns its file system and deletes it.
-  auto* files = new ModelIOSystem(reader, path, kModelMaxInputBytes, RefuseLeakingObj);
+  auto* files = new ModelIOSystem(reader, path, kModelMaxInputBytes, check);
   importer.SetIOHandler(files);
   importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
   const aiScene* scene = importer.ReadFile(path, kImportSteps);
   if (scene == nullptr) {
     *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
     if (error->empty()) *error = "the importer gave no scene";
-    return false;
   }
+  return scene;
+}
+
+}  // namespace
+
+const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb)"; }
+
+bool ImporterGivesScene(const std::string& path, ModelFileReader* reader, std::string* error) {
+  Assimp::Importer importer;
+  return ReadScene(importer, path, reader, nullptr, error) != nullptr;
+}
+
+bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
+  *out = ModelMesh{};
+  Assimp::Importer importer;
+  const aiScene* scene = ReadScene(importer, path, reader, RefuseLeakingObj, error);
+  if (scene == nullptr) return false;
   std::vector<int> embeddedSlots(scene->mNumTextures, -1);
   for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
     if (scene->mMaterials[i] != nullptr) {

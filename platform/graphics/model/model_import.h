@@ -23,3 +23,9 @@ const char* ModelFormatsRead();
 
 // False with the reason in *error (the model then holds nothing).
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error);
+
+// What the importer library alone makes of a model file, called as
+// ImportModel calls it but without the kit's checks of the file's bytes:
+// whether it gives a scene (else its reason in *error). For the test that
+// holds those checks to the library.
+bool ImporterGivesScene(const std::string& path, ModelFileReader* reader, std::string* error);
