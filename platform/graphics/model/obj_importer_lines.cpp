@@ -4,18 +4,17 @@ bool IsObjImporterLineEnd(char c) { return c == '\n' || c == '\r' || c == '\0' |
 
 ObjImporterLines::ObjImporterLines(std::string_view bytes) : bytes_(bytes) {}
 
-size_t ObjImporterLines::NumberAt(size_t position) {
-  for (; numberedTo_ < position && numberedTo_ < bytes_.size(); ++numberedTo_) {
-    const char c = bytes_[numberedTo_];
-    if (c == '\n' || (c == '\r' && At(numberedTo_ + 1) != '\n')) ++number_;
-  }
-  return number_;
+size_t ObjFileLineAt(std::string_view bytes, size_t offset) {
+  size_t number = 1;
+  for (size_t i = 0; i < offset && i < bytes.size(); ++i)
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++number;
+  return number;
 }
 
 bool ObjImporterLines::Next(ObjImporterLine* line) {
   if (position_ >= bytes_.size()) return false;
   line->text.clear();
-  line->number = NumberAt(position_);
+  line->start = position_;
   // Within one block the library sees line feeds past the file's end; a
   // longer file's last line without an end is never parsed.
   const bool oneBlock = bytes_.size() <= kObjImporterBlockBytes;
@@ -32,6 +31,11 @@ bool ObjImporterLines::Next(ObjImporterLine* line) {
     ended = ended || IsObjImporterLineEnd(c);
     if (!ended) line->text.push_back(c);
     ++position_;
+    // The bytes up to the next line end or backslash, at once.
+    size_t plain = position_;
+    while (plain < bytes_.size() && bytes_[plain] != '\\' && !IsObjImporterLineEnd(bytes_[plain])) ++plain;
+    if (!ended) line->text.append(bytes_.data() + position_, plain - position_);
+    position_ = plain;
     if (position_ >= bytes_.size()) {
       if (!oneBlock) return false;
       break;

@@ -16,9 +16,13 @@ constexpr size_t kObjImporterBlockBytes = size_t(4096) * 4096;
 bool IsObjImporterLineEnd(char c);
 
 struct ObjImporterLine {
-  std::string text;   // up to the first line end
-  size_t number = 0;  // the file's line (counted at line feeds and lone carriage returns) it starts on
+  std::string text;  // up to the first line end
+  size_t start = 0;  // its first byte's offset in the file
 };
+
+// The file's line (counted at line feeds and lone carriage returns) that
+// the byte at `offset` stands on, from 1.
+size_t ObjFileLineAt(std::string_view bytes, size_t offset);
 
 class ObjImporterLines {
  public:
@@ -28,12 +32,9 @@ class ObjImporterLines {
 
  private:
   char At(size_t i) const { return i < bytes_.size() ? bytes_[i] : '\n'; }
-  size_t NumberAt(size_t position);
 
   std::string_view bytes_;
   size_t position_ = 0;
-  size_t numberedTo_ = 0;
-  size_t number_ = 1;
 };
 
 // Whether the importer reads a joined line of this file wrongly: a file of

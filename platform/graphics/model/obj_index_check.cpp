@@ -22,8 +22,8 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-std::string AtLine(const ObjImporterLine& line, const std::string& reason) {
-  return "line " + std::to_string(line.number) + ": " + reason;
+std::string AtLine(std::string_view bytes, const ObjImporterLine& line, const std::string& reason) {
+  return "line " + std::to_string(ObjFileLineAt(bytes, line.start)) + ": " + reason;
 }
 
 enum class VertexLine { None, One, ReadsPast };
@@ -155,7 +155,7 @@ std::string CountVertices(std::string_view bytes, size_t* count) {
         ++*count;
         break;
       case VertexLine::ReadsPast:
-        return AtLine(line, "a vertex line the importer would read past its end");
+        return AtLine(bytes, line, "a vertex line the importer would read past its end");
       case VertexLine::None:
         break;
     }
@@ -186,17 +186,17 @@ std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
       case FaceRead::Read:
         break;
       case FaceRead::ReadsPast:
-        return AtLine(line, "a face, line or point statement the importer would read past its end");
+        return AtLine(bytes, line, "a face, line or point statement the importer would read past its end");
       case FaceRead::ZeroIndex:
-        return AtLine(line, "a face, line or point statement with an index the importer reads as 0");
+        return AtLine(bytes, line, "a face, line or point statement with an index the importer reads as 0");
     }
-    if (line.text[0] == 'l' && positions.size() == 1) return AtLine(line, "a line statement of one point");
+    if (line.text[0] == 'l' && positions.size() == 1) return AtLine(bytes, line, "a line statement of one point");
     for (long long index : positions) {
       if (index < 0)
-        return AtLine(line, "a face names vertex " + std::to_string(index - static_cast<long long>(sofar)) +
+        return AtLine(bytes, line, "a face names vertex " + std::to_string(index - static_cast<long long>(sofar)) +
                                 ", before the first of the " + std::to_string(sofar) + " defined above it");
       if (static_cast<unsigned long long>(index) >= total)
-        return AtLine(line, "a face names vertex " + std::to_string(index + 1) + " of the " + std::to_string(total) +
+        return AtLine(bytes, line, "a face names vertex " + std::to_string(index + 1) + " of the " + std::to_string(total) +
                                 " the file defines");
     }
     if (line.text[0] == 'f' && positions.size() >= 3) triangles += positions.size() - 2;
