@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kThree = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+const std::string kThreeVertices = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
 
 TEST(ObjIndexCheck, RefusesWhatTheImporterLeaksOnOrCannotReadWhole) {
   for (const ObjCheckCase& c : ObjCheckCases()) {
@@ -24,12 +24,12 @@ TEST(ObjIndexCheck, NamesTheLineAndTheReason) {
     std::string file;
     const char* reason;
   } cases[] = {
-      {std::string(kThree) + "f 1 2 9\n", "line 4: a face names vertex 9 of the 3 the file defines"},
-      {std::string(kThree) + "# a\r\n\r\nf -4 1 2\n", "line 6: a face names vertex -4, before the first of the 3 defined above it"},
-      {std::string(kThree) + "f 1 2 3\rl 2\r", "line 5: a line statement of one point"},
-      {std::string(kThree) + "g a \\\nb\nf 1 2 0\n", "line 6: a face, line or point statement with an index the importer reads as 0"},
-      {std::string(kThree) + "f 1/1/1/1 2 3\n", "line 4: a face, line or point statement the importer would read past its end"},
-      {std::string(kThree) + "f 1 2 3\v\n", "line 4: a face, line or point statement the importer would read past its end"},
+      {kThreeVertices + "f 1 2 9\n", "line 4: a face names vertex 9 of the 3 the file defines"},
+      {kThreeVertices + "# a\r\n\r\nf -4 1 2\n", "line 6: a face names vertex -4, before the first of the 3 defined above it"},
+      {kThreeVertices + "f 1 2 3\rl 2\r", "line 5: a line statement of one point"},
+      {kThreeVertices + "g a \\\nb\nf 1 2 0\n", "line 6: a face, line or point statement with an index the importer reads as 0"},
+      {kThreeVertices + "f 1/1/1/1 2 3\n", "line 4: a face, line or point statement the importer would read past its end"},
+      {kThreeVertices + "f 1 2 3\v\n", "line 4: a face, line or point statement the importer would read past its end"},
       {"v 0 0 \\\n\\\n", "line 1: a vertex line the importer would read past its end"},
   };
   for (const auto& c : cases) EXPECT_EQ(ObjFileRefusal(c.file, kModelMaxTriangles), c.reason) << c.file;
@@ -50,10 +50,10 @@ TEST(ObjIndexCheck, CountsTheTrianglesTheFacesMake) {
       {"f 1 2 3\n", 0, true},
   };
   for (const auto& c : cases) {
-    const std::string reason = ObjFileRefusal(std::string(kThree) + c.faces, c.limit);
+    const std::string reason = ObjFileRefusal(kThreeVertices + c.faces, c.limit);
     EXPECT_EQ(!reason.empty(), c.refused) << c.faces << " within " << c.limit << ": " << reason;
   }
-  std::string faces(kThree);
+  std::string faces(kThreeVertices);
   for (size_t i = 0; i <= kModelMaxTriangles; ++i) faces += "f 1 2 3\n";
   EXPECT_EQ(ObjFileRefusal(faces, kModelMaxTriangles), "the faces make 1000001 triangles, over the 1000000 allowed");
   faces.resize(faces.size() - 8);

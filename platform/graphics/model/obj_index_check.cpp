@@ -11,15 +11,15 @@ bool IsObjBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsObjDigit(char c) { return c >= '0' && c <= '9'; }
 char ObjLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+bool ObjStartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
     if (ObjLower(text[i]) != prefix[i]) return false;
   return true;
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
+bool ObjEndsWithNoCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && ObjStartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 std::string AtLine(std::string_view bytes, const ObjImporterLine& line, const std::string& reason) {
@@ -41,8 +41,8 @@ VertexLine ReadVertexLine(std::string_view text) {
     while (i < text.size() && IsObjBlank(text[i])) ++i;
     if (i == text.size()) break;
     const std::string_view word = text.substr(i);
-    if (IsObjDigit(word[0]) || word[0] == '-' || word[0] == '+' || StartsWithNoCase(word, "nan") ||
-        StartsWithNoCase(word, "inf"))
+    if (IsObjDigit(word[0]) || word[0] == '-' || word[0] == '+' || ObjStartsWithNoCase(word, "nan") ||
+        ObjStartsWithNoCase(word, "inf"))
       ++numbers;
     while (i < text.size() && !IsObjBlank(text[i])) ++i;
     while (i < text.size() && IsObjBlank(text[i])) ++i;
@@ -208,8 +208,8 @@ std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
 }
 
 bool ModelFileReadAsObj(std::string_view path, std::string_view bytes) {
-  if (EndsWithNoCase(path, ".obj")) return true;
-  if (EndsWithNoCase(path, ".gltf") || EndsWithNoCase(path, ".glb")) return false;
+  if (ObjEndsWithNoCase(path, ".obj")) return true;
+  if (ObjEndsWithNoCase(path, ".gltf") || ObjEndsWithNoCase(path, ".glb")) return false;
   // The library lowers the letters of the first 200 bytes and drops their
   // NULs, then looks for each keyword's first appearance.
   std::string head;

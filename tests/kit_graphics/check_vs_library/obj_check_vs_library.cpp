@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -72,16 +73,19 @@ __attribute__((noinline)) void ClearStack() {
   std::memset(const_cast<char*>(area), 0, sizeof area);
 }
 
-Library LibraryVerdict(const std::string& path, const std::string& bytes) {
+// Runs `work` in a child process and says what became of it: whether it
+// returned true, and whether it left memory unreachable.
+template <typename Work>
+Library InChild(Work work) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     const int quiet = open("/dev/null", O_WRONLY);
     if (quiet >= 0) dup2(quiet, 2);
-    const bool scene = ImportAlone(path, bytes);
+    const bool done = work();
     ClearStack();
     const int leaked = __lsan_do_recoverable_leak_check();
-    _exit(leaked != 0 ? 2 : scene ? 0 : 1);
+    _exit(leaked != 0 ? 2 : done ? 0 : 1);
   }
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return Library::Dies;
@@ -95,6 +99,16 @@ Library LibraryVerdict(const std::string& path, const std::string& bytes) {
     default:
       return Library::Dies;
   }
+}
+
+Library LibraryVerdict(const std::string& path, const std::string& bytes) {
+  return InChild([&] { return ImportAlone(path, bytes); });
+}
+
+__attribute__((noinline)) bool LoseABlock() {
+  volatile char* lost = static_cast<char*>(std::malloc(64));
+  lost[0] = 1;
+  return true;
 }
 
 // False, saying why, when the check and the library disagree.
@@ -123,6 +137,11 @@ int main(int argc, char** argv) {
   if (files.empty()) {
     std::fprintf(stderr, "obj_check_vs_library: no files in %s\n", argv[1]);
     return 2;
+  }
+  // A sanitizer run with detect_leaks=0 would let every leak pass.
+  if (InChild(LoseABlock) != Library::Leaks) {
+    std::fprintf(stderr, "obj_check_vs_library: the leak checker does not see a lost block\n");
+    return 1;
   }
   bool ok = true;
   size_t held = 0;
