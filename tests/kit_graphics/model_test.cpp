@@ -177,7 +177,29 @@ TEST_F(ModelTest, AFacePastTheVerticesIsRefusedBeforeTheImporterReadsIt) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(KitLoadModel(path.c_str()), -1);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "model " + path + ": a face names vertex 9 of the 3 the file defines\n");
+            "model " + path + ": line 6: a face names vertex 9 of the 3 the file defines\n");
+}
+
+// The importer reads a file of another name as OBJ when an OBJ keyword
+// stands near its start, whatever its first byte; the kit judges it so.
+TEST_F(ModelTest, AnObjUnderAnotherNameIsJudgedAsObj) {
+  Write("brace.dat", "{\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\ng b\nf 1 2 9\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(KitLoadModel(Path("brace.dat").c_str()), -1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "model " + Path("brace.dat") + ": line 7: a face names vertex 9 of the 3 the file defines\n");
+}
+
+// The triangles an OBJ's faces make are counted before the import, which
+// would build them all first.
+TEST_F(ModelTest, AnObjPastTheTriangleLimitIsRefusedBeforeTheImport) {
+  std::string file = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+  for (int i = 0; i < 1000001; ++i) file += "f 1 2 3\n";
+  Write("many.obj", file);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(KitLoadModel(Path("many.obj").c_str()), -1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "model " + Path("many.obj") + ": the faces make 1000001 triangles, over the 1000000 allowed\n");
 }
 
 TEST_F(ModelTest, AMissingTextureLeavesItsMaterialInItsColourAndSaysSoOnce) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/graphics/model/model_import.h"
+#include "tools/fuzz_model/fuzz_model_name.h"
 
 namespace {
 
@@ -29,22 +30,14 @@ class OneFileReader final : public ModelFileReader {
   std::string bytes_;
 };
 
-const char* NameFor(const uint8_t* data, size_t size) {
-  if (size >= 4 && std::memcmp(data, "glTF", 4) == 0) return "fuzz/model.glb";
-  if (size >= 4 && std::memcmp(data, "xof ", 4) == 0) return "fuzz/model.x";
-  size_t i = 0;
-  while (i < size && (data[i] == ' ' || data[i] == '\n' || data[i] == '\r' || data[i] == '\t')) ++i;
-  if (i < size && data[i] == '{') return "fuzz/model.gltf";
-  return "fuzz/model.obj";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  OneFileReader reader(NameFor(data, size), data, size);
+  const char* name = FuzzModelNameFor(data, size);
+  OneFileReader reader(name, data, size);
   ModelMesh mesh;
   std::string error;
-  if (!ImportModel(NameFor(data, size), &reader, &mesh, &error)) {
+  if (!ImportModel(name, &reader, &mesh, &error)) {
     if (error.empty() || !mesh.vertices.empty() || !mesh.triangles.empty()) abort();
     return 0;
   }

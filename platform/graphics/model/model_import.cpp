@@ -181,7 +181,7 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
 
 // The files the importer library must not see (see obj_index_check.h).
 std::string RefuseLeakingObj(const std::string& path, const std::string& bytes) {
-  return ModelFileReadAsObj(path, bytes) ? FindObjIndexPastVertices(bytes) : std::string();
+  return ModelFileReadAsObj(path, bytes) ? ObjFileRefusal(bytes, kModelMaxTriangles) : std::string();
 }
 
 // A file the importer may read as glTF, judged with the buffer files it
@@ -200,9 +200,32 @@ bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::st
   return error->empty();
 }
 
+// The library's scene of the file (owned by the importer), or null with the
+// reason in *error.
+const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, ModelFileSet* fileSet,
+                         ModelIOSystem::FileCheck check, std::string* error) {
+  KeepOnlyModelImporters(importer);
+  // The importer owns its file system and deletes it.
+  auto* files = new ModelIOSystem(fileSet, path, check);
+  importer.SetIOHandler(files);
+  importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
+  const aiScene* scene = importer.ReadFile(path, kImportSteps);
+  if (scene == nullptr) {
+    *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
+    if (error->empty()) *error = "the importer gave no scene";
+  }
+  return scene;
+}
+
 }  // namespace
 
 const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb)"; }
+
+bool ImporterGivesScene(const std::string& path, ModelFileReader* reader, std::string* error) {
+  ModelFileSet files(reader, kModelMaxInputBytes);
+  Assimp::Importer importer;
+  return ReadScene(importer, path, &files, nullptr, error) != nullptr;
+}
 
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
   ModelFileSet files(reader, kModelMaxInputBytes);
@@ -213,17 +236,8 @@ bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out,
   *out = ModelMesh{};
   if (!JudgeGltfBeforeImport(path, fileSet, error)) return false;
   Assimp::Importer importer;
-  KeepOnlyModelImporters(importer);
-  // The importer owns its file system and deletes it.
-  auto* files = new ModelIOSystem(fileSet, path, RefuseLeakingObj);
-  importer.SetIOHandler(files);
-  importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
-  const aiScene* scene = importer.ReadFile(path, kImportSteps);
-  if (scene == nullptr) {
-    *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
-    if (error->empty()) *error = "the importer gave no scene";
-    return false;
-  }
+  const aiScene* scene = ReadScene(importer, path, fileSet, RefuseLeakingObj, error);
+  if (scene == nullptr) return false;
   std::vector<int> embeddedSlots(scene->mNumTextures, -1);
   for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
     if (scene->mMaterials[i] != nullptr) {

@@ -28,3 +28,9 @@ const char* ModelFormatsRead();
 bool ImportModel(const std::string& path, ModelFileSet* files, ModelMesh* out, std::string* error);
 // The same, with a budget of kModelMaxInputBytes of its own.
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error);
+
+// What the importer library alone makes of a model file, called as
+// ImportModel calls it but without the kit's checks of the file's bytes:
+// whether it gives a scene (else its reason in *error). For the test that
+// holds those checks to the library.
+bool ImporterGivesScene(const std::string& path, ModelFileReader* reader, std::string* error);

@@ -3,150 +3,224 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics/model/obj_importer_lines.h"
+
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsObjBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsObjDigit(char c) { return c >= '0' && c <= '9'; }
+char ObjLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+bool ObjStartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
-    if (Lower(text[i]) != prefix[i]) return false;
+    if (ObjLower(text[i]) != prefix[i]) return false;
   return true;
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && StartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
+bool ObjEndsWithNoCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && ObjStartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-// The importer ends a line at a NUL and a form feed too.
-bool EndsALine(char c) { return IsLineEnd(c) || c == '\0' || c == '\f'; }
-
-// The lines of the file, ended where the importer ends them.
-std::vector<std::string_view> Lines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i <= bytes.size(); ++i) {
-    if (i < bytes.size() && !EndsALine(bytes[i])) continue;
-    lines.push_back(bytes.substr(start, i - start));
-    start = i + 1;
-  }
-  return lines;
+std::string AtLine(std::string_view bytes, const ObjImporterLine& line, const std::string& reason) {
+  return "line " + std::to_string(ObjFileLineAt(bytes, line.start)) + ": " + reason;
 }
 
-bool EndsInContinuation(std::string_view line) {
-  size_t end = line.size();
-  while (end > 0 && IsBlank(line[end - 1])) --end;
-  return end > 0 && line[end - 1] == '\\';
-}
+enum class VertexLine { None, One, ReadsPast };
 
-bool IsControl(char c) { return c != '\t' && uint8_t(c) < 0x20; }
-
-// How many of the line's parts, split at its other control characters,
-// hold a "v": only such a part can be read as a vertex line, whether or not
-// the importer ends a line there.
-size_t PartsWithV(std::string_view line) {
-  size_t count = 0;
-  bool v = false;
-  for (char c : line) {
-    if (IsControl(c)) {
-      count += v;
-      v = false;
-    } else {
-      v = v || c == 'v' || c == 'V';
-    }
-  }
-  return count + v;
-}
-
-// How many vertices the line may define, at most. The importer takes a
-// line "v" and a blank for a vertex when it holds 3, 4 or 6 numbers (a
-// word starting with a digit, a sign, "nan" or "inf"). A line it may read
-// otherwise counts for the most it may define: one holding a control
-// character, a vertex for each of its parts that holds a "v"; a "v" line
-// carried on to the next, one.
-size_t VerticesAtMost(std::string_view line) {
-  bool control = false;
-  for (char c : line) control = control || IsControl(c);
-  if (control) return PartsWithV(line);
-  if (line.size() < 2 || line[0] != 'v' || !IsBlank(line[1])) return 0;
-  if (EndsInContinuation(line)) return 1;
+// Whether the parser takes the line for a vertex position: "v" and a blank,
+// then 3, 4 or 6 words starting with a digit, a sign, "nan" or "inf". A
+// lone backslash as the last word makes the library's count step over the
+// line's end into its buffer's leftovers.
+VertexLine ReadVertexLine(std::string_view text) {
+  if (text.size() < 2 || text[0] != 'v' || !IsObjBlank(text[1])) return VertexLine::None;
   size_t numbers = 0;
-  for (size_t i = 1; i < line.size();) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    const size_t word = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (word == i) break;
-    const std::string_view w = line.substr(word, i - word);
-    if (IsDigit(w[0]) || w[0] == '-' || w[0] == '+' || StartsWithNoCase(w, "nan") || StartsWithNoCase(w, "inf"))
+  size_t i = 1;
+  for (;;) {
+    if (text[i] == '\\' && i + 1 == text.size()) return VertexLine::ReadsPast;
+    while (i < text.size() && IsObjBlank(text[i])) ++i;
+    if (i == text.size()) break;
+    const std::string_view word = text.substr(i);
+    if (IsObjDigit(word[0]) || word[0] == '-' || word[0] == '+' || ObjStartsWithNoCase(word, "nan") ||
+        ObjStartsWithNoCase(word, "inf"))
       ++numbers;
+    while (i < text.size() && !IsObjBlank(text[i])) ++i;
+    while (i < text.size() && IsObjBlank(text[i])) ++i;
+    if (i == text.size()) break;
   }
-  return numbers == 3 || numbers == 4 || numbers == 6 ? 1 : 0;
+  return numbers == 3 || numbers == 4 || numbers == 6 ? VertexLine::One : VertexLine::None;
 }
 
-// The position indices of a plain face, line or point line ("f 1/2 -3//4
-// ..."): false for any other line, and for one with a word out of that
-// plain form.
-bool PlainFaceIndices(std::string_view line, std::vector<long>* indices) {
-  indices->clear();
-  if (line.empty() || (line[0] != 'f' && line[0] != 'l' && line[0] != 'p')) return false;
-  // The importer takes the whole first word for the keyword ("fx 9" is a
-  // face naming vertex 9).
-  size_t keywordEnd = 1;
-  while (keywordEnd < line.size() && !IsBlank(line[keywordEnd])) ++keywordEnd;
-  for (size_t i = keywordEnd; i < line.size();) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    if (i == line.size()) break;
-    const bool negative = line[i] == '-';
-    if (negative) ++i;
-    long value = 0;
-    int digits = 0;
-    for (; i < line.size() && IsDigit(line[i]); ++i, ++digits)
-      if (digits < 9) value = value * 10 + (line[i] - '0');
-    if (digits == 0 || digits > 9) return false;
-    // What follows the position: its texture and normal indices.
-    for (; i < line.size() && !IsBlank(line[i]); ++i)
-      if (!IsDigit(line[i]) && line[i] != '/' && !(line[i] == '-' && line[i - 1] == '/')) return false;
-    indices->push_back(negative ? -value : value);
+// What the library's atoi makes of the index word at text[i], which is
+// neither a blank nor a line end: a sign and digits, the value held to the
+// long range and then cut to an int. False when the word starts with a
+// vertical tab, which atoi skips, on past the line's end when nothing but
+// blanks follows.
+bool ReadAtoi(std::string_view text, size_t i, int* value) {
+  if (text[i] == '\v') return false;
+  const bool negative = text[i] == '-';
+  if (text[i] == '-' || text[i] == '+') ++i;
+  constexpr unsigned long long kLongMax = 0x7FFFFFFFFFFFFFFFull;
+  unsigned long long v = 0;
+  bool saturated = false;
+  for (; i < text.size() && IsObjDigit(text[i]); ++i) {
+    const unsigned digit = unsigned(text[i] - '0');
+    if (v > (kLongMax - digit) / 10) saturated = true;
+    else v = v * 10 + digit;
   }
-  return !indices->empty();
+  long long asLong = 0;
+  if (saturated) asLong = negative ? -0x7FFFFFFFFFFFFFFFll - 1 : 0x7FFFFFFFFFFFFFFFll;
+  else asLong = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+  *value = static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(asLong)));
+  return true;
 }
 
-}  // namespace
+enum class FaceRead { Read, ReadsPast, ZeroIndex };
 
-std::string FindObjIndexPastVertices(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::vector<std::string_view> lines = Lines(bytes);
-  size_t total = 0;
-  for (std::string_view line : lines) total += VerticesAtMost(line);
-  size_t sofar = 0;
-  std::vector<long> indices;
-  bool carried = false;
-  for (std::string_view line : lines) {
-    sofar += VerticesAtMost(line);
-    // A line carried on from the one before is part of that one.
-    const bool judged = !carried && !EndsInContinuation(line) && PlainFaceIndices(line, &indices);
-    carried = EndsInContinuation(line);
-    if (!judged) continue;
-    for (long index : indices) {
-      if (index > 0 && size_t(index) > total)
-        return "a face names vertex " + std::to_string(index) + " of the " + std::to_string(total) +
-               " the file defines";
-      if (index < 0 && size_t(-index) > sofar)
-        return "a face names vertex " + std::to_string(index) + ", before the first of the " +
-               std::to_string(sofar) + " defined above it";
+// The vertex positions of a face, line or point statement as the library's
+// reader takes them: the first word is the keyword, whatever follows its
+// first letter; then at each character a slash moves on to the texture
+// and then the normal index, a blank back to the position, and anything
+// else is read by atoi, the reader stepping on by the digits (and minus)
+// of the value read, not of the text. Relative indices count back from
+// `sofar`; the result is as the library stores it, an unsigned index.
+FaceRead ReadFacePositions(std::string_view text, long long sofar, std::vector<long long>* positions) {
+  positions->clear();
+  size_t i = 0;
+  while (i < text.size() && !IsObjBlank(text[i])) ++i;
+  while (i < text.size() && IsObjBlank(text[i])) ++i;
+  int part = 0;
+  while (i < text.size()) {
+    size_t step = 1;
+    if (text[i] == '/') {
+      ++part;
+    } else if (IsObjBlank(text[i])) {
+      part = 0;
+    } else {
+      int value = 0;
+      if (!ReadAtoi(text, i, &value)) return FaceRead::ReadsPast;
+      if (value == 0) return FaceRead::ZeroIndex;
+      if (value < 0) ++step;
+      for (int rest = value / 10; rest != 0; rest /= 10) ++step;
+      // A value past the normal index makes the reader skip to the line's
+      // end and then step on past it.
+      if (part > 2) return FaceRead::ReadsPast;
+      if (part == 0) positions->push_back(value > 0 ? value - 1 : sofar + value);
+    }
+    if (i + step > text.size()) return FaceRead::ReadsPast;
+    i += step;
+  }
+  return FaceRead::Read;
+}
+
+bool IsFaceStatement(std::string_view text) {
+  return !text.empty() && (text[0] == 'f' || text[0] == 'l' || text[0] == 'p');
+}
+
+// The parser skips every line of a free-form "cstype" section up to a line
+// whose first word is "end".
+class CurveSections {
+ public:
+  // Whether the parser reads the line as a statement of its own.
+  bool Parsed(std::string_view text) {
+    const std::string_view word = text.substr(0, FirstWordEnd(text));
+    if (inside_) {
+      inside_ = !(text[0] == 'e' && word == "end");
+      return false;
+    }
+    if (!text.empty() && text[0] == 'c') inside_ = word == "cstype";
+    return true;
+  }
+
+ private:
+  static size_t FirstWordEnd(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && !IsObjBlank(text[i])) ++i;
+    return i;
+  }
+  bool inside_ = false;
+};
+
+// The vertex positions the parser reads, or the reason the check cannot
+// tell.
+std::string CountVertices(std::string_view bytes, size_t* count) {
+  *count = 0;
+  ObjImporterLines lines(bytes);
+  ObjImporterLine line;
+  CurveSections sections;
+  while (lines.Next(&line)) {
+    if (line.text.empty() || !sections.Parsed(line.text)) continue;
+    switch (ReadVertexLine(line.text)) {
+      case VertexLine::One:
+        ++*count;
+        break;
+      case VertexLine::ReadsPast:
+        return AtLine(bytes, line, "a vertex line the importer would read past its end");
+      case VertexLine::None:
+        break;
     }
   }
   return "";
 }
 
+}  // namespace
+
+std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
+  if (ObjImporterMisreadsJoins(bytes))
+    return "a line joined to the next by a backslash in a file of " + std::to_string(kObjImporterBlockBytes >> 20) +
+           " MiB or more";
+  size_t total = 0;
+  std::string reason = CountVertices(bytes, &total);
+  if (!reason.empty()) return reason;
+  ObjImporterLines lines(bytes);
+  ObjImporterLine line;
+  CurveSections sections;
+  std::vector<long long> positions;
+  size_t sofar = 0;
+  size_t triangles = 0;
+  while (lines.Next(&line)) {
+    if (line.text.empty() || !sections.Parsed(line.text)) continue;
+    if (ReadVertexLine(line.text) == VertexLine::One) ++sofar;
+    if (!IsFaceStatement(line.text)) continue;
+    switch (ReadFacePositions(line.text, static_cast<long long>(sofar), &positions)) {
+      case FaceRead::Read:
+        break;
+      case FaceRead::ReadsPast:
+        return AtLine(bytes, line, "a face, line or point statement the importer would read past its end");
+      case FaceRead::ZeroIndex:
+        return AtLine(bytes, line, "a face, line or point statement with an index the importer reads as 0");
+    }
+    if (line.text[0] == 'l' && positions.size() == 1) return AtLine(bytes, line, "a line statement of one point");
+    for (long long index : positions) {
+      if (index < 0)
+        return AtLine(bytes, line, "a face names vertex " + std::to_string(index - static_cast<long long>(sofar)) +
+                                ", before the first of the " + std::to_string(sofar) + " defined above it");
+      if (static_cast<unsigned long long>(index) >= total)
+        return AtLine(bytes, line, "a face names vertex " + std::to_string(index + 1) + " of the " + std::to_string(total) +
+                                " the file defines");
+    }
+    if (line.text[0] == 'f' && positions.size() >= 3) triangles += positions.size() - 2;
+  }
+  if (triangles > maxTriangles)
+    return "the faces make " + std::to_string(triangles) + " triangles, over the " + std::to_string(maxTriangles) +
+           " allowed";
+  return "";
+}
+
 bool ModelFileReadAsObj(std::string_view path, std::string_view bytes) {
-  if (EndsWithNoCase(path, ".gltf") || EndsWithNoCase(path, ".glb")) return false;
-  if (EndsWithNoCase(path, ".obj")) return true;
-  size_t i = 0;
-  while (i < bytes.size() && (IsBlank(bytes[i]) || IsLineEnd(bytes[i]))) ++i;
-  return bytes.substr(0, 4) != "glTF" && (i == bytes.size() || bytes[i] != '{');
+  if (ObjEndsWithNoCase(path, ".obj")) return true;
+  if (ObjEndsWithNoCase(path, ".gltf") || ObjEndsWithNoCase(path, ".glb")) return false;
+  // The library lowers the letters of the first 200 bytes and drops their
+  // NULs, then looks for each keyword's first appearance.
+  std::string head;
+  for (char c : bytes.substr(0, 200))
+    if (c != '\0') head.push_back(ObjLower(c));
+  for (std::string_view keyword : {"mtllib", "usemtl", "v ", "vt ", "vn ", "o ", "g ", "s ", "f "}) {
+    const size_t at = head.find(keyword);
+    if (at == std::string::npos) continue;
+    const char before = at > 0 ? head[at - 1] : ' ';
+    if (before >= 'a' && before <= 'z') continue;
+    return true;
+  }
+  return false;
 }
