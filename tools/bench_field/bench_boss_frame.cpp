@@ -10,9 +10,9 @@
 // guarded by small snakes and a level-2 fox boss held in its lightning, the
 // last area's bosses at their heaviest (Sorane's last spell in its storm, the
 // mask in its stream), and
-// about 300 blocks, with the HUD. Each frame is timed twice
-// over: with drawing off (the kit's test control) it is the game's own
-// logic; with drawing on, the difference is the draw submission.
+// about 300 blocks, with the HUD. The frame is timed with drawing off (the
+// kit's test control: the game's own logic) and then drawn, flip included,
+// as the whole frame a player waits for.
 #include "bench_boss_frame.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +44,9 @@ constexpr int kEnemies = 100;
 constexpr int kBlockColumns = 30;
 constexpr int kBlockRows = 10;  // 300 blocks
 constexpr int kTimedFrames = 600;
+// Fewer drawn frames than logic ones: the drawn run stays within a minute
+// on one core while still giving its p95 from 300 frames.
+constexpr int kDrawnFrames = 300;
 
 // The gimmicks among the enemies, each kept at its count: type, level,
 // how many, p4..p7, and whether they stand round the player (their corner
@@ -529,8 +532,13 @@ struct BossFrame {
   // Heap allocations made inside the field's frame, over every Run.
   long updateAllocations = 0;
 
-  // One frame; the time of the game's work in milliseconds.
-  double Run() {
+  struct FrameTimes {
+    double logic;  // the game's work, its draw calls included
+    double whole;  // with the flip, where the renderer rasterises the queued draws
+  };
+
+  // One frame, timed in milliseconds.
+  FrameTimes Run() {
     const auto start = std::chrono::steady_clock::now();
     MoveUnbuiltKinds();
     const long allocationsBefore = HeapAllocations();
@@ -538,11 +546,13 @@ struct BossFrame {
     updateAllocations += HeapAllocations() - allocationsBefore;
     const auto end = std::chrono::steady_clock::now();
     KitFlipScreen();
+    const auto flipped = std::chrono::steady_clock::now();
     HoldShots();
     HoldDoll();
     HoldFox();
     HoldEnemies();
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return FrameTimes{std::chrono::duration<double, std::milli>(end - start).count(),
+                      std::chrono::duration<double, std::milli>(flipped - start).count()};
   }
 
   int LiveShots() {
@@ -571,18 +581,24 @@ void BM_BossFrame(benchmark::State& state) {
   for (auto _ : state) {
     BossFrame boss(true, true, state.range(0) != 0, state.range(0) != 0);
     std::vector<double> logic;
-    std::vector<double> total;
+    std::vector<double> drawn;
     KitTestSetDrawing(false);
-    for (int i = 0; i < kTimedFrames; ++i) logic.push_back(boss.Run());
+    for (int i = 0; i < kTimedFrames; ++i) logic.push_back(boss.Run().logic);
     KitTestSetDrawing(true);
-    for (int i = 0; i < kTimedFrames; ++i) total.push_back(boss.Run());
+    const uint64_t coveredBefore = KitTestCoveredPixels();
+    for (int i = 0; i < kDrawnFrames; ++i) drawn.push_back(boss.Run().whole);
+    const double pixelsPerFrame = double(KitTestCoveredPixels() - coveredBefore) / kDrawnFrames;
     const double logicMedian = Percentile(logic, 0.5);
-    const double logicP95 = Percentile(logic, 0.95);
-    state.counters["update_allocs_per_frame"] = double(boss.updateAllocations) / double(2 * kTimedFrames);
+    const double drawnMedian = Percentile(drawn, 0.5);
+    state.counters["update_allocs_per_frame"] =
+        double(boss.updateAllocations) / double(kTimedFrames + kDrawnFrames);
     state.counters["logic_median_ms"] = logicMedian;
-    state.counters["logic_p95_ms"] = logicP95;
-    state.counters["draw_median_ms"] = Percentile(total, 0.5) - logicMedian;
-    state.counters["draw_p95_ms"] = Percentile(total, 0.95) - logicP95;
+    state.counters["logic_p95_ms"] = Percentile(logic, 0.95);
+    // The whole drawn frame: the logic, the draw calls and the flip.
+    state.counters["drawn_median_ms"] = drawnMedian;
+    state.counters["drawn_p95_ms"] = Percentile(drawn, 0.95);
+    state.counters["covered_px_per_frame"] = pixelsPerFrame;
+    if (pixelsPerFrame > 0) state.counters["ns_per_covered_px"] = (drawnMedian - logicMedian) * 1e6 / pixelsPerFrame;
     state.counters["live_shots"] = boss.LiveShots();
     state.counters["enemies"] = static_cast<double>(boss.field.enemies.size());
     state.counters["blocks"] = static_cast<double>(boss.field.blocks.size());
@@ -654,7 +670,7 @@ int ProfileBossFrame(int frames) {
     long warmUpAllocations = 0;
     for (int i = 0; i < frames; ++i) {
       if (i == kWarmUpFrames) warmUpAllocations = boss.updateAllocations;
-      logic.push_back(boss.Run());
+      logic.push_back(boss.Run().logic);
     }
     const char* which = run.which;
     std::printf("boss frame%s, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",
