@@ -624,6 +624,7 @@ int CheckBossFrame(int frames) {
   kit_harness::TempDir dir;
   if (!StartedWithSheets(kit, dir)) return 1;
   BossFrame boss;
+  const uint64_t coveredBefore = KitTestCoveredPixels();
   for (int i = 0; i < frames; ++i) {
     KitTestSetDrawing(i % 2 == 0);
     boss.Run();
@@ -643,8 +644,10 @@ int CheckBossFrame(int frames) {
     }
   }
   KitTestSetDrawing(true);
-  std::printf("boss frame: %d frames with %d shots, %d enemies, %d blocks\n", frames, kLiveShots, kEnemies,
-              kBlockColumns * kBlockRows);
+  const int drawnFrames = (frames + 1) / 2;
+  std::printf("boss frame: %d frames with %d shots, %d enemies, %d blocks; %.0f pixels covered per drawn frame\n",
+              frames, kLiveShots, kEnemies, kBlockColumns * kBlockRows,
+              double(KitTestCoveredPixels() - coveredBefore) / double(drawnFrames > 0 ? drawnFrames : 1));
   return 0;
 }
 
