@@ -44,9 +44,10 @@ constexpr int kEnemies = 100;
 constexpr int kBlockColumns = 30;
 constexpr int kBlockRows = 10;  // 300 blocks
 constexpr int kTimedFrames = 600;
-// Fewer drawn frames than logic ones: the drawn run stays within a minute
-// on one core while still giving its p95 from 300 frames.
-constexpr int kDrawnFrames = 300;
+// Fewer drawn frames than logic ones: on SDL's software renderer a drawn
+// frame takes a few hundred milliseconds, and both runs together stay
+// within a minute on one core.
+constexpr int kDrawnFrames = 40;
 
 // The gimmicks among the enemies, each kept at its count: type, level,
 // how many, p4..p7, and whether they stand round the player (their corner
@@ -129,18 +130,33 @@ constexpr uint8_t kFacePlayer = 4;  // the spawn facing that turns it to the pla
 
 constexpr int kSheetSide = 512;
 
+// The effect-table entries of the pickups' orb pictures, which the game
+// draws whole (six trail copies and the core for each orb), at 10 to 30
+// pixels a side; the largest size stands for them all.
+constexpr int kOrbEffectSheets[] = {21, 22, 23, 24, 25, 26, 27, 28, 29, 73, 74, 75};
+constexpr int kOrbSide = 30;
+
+// A side x side half-transparent picture, written into dir and loaded; -1
+// when either failed.
+KitHandle LoadPatternPicture(const kit_harness::TempDir& dir, const std::string& name, int side) {
+  std::vector<uint32_t> argb(size_t(side) * side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      argb[size_t(y) * side + x] = uint32_t((x ^ y) & 0x40 ? 0xE0 : 0x50) << 24 | uint32_t(x & 0xFF) << 16 |
+                                   uint32_t(y & 0xFF) << 8 | 0x90;
+  const std::string path = dir.File(name);
+  if (!kit_harness::WritePng(path, argb.data(), side, side)) return -1;
+  return KitLoadImage(path.c_str());
+}
+
 // One half-transparent sheet in every entry of the sprite, shot, effect,
-// block and HUD tables, so that everything that draws draws pixels.
+// block and HUD tables, so that everything that draws draws pixels; the
+// pictures drawn whole at a fixed small size (the orbs) get one of that
+// size, or each of their copies would cover a whole sheet.
 bool LoadSheets(const kit_harness::TempDir& dir) {
-  std::vector<uint32_t> argb(size_t(kSheetSide) * kSheetSide);
-  for (int y = 0; y < kSheetSide; ++y)
-    for (int x = 0; x < kSheetSide; ++x)
-      argb[size_t(y) * kSheetSide + x] = uint32_t((x ^ y) & 0x40 ? 0xE0 : 0x50) << 24 | uint32_t(x & 0xFF) << 16 |
-                                         uint32_t(y & 0xFF) << 8 | 0x90;
-  const std::string path = dir.File("sheet.png");
-  if (!kit_harness::WritePng(path, argb.data(), kSheetSide, kSheetSide)) return false;
-  const KitHandle handle = KitLoadImage(path.c_str());
-  if (handle <= 0) return false;
+  const KitHandle handle = LoadPatternPicture(dir, "sheet.png", kSheetSide);
+  const KitHandle orb = LoadPatternPicture(dir, "orb.png", kOrbSide);
+  if (handle <= 0 || orb <= 0) return false;
   GameState& game = Game();
   const auto fill = [handle](auto& table) {
     for (KitHandle& entry : table) entry = handle;
@@ -153,6 +169,7 @@ bool LoadSheets(const kit_harness::TempDir& dir) {
   fill(game.uiSheets);
   fill(game.effectSheets);
   fill(game.particleSheets);
+  for (const int entry : kOrbEffectSheets) game.effectSheets[entry] = orb;
   game.tileBrightness = 255;
   return true;
 }
