@@ -12,6 +12,8 @@ SDL_Renderer* KitRenderer();
 SDL_Window* KitWindow();
 // The 1024x768 texture every draw goes to; the flip presents it.
 SDL_Texture* KitBackBuffer();
+constexpr int kKitBackBufferWidth = 1024;
+constexpr int kKitBackBufferHeight = 768;
 
 // Module start and stop, called by KitInit (in this order) and KitEnd (in
 // reverse). Each returns 0 or -1 and prints what failed on stderr.

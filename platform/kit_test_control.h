@@ -51,3 +51,8 @@ size_t KitTestQueuedRandomLeft();
 // benchmark can time the game's own work apart from the renderer's. On by
 // default; KitTestReset turns it back on.
 void KitTestSetDrawing(bool on);
+// The back-buffer pixels the picture draws have covered since the program
+// started: each draw's destination (turned with the cell) clipped to the
+// back buffer, its area summed. Benchmarks hold their time
+// against it; invisible draws and drawing off add nothing.
+uint64_t KitTestCoveredPixels();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/graphics/cell_corners.h"
 #include "platform/graphics/graphics_state.h"
 #include "platform/graphics/picture.h"
 #include "platform/kit_internal.h"
@@ -56,12 +57,15 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
   SDL_Renderer* renderer = KitRenderer();
   int result;
   if (placement.angleDegrees == 0 && !placement.flipY) {
+    KitGfx().coveredPixels += KitClippedArea(KitPlainCorners(dest));
     result = SDL_RenderCopyF(renderer, texture, &from, &dest);
   } else {
     // Turned about the centre of the whole cell, wherever the clipped part
     // lies.
     const SDL_FPoint centre{placement.x + float(width) * placement.scaleX / 2 - dest.x,
                             placement.y + float(height) * placement.scaleY / 2 - dest.y};
+    KitGfx().coveredPixels += KitClippedArea(
+        KitTurnCorners(dest, SDL_FPoint{dest.x + centre.x, dest.y + centre.y}, placement.angleDegrees));
     result = SDL_RenderCopyExF(renderer, texture, &from, &dest, placement.angleDegrees, &centre,
                                placement.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   }

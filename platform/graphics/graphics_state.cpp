@@ -68,6 +68,8 @@ int KitSetDrawBrightness(int red, int green, int blue) {
 
 void KitTestSetDrawing(bool on) { KitGfx().drawingOff = !on; }
 
+uint64_t KitTestCoveredPixels() { return KitGfx().coveredPixels; }
+
 void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha) {
   const KitDrawState& d = KitGfx().draw;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;

@@ -29,6 +29,8 @@ struct KitGraphicsModule {
   // The 3D backdrop's camera, clip range and lighting.
   ModelCameraState camera;
   bool drawingOff = false;  // a test control: every draw invisible
+  // Back-buffer pixels the picture draws have covered (KitTestCoveredPixels).
+  uint64_t coveredPixels = 0;
   // Pictures first uploaded in this frame, which keep their decoded pixels
   // until the flip (KitPicture::ReleaseKeptPixels).
   std::vector<KitPicture*> keptPixels;

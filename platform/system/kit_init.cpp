@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
+constexpr int kScreenWidth = kKitBackBufferWidth;
+constexpr int kScreenHeight = kKitBackBufferHeight;
 
 bool Headless() { return Kit().testActive && Kit().test.headless; }
 

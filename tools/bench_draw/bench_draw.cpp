@@ -1,7 +1,7 @@
 // Draws a field-like frame on the headless software renderer: 2,000 small
 // sprites cut from a few sheets (some mirrored, some tinted), 200 additive
 // glows turned and scaled, a few lines of text, then the flip. Reports
-// frames per second.
+// frames per second and the pixels the pictures cover.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 #include "platform/kit_trace.h"
+#include "tools/bench_coverage/covered_counters.h"
 
 namespace {
 
@@ -87,8 +88,10 @@ void BM_FieldFrame(benchmark::State& state) {
   }
   KitTraceSetEnabled(false);
   int frame = 0;
+  const CoveredPixelCounter covered;
   for (auto _ : state) DrawFrame(scene, frame++);
   state.counters["fps"] = benchmark::Counter(double(frame), benchmark::Counter::kIsRate);
+  covered.Report(state, frame);
 }
 BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -10,9 +10,9 @@
 // guarded by small snakes and a level-2 fox boss held in its lightning, the
 // last area's bosses at their heaviest (Sorane's last spell in its storm, the
 // mask in its stream), and
-// about 300 blocks, with the HUD. Each frame is timed twice
-// over: with drawing off (the kit's test control) it is the game's own
-// logic; with drawing on, the difference is the draw submission.
+// about 300 blocks, with the HUD. The frame is timed with drawing off (the
+// kit's test control: the game's own logic) and then drawn, flip included,
+// as the whole frame a player waits for.
 #include "bench_boss_frame.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +44,10 @@ constexpr int kEnemies = 100;
 constexpr int kBlockColumns = 30;
 constexpr int kBlockRows = 10;  // 300 blocks
 constexpr int kTimedFrames = 600;
+// Fewer drawn frames than logic ones: on SDL's software renderer a drawn
+// frame takes a few hundred milliseconds, and both runs together stay
+// within a minute on one core.
+constexpr int kDrawnFrames = 40;
 
 // The gimmicks among the enemies, each kept at its count: type, level,
 // how many, p4..p7, and whether they stand round the player (their corner
@@ -126,18 +130,33 @@ constexpr uint8_t kFacePlayer = 4;  // the spawn facing that turns it to the pla
 
 constexpr int kSheetSide = 512;
 
+// The effect-table entries of the pickups' orb pictures, which the game
+// draws whole (six trail copies and the core for each orb), at 10 to 30
+// pixels a side; the largest size stands for them all.
+constexpr int kOrbEffectSheets[] = {21, 22, 23, 24, 25, 26, 27, 28, 29, 73, 74, 75};
+constexpr int kOrbSide = 30;
+
+// A side x side half-transparent picture, written into dir and loaded; -1
+// when either failed.
+KitHandle LoadPatternPicture(const kit_harness::TempDir& dir, const std::string& name, int side) {
+  std::vector<uint32_t> argb(size_t(side) * side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      argb[size_t(y) * side + x] = uint32_t((x ^ y) & 0x40 ? 0xE0 : 0x50) << 24 | uint32_t(x & 0xFF) << 16 |
+                                   uint32_t(y & 0xFF) << 8 | 0x90;
+  const std::string path = dir.File(name);
+  if (!kit_harness::WritePng(path, argb.data(), side, side)) return -1;
+  return KitLoadImage(path.c_str());
+}
+
 // One half-transparent sheet in every entry of the sprite, shot, effect,
-// block and HUD tables, so that everything that draws draws pixels.
+// block and HUD tables, so that everything that draws draws pixels; the
+// pictures drawn whole at a fixed small size (the orbs) get one of that
+// size, or each of their copies would cover a whole sheet.
 bool LoadSheets(const kit_harness::TempDir& dir) {
-  std::vector<uint32_t> argb(size_t(kSheetSide) * kSheetSide);
-  for (int y = 0; y < kSheetSide; ++y)
-    for (int x = 0; x < kSheetSide; ++x)
-      argb[size_t(y) * kSheetSide + x] = uint32_t((x ^ y) & 0x40 ? 0xE0 : 0x50) << 24 | uint32_t(x & 0xFF) << 16 |
-                                         uint32_t(y & 0xFF) << 8 | 0x90;
-  const std::string path = dir.File("sheet.png");
-  if (!kit_harness::WritePng(path, argb.data(), kSheetSide, kSheetSide)) return false;
-  const KitHandle handle = KitLoadImage(path.c_str());
-  if (handle <= 0) return false;
+  const KitHandle handle = LoadPatternPicture(dir, "sheet.png", kSheetSide);
+  const KitHandle orb = LoadPatternPicture(dir, "orb.png", kOrbSide);
+  if (handle <= 0 || orb <= 0) return false;
   GameState& game = Game();
   const auto fill = [handle](auto& table) {
     for (KitHandle& entry : table) entry = handle;
@@ -150,6 +169,7 @@ bool LoadSheets(const kit_harness::TempDir& dir) {
   fill(game.uiSheets);
   fill(game.effectSheets);
   fill(game.particleSheets);
+  for (const int entry : kOrbEffectSheets) game.effectSheets[entry] = orb;
   game.tileBrightness = 255;
   return true;
 }
@@ -529,8 +549,13 @@ struct BossFrame {
   // Heap allocations made inside the field's frame, over every Run.
   long updateAllocations = 0;
 
-  // One frame; the time of the game's work in milliseconds.
-  double Run() {
+  struct FrameTimes {
+    double logic;  // the game's work, its draw calls included
+    double whole;  // with the flip, where the renderer rasterises the queued draws
+  };
+
+  // One frame, timed in milliseconds.
+  FrameTimes Run() {
     const auto start = std::chrono::steady_clock::now();
     MoveUnbuiltKinds();
     const long allocationsBefore = HeapAllocations();
@@ -538,11 +563,13 @@ struct BossFrame {
     updateAllocations += HeapAllocations() - allocationsBefore;
     const auto end = std::chrono::steady_clock::now();
     KitFlipScreen();
+    const auto flipped = std::chrono::steady_clock::now();
     HoldShots();
     HoldDoll();
     HoldFox();
     HoldEnemies();
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return FrameTimes{std::chrono::duration<double, std::milli>(end - start).count(),
+                      std::chrono::duration<double, std::milli>(flipped - start).count()};
   }
 
   int LiveShots() {
@@ -571,18 +598,24 @@ void BM_BossFrame(benchmark::State& state) {
   for (auto _ : state) {
     BossFrame boss(true, true, state.range(0) != 0, state.range(0) != 0);
     std::vector<double> logic;
-    std::vector<double> total;
+    std::vector<double> drawn;
     KitTestSetDrawing(false);
-    for (int i = 0; i < kTimedFrames; ++i) logic.push_back(boss.Run());
+    for (int i = 0; i < kTimedFrames; ++i) logic.push_back(boss.Run().logic);
     KitTestSetDrawing(true);
-    for (int i = 0; i < kTimedFrames; ++i) total.push_back(boss.Run());
+    const uint64_t coveredBefore = KitTestCoveredPixels();
+    for (int i = 0; i < kDrawnFrames; ++i) drawn.push_back(boss.Run().whole);
+    const double pixelsPerFrame = double(KitTestCoveredPixels() - coveredBefore) / kDrawnFrames;
     const double logicMedian = Percentile(logic, 0.5);
-    const double logicP95 = Percentile(logic, 0.95);
-    state.counters["update_allocs_per_frame"] = double(boss.updateAllocations) / double(2 * kTimedFrames);
+    const double drawnMedian = Percentile(drawn, 0.5);
+    state.counters["update_allocs_per_frame"] =
+        double(boss.updateAllocations) / double(kTimedFrames + kDrawnFrames);
     state.counters["logic_median_ms"] = logicMedian;
-    state.counters["logic_p95_ms"] = logicP95;
-    state.counters["draw_median_ms"] = Percentile(total, 0.5) - logicMedian;
-    state.counters["draw_p95_ms"] = Percentile(total, 0.95) - logicP95;
+    state.counters["logic_p95_ms"] = Percentile(logic, 0.95);
+    // The whole drawn frame: the logic, the draw calls and the flip.
+    state.counters["drawn_median_ms"] = drawnMedian;
+    state.counters["drawn_p95_ms"] = Percentile(drawn, 0.95);
+    state.counters["covered_px_per_frame"] = pixelsPerFrame;
+    if (pixelsPerFrame > 0) state.counters["ns_per_covered_px"] = (drawnMedian - logicMedian) * 1e6 / pixelsPerFrame;
     state.counters["live_shots"] = boss.LiveShots();
     state.counters["enemies"] = static_cast<double>(boss.field.enemies.size());
     state.counters["blocks"] = static_cast<double>(boss.field.blocks.size());
@@ -608,6 +641,7 @@ int CheckBossFrame(int frames) {
   kit_harness::TempDir dir;
   if (!StartedWithSheets(kit, dir)) return 1;
   BossFrame boss;
+  const uint64_t coveredBefore = KitTestCoveredPixels();
   for (int i = 0; i < frames; ++i) {
     KitTestSetDrawing(i % 2 == 0);
     boss.Run();
@@ -627,8 +661,10 @@ int CheckBossFrame(int frames) {
     }
   }
   KitTestSetDrawing(true);
-  std::printf("boss frame: %d frames with %d shots, %d enemies, %d blocks\n", frames, kLiveShots, kEnemies,
-              kBlockColumns * kBlockRows);
+  const int drawnFrames = (frames + 1) / 2;
+  std::printf("boss frame: %d frames with %d shots, %d enemies, %d blocks; %.0f pixels covered per drawn frame\n",
+              frames, kLiveShots, kEnemies, kBlockColumns * kBlockRows,
+              double(KitTestCoveredPixels() - coveredBefore) / double(drawnFrames > 0 ? drawnFrames : 1));
   return 0;
 }
 
@@ -654,7 +690,7 @@ int ProfileBossFrame(int frames) {
     long warmUpAllocations = 0;
     for (int i = 0; i < frames; ++i) {
       if (i == kWarmUpFrames) warmUpAllocations = boss.updateAllocations;
-      logic.push_back(boss.Run());
+      logic.push_back(boss.Run().logic);
     }
     const char* which = run.which;
     std::printf("boss frame%s, drawing off: %d frames, logic median %.4f ms, p95 %.4f ms, %.1f allocations per frame\n",

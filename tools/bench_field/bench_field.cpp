@@ -27,6 +27,7 @@
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 #include "platform/kit_trace.h"
+#include "tools/bench_coverage/covered_counters.h"
 
 // The counting operator new below hands out malloc'd memory, which the
 // matching delete frees; GCC cannot see the pairing once they inline.
@@ -137,6 +138,7 @@ void BM_FieldEffects(benchmark::State& state) {
   for (; spawned < kLiveEffects; ++spawned) Spawn(field, spawned);
   long updateAllocations = 0;
   long frames = 0;
+  const CoveredPixelCounter covered;
   for (auto _ : state) {
     KitClearScreen();
     field.explosions.Walk([&](Explosion& effect) {
@@ -153,6 +155,7 @@ void BM_FieldEffects(benchmark::State& state) {
   }
   state.counters["update_allocs_per_frame"] = double(updateAllocations) / double(frames > 0 ? frames : 1);
   state.counters["effects_replaced"] = double(spawned - kLiveEffects);
+  covered.Report(state, frames);
 }
 // 1: every sheet loaded, so the software renderer draws every cell; 0: the
 // tables empty, so each draw call returns at once and the figure is the
@@ -202,6 +205,7 @@ void BM_DebrisSlashesAndOrbs(benchmark::State& state) {
   int spawned = 0;
   for (int kind = 0; kind < 3; ++kind)
     for (int i = 0; i < kTargets[kind]; ++i) SpawnOfKind(field, kind, spawned++);
+  const CoveredPixelCounter covered;
   for (auto _ : state) {
     KitClearScreen();
     field.explosions.Walk([&](Explosion& effect) { effect.Update(&field); });
@@ -213,6 +217,7 @@ void BM_DebrisSlashesAndOrbs(benchmark::State& state) {
     KitFlipScreen();
   }
   state.counters["effects_replaced"] = double(spawned - kDebris - kStrips - kOrbs);
+  covered.Report(state, state.iterations());
 }
 BENCHMARK(BM_DebrisSlashesAndOrbs)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
