@@ -5,7 +5,7 @@
 #include "app/nemesis.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
-#include "field/effects/explosion.h"
+#include "field/effects/explosions/explosion.h"
 #include "field/scene_field.h"
 #include "scenes/scene_area_select.h"
 #include "scenes/scene_customize.h"

@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet_kind.h"

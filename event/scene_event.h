@@ -8,7 +8,7 @@
 
 #include "core/scene_base.h"
 #include "event/event_script.h"
-#include "field/effects/explosion.h"
+#include "field/effects/explosions/explosion.h"
 
 class Nemesis;
 

@@ -13,7 +13,7 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
-#include "field/effects/front_effect_type.h"
+#include "field/effects/front/front_effect_type.h"
 #include "field/scene_field.h"
 #include "field/stage/stage_file.h"
 #include "platform/kit_system.h"

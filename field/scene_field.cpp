@@ -12,7 +12,7 @@
 #include "enemy/enemy.h"
 #include "enemy/enemy_type.h"
 #include "event/event_script.h"
-#include "field/effects/front_effect_type.h"
+#include "field/effects/front/front_effect_type.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/stage/stage_file.h"
 #include "platform/kit_audio.h"

@@ -3,7 +3,7 @@
 #include "core/game_state.h"
 #include "core/progress.h"
 #include "core/sound.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
 

@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
-#include "field/effects/front_effect_type.h"
+#include "field/effects/front/front_effect_type.h"
 #include "field/pickups/drop_item_kind.h"
 #include "platform/kit_system.h"
 #include "player/player.h"

@@ -7,7 +7,7 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_traits.h"
-#include "field/effects/front_effect_type.h"
+#include "field/effects/front/front_effect_type.h"
 #include "field/overlays/field_overlay_window.h"
 #include "platform/kit_system.h"
 #include "player/player.h"

@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "core/input_action.h"
 #include "core/sound.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 
 namespace player_support {

@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "platform/kit_system.h"
 #include "scenes/menu_frame.h"
 #include "scenes/scene_customize.h"

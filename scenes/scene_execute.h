@@ -8,7 +8,7 @@
 
 #include "core/scene_base.h"
 #include "core/scene_resources.h"
-#include "field/effects/explosion.h"
+#include "field/effects/explosions/explosion.h"
 #include "platform/kit_types.h"
 
 // Entries per column.

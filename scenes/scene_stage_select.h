@@ -12,7 +12,7 @@
 #include "core/mansion_map_tables.h"
 #include "core/scene_base.h"
 #include "core/scene_resources.h"
-#include "field/effects/explosion.h"
+#include "field/effects/explosions/explosion.h"
 #include "scenes/mansion_walker.h"
 #include "platform/kit_types.h"
 

@@ -5,7 +5,7 @@
 #include "core/progress.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "platform/kit_system.h"
 #include "scenes/mansion_shop.h"
 #include "scenes/menu_frame.h"

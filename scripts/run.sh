@@ -47,7 +47,15 @@ fi
 targets=(mistchaser replay)
 [ $# -ge 1 ] || targets+=(demo_data)
 if [ -f "$build/build.ninja" ]; then
-  ninja -C "$build" "${targets[@]}" | { grep -v '^ninja: \(Entering directory\|no work to do\)' || true; }
+  # Quiet when there is nothing to build: the directory line, "no work to
+  # do" and the globbed directories' re-check (which ninja runs on every
+  # start) are dropped; the re-check line is kept back and shown only when
+  # a real build step follows it, so a build's progress and errors show as
+  # ninja prints them.
+  ninja -C "$build" "${targets[@]}" | awk '
+    /^ninja: (Entering directory|no work to do)/ { next }
+    /^\[[0-9]+\/[0-9]+\] Re-checking globbed directories\.\.\.$/ { held = $0; next }
+    { if (held != "") { print held; held = "" } print; fflush() }'
 else
   cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 fi

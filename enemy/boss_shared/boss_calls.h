@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/sound.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "player/shots/bullet_kind.h"
 

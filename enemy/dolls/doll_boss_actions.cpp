@@ -13,7 +13,7 @@
 #include "enemy/boss_shared/boss_calls.h"
 #include "enemy/dolls/doll_boss.h"
 #include "enemy/enemy.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"

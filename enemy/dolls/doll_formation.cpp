@@ -18,7 +18,7 @@
 #include "enemy/dolls/doll_formation.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/shots/bullet_kind.h"

@@ -13,7 +13,7 @@
 #include "enemy/dolls/nerine.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 #include "player/player.h"

@@ -13,7 +13,7 @@
 #include "enemy/fairies/circle_fairy_look.h"
 #include "enemy/fairies/fairy_behaviours.h"
 #include "enemy/fairies/fairy_support.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/entity.h"
 #include "field/field_world.h"
 #include "player/player.h"

@@ -8,7 +8,7 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/fairies/fairy_support.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/entity.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"

@@ -11,7 +11,7 @@
 #include "enemy/enemy.h"
 #include "enemy/fairies/fairy_behaviours.h"
 #include "enemy/fairies/fairy_support.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/entity.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"

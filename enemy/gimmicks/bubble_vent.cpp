@@ -2,7 +2,7 @@
 // (an effect request, which the field shows as nothing).
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 
 bool UpdateBubbleVent(Enemy& vent, FieldWorld& field) {

@@ -3,7 +3,7 @@
 #include "core/progress_rules.h"
 #include "enemy/gimmicks/gimmick_behaviours.h"
 #include "enemy/gimmicks/gimmick_support.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 

@@ -15,7 +15,7 @@
 #include "enemy/enemy_type.h"
 #include "enemy/haunts/haunt_behaviours.h"
 #include "enemy/haunts/haunt_blast.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

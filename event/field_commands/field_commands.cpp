@@ -16,7 +16,7 @@
 #include "event/event_commands.h"
 #include "event/event_script.h"
 #include "event/field_commands/event_enemy_tables.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/scene_field.h"
 #include "platform/kit_system.h"
 

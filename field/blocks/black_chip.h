@@ -1,5 +1,5 @@
 // A black box of the stage grid (codes 241 to 248) that hides part of the
-// stage; see field/effects/dark_fill.h for the sizes.
+// stage; see field/effects/darkness/dark_fill.h for the sizes.
 #pragma once
 #include <cstdint>
 

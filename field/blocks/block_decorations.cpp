@@ -2,7 +2,7 @@
 // (241-250) made as blocks.
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
-#include "field/effects/dark_fill.h"
+#include "field/effects/darkness/dark_fill.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 

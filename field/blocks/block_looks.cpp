@@ -2,7 +2,7 @@
 // the decorations and the dark fills.
 #include "field/blocks/block.h"
 #include "field/blocks/block_draw.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "field/blocks/block.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 
 namespace block_support {

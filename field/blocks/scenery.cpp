@@ -5,7 +5,7 @@
 #include "field/blocks/bg.h"
 #include "field/blocks/bg_chip.h"
 #include "field/blocks/black_chip.h"
-#include "field/effects/dark_fill.h"
+#include "field/effects/darkness/dark_fill.h"
 #include "platform/kit_graphics.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "event/event_script.h"
-#include "field/effects/front_effect_type.h"
+#include "field/effects/front/front_effect_type.h"
 #include "field/overlays/field_overlay_window.h"
 #include "field/scene_field.h"
 #include "platform/kit_graphics.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "field/effects/front_effect_type.h"
+#include "field/effects/front/front_effect_type.h"
 #include "field/scene_field.h"
 #include "platform/kit_files.h"
 #include "platform/kit_system.h"

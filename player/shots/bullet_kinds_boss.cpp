@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "field/effects/front_effect_type.h"
+#include "field/effects/front/front_effect_type.h"
 #include "field/entity.h"
 #include "field/field_world.h"
 #include "player/shots/bullet.h"

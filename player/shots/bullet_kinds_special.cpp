@@ -11,7 +11,7 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_traits.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

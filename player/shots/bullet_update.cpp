@@ -7,7 +7,7 @@
 #include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/sound.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "player/shots/bullet.h"

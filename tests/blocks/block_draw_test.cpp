@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "block_trace.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_test_control.h"
 

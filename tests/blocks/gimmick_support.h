@@ -8,7 +8,7 @@
 #include "block_trace.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/scene_field.h"
 
 inline std::vector<const Explosion*> EffectsOf(SceneField& field, ExplosionType type) {

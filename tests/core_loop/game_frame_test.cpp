@@ -11,7 +11,7 @@
 #include "app/nemesis.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
-#include "field/effects/explosion.h"
+#include "field/effects/explosions/explosion.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

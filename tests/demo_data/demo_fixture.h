@@ -144,6 +144,39 @@ inline int IntoTheFirstStageFromTheFirstSlot(kit_harness::InputScript& input) {
   return kFieldStart;
 }
 
+// Stage 1-1 walked as a new player walks it, from the field's first frame
+// `start`: right held, and the jump (button 2) held for 16 frames of every
+// `period`, on no timing of the stage's, for 900 frames: long enough for
+// any period to bring her to the right wall, where she stands in the exit
+// door at x 3145. Then 60 frames of right alone, so she has landed there.
+// Returns the frame after the walk.
+constexpr int kRhythmJumpHeld = 16;
+constexpr int kRhythmWalkFrames = 900;
+constexpr int kLandAtTheWall = 60;
+constexpr float kAtTheRightWall = 3145.0f;
+inline int RhythmWalkToTheRightWall(kit_harness::InputScript& input, int start, int period) {
+  for (int frame = 0; frame < kRhythmWalkFrames; ++frame) {
+    const bool jump = frame % period < kRhythmJumpHeld;
+    input.Set(start + frame, start + frame, {.padMask = kPadRight | (jump ? kPadButton2 : 0), .keys = {}});
+  }
+  const int land = start + kRhythmWalkFrames;
+  input.Set(land, land + kLandAtTheWall - 1, {.padMask = kPadRight, .keys = {}});
+  return land + kLandAtTheWall;
+}
+
+// From the right wall at frame `from`, left to the middle of the gallery
+// ladder's column (5 px a frame over the flat floor there), then up held
+// while she climbs the ladder (3 px a frame) into the talk area over its
+// top, 80 frames, and let go as the area's event starts, so no up is held
+// into the scene it asks for. Returns the frame after the climb.
+constexpr int kClimbIntoTheArea = 80;
+inline int BackToTheLadderAndUp(kit_harness::InputScript& input, int from, int column) {
+  const int back = static_cast<int>((kAtTheRightWall - (column * 40.0f + 20.0f)) / 5.0f);
+  input.Set(from, from + back - 1, {.padMask = kPadLeft, .keys = {}});
+  input.Set(from + back, from + back + kClimbIntoTheArea - 1, {.padMask = kPadUp, .keys = {}});
+  return from + back + kClimbIntoTheArea;
+}
+
 // The first frame (counted by flips in the trace) that draws a picture
 // whose path starts with `path`; -1 when none does.
 inline int FirstFrameDrawing(const char* path) {
@@ -153,6 +186,22 @@ inline int FirstFrameDrawing(const char* path) {
     if (e.op.rfind("KitDrawImage", 0) == 0 && e.text.rfind(path, 0) == 0) return frame;
   }
   return -1;
+}
+
+// The first frame, from `from` up to the run's frame limit, that draws a
+// picture whose path starts with `path` in a probe run of `options` (traced
+// from `from` on, nothing drawn, no captures); -1 when none does. The trace
+// is cleared after.
+inline int FirstFrameDrawingFrom(ReplayOptions options, int from, const char* path) {
+  options.trace = true;
+  options.drawing = false;
+  options.watchFrom = from;
+  options.watchTo = -1;
+  options.captureFrames.clear();
+  RunReplay(options);
+  const int frame = FirstFrameDrawing(path);
+  kit_harness::ClearTrace();
+  return frame < 0 ? -1 : from + frame;
 }
 
 // The frame on which a new game's field first draws the player, after the

@@ -1,6 +1,7 @@
 // A new game of the first heroine on the demo set, through the whole
-// program: after the prologue she walks right under the gallery's hanging
-// talk areas and jumps under the staff roll's. The roll runs its pages,
+// program: after the prologue she walks right to the wall with the jump
+// pressed on a plain rhythm, goes back to the staff roll's gallery ladder
+// and climbs it into its talk area. The roll runs its pages,
 // grants the first clear's unlocks and lists them, decide ends the message
 // page, and the final fade writes them to the settings file and leaves for
 // the logo. Only the frames from the message page on are traced and drawn.
@@ -27,22 +28,18 @@
 
 namespace {
 
-constexpr int kRight = kPadRight;
 constexpr int kDecide = kPadButton1;
-constexpr int kJump = kPadButton2;
 constexpr char kWall[] = "res/gsx/system/wall_01.png";
 // The two lines of text lie above this row.
 constexpr int kTextBottom = 80;
 
-// The walk of stage 1-1 from the field's first frame, as far as the staff
-// roll's area (column 62): right held, each jump held 16 frames; then,
-// standing under the area, a jump into it.
-constexpr int kJumpStarts[] = {2, 51, 90, 200, 236, 320};
-constexpr int kJumpHeld = 16;
-constexpr int kUnderTheArea = 552;
-constexpr int kJumpUp = 4;
-// The event asks for the roll once the jump has reached the area.
-constexpr int kRollAfterStart = kUnderTheArea + 16;
+// Stage 1-1 from the field's first frame: a jump every 30 frames on the
+// way to the wall, then the climb of the staff roll's ladder; the roll's
+// first frame draws its background.
+constexpr int kPeriod = 30;
+constexpr int kStaffRollColumn = 67;
+constexpr int kRollOpensWithin = 60;
+constexpr char kRollBackground[] = "res/gsx/system/end_back_01.png";
 // From the roll's first frame: eleven pages of 459 frames, the music wait
 // (the music volume, 100), 101 frames, the unlocks, then the message page's
 // 51-frame fade-in.
@@ -66,17 +63,16 @@ TEST(EndRollDemo, TheFirstClearsRollListsItsUnlocksAndLeavesThemInTheSettingsOnT
   const int start = FieldStartAfterThePrologue();
   ASSERT_GT(start, 0) << "the prologue never reached the field";
 
-  const int roll = start + kRollAfterStart;
   kit_harness::TempDir captures;
   ReplayOptions run;
+  DecideThroughTheMenus(run.input, start - 1);
+  const int atTheWall = RhythmWalkToTheRightWall(run.input, start, kPeriod);
+  const int climbed = BackToTheLadderAndUp(run.input, atTheWall, kStaffRollColumn);
+  run.frameLimit = climbed + kRollOpensWithin;
+  const int roll = FirstFrameDrawingFrom(run, climbed - kClimbIntoTheArea, kRollBackground);
+  ASSERT_GT(roll, 0) << "the gallery's area did not open the staff roll";
   run.frameLimit = roll + kLeaving + kAfterLeaving;
   run.watchFrom = roll + kMessagesShown - 2;
-  DecideThroughTheMenus(run.input, start - 1);
-  run.input.Set(start, start + kUnderTheArea - 1, {.padMask = kRight, .keys = {}});
-  for (int jump : kJumpStarts)
-    run.input.Set(start + jump, start + jump + kJumpHeld - 1, {.padMask = kRight | kJump, .keys = {}});
-  run.input.Set(start + kUnderTheArea + kJumpUp, start + kUnderTheArea + kJumpUp + kJumpHeld - 1,
-                {.padMask = kJump, .keys = {}});
   run.input.Set(roll + kDecideAt, roll + kDecideAt, {.padMask = kDecide, .keys = {}});
   run.captureFrames = {roll + kCaptureAt};
   run.captureDir = captures.path();

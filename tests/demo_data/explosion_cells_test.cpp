@@ -9,7 +9,7 @@
 
 #include "core/game_state.h"
 #include "core/picture_tables.h"
-#include "field/effects/explosion_sheets.h"
+#include "field/effects/explosions/explosion_sheets.h"
 #include "tools/demo_data/picture_sizes.h"
 
 namespace {

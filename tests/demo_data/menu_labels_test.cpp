@@ -1,7 +1,8 @@
 // The demo menu pictures say what each row is: the labels in the cells the
-// game-over menu, the pause menu, the option screen and the key
-// configuration cut name those rows in order, and each is drawn (a label
-// too long for its rectangle would silently be left out).
+// game-over menu, the pause menu, the mansion map's command panel, the
+// option screen and the key configuration cut name those rows in order,
+// and each is drawn (a label too long for its rectangle would silently be
+// left out).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ TEST(MenuLabels, EachMenuCellNamesItsRowsInOrder) {
       {"data/gsx/game_over.png", {379, 301, 141, 39}, {"TITLE"}},
       {"data/gsx/game_over.png", {379, 350, 141, 39}, {"QUIT GAME"}},
       {"data/gsx/system/main_menu.png", {30, 344, 130, 160}, {"RESUME", "RETRY", "BACK", "TITLE"}},
+      {"data/gsx/RPG/map_parts.png", {0, 0, 100, 180}, {"MOVE", "INFO", "SHOP", "SAVE", "QUIT"}},
+      {"data/gsx/RPG/map_parts.png", {100, 108, 100, 36}, {"SAVE"}},
+      {"data/gsx/RPG/map_parts.png", {100, 144, 100, 36}, {"QUIT"}},
       {"patch2/gsx/system/option02.png", {0, 7, 127, 47}, {"OPTIONS"}},
       {"patch2/gsx/system/option02.png",
        {0, 48 - 2, 220, 380 + 2},  // the dimmed cell, with the first bright label 2 px above it

@@ -1,8 +1,8 @@
 // A new game on the demo set, through the whole program: after the
-// prologue a player walks stage 1-1 from its start to its exit door (right
-// held, a jump at the step, after the invisible area seal's knock-back, at
-// the floor's gap and platforms, where a fairy's pellet knocks her back,
-// and at the pit; up at the door) and comes out in stage 2.
+// prologue a player walks stage 1-1 from its start to the right wall, as a
+// new player does (right held, the jump pressed every 30 frames, past the
+// step, the gaps, the platforms and the gallery's ladders), lets go and
+// presses up in the exit door there, and comes out in stage 2.
 #include <string>
 #include <vector>
 
@@ -10,17 +10,9 @@
 
 namespace {
 
-constexpr int kRight = kPadRight;
 constexpr int kUp = kPadUp;
-constexpr int kJump = kPadButton2;
-
-// The walk, in frames from the field's first frame: each jump held for 16
-// frames, then up pressed at the door with right let go.
-constexpr int kJumpStarts[] = {2, 51, 90, 200, 236, 320, 560};
-constexpr int kJumpHeld = 16;
-constexpr int kAtDoor = 660;
+constexpr int kPeriod = 30;
 constexpr int kAfterExit = 200;  // the leave-room fade, the restart scene, stage 2's start
-
 
 // The first frame that draws the player: the field's first.
 int FirstPlayerFrame() {
@@ -50,14 +42,12 @@ TEST(StageWalkDemo, ANewGamesFirstStageIsWalkedToItsExitIntoStageTwo) {
   ASSERT_EQ(Game().stageId, 1);
 
   ReplayOptions walk;
-  walk.frameLimit = start + kAtDoor + kAfterExit;
+  DecideThroughTheMenus(walk.input, start - 1);
+  const int atTheWall = RhythmWalkToTheRightWall(walk.input, start, kPeriod);
+  walk.input.Set(atTheWall, atTheWall + 1, {.padMask = kUp, .keys = {}});
+  walk.frameLimit = atTheWall + kAfterExit;
   walk.trace = false;
   walk.drawing = false;
-  DecideThroughTheMenus(walk.input, start - 1);
-  walk.input.Set(start, start + kAtDoor - 1, {.padMask = kRight, .keys = {}});
-  for (int jump : kJumpStarts)
-    walk.input.Set(start + jump, start + jump + kJumpHeld - 1, {.padMask = kRight | kJump, .keys = {}});
-  walk.input.Set(start + kAtDoor, start + kAtDoor + 1, {.padMask = kUp, .keys = {}});
   const ReplayResult result = RunReplay(walk);
   kit_harness::ClearTrace();
   EXPECT_EQ(result.status, 0);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "boss_test_support.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 
 namespace area6_test {
 

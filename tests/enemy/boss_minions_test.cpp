@@ -7,7 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/sound.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "ground_test_support.h"
 
 namespace {

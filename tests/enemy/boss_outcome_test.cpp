@@ -10,7 +10,7 @@
 #include "core/progress.h"
 #include "enemy_test_support.h"
 #include "event/event_script.h"
-#include "field/effects/explosion.h"
+#include "field/effects/explosions/explosion.h"
 #include "platform/kit_test_control.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "boss_test_support.h"
 #include "core/draw_helpers.h"
 #include "enemy/enemy_type.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "player/shots/bullet_kind.h"
 
 namespace {

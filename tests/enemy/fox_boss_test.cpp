@@ -2,7 +2,7 @@
 // dash between its spots, the dash's flare, the level-2 aura and no marks.
 #include "beast_boss_test_support.h"
 #include "enemy/enemy_type.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 
 namespace {
 

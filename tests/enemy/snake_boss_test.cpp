@@ -4,7 +4,7 @@
 
 #include "beast_boss_test_support.h"
 #include "enemy/enemy_type.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "platform/kit_graphics.h"
 #include "player/shots/bullet.h"
 

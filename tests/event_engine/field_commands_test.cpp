@@ -7,7 +7,7 @@
 #include "enemy/enemy.h"
 #include "event/field_commands/event_enemy_tables.h"
 #include "event_engine/event_fixture.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/scene_field.h"
 #include "platform/kit_test_control.h"
 

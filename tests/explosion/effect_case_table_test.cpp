@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/kind_route_checks.h"
-#include "field/effects/explosion.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_type.h"
 
 namespace {
 

@@ -270,8 +270,9 @@ TEST(DemoStages, TheFirstStageHoldsTheGroundToMoveOn) {
     int column, row, type;
   } cells[] = {
       {9, 41, 10},  {10, 41, 10}, {18, 39, 10}, {21, 39, 10}, {24, 42, 0},  {27, 43, 0},
-      {24, 44, 10}, {25, 40, 22}, {31, 38, 140}, {64, 42, 0}, {66, 44, 0},  {63, 44, 10},
-      {67, 42, 10}, {73, 35, 80}, {73, 36, 81}, {73, 41, 81}, {75, 39, 92},
+      {24, 44, 10}, {25, 40, 0},  {25, 36, 22}, {31, 38, 140}, {50, 42, 0}, {52, 43, 0},
+      {50, 44, 10}, {49, 42, 10}, {53, 42, 10}, {57, 35, 80}, {57, 36, 81}, {57, 41, 81},
+      {69, 35, 80}, {69, 41, 81}, {73, 35, 80}, {73, 36, 81}, {73, 41, 81}, {76, 39, 92},
   };
   for (const auto& c : cells) EXPECT_EQ(typeAt(c.column, c.row), c.type) << c.column << "," << c.row;
   // The other stages keep their unbroken floor.
@@ -434,20 +435,21 @@ TEST(DemoStages, ATrialStagesTalkAreaNearItsEntryAsksForTheTrialResult) {
   }
 }
 
-// The walk passes under the other hanging areas (which stay quiet) to the
-// right-most one; a jump under it asks for its scene. Every area hangs at
-// the same height, so one reached shows the others are within a jump.
-TEST(DemoStages, AJumpUnderTheLastHangingGalleryTalkAreaAsksForItsScene) {
+// The areas over the gallery's ladders sit out of a jump's reach: a walk
+// that stops under the right-most one and jumps there, again and again,
+// never reaches it (only a climb does). Every area sits at the same height,
+// so one out of reach shows the others are too.
+TEST(DemoStages, AJumpUnderTheLastGalleryLadderAreaDoesNotReachIt) {
   const DemoGalleryRow* last = nullptr;
   for (const DemoGalleryRow& row : DemoGalleryRows()) {
-    if (!row.hanging) continue;
+    if (!row.overLadder) continue;
     if (last != nullptr) {
       EXPECT_EQ(row.row, last->row);
     }
     if (last == nullptr || row.column > last->column) last = &row;
   }
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(WalkAndJumpAt(1, last->column), std::vector<int>{last->scene});
+  EXPECT_EQ(WalkAndJumpAt(1, last->column), std::vector<int>{});
 }
 
 // Stage 1-1 is walked from its start to its exit, jumping the step, the
@@ -461,6 +463,57 @@ TEST(DemoStages, AStagesExitIsReachedFromItsStartAndLeadsToTheNext) {
     EXPECT_LT(walk.stuckFrames, 60) << "stuck";
     EXPECT_GE(walk.furthest + 15.0f, walk.doorLeft) << "never reached the exit door";
     EXPECT_EQ(walk.sceneRequests, std::vector<int>{ToInt(SceneId::Restart)});
+  }
+}
+
+// A player who walks right until the wall stops her stands in the exit
+// door, and up there takes it: the door ends at the wall. One a column
+// short of it left her box outside the door's touch area (its middle 80
+// px), so up did nothing until she stepped back left.
+TEST(DemoStages, UpAgainstTheRightWallTakesTheExitDoor) {
+  const struct {
+    int area, stage;
+  } rooms[] = {{7, 1}, {6, 1}, {1, 1}, {1, 4}};
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(testing::Message() << "stage " << room.area << "-" << room.stage);
+    FieldFixture f;
+    f.game().hp = f.game().maxHp = 4;
+    f.game().areaId = static_cast<uint8_t>(room.area);
+    f.game().stageId = static_cast<uint8_t>(room.stage);
+    f.WriteStageBytes(DemoStageBytes(room.area, room.stage));
+    SceneField& field = f.StartField();
+    auto solidAt = [&](int px, int py) {
+      for (Block* b : field.blocks) {
+        if (!b->solid && !b->platform) continue;
+        const EntityRect r = b->GetHitRect();
+        if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return true;
+      }
+      return false;
+    };
+    const int kRight = 0x4, kUp = 0x8, kJump = 0x20;
+    constexpr float kAgainstTheWall = 79 * 40.0f - 15.0f;  // the wall's left less half her box
+    int jumpFrames = 0, atTheWall = 0;
+    for (int frame = 0; frame < 1800 && f.sceneRequests.empty(); ++frame) {
+      f.RunFrames(1, [&](int, SceneField& s) {
+        const Player& p = s.player;
+        atTheWall = p.x == kAgainstTheWall && p.standing ? atTheWall + 1 : 0;
+        int mask = kRight;
+        if (atTheWall > 30) {
+          mask = atTheWall % 20 < 2 ? kUp : 0;  // let go, then up, once and again
+        } else if (jumpFrames > 0) {
+          --jumpFrames;
+          mask |= kJump;
+        } else if (p.standing && p.x < kAgainstTheWall - 40.0f) {
+          const EntityRect body = p.GetHitRect();
+          const int ahead = static_cast<int>(p.x) + 40;
+          if (solidAt(ahead, body.bottom - 5) || !solidAt(ahead, body.bottom + 5)) jumpFrames = 16;
+        }
+        Game().inputMask = mask;
+        MapButtonsToActions(mask);
+      });
+    }
+    EXPECT_EQ(f.sceneRequests, std::vector<int>{ToInt(SceneId::Restart)}) << "up at the wall did not take the door";
+    EXPECT_EQ(f.game().entryDoor, 1);
   }
 }
 
@@ -525,9 +578,9 @@ TEST(DemoStages, TheGallerysTalkAreaIsJumpedIntoLeftOfTheEntryAndAsksForItsScene
 }
 
 // No enemy of stage 1-1, in any wave, stands within a fairy's sight
-// (350 px, nine cells) and patrol (two cells) of a hanging gallery area:
-// one there knocked the player back from under them.
-TEST(DemoStages, NoEnemyOfTheFirstStageStandsNearTheHangingGallery) {
+// (350 px, nine cells) and patrol (two cells) of a gallery ladder, where a
+// player stops to climb: one there would knock her off or back.
+TEST(DemoStages, NoEnemyOfTheFirstStageStandsNearTheGalleryLadders) {
   FieldFixture f;
   f.WriteStageBytes(DemoStageBytes(1, 1));
   f.StartField();
@@ -539,7 +592,7 @@ TEST(DemoStages, NoEnemyOfTheFirstStageStandsNearTheHangingGallery) {
     if (type == 0 || game.markerColumns[j] == 0 || type == int(EnemyType::TalkArea)) continue;
     ++enemies;
     for (const DemoGalleryRow& row : DemoGalleryRows()) {
-      if (!row.hanging) continue;
+      if (!row.overLadder) continue;
       EXPECT_GT(std::abs(game.markerColumns[j] - row.column), kReach)
           << "type " << type << " at column " << game.markerColumns[j] << " beside the area at " << row.column;
     }

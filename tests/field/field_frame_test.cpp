@@ -11,7 +11,7 @@
 #include "common/field_fixture.h"
 #include "core/sound.h"
 #include "core/achievements.h"
-#include "field/effects/dark_space.h"
+#include "field/effects/darkness/dark_space.h"
 #include "event/event_script.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_test_control.h"

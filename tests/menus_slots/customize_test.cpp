@@ -13,7 +13,7 @@
 #include "core/save_slot.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "menu_scene_fixture.h"
 #include "platform/kit_graphics.h"
 #include "scenes/scene_customize.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "overlay_windows/overlay_test_support.h"
 #include "platform/kit_test_control.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "field/effects/dark_space.h"
+#include "field/effects/darkness/dark_space.h"
 #include "pickups/pickup_trace.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/banner_kind.h"
 #include "core/sound.h"
 #include "field/pickups/drop_item.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/object_ref.h"
 #include "pickups/pickup_trace.h"
 #include "platform/kit_test_control.h"

@@ -3,8 +3,8 @@
 // open window.
 #include <vector>
 
-#include "field/effects/explosion_type.h"
-#include "field/effects/front_effect.h"
+#include "field/effects/explosions/explosion_type.h"
+#include "field/effects/front/front_effect.h"
 #include "pickups/pickup_trace.h"
 #include "platform/kit_test_control.h"
 

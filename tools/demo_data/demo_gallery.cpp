@@ -10,28 +10,36 @@ constexpr uint8_t kWall = 10;
 constexpr uint8_t kEveryCharacter = 3;  // a talk area's level that serves all
 constexpr int kAreaCells = 1;           // the talk area is 1 x 2 cells
 constexpr int kAreaRows = 2;
-// Rows 37 and 38: the bottom 65 pixels over the head of a player on the
-// floor (row 42), within a jump's reach.
-constexpr int kHangingRow = 37;
-// The first hanging area (column 47) less the fairies' sight and patrol.
+constexpr uint8_t kLadderTop = 80;
+constexpr uint8_t kLadderBody = 81;
+constexpr int kFloorRow = 42;
+// The ladders' tops stand on row 35, 280 px over the floor: a jump from the
+// floor lifts the player's head at most 145 px, neither her feet onto a
+// ladder's top nor her head into the area over it (rows 33 and 34), which
+// she reaches at the top of the climb.
+constexpr int kLadderTopRow = 35;
+constexpr int kOverLadderRow = kLadderTopRow - kAreaRows;
+// Short of the gallery's ladders (column 57 on) by more than a fairy's
+// sight and patrol.
 constexpr int kEnemyLimit = 36;
+// Row 18 (y 720): some 400 px over the highest a player's head gets, from
+// the top of the highest platform.
+constexpr int kHighFairyRow = 18;
 
 constexpr DemoGalleryRow kRows[] = {
     // The mansion floor map: on a one-block step left of the entry door,
     // reached by a jump to the left from the start.
     {160, 70, 1, 39},
-    // The clock tower and the trial screens: three cells apart, so a jump
-    // touches one only, between the third common platform (columns 44-46)
-    // and the pit (from column 64), where the walk to the exit does not
-    // jump.
-    {161, 220, 47, kHangingRow, true},  // clock-tower menu
-    {162, 40, 50, kHangingRow, true},   // trial select
-    {163, 60, 53, kHangingRow, true},   // trial information
-    {164, 65, 56, kHangingRow, true},   // trial ending
-    {165, 235, 59, kHangingRow, true},  // trial end
-    {166, 200, 62, kHangingRow, true},  // staff roll
-    // The map screen: past the pit, where the walk to the exit has landed.
-    {167, 15, 70, kHangingRow, true},
+    // The clock tower, the trial screens, the staff roll and the map
+    // screen: each over a ladder of its own, two cells apart on the flat
+    // floor between the last gap and the exit door.
+    {161, 220, 57, kOverLadderRow, true},  // clock-tower menu
+    {162, 40, 59, kOverLadderRow, true},   // trial select
+    {163, 60, 61, kOverLadderRow, true},   // trial information
+    {164, 65, 63, kOverLadderRow, true},   // trial ending
+    {165, 235, 65, kOverLadderRow, true},  // trial end
+    {166, 200, 67, kOverLadderRow, true},  // staff roll
+    {167, 15, 69, kOverLadderRow, true},   // map screen
 };
 
 }  // namespace
@@ -40,11 +48,18 @@ std::span<const DemoGalleryRow> DemoGalleryRows() { return kRows; }
 
 int DemoGalleryEnemyLimit(int area, int stage) { return area == 1 && stage == 1 ? kEnemyLimit : kStageColumns; }
 
+int DemoGalleryFairyRow(int area, int stage) { return area == 1 && stage == 1 ? kHighFairyRow : -1; }
+
 int AddDemoGallery(StageSpec& spec, int area, int stage, int firstFreeRecord) {
   int record = firstFreeRecord;
   if (area != 1 || stage != 1) return record;
   for (const DemoGalleryRow& row : kRows) {
-    if (!row.hanging) spec.SetCell(row.column, row.row + kAreaRows, kWall);
+    if (!row.overLadder) {
+      spec.SetCell(row.column, row.row + kAreaRows, kWall);
+    } else {
+      spec.SetCell(row.column, kLadderTopRow, kLadderTop);
+      spec.Fill(row.column, kLadderTopRow + 1, row.column, kFloorRow - 1, kLadderBody);
+    }
     StageRecordSpec rec;
     rec.type = static_cast<uint8_t>(EnemyType::TalkArea);
     rec.level = kEveryCharacter;

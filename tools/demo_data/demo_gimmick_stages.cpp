@@ -1,6 +1,7 @@
 #include "tools/demo_data/demo_gimmick_stages.h"
 
 #include "field/stage/stage_file.h"
+#include "tools/demo_data/demo_stages.h"
 #include "tools/stage_writer/stage_writer.h"
 
 namespace {
@@ -114,7 +115,7 @@ std::vector<uint8_t> DemoGimmickStageBytes(int stage) {
   spec.Fill(0, 0, 0, kStageRows - 1, kWall);
   spec.Fill(kStageColumns - 1, 0, kStageColumns - 1, kStageRows - 1, kWall);
   spec.SetCell(2, 39, 91);
-  spec.SetCell(75, 39, 92);
+  spec.SetCell(kDemoExitDoorColumn, 39, 92);
   switch (stage) {
     case 2:
       Build(spec, kBreakableGround);

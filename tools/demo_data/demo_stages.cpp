@@ -164,13 +164,14 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
   spec.SetCell(2, 39, kEntryDoor);
   // Every room leads on to the next, so the area is walked through in
   // order; its last room leads back to the first.
-  spec.SetCell(75, 39, stage < StagesPerArea[area - 1] ? kNextStageDoor : kFirstStageDoor);
+  spec.SetCell(kDemoExitDoorColumn, 39, stage < StagesPerArea[area - 1] ? kNextStageDoor : kFirstStageDoor);
   AddScenery(spec);
 
   // Two to four small fairies by the platforms, a column apart where two
   // share one, then the medium fairy by the last platform (in the
-  // gallery's stage only the platforms clear of its areas count); the
-  // fairy rooms hold their own line-up instead.
+  // gallery's stage only the platforms clear of its areas count, and the
+  // fairies hover high over them); the fairy rooms hold their own line-up
+  // instead.
   int record = 0;
   if (IsDemoFairyStage(area, stage)) {
     record = PlaceDemoFairies(spec, stage);
@@ -178,14 +179,16 @@ std::vector<uint8_t> DemoStageBytes(int area, int stage) {
     std::vector<Platform> perches = platforms;
     const int limit = DemoGalleryEnemyLimit(area, stage);
     std::erase_if(perches, [limit](const Platform& p) { return p.column >= limit; });
+    const int highRow = DemoGalleryFairyRow(area, stage);
+    auto rowOver = [highRow](const Platform& p, int above) { return highRow >= 0 ? highRow : HoverRow(p, above); };
     const int small = 2 + (area + stage) % 3;
     for (int i = 0; i < small; ++i, ++record) {
       const Platform& p = perches[i % perches.size()];
-      spec.PlaceRecord(record, p.column + 1 + static_cast<int>(i / perches.size()), HoverRow(p, 2),
+      spec.PlaceRecord(record, p.column + 1 + static_cast<int>(i / perches.size()), rowOver(p, 2),
                        Fairy(kSmallFairy, 1));
     }
     const Platform& last = perches.back();
-    spec.PlaceRecord(record++, last.column, HoverRow(last, 3), Fairy(kMediumFairy, 2));
+    spec.PlaceRecord(record++, last.column, rowOver(last, 3), Fairy(kMediumFairy, 2));
   }
   AddDemoGallery(spec, area, stage, AddDemoStageExtras(spec, area, stage, record));
   AddDemoArea4Gimmicks(spec, area, stage, record);

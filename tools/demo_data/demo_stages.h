@@ -14,6 +14,12 @@
 
 constexpr int kDemoStageAreas = 10;
 
+// The exit door's column: its three columns (76 to 78) end at the right
+// wall (column 79). A door answers only to a player whose box reaches into
+// its middle 80 px; one a column short of the wall left a player who walked
+// right until she stopped at the wall outside it, and up there did nothing.
+constexpr int kDemoExitDoorColumn = 76;
+
 // The mansion's battle stage, where the floor map's forced fights take place.
 constexpr int kDemoBattleArea = 1;
 constexpr int kDemoBattleStage = 30;

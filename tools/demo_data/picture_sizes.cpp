@@ -233,6 +233,14 @@ constexpr PictureCell kMapPartsCells[] = {
     {0, 0, 100, 180},   {100, 0, 100, 36},   {100, 36, 100, 36}, {100, 72, 100, 36}, {100, 108, 100, 36},
     {100, 144, 100, 36}, {248, 5, 151, 45},  {418, 4, 48, 40},   {418, 44, 48, 40},  {0, 435, 800, 106},
 };
+// The command panel's five rows (a row every 36 pixels) and each row's
+// selected cell beside it.
+constexpr PictureLabel kMapPartsLabels[] = {
+    {0, 0, 100, 36, "MOVE"},     {0, 36, 100, 36, "INFO"},     {0, 72, 100, 36, "SHOP"},
+    {0, 108, 100, 36, "SAVE"},   {0, 144, 100, 36, "QUIT"},    {100, 0, 100, 36, "MOVE"},
+    {100, 36, 100, 36, "INFO"},  {100, 72, 100, 36, "SHOP"},   {100, 108, 100, 36, "SAVE"},
+    {100, 144, 100, 36, "QUIT"},
+};
 // Its text strips: the five help lines, move mode's, and the room mark.
 constexpr PictureCell kMapStringCells[] = {
     {0, 0, 620, 24}, {0, 24, 620, 24}, {0, 48, 620, 24}, {0, 72, 620, 24},
@@ -375,7 +383,7 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/RPG/map_f*.png", 1600, 1024, 0, 0, S::Mansion},
     {"data/gsx/RPG/map_b*.png", 1600, 1024, 0, 0, S::Mansion},
     {"data/gsx/RPG/map_waku*.png", 1024, 768, 0, 0, S::Mansion},
-    {"data/gsx/RPG/map_parts.png", 800, 541, 0, 0, S::Sheet, kMapPartsCells},
+    {"data/gsx/RPG/map_parts.png", 800, 541, 0, 0, S::Sheet, kMapPartsCells, false, {}, kMapPartsLabels},
     {"data/gsx/RPG/string.png", 620, 432, 0, 0, S::Sheet, kMapStringCells},
     {"data/gsx/RPG/info.png", 512, 252, 512, 36},
     {"data/gsx/RPG/get_item*.png", 530, 1014, 0, 0, S::Sheet, kGetItemCells},

@@ -1,4 +1,4 @@
-#include "field/effects/dark_fill.h"
+#include "field/effects/darkness/dark_fill.h"
 
 #include "platform/kit_graphics.h"
 

@@ -6,8 +6,8 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "field/blocks/index/block_index.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_draw.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_draw.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 

@@ -1,12 +1,12 @@
 // Front effects: construction, the type dispatch, and the HUD icons, the
 // skill caption, the portrait cut-ins, the flashes and the tints.
-#include "field/effects/front_effect.h"
+#include "field/effects/front/front_effect.h"
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
-#include "field/effects/front_effect_types.h"
+#include "field/effects/front/front_effect_types.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"

@@ -1,9 +1,9 @@
-#include "field/effects/explosion_draw.h"
+#include "field/effects/explosions/explosion_draw.h"
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/wrapped_sum.h"
-#include "field/effects/explosion_calls.h"
+#include "field/effects/explosions/explosion_calls.h"
 #include "platform/kit_graphics.h"
 
 using explosion_calls::Trunc;

@@ -8,8 +8,8 @@
 #include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/wrapped_sum.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_draw.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_draw.h"
 #include "platform/kit_system.h"
 
 namespace {

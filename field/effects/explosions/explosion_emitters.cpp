@@ -7,9 +7,9 @@
 #include "core/float_to_int.h"
 #include "core/game_math.h"
 #include "core/sound.h"
-#include "field/effects/explosion_calls.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_draw.h"
+#include "field/effects/explosions/explosion_calls.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_draw.h"
 #include "platform/kit_graphics.h"
 
 namespace {

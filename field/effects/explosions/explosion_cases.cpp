@@ -1,11 +1,11 @@
 // The effect types' families joined into one case per type.
-#include "field/effects/explosion_cases.h"
+#include "field/effects/explosions/explosion_cases.h"
 
 #include <array>
 #include <cstddef>
 
 #include "core/scene_base.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 
 namespace {

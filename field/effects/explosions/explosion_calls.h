@@ -7,8 +7,8 @@
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
-#include "field/effects/explosion.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion.h"
+#include "field/effects/explosions/explosion_type.h"
 #include "field/field_world.h"
 #include "platform/kit_system.h"
 

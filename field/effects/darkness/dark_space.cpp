@@ -1,4 +1,4 @@
-#include "field/effects/dark_space.h"
+#include "field/effects/darkness/dark_space.h"
 
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"

@@ -1,4 +1,4 @@
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_type.h"
 
 #include "core/scene_id.h"
 

@@ -8,9 +8,9 @@
 #include "core/draw_helpers.h"
 #include "core/progress_rules.h"
 #include "core/sound.h"
-#include "field/effects/explosion_calls.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_draw.h"
+#include "field/effects/explosions/explosion_calls.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_draw.h"
 #include "platform/kit_graphics.h"
 
 namespace {

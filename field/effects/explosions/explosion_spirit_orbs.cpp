@@ -10,9 +10,9 @@
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_traits.h"
-#include "field/effects/explosion_calls.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_draw.h"
+#include "field/effects/explosions/explosion_calls.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_draw.h"
 #include "platform/kit_graphics.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "field/effects/explosion_sheets.h"
+#include "field/effects/explosions/explosion_sheets.h"
 
 #include <span>
 

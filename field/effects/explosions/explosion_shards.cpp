@@ -5,9 +5,9 @@
 #include "core/draw_helpers.h"
 #include "core/game_math.h"
 #include "core/scene_base.h"
-#include "field/effects/explosion_calls.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_draw.h"
+#include "field/effects/explosions/explosion_calls.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_draw.h"
 #include "platform/kit_graphics.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_draw.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_draw.h"
 #include "platform/kit_system.h"
 
 namespace {

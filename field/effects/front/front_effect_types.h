@@ -2,7 +2,7 @@
 // field runs. Shared by the dispatch in front_effect.cpp and the files that
 // hold the types.
 #pragma once
-#include "field/effects/front_effect.h"
+#include "field/effects/front/front_effect.h"
 
 namespace front_effects {
 

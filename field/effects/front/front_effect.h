@@ -9,7 +9,7 @@
 #pragma once
 #include <cstdint>
 
-#include "field/effects/front_effect_type.h"
+#include "field/effects/front/front_effect_type.h"
 #include "field/entity.h"
 
 class FieldWorld;

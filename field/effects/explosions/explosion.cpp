@@ -1,11 +1,11 @@
-#include "field/effects/explosion.h"
+#include "field/effects/explosions/explosion.h"
 
 #include <cmath>
 #include <new>
 
 #include "core/game_math.h"
 #include "core/game_state.h"
-#include "field/effects/explosion_cases.h"
+#include "field/effects/explosions/explosion_cases.h"
 #include "platform/kit_system.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "core/frame_effect.h"
 #include "core/position_trail.h"
 #include "field/entity.h"
-#include "field/effects/explosion_cases.h"
-#include "field/effects/explosion_type.h"
+#include "field/effects/explosions/explosion_cases.h"
+#include "field/effects/explosions/explosion_type.h"
 
 class GameFrame;
 class SceneBase;

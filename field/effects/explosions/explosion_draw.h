@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "core/game_math.h"
-#include "field/effects/explosion.h"
-#include "field/effects/explosion_sheets.h"
+#include "field/effects/explosions/explosion.h"
+#include "field/effects/explosions/explosion_sheets.h"
 
 // trunc(x) - trunc(camera x) and trunc(y) + trunc(camera y).
 int EffectScreenX(const Explosion& effect);
