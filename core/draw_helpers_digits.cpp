@@ -3,7 +3,6 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/wrapped_sum.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -50,7 +49,7 @@ void DrawSmallNumber(int mode, int value, int x, int y) {
     KitDrawImageRect(TruncToInt(float(x) + game.shakeX), TruncToInt(float(y) + game.shakeY), kDigitWidth * digits[i], 0,
                      kDigitWidth, kSmallDigitHeight, DigitSheet(), 1, 0);
     KitSetDrawBrightness(255, 255, 255);
-    x = WrappedSum(x, kDigitPitch);
+    x = SaturatingSum(x, kDigitPitch);
   }
 }
 

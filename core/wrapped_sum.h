@@ -1,7 +1,9 @@
 // 32-bit sums and differences that wrap as two's-complement arithmetic does:
 // for numbers that come from outside data (script arguments, positions a
 // script sets), whose sums may pass the int32 range where the plain sum
-// would be undefined.
+// would be undefined. The event layers' scroll and dot characters and the
+// hit and body rectangles sum so; screen positions from world positions
+// saturate instead (core/screen_position.h says why).
 #pragma once
 #include <cstdint>
 

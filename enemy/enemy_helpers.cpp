@@ -8,6 +8,7 @@
 #include "core/float_to_int.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
+#include "core/screen_position.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 #include "field/blocks/index/block_index.h"
@@ -146,11 +147,11 @@ bool Enemy::CanSeePlayer(FieldWorld& field, int eyeX, int eyeY) {
 }
 
 void Enemy::DrawStrikeMark(int dx, int dy) {
-  DrawMark(strikeMark, strikeMarkScale, OffsetClamped(ScreenX(x), dx), OffsetClamped(ScreenY(y), dy));
+  DrawMark(strikeMark, strikeMarkScale, SaturatingSum(ScreenX(x), dx), SaturatingSum(ScreenY(y), dy));
 }
 
 void Enemy::DrawStackMark(int dx) {
-  DrawMark(stackMark, stackMarkScale, OffsetClamped(ScreenX(x), dx), OffsetClamped(ScreenY(y), 15));
+  DrawMark(stackMark, stackMarkScale, SaturatingSum(ScreenX(x), dx), SaturatingSum(ScreenY(y), 15));
 }
 
 void Enemy::DrawHpBar() {
@@ -163,19 +164,19 @@ void Enemy::DrawHpBar() {
   if (hpBarTimer < 60) SetAlphaBlend((60 - hpBarTimer) * 4);
 
   // Sums kept to the int range: a script may place the enemy at its ends.
-  const int bx = OffsetClamped(ScreenX(x), hpBarOffsetX);
-  const int by = OffsetClamped(ScreenY(y), hpBarOffsetY);
-  const int right = OffsetClamped(bx, kHpBarWidth);
-  const int bottom = OffsetClamped(by, kHpBarHeight);
+  const int bx = SaturatingSum(ScreenX(x), hpBarOffsetX);
+  const int by = SaturatingSum(ScreenY(y), hpBarOffsetY);
+  const int right = SaturatingSum(bx, kHpBarWidth);
+  const int bottom = SaturatingSum(by, kHpBarHeight);
   DrawColoredBox(1, bx, by, right, bottom, MakeColor(0, 0, 0));
-  DrawColoredBox(1, bx, by, OffsetClamped(bx, fill), bottom, MakeColor(168, 0, 0));
+  DrawColoredBox(1, bx, by, SaturatingSum(bx, fill), bottom, MakeColor(168, 0, 0));
   DrawColoredBox(0, bx, by, right, bottom, MakeColor(168, 168, 168));
   ResetBlend();
 
   const int fullCount = Game().skillStates[2][7] == 2 ? 3 : 5;
   for (int i = 0; i < markCount; ++i) {
-    const int cx = OffsetClamped(bx, 12 * i);
-    const int cy = OffsetClamped(by, -15);
+    const int cx = SaturatingSum(bx, 12 * i);
+    const int cy = SaturatingSum(by, -15);
     SetAlphaBlend(200);
     DrawMarkIcon(cx, cy);
     if (markCount == fullCount) {
@@ -197,24 +198,10 @@ void Enemy::ForceState4() {
 
 // ---- Free helpers (enemy/enemy_helpers.h) ----
 
-namespace {
-
-// Sums of int32 ends stay in range.
-int AddClamped(int64_t a, int64_t b) {
-  const int64_t sum = a + b;
-  if (sum > INT_MAX) return INT_MAX;
-  if (sum < INT_MIN) return INT_MIN;
-  return static_cast<int>(sum);
-}
-
-}  // namespace
-
 void AdvanceWobblePhase(Enemy& enemy) { GrowWobblePhase(enemy.wobblePhase); }
 
-int32_t OffsetClamped(int32_t base, int64_t offset) { return AddClamped(base, offset); }
-
-int EnemyScreenX(float x) { return AddClamped(TruncToInt(x), -int64_t(TruncToInt(Game().cameraX))); }
-int EnemyScreenY(float y) { return AddClamped(TruncToInt(y), TruncToInt(Game().cameraY)); }
+int EnemyScreenX(float x) { return WorldToScreenX(x); }
+int EnemyScreenY(float y) { return WorldToScreenY(y); }
 
 KitHandle EnemySprite(int slot) {
   if (slot < 0 || slot >= kEnemySpriteCount) return 0;
@@ -224,8 +211,8 @@ KitHandle EnemySprite(int slot) {
 namespace {
 void DrawCell(const Enemy& enemy, KitHandle sheet, int column, int row, int width, int height, int dx,
               int dy, bool mirrored) {
-  DrawImageRectShaken(static_cast<float>(int64_t(EnemyScreenX(enemy.x)) + dx),
-                      static_cast<float>(int64_t(EnemyScreenY(enemy.y)) + dy), sheet, column * width,
+  DrawImageRectShaken(static_cast<float>(SaturatingSum(EnemyScreenX(enemy.x), dx)),
+                      static_cast<float>(SaturatingSum(EnemyScreenY(enemy.y), dy)), sheet, column * width,
                       row * height, width, height, 1, mirrored ? 1 : 0, 1);
 }
 }  // namespace

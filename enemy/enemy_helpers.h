@@ -12,16 +12,14 @@ class FieldWorld;
 class Player;
 
 // int(x) - int(camera x) and int(y) + int(camera y), each truncated on its
-// own; positions far beyond the int range give its nearest end.
+// own; the sums saturate as core/screen_position.h states, as does every
+// offset a drawing adds to them (ScreenOffset).
 int EnemyScreenX(float x);
 int EnemyScreenY(float y);
 
 // Enemy::wobblePhase grown as Enemy::Wobble grows it (0 to 2 degrees by a
 // draw, then 1), for the hovers that move by a term of their own.
 void AdvanceWobblePhase(Enemy& enemy);
-
-// base + offset, kept to the int32 range.
-int32_t OffsetClamped(int32_t base, int64_t offset);
 
 // GameState::enemySprites[slot], or no picture for a slot out of range.
 KitHandle EnemySprite(int slot);

@@ -11,7 +11,10 @@ namespace {
 int32_t Trunc(float value) { return TruncToInt(value); }
 
 // The offsets add as 32-bit sums wrap: a script may place an entity at the
-// end of the int range, where the plain sum would be undefined.
+// end of the int range, where the plain sum would be undefined. They wrap
+// rather than saturate as screen positions do (core/screen_position.h): a
+// rectangle's wrapped sides keep its width and height, where saturated
+// sides would meet at the end.
 EntityRect Place(const EntityRect& offsets, float x, float y) {
   const int32_t ix = Trunc(x);
   const int32_t iy = Trunc(y);

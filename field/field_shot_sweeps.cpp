@@ -5,6 +5,7 @@
 #include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
+#include "core/screen_position.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "field/pickups/drop_item_kind.h"
@@ -50,7 +51,7 @@ void SceneField::SweepBullets(float x, float y, float radius, uint8_t side) {
     swept = true;
   }
   if (game.debugMode != 0) {
-    KitDrawCircle(TruncToInt(x) - TruncToInt(game.cameraX), TruncToInt(game.cameraY) + TruncToInt(y),
+    KitDrawCircle(WorldToScreenX(x), WorldToScreenY(y),
                   TruncToInt(radius), KitMakeColor(128, 255, 128), 0);
   }
   if (swept) PlaySound(SoundEffect::Guard1);

@@ -11,6 +11,7 @@
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
+#include "core/screen_position.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -37,8 +38,8 @@ void Player::DrawCastAura() {
   if (auraTimer <= 0) return;
   const GameState& game = Game();
   const int t = auraTimer;
-  const int sx = TruncToInt(x) - TruncToInt(game.cameraX);
-  const int sy = TruncToInt(y) + TruncToInt(game.cameraY);
+  const int sx = WorldToScreenX(x);
+  const int sy = WorldToScreenY(y);
   const bool third = game.character == 3;
   const KitHandle picture = third ? game.playerSprites[19] : game.effectSheets[43];
   const double angle = third ? 0.0 : Radians(static_cast<float>(t));
@@ -58,8 +59,8 @@ void Player::Draw(FieldWorld* scene) {
   DrawCastAura();
   const uint8_t overlay = scene->GetOverlayMode();
   const bool running = overlay == 0;
-  const int sx = TruncToInt(x) - TruncToInt(game.cameraX);
-  const int sy = TruncToInt(y) + TruncToInt(game.cameraY);
+  const int sx = WorldToScreenX(x);
+  const int sy = WorldToScreenY(y);
 
   // 1. Tint.
   if (game.ailmentActive != 0) {
@@ -96,7 +97,7 @@ void Player::Draw(FieldWorld* scene) {
   // 4. The aura of the ghost state or of a ready critical hit.
   if ((IsGhost(game) || nextHitCritical) && !warpFlying) {
     const Cell cell = CellAt(kAura, auraFrame);
-    DrawImageRectShaken(static_cast<float>(sx - 60), static_cast<float>(sy - 94), game.playerSprites[24],
+    DrawImageRectShaken(static_cast<float>(SaturatingSum(sx, -60)), static_cast<float>(SaturatingSum(sy, -94)), game.playerSprites[24],
                         cell.x, cell.y, kAuraCellW, kAuraCellH, 1, 0, 1);
     if (running && ++auraFrame >= 40) auraFrame = 0;
   }

@@ -6,6 +6,7 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/screen_position.h"
 #include "player/player.h"
 #include "player/player_support.h"
 
@@ -72,7 +73,8 @@ Cell FrameCell(const PoseDraw& d, const Pose& pose) { return CellAt(pose.cells, 
 void DrawNothing(const PoseDraw&, const Pose&) {}
 
 void DrawKneeling(const PoseDraw& d, const Pose& pose) {
-  d.DrawAt(d.Sheet(pose.sheet, false), {240, 216}, d.sx - 80 + 40 * d.player.facing, d.sy - 61);
+  d.DrawAt(d.Sheet(pose.sheet, false), {240, 216}, SaturatingSum(d.sx, -80 + 40 * d.player.facing),
+           SaturatingSum(d.sy, -61));
 }
 
 // The game-over pose, moving on also while its window is open.
@@ -83,7 +85,8 @@ void DrawDying(const PoseDraw& d, const Pose& pose) {
     d.Draw(d.Sheet(pose.sheet, false), dying < 5 ? Cell{0, 0} : Cell{120, 0});
   } else {
     const Cell cell = dying < 15 ? Cell{0, 216} : dying < 20 ? Cell{120, 216} : Cell{240, 216};
-    d.DrawAt(d.Sheet(pose.sheet, false), cell, d.sx - 80 + 40 * p.facing, d.sy - 56);
+    d.DrawAt(d.Sheet(pose.sheet, false), cell, SaturatingSum(d.sx, -80 + 40 * p.facing),
+             SaturatingSum(d.sy, -56));
   }
   if (p.deathFrame < 25) ++p.deathFrame;
 }
@@ -103,7 +106,8 @@ void DrawLanding(const PoseDraw& d, const Pose& pose) {
 void DrawThirdStroke(const PoseDraw& d, const Pose& pose) {
   d.Draw(d.Sheet(pose.sheet, false), FrameCell(d, pose));
   if (d.player.frame <= 2)
-    d.DrawAt(d.Sheet(pose.sheet, false), {360, 324}, d.player.facing == 0 ? d.sx + 20 : d.sx - 140, d.sy - 26);
+    d.DrawAt(d.Sheet(pose.sheet, false), {360, 324}, SaturatingSum(d.sx, d.player.facing == 0 ? 20 : -140),
+             SaturatingSum(d.sy, -26));
 }
 
 // Climbing by the climb counter, a row lower when going down.
@@ -120,8 +124,8 @@ void DrawHighJump(const PoseDraw& d, const Pose& pose) {
   const KitHandle picture = d.Sheet(pose.sheet, false);
   for (int i = 0; i < 6; ++i) {
     SetAlphaBlend(kTrailAlpha[i]);
-    d.DrawAt(picture, cell, TruncToInt(p.trail.x[i]) - TruncToInt(d.game.cameraX) - 60,
-             TruncToInt(p.trail.y[i]) + TruncToInt(d.game.cameraY) - 68);
+    d.DrawAt(picture, cell, SaturatingSum(WorldToScreenX(p.trail.x[i]), -60),
+             SaturatingSum(WorldToScreenY(p.trail.y[i]), -68));
   }
   if (d.blink) {
     SetAlphaBlend(0);
@@ -214,7 +218,9 @@ void PoseDraw::DrawAt(KitHandle picture, Cell cell, int px, int py) const {
                       mirror, 1);
 }
 
-void PoseDraw::Draw(KitHandle picture, Cell cell) const { DrawAt(picture, cell, sx - 60, sy - 68); }
+void PoseDraw::Draw(KitHandle picture, Cell cell) const {
+  DrawAt(picture, cell, SaturatingSum(sx, -60), SaturatingSum(sy, -68));
+}
 
 void PoseDraw::Advance(int loopAt) const {
   if (!running) return;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test twice: a normal build
 # in build-test/ and an AddressSanitizer + UndefinedBehaviorSanitizer build in
-# build-asan/. Exits non-zero on any failure. Neither is the folder
-# scripts/run.sh builds the game in (build/), so running one script after
-# the other rebuilds nothing of the other's.
+# build-asan/; between them it parses every game source on its own in
+# build-alone/, which the batched builds never do. Exits non-zero on any
+# failure. None is the folder scripts/run.sh builds the game in (build/), so
+# running one script after the other rebuilds nothing of the other's.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -47,6 +48,18 @@ cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Release "-DC
   -DMISTCHASER_SANITIZE=OFF -DMISTCHASER_TEST_OPTIONS=-O1 "${unity[@]}" "${batch[@]}" "${linker[@]}"
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+
+echo "== build-alone/ (every game source parsed on its own, without unity batches)"
+# In a unity batch a source also sees what the sources before it included,
+# so a missing include shows only in a build without batches. Each source
+# of the game's layers is parsed once on its own, syntax only, from the
+# compile lines of a configure without batches (scripts/compile-alone.py):
+# no code is made or linked, about six minutes on two cores where the
+# tests' and tools' sources as well would take fourteen.
+cmake -S . -B build-alone $(generator build-alone) -DCMAKE_BUILD_TYPE=Release -DMISTCHASER_SANITIZE=OFF \
+  -DMISTCHASER_UNITY=OFF >/dev/null
+python3 "$root/scripts/compile-alone.py" build-alone "$root" "$jobs" \
+  platform archive core field player enemy event scenes app
 
 echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
 # The tests unoptimised: the sanitisers compile their long test bodies

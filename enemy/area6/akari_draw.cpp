@@ -1,6 +1,7 @@
 // Akari's drawing by her pose table; the pillar of light behind pose 4; the
 // fall, landing and fade of pose 30.
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/sound.h"
 #include "enemy/area6/akari.h"
@@ -64,12 +65,12 @@ void PillarCues(const Enemy& boss, FieldWorld& field) {
 
 void DrawPillar(const Enemy& boss) {
   const int cx = EnemyScreenX(boss.x);
-  const int cy = OffsetClamped(EnemyScreenY(boss.y), -kPillarLift);
+  const int cy = SaturatingSum(EnemyScreenY(boss.y), -kPillarLift);
   for (int pass = 0; pass < kPillarPasses; ++pass) {
     const KitHandle sheet = EnemySprite(KitRandom(1) == 0 ? kPillarSheetA : kPillarSheetB);
     SetAddBlend(kPillarBlendStart - kPillarBlendFall * boss.frame);
     KitDrawImageRectRotated(cx, cy, 0, 0, kPillarHalfWidth, kPillarHeight, 1.0, 0.0, sheet, 1, 0);
-    KitDrawImageRectRotated(cx, cy - kPillarHeight, kPillarHalfWidth, 0, kPillarHalfWidth, kPillarHeight, 1.0, 0.0,
+    KitDrawImageRectRotated(cx, SaturatingSum(cy, -kPillarHeight), kPillarHalfWidth, 0, kPillarHalfWidth, kPillarHeight, 1.0, 0.0,
                             sheet, 1, 0);
     ResetBlend();
   }

@@ -2,6 +2,7 @@
 // the throw's overlays, and the collapse of pose 30 with its rings, sounds
 // and bursts.
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
@@ -99,8 +100,8 @@ void DrawCollapse(Enemy& doll, const pose_table::Pose& pose, FieldWorld& field, 
   if (running) CollapseCues(doll, field);
   if (const Cell* cell = pose_table::FindCell(pose, doll.frame)) {
     if (doll.frame <= kTrembleUntil) {
-      const int left = OffsetClamped(EnemyScreenX(doll.x), int64_t{KitRandom(4)} - kTrembleLeft);
-      const int top = OffsetClamped(EnemyScreenY(doll.y), int64_t{KitRandom(4)} - kTrembleTop);
+      const int left = SaturatingSum(EnemyScreenX(doll.x), int64_t{KitRandom(4)} - kTrembleLeft);
+      const int top = SaturatingSum(EnemyScreenY(doll.y), int64_t{KitRandom(4)} - kTrembleTop);
       pose_table::DrawCellAt(doll, *cell, left, top);
     } else {
       pose_table::DrawCell(doll, *cell);

@@ -72,8 +72,8 @@ void EnterPhase(Enemy& d, Phase phase) {
 // ---- Drawing ----
 
 void DrawCell(const Enemy& d, int srcX, int srcY, int dx = 0, int dy = 0, bool mirrored = true) {
-  DrawImageRectShaken(static_cast<float>(OffsetClamped(EnemyScreenX(d.x), int64_t{dx} - kCellLeft)),
-                      static_cast<float>(OffsetClamped(EnemyScreenY(d.y), int64_t{dy} - kCellTop)), EnemySprite(kSheet), srcX, srcY,
+  DrawImageRectShaken(static_cast<float>(SaturatingSum(EnemyScreenX(d.x), int64_t{dx} - kCellLeft)),
+                      static_cast<float>(SaturatingSum(EnemyScreenY(d.y), int64_t{dy} - kCellTop)), EnemySprite(kSheet), srcX, srcY,
                       kCellWidth, kCellHeight, 1, mirrored && d.facing != 0 ? 1 : 0, 1);
 }
 

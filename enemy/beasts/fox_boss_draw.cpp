@@ -1,6 +1,7 @@
 // The fox boss's drawing by its pose table; the dash's flare after the
 // body, and the level-2 aura the frame draws before the fox moves.
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/beasts/beast_bosses.h"
@@ -30,7 +31,7 @@ void DrawFlare(const Enemy& fox) {
   const int behind = fox.facing != 0 ? kFlareBehind : -kFlareBehind;
   const double scale = 1.5 + static_cast<double>(KitRandom(10) - 5) / 10.0;
   SetAddBlend(64 + KitRandom(32));
-  KitDrawImageRectRotated(OffsetClamped(EnemyScreenX(fox.x), behind), EnemyScreenY(fox.y), 0, 0, kFlareSize, kFlareSize, scale,
+  KitDrawImageRectRotated(SaturatingSum(EnemyScreenX(fox.x), behind), EnemyScreenY(fox.y), 0, 0, kFlareSize, kFlareSize, scale,
                           0.0, Game().effectSheets[kFlareSheet], 1, 0);
   ResetBlend();
 }
@@ -58,7 +59,7 @@ void DrawAura(Enemy& fox, FieldWorld& field) {
   if (fox.level == 1 || fox.pose == kDyingPose) return;
   if (fox.auxFrame < 0 || fox.auxFrame >= kWrap) fox.auxFrame = 0;
   const int cell = fox.auxFrame / kFramesPerCell;
-  KitDrawImageRectRotated(EnemyScreenX(fox.x), OffsetClamped(EnemyScreenY(fox.y), -kAuraAbove), (cell % kColumns) * kCellWidth,
+  KitDrawImageRectRotated(EnemyScreenX(fox.x), SaturatingSum(EnemyScreenY(fox.y), -kAuraAbove), (cell % kColumns) * kCellWidth,
                           (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, kAuraScale, 0.0,
                           Game().playerSprites[kSheet], 1, 0);
   if (field.GetOverlayMode() != 0) return;

@@ -1,6 +1,7 @@
 // The snake boss's drawing by its pose table; then, while small snakes
 // guard it, the guard display.
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "enemy/beasts/beast_bosses.h"
 #include "enemy/beasts/snake_poses.h"
@@ -48,11 +49,11 @@ void DrawGuard(const Enemy& snake) {
       dx = KitRandom(10) - 5;
       dy = KitRandom(10) - 5;
     }
-    const int top = OffsetClamped(y, int64_t{dy} - kSealAbove);
-    KitDrawImageRectRotated(OffsetClamped(x, int64_t{dx} - kSealApart), top, 0, 0, kSealSize, kSealSize, 1.0, 0.0, seal,
+    const int top = SaturatingSum(y, int64_t{dy} - kSealAbove);
+    KitDrawImageRectRotated(SaturatingSum(x, int64_t{dx} - kSealApart), top, 0, 0, kSealSize, kSealSize, 1.0, 0.0, seal,
                             1, 0);
     if (snake.guarding >= 2) {
-      KitDrawImageRectRotated(OffsetClamped(x, int64_t{dx} + kSealApart), top, 0, 0, kSealSize, kSealSize, 1.0, 0.0,
+      KitDrawImageRectRotated(SaturatingSum(x, int64_t{dx} + kSealApart), top, 0, 0, kSealSize, kSealSize, 1.0, 0.0,
                               seal, 1, 0);
     }
   }

@@ -1,6 +1,7 @@
 #include "enemy/boss_shared/pose_table.h"
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
 
@@ -37,7 +38,8 @@ void DrawCellAt(const Enemy& boss, const Cell& cell, int64_t left, int64_t top) 
 }
 
 void DrawCell(const Enemy& boss, const Cell& cell, float x, float y) {
-  DrawCellAt(boss, cell, int64_t(EnemyScreenX(x)) - cell.left, int64_t(EnemyScreenY(y)) - cell.top);
+  DrawCellAt(boss, cell, SaturatingSum(EnemyScreenX(x), -int64_t{cell.left}),
+             SaturatingSum(EnemyScreenY(y), -int64_t{cell.top}));
 }
 
 void DrawCell(const Enemy& boss, const Cell& cell) { DrawCell(boss, cell, boss.x, boss.y); }

@@ -2,6 +2,7 @@
 // flying pose and the level-2 aura, whose 117 x 150 cells sit at the
 // screen position + (-60, -94), never mirrored.
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
 #include "enemy/boss_shared/aura_sheet.h"
@@ -40,7 +41,7 @@ int AuraCell(int16_t frame) {
 void DrawAura(Enemy& d, FieldWorld& field) {
   using namespace aura_sheet;
   const int cell = AuraCell(d.auxFrame);
-  DrawImageRectShaken(static_cast<float>(OffsetClamped(EnemyScreenX(d.x), kAuraLeft)), static_cast<float>(OffsetClamped(EnemyScreenY(d.y), kAuraTop)),
+  DrawImageRectShaken(static_cast<float>(SaturatingSum(EnemyScreenX(d.x), kAuraLeft)), static_cast<float>(SaturatingSum(EnemyScreenY(d.y), kAuraTop)),
                       Game().playerSprites[kSheet], (cell % kColumns) * kCellWidth,
                       (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, 1, 0, 1);
   if (field.GetOverlayMode() != 0) return;

@@ -3,6 +3,7 @@
 // position, never mirrored; the circle (400 x 400) turns around the screen
 // position + (20, 0).
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "enemy/boss_shared/aura_sheet.h"
@@ -58,7 +59,7 @@ void DrawCircle(Enemy& n, FieldWorld& field) {
   for (int pass = 0; pass < KitRandom(kMorePasses) + kFewestPasses; ++pass) {
     if (pass == 0) SetAlphaBlend(kFirstPassAlpha);
     else SetAddBlend(kGlowBase + KitRandom(kGlowRandom));
-    KitDrawImageRectRotated(OffsetClamped(EnemyScreenX(n.x), kCircleRight), EnemyScreenY(n.y), 0, 0, kCircleSize, kCircleSize, 1.0,
+    KitDrawImageRectRotated(SaturatingSum(EnemyScreenX(n.x), kCircleRight), EnemyScreenY(n.y), 0, 0, kCircleSize, kCircleSize, 1.0,
                             angle, circle, 1, 0);
     ResetBlend();
   }
@@ -78,7 +79,7 @@ void DrawAura(Enemy& n) {
   using namespace aura_sheet;
   int cell = n.auxFrame / kFramesPerCell;
   if (cell < 0 || cell >= kCells) cell = 0;
-  DrawImageRectShaken(static_cast<float>(OffsetClamped(EnemyScreenX(n.x), kAuraLeft)), static_cast<float>(OffsetClamped(EnemyScreenY(n.y), kAuraTop)),
+  DrawImageRectShaken(static_cast<float>(SaturatingSum(EnemyScreenX(n.x), kAuraLeft)), static_cast<float>(SaturatingSum(EnemyScreenY(n.y), kAuraTop)),
                       Game().playerSprites[kSheet], (cell % kColumns) * kCellWidth,
                       (cell / kColumns) * kCellHeight, kCellWidth, kCellHeight, 1, 0, 1);
   ++n.auxFrame;

@@ -27,7 +27,7 @@ constexpr float kBombSpeed = 8.0f;
 bool UpdateBomber(Enemy& enemy, FieldWorld& field) {
   using namespace fairy;
   const GameState& game = Game();
-  DrawImageRectShaken(static_cast<float>(ScreenX(enemy.x) - 60), static_cast<float>(ScreenY(enemy.y) - 54),
+  DrawImageRectShaken(static_cast<float>(ScreenX(enemy.x, -60)), static_cast<float>(ScreenY(enemy.y, -54)),
                       game.enemySprites[kSheet], 0, 0, 120, 108, 1, 1, 1);
   enemy.x -= kStep;
   const Player* player = field.GetPlayer();

@@ -50,13 +50,13 @@ constexpr DyingCell kDyingCells[] = {
 };
 
 void DrawCell(const Enemy& e, int slot, int cx, int cy, int oy) {
-  DrawImageRectShaken(float(ScreenX(e.x) - 60), float(ScreenY(e.y) + oy), Game().enemySprites[slot], cx, cy, kCell,
+  DrawImageRectShaken(float(ScreenX(e.x, -60)), float(ScreenY(e.y, oy)), Game().enemySprites[slot], cx, cy, kCell,
                       kCell, 1, e.facing != 0 ? 1 : 0, 1);
 }
 
 void DrawOverCircle(Enemy& e, FieldWorld& field, const CircleFairySheets& sheets) {
   CircleFairySlots slots(e);
-  DrawMagicCircle(e, ScreenX(e.x), ScreenY(e.y) + kCircleBelow);
+  DrawMagicCircle(e, ScreenX(e.x), ScreenY(e.y, kCircleBelow));
   const RoundCell& cell = RoundCellAt(e.frame);
   if (sheets.glow >= 0) {
     SetAlphaBlend(128);

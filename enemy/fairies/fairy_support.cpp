@@ -7,6 +7,7 @@
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/progress_rules.h"
+#include "core/screen_position.h"
 #include "enemy/enemy.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
@@ -21,16 +22,16 @@ constexpr int kMagicCircleSheet = 50;    // effectSheets: the 400 x 400 circle
 constexpr int kCircleGlow = 48;
 }  // namespace
 
-int ScreenX(float x) { return TruncToInt(x) - TruncToInt(Game().cameraX); }
-int ScreenY(float y) { return TruncToInt(y) + TruncToInt(Game().cameraY); }
+int ScreenX(float x, int offset) { return SaturatingSum(WorldToScreenX(x), offset); }
+int ScreenY(float y, int offset) { return SaturatingSum(WorldToScreenY(y), offset); }
 
 
 
 bool PlayerCloaked() { return IsAccessoryEquipped(kCloakAccessory); }
 
 float ScreenDistanceToPlayer(const Enemy& enemy, const Player& player) {
-  const float dx = static_cast<float>(ScreenX(enemy.x) - ScreenX(player.x));
-  const float dy = static_cast<float>(ScreenY(enemy.y) - ScreenY(player.y));
+  const float dx = static_cast<float>(int64_t{ScreenX(enemy.x)} - ScreenX(player.x));
+  const float dy = static_cast<float>(int64_t{ScreenY(enemy.y)} - ScreenY(player.y));
   return std::sqrt(dx * dx + dy * dy);
 }
 

@@ -23,9 +23,10 @@ constexpr uint8_t Engaged = 1;   // attacking; the medium fairy's alert
 constexpr uint8_t Shooting = 2;  // the medium fairy only
 }  // namespace state
 
-// The screen position of a world point, each coordinate truncated alone.
-int ScreenX(float x);
-int ScreenY(float y);
+// The screen position of a world point, each coordinate truncated alone,
+// plus a drawing's offset; the sums saturate (core/screen_position.h).
+int ScreenX(float x, int offset = 0);
+int ScreenY(float y, int offset = 0);
 
 // Accessory 35 hides the player from every fairy that has not noticed it.
 bool PlayerCloaked();

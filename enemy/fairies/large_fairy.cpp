@@ -79,7 +79,7 @@ CellAt CellOf(const CellAt (&cells)[4], int16_t frame) {
 }
 
 void DrawBody(const Enemy& e, int slot, CellAt cell) {
-  DrawImageRectShaken(float(ScreenX(e.x) - 75), float(ScreenY(e.y) - 74), Game().enemySprites[slot], cell.x, cell.y,
+  DrawImageRectShaken(float(ScreenX(e.x, -75)), float(ScreenY(e.y, -74)), Game().enemySprites[slot], cell.x, cell.y,
                       kCell, kCell, 1, 0, 1);
 }
 

@@ -49,7 +49,7 @@ const Sheets& SheetsFor(uint8_t level) {
 }
 
 void DrawCell(const Enemy& e, int slot, int cx, int cy) {
-  DrawImageRectShaken(float(ScreenX(e.x) - 60), float(ScreenY(e.y) - 54), Game().enemySprites[slot], cx, cy, kCellW,
+  DrawImageRectShaken(float(ScreenX(e.x, -60)), float(ScreenY(e.y, -54)), Game().enemySprites[slot], cx, cy, kCellW,
                       kCellH, 1, e.facing != 0 ? 1 : 0, 1);
 }
 

@@ -65,7 +65,7 @@ void DrawShimmer(const Look& look, int cx, int cy, int glow, int spread) {
 int AppearingColumn(int16_t frame) { return frame < 30 ? 0 : frame < 40 ? 36 : frame < 50 ? 72 : 108; }
 
 void Draw(Enemy& e, FieldWorld& field) {
-  const Look look{float(ScreenX(e.x) - 18), float(ScreenY(e.y) - 23), Sheet(e.level), e.facing != 0 ? 1 : 0};
+  const Look look{float(ScreenX(e.x, -18)), float(ScreenY(e.y, -23)), Sheet(e.level), e.facing != 0 ? 1 : 0};
   const int base = e.timer % 8 == 0 ? 72 : 0;
   const int16_t f = e.frame;
   switch (e.subState) {

@@ -111,8 +111,8 @@ void Watch(Enemy& e, FieldWorld& field) {
 bool BlockedAhead(const Enemy& e, FieldWorld& field) {
   const int32_t x = TruncToInt(e.x);
   const int32_t y = TruncToInt(e.y);
-  const auto X = [x](int64_t d) { return OffsetClamped(x, d); };
-  const auto Y = [y](int64_t d) { return OffsetClamped(y, d); };
+  const auto X = [x](int64_t d) { return SaturatingSum(x, d); };
+  const auto Y = [y](int64_t d) { return SaturatingSum(y, d); };
   const EntityRect& r = e.hitRect;
   const EntityRect probe = e.facing == 1 ? EntityRect{X(r.left - 30), Y(r.top + 10), X(r.left - 10), Y(r.bottom - 20)}
                                          : EntityRect{X(r.right + 5), Y(r.top + 10), X(r.right + 25), Y(r.bottom - 20)};

@@ -23,8 +23,8 @@ Probes ProbesAt(const Enemy& e) {
   // at the range's end.
   const int32_t x = TruncToInt(e.x);
   const int32_t y = TruncToInt(e.y);
-  const auto X = [x](int64_t d) { return OffsetClamped(x, d); };
-  const auto Y = [y](int64_t d) { return OffsetClamped(y, d); };
+  const auto X = [x](int64_t d) { return SaturatingSum(x, d); };
+  const auto Y = [y](int64_t d) { return SaturatingSum(y, d); };
   const EntityRect& r = e.hitRect;
   Probes p;
   p.foot = {X(r.left + 2), Y(r.top), X(r.right - 2), Y(r.top + 21)};

@@ -1,6 +1,7 @@
 // The small snake (79), called by the snake boss: it hovers on the spot,
 // always facing the player, and fires one aimed shot per cycle by p0.
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/sound.h"
 #include "enemy/enemy.h"
 #include "enemy/enemy_helpers.h"
@@ -45,8 +46,8 @@ void DrawDying(Enemy& e, bool running) {
   const bool fading = e.frame >= 51;
   if (fading) SetAlphaBlend(255 - 10 * slots.dyingFade);
   // Always mirrored.
-  DrawImageRectShaken(static_cast<float>(int64_t(EnemyScreenX(e.x)) - 60),
-                      static_cast<float>(int64_t(EnemyScreenY(e.y)) - 68), EnemySprite(kSheet), c.x, c.y, kCellWidth,
+  DrawImageRectShaken(static_cast<float>(SaturatingSum(EnemyScreenX(e.x), -60)),
+                      static_cast<float>(SaturatingSum(EnemyScreenY(e.y), -68)), EnemySprite(kSheet), c.x, c.y, kCellWidth,
                       kCellHeight, 1, 1, 1);
   if (fading) ResetBlend();
   if (running) ++e.frame;

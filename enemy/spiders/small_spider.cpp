@@ -51,7 +51,7 @@ float RunSpeed(uint8_t p4) {
 }
 
 void DrawCell(const Enemy& e, Cell c) {
-  DrawImageRectShaken(static_cast<float>(int64_t(EnemyScreenX(e.x)) + kCellLeft),
+  DrawImageRectShaken(static_cast<float>(SaturatingSum(EnemyScreenX(e.x), kCellLeft)),
                       static_cast<float>(EnemyScreenY(e.y)), EnemySprite(kSheet), c.x, c.y, kCell, kCell, 1,
                       e.facing != 0 ? 1 : 0, 1);
 }
@@ -86,8 +86,8 @@ void FallAndTurn(Enemy& e, FieldWorld& field) {
   const float reach = e.facing == 1 ? -kWallReach : kWallReach;
   const auto area = [&] {
     const EntityRect r = e.GetHitRect();
-    const EntityRect moved = {OffsetClamped(r.left, TruncToInt(reach)), OffsetClamped(r.top, -2),
-                              OffsetClamped(r.right, TruncToInt(reach)), r.bottom};
+    const EntityRect moved = {SaturatingSum(r.left, TruncToInt(reach)), SaturatingSum(r.top, -2),
+                              SaturatingSum(r.right, TruncToInt(reach)), r.bottom};
     return BlockArea::Of(r).Union(BlockArea::Of(moved));
   };
   BlockIndex::Walk near(field.blockIndex, area());

@@ -61,8 +61,8 @@ float ShotSpeed(uint8_t level) {
 }
 
 void DrawCell(const Enemy& e, Cell c, int dx = 0) {
-  DrawImageRectShaken(static_cast<float>(int64_t(EnemyScreenX(e.x)) + kCellLeft + dx),
-                      static_cast<float>(int64_t(EnemyScreenY(e.y)) + kCellTop), EnemySprite(kSheet), c.x, c.y,
+  DrawImageRectShaken(static_cast<float>(SaturatingSum(EnemyScreenX(e.x), int64_t{kCellLeft} + dx)),
+                      static_cast<float>(SaturatingSum(EnemyScreenY(e.y), kCellTop)), EnemySprite(kSheet), c.x, c.y,
                       kCellWidth, kCellHeight, 1, e.facing != 0 ? 1 : 0, 1);
 }
 
@@ -72,7 +72,7 @@ void DrawThread(const Enemy& e) {
   const int x2 = EnemyScreenX(e.x + e.hitCentreX);
   const int y2 = EnemyScreenY(e.y - kThreadBelowBody);
   DrawLineThin(MakeColor(168, 168, 168), x1, y1, x2, y2);
-  DrawLineThin(MakeColor(128, 128, 128), x1 + 1, y1, x2 + 1, y2);
+  DrawLineThin(MakeColor(128, 128, 128), SaturatingSum(x1, 1), y1, SaturatingSum(x2, 1), y2);
 }
 
 void DrawHanging(Enemy& e, bool running) {

@@ -25,11 +25,11 @@ constexpr int kAppearingOverlayFrom = 500;
 // Two one-pixel lines from the world's top (screen y = camera y) down to
 // 25 px above the body.
 void DrawThread(const Enemy& s) {
-  const int x = OffsetClamped(EnemyScreenX(s.x), TruncToInt(s.hitCentreX));
+  const int x = SaturatingSum(EnemyScreenX(s.x), TruncToInt(s.hitCentreX));
   const int top = EnemyScreenY(0.0f);
-  const int bottom = OffsetClamped(EnemyScreenY(s.y), -kThreadAboveBody);
+  const int bottom = SaturatingSum(EnemyScreenY(s.y), -kThreadAboveBody);
   DrawLineThin(MakeColor(168, 168, 168), x, top, x, bottom);
-  const int x2 = OffsetClamped(x, 1);
+  const int x2 = SaturatingSum(x, 1);
   DrawLineThin(MakeColor(128, 128, 128), x2, top, x2, bottom);
 }
 

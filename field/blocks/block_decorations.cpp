@@ -77,15 +77,15 @@ void Block::UpdateHaloDecoration() {
   const KitHandle glow = game.effectSheets[kGlowPicture];
   const KitHandle halo = game.effectSheets[kHaloPicture];
 
-  if (!d.objectAfterGlows) DrawCell(object, s.x + d.at.dx, s.y + d.at.dy, d.u, d.v, d.w, d.h);
+  if (!d.objectAfterGlows) DrawCell(object, s.X(d.at.dx), s.Y(d.at.dy), d.u, d.v, d.w, d.h);
   if (d.tint == Tint::GlowAndHalo) KitSetDrawBrightness(255, 128, 128);
   for (int i = 0; i < d.glowCount; ++i) {
-    DrawWithFlicker(glow, d.glowLevel, d.glowFlicker, s.x + d.glows[i].dx, s.y + d.glows[i].dy, kGlowU,
+    DrawWithFlicker(glow, d.glowLevel, d.glowFlicker, s.X(d.glows[i].dx), s.Y(d.glows[i].dy), kGlowU,
                     kGlowV, kGlowSize);
   }
-  if (d.objectAfterGlows) DrawCell(object, s.x + d.at.dx, s.y + d.at.dy, d.u, d.v, d.w, d.h);
+  if (d.objectAfterGlows) DrawCell(object, s.X(d.at.dx), s.Y(d.at.dy), d.u, d.v, d.w, d.h);
   if (d.tint == Tint::Halo) KitSetDrawBrightness(255, 128, 128);
-  DrawWithFlicker(halo, d.haloLevel, d.haloFlicker, s.x + d.halo.dx, s.y + d.halo.dy, 0, 0, kHaloSize);
+  DrawWithFlicker(halo, d.haloLevel, d.haloFlicker, s.X(d.halo.dx), s.Y(d.halo.dy), 0, 0, kHaloSize);
 }
 
 void Block::UpdateDarkFill() {

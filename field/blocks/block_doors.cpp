@@ -33,19 +33,19 @@ void Block::UpdateDoor(FieldWorld* scene) {
     if (frame == 0) Effect(scene, ExplosionType::RingRise, x + 5.0f, y + 100.0f, Drift3());
   }
   if (!scene->player.standing || !PlayerTouches(*this, scene)) return;
-  DrawPrompt(s.x - 8, s.y - 40);
+  DrawPrompt(s.X(-8), s.Y(-40));
   game.pendingBlockAction = static_cast<uint8_t>(type - 90);
 }
 
 void Block::UpdateAltar(FieldWorld* scene) {
   // The altar's checks run under an open window too.
   const ScreenPos s = ScreenOf(*this);
-  DrawCell(Game().blockSkins[96], s.x - 20, s.y, 0, 0, 80, 120);
+  DrawCell(Game().blockSkins[96], s.X(-20), s.y, 0, 0, 80, 120);
   if (scene->altarState == 2) return;
-  DrawChestGlow(s.x - 5, s.y + 25);
+  DrawChestGlow(s.X(-5), s.Y(25));
   if (!scene->player.standing || !PlayerTouches(*this, scene)) return;
   scene->altarState = 1;
-  DrawPrompt(s.x - 48, s.y - 40);
+  DrawPrompt(s.X(-48), s.Y(-40));
 }
 
 void Block::UpdateTriggerArea(FieldWorld* scene) {
@@ -58,9 +58,9 @@ void Block::UpdateTriggerArea(FieldWorld* scene) {
 void Block::UpdateEventSpot(FieldWorld* scene) {
   // Event spots answer under an open window too.
   const ScreenPos s = ScreenOf(*this);
-  DrawColoredBox(1, s.x, s.y, s.x + 40, s.y + 40, MakeColor(196, 196, 255));
+  DrawColoredBox(1, s.x, s.y, s.X(40), s.Y(40), MakeColor(196, 196, 255));
   if (!PlayerTouches(*this, scene)) return;
-  DrawColoredBox(1, s.x, s.y - 60, s.x + 40, s.y - 20, MakeColor(196, 196, 196));
+  DrawColoredBox(1, s.x, s.Y(-60), s.X(40), s.Y(-20), MakeColor(196, 196, 196));
   Game().pendingEventId = static_cast<uint8_t>(type - 90);
 }
 

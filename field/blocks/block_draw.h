@@ -5,7 +5,7 @@
 
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/wrapped_sum.h"
+#include "core/screen_position.h"
 #include "field/blocks/block.h"
 #include "platform/kit_types.h"
 
@@ -18,15 +18,14 @@ constexpr int kCullBottom = 818;
 struct ScreenPos {
   int x;
   int y;
+  // x + dx and y + dy, saturating as screen sums do (core/screen_position.h).
+  int X(int dx) const { return SaturatingSum(x, dx); }
+  int Y(int dy) const { return SaturatingSum(y, dy); }
 };
 
 // Position and camera are truncated separately, as everything on the grid
-// is placed; positions beyond the int range (a script's block) wrap.
-inline ScreenPos ScreenOf(const Block& block) {
-  const GameState& game = Game();
-  return {WrappedDifference(TruncToInt(block.x), TruncToInt(game.cameraX)),
-          WrappedSum(TruncToInt(block.y), TruncToInt(game.cameraY))};
-}
+// is placed.
+inline ScreenPos ScreenOf(const Block& block) { return {WorldToScreenX(block.x), WorldToScreenY(block.y)}; }
 
 // Whether a w x h block at screen position s is off screen (drawn nothing).
 inline bool Culled(ScreenPos s, int w, int h) {

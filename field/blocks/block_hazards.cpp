@@ -57,7 +57,7 @@ void Block::UpdateSpike(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   if (!Culled(s, 80, 80)) {
     const SpikeLook& look = kLooks[k];
-    DrawCell(Skin(14), s.x + look.dx, s.y + look.dy, look.srcX, look.srcY, look.w, look.h);
+    DrawCell(Skin(14), s.X(look.dx), s.Y(look.dy), look.srcX, look.srcY, look.w, look.h);
   }
   if (!IsFieldRunning(scene)) return;
   // Only the pointed side kills.

@@ -85,22 +85,22 @@ void Block::UpdateJar() {
   const ScreenPos s = ScreenOf(*this);
   if (Culled(s, 80, 120)) return;
   TintTiles();
-  DrawCell(Skin(11), s.x - 20, s.y - 30, (type - 40) * 60, 0, 60, 110);
+  DrawCell(Skin(11), s.X(-20), s.Y(-30), (type - 40) * 60, 0, 60, 110);
 }
 
 void Block::UpdateCrate() {
   const ScreenPos s = ScreenOf(*this);
   if (Culled(s, 120, 80)) return;
   TintTiles();
-  DrawCell(Skin(12), s.x - 10, s.y, (type - 43) * 100, 0, 100, 80);
+  DrawCell(Skin(12), s.X(-10), s.y, (type - 43) * 100, 0, 100, 80);
 }
 
 void Block::UpdateLargeBreakable(FieldWorld* scene) {
   constexpr int kStageCells[3][2] = {{0, 0}, {150, 0}, {0, 200}};
   const KitHandle picture = Skin(type == BlockType::FairyBreakable ? 53 : 13);
   const ScreenPos s = ScreenOf(*this);
-  const int dx = s.x - 56;
-  const int dy = s.y - 98;
+  const int dx = s.X(-56);
+  const int dy = s.Y(-98);
 
   DrawCell(picture, dx, dy, 150, 200, 150, 200);
   if (!Culled(s, 160, 200) && progress >= 0 && progress < 3) {

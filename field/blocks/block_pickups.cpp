@@ -88,12 +88,12 @@ int16_t ConsumableLimit(int k) {
 void Block::UpdateChest(FieldWorld* scene) {
   // The chest's checks run under an open window too.
   const ScreenPos s = ScreenOf(*this);
-  DrawCell(Skin(98), s.x - 20, s.y, progress == 0 ? 0 : 80, 0, 80, 120);
+  DrawCell(Skin(98), s.X(-20), s.y, progress == 0 ? 0 : 80, 0, 80, 120);
   if (progress != 0) return;
-  DrawChestGlow(s.x - 5, s.y + 15);
+  DrawChestGlow(s.X(-5), s.Y(15));
   const Player& p = scene->player;
   if (!p.standing || p.hurt != 0 || p.locked || p.busyTimer != 0 || !PlayerTouches(*this, scene)) return;
-  DrawPrompt(s.x - 48, s.y - 40);
+  DrawPrompt(s.X(-48), s.Y(-40));
   if ((Game().inputMask & kUpBit) == 0) return;
   progress = 1;
   RecoveryEffect(scene);
@@ -104,7 +104,7 @@ void Block::UpdateChest(FieldWorld* scene) {
 
 void Block::UpdateStageKey(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
-  DrawPickupGlow(s.x - 42, s.y - 42);
+  DrawPickupGlow(s.X(-42), s.Y(-42));
   if (!Culled(s, 40, 40)) {
     TintTiles();
     DrawCell(Skin(29), s.x, s.y, 80, 0, 40, 40);
@@ -145,7 +145,7 @@ void Block::UpdateKeyDoor(FieldWorld* scene) {
 
 void Block::UpdateRecoveryPickup(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
-  DrawPickupGlow(s.x - 43, s.y - 40);
+  DrawPickupGlow(s.X(-43), s.Y(-40));
   if (type == BlockType::AirPickup) {
     const GameState& game = Game();
     const int u = 60 * KitRandom(1);
@@ -192,8 +192,8 @@ bool Block::UpdateEquipmentPickup(FieldWorld* scene) {
     return false;
   }
   const ScreenPos s = ScreenOf(*this);
-  DrawPickupGlow(s.x - 42, s.y - 45);
-  DrawCell(game.uiSheets[6], s.x - 20, s.y - 20, (type - 171) * 80, 432, 80, 80);
+  DrawPickupGlow(s.X(-42), s.Y(-45));
+  DrawCell(game.uiSheets[6], s.X(-20), s.Y(-20), (type - 171) * 80, 432, 80, 80);
   if (!IsFieldRunning(scene) || !PlayerTouches(*this, scene)) return true;
   PlaySound(SoundEffect::TBox1);
   dead = 1;
@@ -206,7 +206,7 @@ void Block::UpdateConsumablePickup(FieldWorld* scene) {
   GameState& game = Game();
   const int k = type - 180;
   const ScreenPos s = ScreenOf(*this);
-  DrawPickupGlow(s.x - 45, s.y - 45);
+  DrawPickupGlow(s.X(-45), s.Y(-45));
   DrawCell(game.uiSheets[6], s.x, s.y, (type - 181) * 30, 90, 30, 30);
   if (!IsFieldRunning(scene)) return;
   if (++frame > 10) {

@@ -116,7 +116,7 @@ void Block::UpdateLadder(FieldWorld* scene) {
 void Block::UpdateSinkingPlatform(FieldWorld* scene) {
   if (firstFrame) firstFrame = 0;
   const ScreenPos s = ScreenOf(*this);
-  for (int part = 0; part <= type - 140; ++part) DrawCell(Skin(99), s.x + 320 * part, s.y, 0, 0, 320, 40);
+  for (int part = 0; part <= type - 140; ++part) DrawCell(Skin(99), s.X(320 * part), s.y, 0, 0, 320, 40);
   if (!IsFieldRunning(scene)) return;
   if (subState == 1) {
     y += 2.0f;

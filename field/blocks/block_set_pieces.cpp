@@ -50,9 +50,9 @@ void Block::UpdateWarp(FieldWorld* scene) {
   const int exit = (type - 111) / 2;
   const ScreenPos s = ScreenOf(*this);
   if (entry) {
-    DrawWarpSwirl(s.x + 35, s.y + 35, game.effectSheets[98]);
+    DrawWarpSwirl(s.X(35), s.Y(35), game.effectSheets[98]);
   } else {
-    DrawWarpSwirl(s.x + 10, s.y + 10, game.effectSheets[99]);
+    DrawWarpSwirl(s.X(10), s.Y(10), game.effectSheets[99]);
   }
   if (!IsFieldRunning(scene)) return;
   if (!entry) {
@@ -74,10 +74,10 @@ void Block::UpdateTarget(FieldWorld* scene) {
   const ScreenPos s = ScreenOf(*this);
   const KitHandle picture = Skin(51);
   const double angle = double((360.0f - param) * kRadiansPerDegree);
-  DrawTurned(s.x + 20, s.y + 20, 0, 0, 80, 1.0, angle, picture);
+  DrawTurned(s.X(20), s.Y(20), 0, 0, 80, 1.0, angle, picture);
   for (int pass = 0; pass < subState; ++pass) {
     SetAddBlend(64);
-    DrawTurned(s.x + 20, s.y + 20, 0, 0, 80, 1.0, angle, picture);
+    DrawTurned(s.X(20), s.Y(20), 0, 0, 80, 1.0, angle, picture);
     ResetBlend();
   }
   if (!IsFieldRunning(scene)) return;
@@ -98,14 +98,14 @@ void Block::UpdateSealPillar(FieldWorld*) {
   if (!stopsShots) return;
   const int u = 2 * hp >= maxHp ? 0 : 3 * hp >= maxHp ? 80 : 160;
   const ScreenPos s = ScreenOf(*this);
-  DrawCell(Skin(97), s.x - 20, s.y, u, 0, 80, 120);
+  DrawCell(Skin(97), s.X(-20), s.y, u, 0, 80, 120);
 }
 
 void Block::UpdateGateSeal(FieldWorld* scene) {
   // The seal's opening runs under an open window too.
   const ScreenPos s = ScreenOf(*this);
-  const int dx = s.x - 40;
-  const int dy = s.y - 56;
+  const int dx = s.X(-40);
+  const int dy = s.Y(-56);
   if (type == BlockType::GateSeal) DrawCell(Skin(84), dx, dy, 0, 0, 120, 108);
   if (type == BlockType::GateSealPicture) DrawCell(Skin(84), dx, dy, 0, 108, 120, 108);
   if (tick > 0) {

@@ -1,7 +1,7 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/wrapped_sum.h"
+#include "core/screen_position.h"
 #include "field/blocks/bg.h"
 #include "field/blocks/bg_chip.h"
 #include "field/blocks/black_chip.h"
@@ -10,10 +10,9 @@
 
 namespace {
 
-// Position and camera truncated separately, as the grid is placed;
-// positions beyond the int range (a script's chip) wrap.
-int ScreenX(float x) { return WrappedDifference(TruncToInt(x), TruncToInt(Game().cameraX)); }
-int ScreenY(float y) { return WrappedSum(TruncToInt(y), TruncToInt(Game().cameraY)); }
+// Position and camera truncated separately, as the grid is placed.
+int ScreenX(float x) { return WorldToScreenX(x); }
+int ScreenY(float y) { return WorldToScreenY(y); }
 
 // Background chip codes with a picture; the loader puts file c in entry
 // c - 149 (150 in entry 1).

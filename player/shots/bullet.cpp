@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/progress_rules.h"
 #include "core/scene_base.h"
+#include "core/screen_position.h"
 #include "enemy/enemy.h"
 #include "field/field_world.h"
 #include "player/player.h"
@@ -56,18 +57,8 @@ void Bullet::ApplyAccessoryDamage() {
   if (IsAccessoryEquipped(21)) scale(2.0f);
 }
 
-namespace {
-
-// The sum of two truncated terms, kept inside the int range.
-int ClampedSum(int64_t a, int64_t b) {
-  const int64_t sum = a + b;
-  return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
-
-int Bullet::ScreenX() const { return ClampedSum(TruncToInt(x), -int64_t{TruncToInt(Game().cameraX)}); }
-int Bullet::ScreenY() const { return ClampedSum(TruncToInt(y), TruncToInt(Game().cameraY)); }
+int Bullet::ScreenX(int offset) const { return SaturatingSum(WorldToScreenX(x), offset); }
+int Bullet::ScreenY(int offset) const { return SaturatingSum(WorldToScreenY(y), offset); }
 
 namespace {
 

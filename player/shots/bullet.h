@@ -88,9 +88,10 @@ class Bullet : public Entity, public States {
   // After each drawing step: blending off and the tint back to white.
   static void EndDrawStep();
 
-  // Screen position of the world position, each term truncated.
-  int ScreenX() const;
-  int ScreenY() const;
+  // Screen position of the world position, each term truncated, plus a
+  // drawing's offset; the sums saturate (core/screen_position.h).
+  int ScreenX(int offset = 0) const;
+  int ScreenY(int offset = 0) const;
 
   // The int16 after `timer` in the header, counted by kind 210.
   int16_t& fadeCounter() { return auxTimer; }

@@ -8,6 +8,7 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
+#include "core/screen_position.h"
 #include "core/sound.h"
 #include "field/blocks/block.h"
 #include "field/blocks/index/block_index.h"
@@ -19,15 +20,10 @@
 namespace shot_kinds {
 
 // A world point on screen, each term truncated on its own as the shot's
-// own position is.
-inline int ScreenXOf(float worldX) {
-  return static_cast<int>(
-      static_cast<int64_t>(TruncToInt(worldX)) - TruncToInt(Game().cameraX));
-}
-inline int ScreenYOf(float worldY) {
-  return static_cast<int>(
-      static_cast<int64_t>(TruncToInt(worldY)) + TruncToInt(Game().cameraY));
-}
+// own position is, plus a drawing's offset; the sums saturate
+// (core/screen_position.h).
+inline int ScreenXOf(float worldX, int offset = 0) { return SaturatingSum(WorldToScreenX(worldX), offset); }
+inline int ScreenYOf(float worldY, int offset = 0) { return SaturatingSum(WorldToScreenY(worldY), offset); }
 
 // Whether the shot's hit rectangle touches a solid block.
 inline bool TouchesSolidBlock(const Bullet& b, FieldWorld* scene) {

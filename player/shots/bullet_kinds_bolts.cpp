@@ -166,7 +166,7 @@ void spell_projectiles::DrawBoltPasses(const Bullet& shot) {
   const int mirror = shot.AxisMirrored() ? 1 : 0;
   for (int pass = 0; pass < 5; ++pass) {
     SetAddBlend(128);
-    DrawImageRectShaken(static_cast<float>(shot.ScreenX() - 35), static_cast<float>(shot.ScreenY() - 25), sheet, 0,
+    DrawImageRectShaken(static_cast<float>(shot.ScreenX(-35)), static_cast<float>(shot.ScreenY(-25)), sheet, 0,
                         row, 70, 50, 1, mirror, 1);
     Bullet::EndDrawStep();
   }

@@ -126,7 +126,7 @@ void UpdateBeamTurret(Bullet& shot, FieldWorld* scene) {
 void UpdateGreatBeam(Bullet& shot, FieldWorld* scene) {
   const int fade = 255 - shot.frame;
   const int sx = shot.ScreenX();
-  const int sy = shot.ScreenY() - 27;
+  const int sy = shot.ScreenY(-27);
   DrawPasses(2, 1, [&](int pass) {
     if (pass == 0)
       SetAlphaBlend(fade);
@@ -199,7 +199,7 @@ void UpdateThunderStrike(Bullet& shot, FieldWorld* scene) {
       SetAlphaBlend(base);
     else
       SetAddBlend(base / 2);
-    DrawCellCentred(EnemySprite(60), shot.ScreenX(), shot.ScreenY() + 250, 90 * KitRandom(3), 0, 90, 250, 2.0,
+    DrawCellCentred(EnemySprite(60), shot.ScreenX(), shot.ScreenY(250), 90 * KitRandom(3), 0, 90, 250, 2.0,
                     0.0);
   });
   if (!IsFieldRunning(scene)) return;
@@ -440,7 +440,7 @@ void UpdateDollLaser(Bullet& shot, FieldWorld* scene) {
     shot.facing = TruncToInt(shot.variant) != 0 ? 1 : 0;
   }
   const int sx = shot.ScreenX();
-  const int sy = shot.ScreenY() - 8;
+  const int sy = shot.ScreenY(-8);
   const int direction = shot.facing == 0 ? 1 : -1;
   const int first = shot.facing == 0 ? 0 : -512;
   for (int pass = 0; pass < 3; ++pass) {

@@ -39,8 +39,8 @@ double Radians(int degrees) { return static_cast<double>(ShotRadians(static_cast
 void Wave(Bullet& b, FieldWorld* scene) {
   b.facing = b.angle == 180.0f ? 1 : 0;
   const KitHandle sheet = Game().effectSheets[kWaveSheet];
-  const float sx = static_cast<float>(b.ScreenX() - 35);
-  const float sy = static_cast<float>(b.ScreenY() - 50);
+  const float sx = static_cast<float>(b.ScreenX(-35));
+  const float sy = static_cast<float>(b.ScreenY(-50));
   DrawImageRectShaken(sx, sy, sheet, 0, 0, 72, 101, 1, b.facing, 1);
   SetAddBlend(200);
   DrawImageRectShaken(sx, sy, sheet, 0, 0, 72, 101, 1, b.facing, 1);
@@ -133,7 +133,7 @@ void StrikeArea(Bullet& b, FieldWorld* scene, int lifetime) {
 }
 
 void SpearShot(Bullet& b, FieldWorld* scene) {
-  DrawImageRectShaken(static_cast<float>(b.ScreenX() - 7), static_cast<float>(b.ScreenY() - 7),
+  DrawImageRectShaken(static_cast<float>(b.ScreenX(-7)), static_cast<float>(b.ScreenY(-7)),
                       Game().bulletSheets[kSpearShotSheet], 0, 0, 15, 15, 1, 0, 0);
   if (!IsFieldRunning(scene)) return;
   ++b.frame;

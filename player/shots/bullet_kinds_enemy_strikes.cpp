@@ -180,8 +180,8 @@ void EnemyFireSpell(Bullet& b, FieldWorld* scene) {
   if (b.frame == 0) PlaySound(SoundEffect::SpellFire);
   ++b.frame;
   const GameState& game = Game();
-  const float sx = static_cast<float>(b.ScreenX() - 78);
-  const float sy = static_cast<float>(b.ScreenY() - 77);
+  const float sx = static_cast<float>(b.ScreenX(-78));
+  const float sy = static_cast<float>(b.ScreenY(-77));
   DrawImageRectShaken(sx, sy, game.bulletSheets[kFireSheetA], 42, 32, 156, 156, 1, b.facing, 1);
   DrawImageRectShaken(sx, sy, game.bulletSheets[kFireSheetB], 42, 32, 156, 156, 1, b.facing, 1);
   if (!IsFieldRunning(scene)) return;
@@ -229,7 +229,7 @@ void EnemyFireSpell(Bullet& b, FieldWorld* scene) {
 
 void EnemyAmulet(Bullet& b, FieldWorld* scene) {
   const GameState& game = Game();
-  DrawImageRectShaken(static_cast<float>(b.ScreenX() - 7), static_cast<float>(b.ScreenY() - 7),
+  DrawImageRectShaken(static_cast<float>(b.ScreenX(-7)), static_cast<float>(b.ScreenY(-7)),
                       game.bulletSheets[kAmuletSheet], 0, 0, 15, 15, 1, 0, 1);
   KitDrawImageRectRotated(b.ScreenX(), b.ScreenY(), 0, 0, 64, 64, 1.0, b.angle + kShotUp,
                           game.effectSheets[kAmuletGlowSheet], 1, 0);

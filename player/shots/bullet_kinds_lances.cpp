@@ -53,7 +53,7 @@ float Jitter() { return static_cast<float>(KitRandom(10) - 5) / 10.0f; }
 void DrawBarrageShot(const Bullet& shot) {
   const bool left = shot.angle == kShotLeft;
   // The picture trails 140 pixels behind the shot.
-  const int cx = shot.ScreenX() + (left ? 140 : -140);
+  const int cx = shot.ScreenX(left ? 140 : -140);
   const int cy = shot.ScreenY();
   const float glowScale = 1.5f + Jitter();
   SetAddBlend(64 + KitRandom(32));

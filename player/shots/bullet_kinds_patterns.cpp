@@ -120,7 +120,7 @@ void UpdateTwinSpiral(Bullet& shot, FieldWorld* scene) {
 
 void UpdateGoldenOrb(Bullet& shot, FieldWorld* scene) {
   KitSetDrawBrightness(255, 255, 0);
-  DrawCell(BulletSheet(2), shot.ScreenX() - 77, shot.ScreenY() - 77, 42, 32, 156, 156);
+  DrawCell(BulletSheet(2), shot.ScreenX(-77), shot.ScreenY(-77), 42, 32, 156, 156);
   Bullet::EndDrawStep();
   if (!IsFieldRunning(scene)) return;
   shot.speed *= shot.speedFactor;
@@ -230,7 +230,7 @@ void UpdateOrbitBlade(Bullet& shot, FieldWorld* scene) {
 
 void UpdateSwirlStar(Bullet& shot, FieldWorld* scene) {
   if (shot.variant == 0.0f) {
-    DrawCell(BulletSheet(5), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15, 15);
+    DrawCell(BulletSheet(5), shot.ScreenX(-7), shot.ScreenY(-7), 0, 0, 15, 15);
   } else {
     for (int look = 1; look <= 5; ++look)
       if (shot.variant == static_cast<float>(look)) DrawStar(shot, look - 1);
@@ -289,7 +289,7 @@ void UpdateOrbitEmitter(Bullet& shot, FieldWorld* scene) {
 
 void UpdateWaitingPellet(Bullet& shot, FieldWorld* scene) {
   if (shot.frame == 0) shot.step = static_cast<int16_t>(TruncToInt(ShotDegrees(shot.angle)));
-  DrawCell(BulletSheet(1), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15, 15);
+  DrawCell(BulletSheet(1), shot.ScreenX(-7), shot.ScreenY(-7), 0, 0, 15, 15);
   if (!IsFieldRunning(scene)) return;
   shot.frame = AddTo(shot.frame, 1);
   if (static_cast<float>(shot.frame) > shot.turnRate) {

@@ -19,7 +19,7 @@ namespace {
 void DrawPelletTrail(const Bullet& shot) {
   const int sheet = shot.speed >= 3.0f ? 21 : 41;
   SetAlphaBlend(160);
-  DrawCell(EffectSheet(sheet), ScreenXOf(shot.history.x[3]) - 5, ScreenYOf(shot.history.y[3]) - 5, 0,
+  DrawCell(EffectSheet(sheet), ScreenXOf(shot.history.x[3], -5), ScreenYOf(shot.history.y[3], -5), 0,
            0, 10, 10);
   Bullet::EndDrawStep();
 }
@@ -33,7 +33,7 @@ void DrawPelletBody(const Bullet& shot) {
   };
   constexpr Cell kStarCells[5] = {{0, 0}, {15, 0}, {30, 0}, {0, 15}, {15, 15}};
   if (shot.variant == 0.0f) {
-    DrawCell(BulletSheet(1), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15, 15);
+    DrawCell(BulletSheet(1), shot.ScreenX(-7), shot.ScreenY(-7), 0, 0, 15, 15);
     return;
   }
   for (int look = 1; look <= 5; ++look) {
@@ -137,10 +137,10 @@ void UpdateAimedBarrage(Bullet& shot, FieldWorld* scene) {
 
 void UpdateDelayedShot(Bullet& shot, FieldWorld* scene) {
   SetAlphaBlend(160);
-  DrawCell(EffectSheet(shot.speed < 3.0f ? 41 : 21), ScreenXOf(shot.history.x[3]) - 5,
-           ScreenYOf(shot.history.y[3]) - 5, 0, 0, 10, 10);
+  DrawCell(EffectSheet(shot.speed < 3.0f ? 41 : 21), ScreenXOf(shot.history.x[3], -5),
+           ScreenYOf(shot.history.y[3], -5), 0, 0, 10, 10);
   Bullet::EndDrawStep();
-  DrawCell(BulletSheet(shot.speed < 3.0f ? 1 : 5), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15,
+  DrawCell(BulletSheet(shot.speed < 3.0f ? 1 : 5), shot.ScreenX(-7), shot.ScreenY(-7), 0, 0, 15,
            15);
   if (!IsFieldRunning(scene)) return;
 

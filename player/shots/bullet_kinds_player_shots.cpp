@@ -44,7 +44,7 @@ void DrawStraightShotCells(const Bullet& shot, uint8_t character) {
     const float py = pass.history < 0 ? shot.y : shot.history.y[pass.history];
     SetAddBlend(pass.blend);
     for (int i = 0; i < 5; ++i)
-      DrawCell(BulletSheet(0), ScreenXOf(px) - 35, ScreenYOf(py) - 25, srcX, srcY, 70, 50,
+      DrawCell(BulletSheet(0), ScreenXOf(px, -35), ScreenYOf(py, -25), srcX, srcY, 70, 50,
                shot.AxisMirrored());
     Bullet::EndDrawStep();
   }
@@ -179,7 +179,7 @@ void DrawMeleeStrike(const Bullet& shot) {
     // Below 0 in later frames: the kit clamps it.
     SetAddBlend(pass.blend - pass.fade * shot.frame);
     for (int i = 0; i < pass.draws; ++i)
-      DrawCell(BulletSheet(6), ScreenXOf(px) - 35, ScreenYOf(py) - 25, 0, 100, 70, 50,
+      DrawCell(BulletSheet(6), ScreenXOf(px, -35), ScreenYOf(py, -25), 0, 100, 70, 50,
                shot.AxisMirrored());
     Bullet::EndDrawStep();
   }
@@ -247,7 +247,7 @@ void UpdateRisingStrike(Bullet& shot, FieldWorld* scene) {
 // ---- Kind 67: one pass of the hit test, drawn as an amulet ----
 
 void UpdateFlashStrike(Bullet& shot, FieldWorld* scene) {
-  DrawCell(BulletSheet(1), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15, 15);
+  DrawCell(BulletSheet(1), shot.ScreenX(-7), shot.ScreenY(-7), 0, 0, 15, 15);
   DrawCellCentred(EffectSheet(85), shot.ScreenX(), shot.ScreenY(), 0, 0, 64, 64, 1.0, -shot.angle);
   if (IsFieldRunning(scene)) shot.dead = 1;
 }

@@ -39,7 +39,7 @@ int LevelB() { return ClampedUpgradeLevelB(); }
 // ---- Kinds 60 and 66: the marking amulets ----
 
 void DrawAmulet(const Bullet& shot) {
-  DrawCell(BulletSheet(1), shot.ScreenX() - 7, shot.ScreenY() - 7, 0, 0, 15, 15);
+  DrawCell(BulletSheet(1), shot.ScreenX(-7), shot.ScreenY(-7), 0, 0, 15, 15);
   DrawCellCentred(EffectSheet(85), shot.ScreenX(), shot.ScreenY(), 0, 0, 64, 64, 1.0, -shot.angle);
 }
 
@@ -127,7 +127,7 @@ void UpdateLightning(Bullet& shot, FieldWorld* scene) {
 
 void UpdateSpellShot(Bullet& shot, FieldWorld* scene) {
   const int level = TruncToInt(shot.variant);
-  DrawCell(BulletSheet(0), shot.ScreenX() - 35, shot.ScreenY() - 25, 0, 0, 70, 50, level != 0);
+  DrawCell(BulletSheet(0), shot.ScreenX(-35), shot.ScreenY(-25), 0, 0, 70, 50, level != 0);
   if (!IsFieldRunning(scene)) return;
   Explode(scene, kSpellTrail, shot.x, shot.y, 0, 0, level);
   Explode(scene, ExplosionType::NormalBlast2, shot.x, shot.y);
@@ -227,7 +227,7 @@ void UpdateShardCaster(Bullet& shot, FieldWorld* scene) {
   if (shot.frame < 10) {
     SetAddBlend(128);
     for (int i = 0; i < 5; ++i)
-      DrawCell(BulletSheet(6), shot.ScreenX() - 35, shot.ScreenY() - 25, 0, 50 * KitRandom(2), 70, 50,
+      DrawCell(BulletSheet(6), shot.ScreenX(-35), shot.ScreenY(-25), 0, 50 * KitRandom(2), 70, 50,
                shot.AxisMirrored());
     Bullet::EndDrawStep();
   }
@@ -310,8 +310,8 @@ void DrawIceShard(const Bullet& shot) {
     for (const Piece& piece : kPieces) {
       const float px = piece.history < 0 ? shot.x : shot.history.x[piece.history];
       const float py = piece.history < 0 ? shot.y : shot.history.y[piece.history];
-      DrawImageShaken(EffectSheet(piece.sheet), static_cast<float>(ScreenXOf(px) - piece.half),
-                      static_cast<float>(ScreenYOf(py) - piece.half));
+      DrawImageShaken(EffectSheet(piece.sheet), static_cast<float>(ScreenXOf(px, -piece.half)),
+                      static_cast<float>(ScreenYOf(py, -piece.half)));
     }
     Bullet::EndDrawStep();
   }

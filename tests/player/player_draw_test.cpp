@@ -247,4 +247,65 @@ TEST(PlayerDraw, CastAuraPassesAndTimer) {
   EXPECT_EQ(p.auraTimer, 0);
 }
 
+// A script may place the player at the ends of the int range: every cell,
+// aura and trail copy then stays at the end of the screen the player lies
+// past, whatever the camera and the cell's offset.
+TEST(PlayerDraw, PlacesPastTheIntRangeStayAtItsEnds) {
+  struct Place {
+    float x, y, cameraX, cameraY;
+    bool right, below;
+  };
+  struct Pose {
+    const char* name;
+    void (*set)(Player& p, SceneField& scene);
+    int draws;  // Draw calls, the last one's drawing checked
+  };
+  const Pose poses[] = {
+      {"standing, with the critical and cast auras",
+       [](Player& p, SceneField&) {
+         p.standing = 1;
+         p.nextHitCritical = 1;
+         p.auraTimer = 5;
+       },
+       1},
+      {"the high jump's trail",
+       [](Player& p, SceneField&) {
+         p.jumping = 1;
+         p.highJumpArmed = 1;
+         for (int i = 0; i < 6; ++i) p.trail.x[i] = p.x, p.trail.y[i] = p.y;
+         p.MoveVertical(-3);
+       },
+       1},
+      {"lying in the game-over pose", [](Player&, SceneField& scene) { scene.SetOverlayMode(2); }, 30},
+  };
+  for (const Place& place : {Place{-3e9f, -3e9f, 100, 40, false, false}, Place{3e9f, 3e9f, -100, 40, true, true},
+                             Place{-2147483648.0f, 3e9f, 2160, -40, false, true}}) {
+    for (const Pose& pose : poses) {
+      SCOPED_TRACE(pose.name);
+      SCOPED_TRACE(place.x);
+      DrawRig rig;
+      Player& p = rig.player();
+      p.x = place.x;
+      p.y = place.y;
+      rig.f.game().cameraX = place.cameraX;
+      rig.f.game().cameraY = place.cameraY;
+      pose.set(p, rig.scene());
+      for (int i = 0; i < pose.draws; ++i) {
+        kit_harness::ClearTrace();
+        p.Draw(&rig.scene());
+      }
+      int drawn = 0;
+      for (const KitTraceEvent& e : kit_harness::Trace()) {
+        if (e.op.rfind("KitDraw", 0) != 0) continue;
+        ++drawn;
+        EXPECT_EQ(e.args[0] > 2.0e9, place.right) << e.op << " " << e.args[0];
+        EXPECT_EQ(e.args[0] < -2.0e9, !place.right) << e.op << " " << e.args[0];
+        EXPECT_EQ(e.args[1] > 2.0e9, place.below) << e.op << " " << e.args[1];
+        EXPECT_EQ(e.args[1] < -2.0e9, !place.below) << e.op << " " << e.args[1];
+      }
+      EXPECT_GT(drawn, 0);
+    }
+  }
+}
+
 }  // namespace

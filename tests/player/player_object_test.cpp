@@ -2,6 +2,7 @@
 // layout and the four state resets.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -116,6 +117,19 @@ TEST(FloatToInt, SaturatesInsteadOfOverflowing) {
   EXPECT_EQ(TruncToInt(-__builtin_inff()), INT32_MIN);
   EXPECT_EQ(TruncToInt(__builtin_nanf("")), 0);
   EXPECT_EQ(TruncToInt(2147483520.0f), 2147483520);
+}
+
+TEST(FloatToInt, SumsSaturateAtTheEndsOfTheIntRange) {
+  struct Case {
+    int64_t a, b;
+    int32_t sum;
+  };
+  for (const Case& c : {Case{3, -5, -2}, Case{INT32_MAX, 1, INT32_MAX}, Case{INT32_MAX, -1, INT32_MAX - 1},
+                        Case{INT32_MIN, -1, INT32_MIN}, Case{INT32_MIN, 1, INT32_MIN + 1},
+                        Case{INT32_MIN, -int64_t{INT32_MIN}, 0}, Case{INT32_MAX, -int64_t{INT32_MIN}, INT32_MAX},
+                        Case{INT32_MIN, INT32_MIN, INT32_MIN}, Case{INT32_MAX, INT32_MIN, -1}}) {
+    EXPECT_EQ(SaturatingSum(c.a, c.b), c.sum) << c.a << " + " << c.b;
+  }
 }
 
 }  // namespace

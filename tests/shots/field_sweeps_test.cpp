@@ -2,6 +2,7 @@
 // release of the strike and stack marks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,34 @@ TEST(ShotSweeps, NothingSweptIsSilentAndDebugDrawsTheCircle) {
   const std::vector<KitTraceEvent> circles = kit_harness::TraceOf("KitDrawCircle");
   ASSERT_EQ(circles.size(), 1u);
   EXPECT_EQ(circles[0].args, std::vector<double>({90, 96, 30, double(KitMakeColor(128, 255, 128)), 0}));
+}
+
+// A sweep past the ends of the int range draws its debug circle at the
+// end of the screen it lies past, whatever the camera.
+TEST(ShotSweeps, TheDebugCirclePastTheIntRangeStaysAtItsEnd) {
+  struct Case {
+    float x, y, cameraX, cameraY;
+    double drawnX, drawnY;
+  };
+  const double kMin = INT32_MIN;
+  const double kMax = INT32_MAX;
+  for (const Case& c : {Case{-3e9f, -3e9f, 10, 40, kMin, kMin + 40}, Case{3e9f, 3e9f, -10, 40, kMax, kMax},
+                        Case{-2147483648.0f, 100, 2160, 2147483647.0f, kMin, kMax},
+                        Case{100, -100, -2147483648.0f, -2147483648.0f, kMax, kMin}}) {
+    SCOPED_TRACE(c.x);
+    FieldFixture f;
+    SceneField& field = EmptyShotField(f);
+    GameState& game = f.game();
+    game.debugMode = 1;
+    game.cameraX = c.cameraX;
+    game.cameraY = c.cameraY;
+    kit_harness::ClearTrace();
+    field.SweepBullets(c.x, c.y, 30, 0);
+    const std::vector<KitTraceEvent> circles = kit_harness::TraceOf("KitDrawCircle");
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].args[0], c.drawnX);
+    EXPECT_EQ(circles[0].args[1], c.drawnY);
+  }
 }
 
 TEST(ShotSweeps, StrikeMarksReleaseLightningWithOneSoundAndAChanceOfVoice) {

@@ -1,7 +1,16 @@
 // libFuzzer target: arbitrary bytes as a field event. The script runs 600
 // frames in an empty field on the headless kit (drawing and the trace off),
 // every live enemy it creates running its own frame after it, so the
-// sprite-character and field commands meet any argument.
+// sprite-character and field commands meet any argument. Every thirtieth
+// frame the field runs its own whole frame instead (the player's drawing,
+// moves and control, the camera, the enemies, their shots, the effects and
+// pickups, the interface), so every object the script places also runs and
+// draws as in play. The whole frame costs over ten times the enemies' own
+// frames: run every frame, it cut the inputs a second from the seeds
+// almost twentyfold, and one in thirty keeps them above 500. Every other
+// whole frame runs with the debug display on, so its hit boxes and sweep
+// circles are drawn at the same places, while the ones between still test
+// the shots against the player.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -23,6 +32,7 @@
 namespace {
 
 constexpr int kFrames = 600;
+constexpr int kWholeFrameEvery = 30;
 // Every input starts the random stream afresh, so what it reaches does not
 // hang on the inputs run before it (and a stop it finds runs again alone).
 constexpr uint32_t kRandomSeed = 5489;
@@ -95,6 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine->LoadFrom(source);
     for (int frame = 0; frame < kFrames; ++frame) {
       engine->Run(&field);
+      if (frame % kWholeFrameEvery == 0) {
+        Game().debugMode = static_cast<uint8_t>(frame / kWholeFrameEvery % 2);
+        field.Update();
+        continue;
+      }
       for (Enemy* enemy : field.enemies) {
         if (enemy->dead == 0) enemy->Update(field);
       }

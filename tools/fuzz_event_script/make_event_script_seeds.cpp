@@ -133,6 +133,19 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
   add("spider_boss_past_int_max.txt", "create_enemy\t\x92\x77\xe5\x81\t214783648");
   // The snake boss at the left end: its guard's seals are offset from it.
   add("snake_boss_at_int_min.txt", "create_enemy\t\x8e\xd6\t-2147483648\t18");
+  // The player placed at the low ends of the int range: its drawing offsets
+  // its cells from there.
+  add("player_at_int_min.txt", Lines({"set_game_char_pos\t-2147483648\t-2147483648"}));
+  // The camera at the ends of the int range over the small fairy at its
+  // fixed place: the fairy's screen place and its cells' offsets pass them.
+  add("fairy_under_camera_at_int_ends.txt",
+      Lines({"create_enemy\t\x8f\xac\x97\x64\x90\xb8", "set_game_global_pos\t-2147483648\t2147483647"}));
+  // The doll boss slashing at the player under the camera at the low end of
+  // the int range: the slash's cell is offset from its screen place, at the
+  // high end (reduced from the fuzzer's find).
+  add("doll_slash_under_camera_at_int_min.txt",
+      Lines({"create_enemy\t\x90\x6c\x8c\x60\t6\t10", "set_game_char_pos\t300\t400",
+             "set_game_global_pos\t-2147483648\t0"}));
   // A consumable numbered below the int range, read as its low end.
   add("equip_item_at_int_min.txt", "GetEquipItem\t-2147483649");
   add("cr_before_end.txt", "goto\tL\r" + kCrLf + "L\r" + kCrLf + "end");

@@ -176,7 +176,7 @@ void KatanaCrossEmitter(Explosion& e, bool running, FieldWorld* field) {
 void KatanaCross(Explosion& e, bool running) {
   if (e.variant >= 0 && e.variant < kKatanaCross.cells) {
     const CellRect cell = CellOf(kKatanaCross, e.variant);
-    const int cx = EffectScreenX(e) + (e.variant == 4 ? 30 : 20);
+    const int cx = EffectScreenX(e, e.variant == 4 ? 30 : 20);
     const int cy = EffectScreenY(e);
     SetAddBlend(255 - e.phase);
     for (int i = 0; i < 5; ++i) DrawEffectCellCentred(kKatanaCross, cell, cx, cy, 1.0, 0.0, e.param != 0);
@@ -193,7 +193,7 @@ void KatanaCross(Explosion& e, bool running) {
 void Slash(Explosion& e, bool running) {
   const CellRect cell = CellOf(kSlash, e.frame <= 16 ? e.frame : 17);
   SetAddBlend(255);
-  DrawEffectCellCentred(kSlash, cell, EffectScreenX(e) + 20, EffectScreenY(e), 1.0, 0.0, e.param != 0);
+  DrawEffectCellCentred(kSlash, cell, EffectScreenX(e, 20), EffectScreenY(e), 1.0, 0.0, e.param != 0);
   ResetBlend();
   if (!running) return;
   AddTo(e.frame, 1);

@@ -1,17 +1,18 @@
 #include "field/effects/explosions/explosion_draw.h"
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/wrapped_sum.h"
+#include "core/screen_position.h"
 #include "field/effects/explosions/explosion_calls.h"
 #include "platform/kit_graphics.h"
 
 using explosion_calls::Trunc;
 
-int EffectScreenX(const Explosion& effect) { return WrappedDifference(Trunc(effect.x), Trunc(Game().cameraX)); }
-int EffectScreenY(const Explosion& effect) { return WrappedSum(Trunc(effect.y), Trunc(Game().cameraY)); }
-int EffectViewX(const Explosion& effect) { return Trunc(effect.x - Game().cameraX); }
-int EffectViewY(const Explosion& effect) { return Trunc(effect.y + Game().cameraY); }
+int EffectScreenX(const Explosion& effect, int offset) { return SaturatingSum(WorldToScreenX(effect.x), offset); }
+int EffectScreenY(const Explosion& effect, int offset) { return SaturatingSum(WorldToScreenY(effect.y), offset); }
+int EffectViewX(const Explosion& effect, int offset) { return SaturatingSum(Trunc(effect.x - Game().cameraX), offset); }
+int EffectViewY(const Explosion& effect, int offset) { return SaturatingSum(Trunc(effect.y + Game().cameraY), offset); }
 
 void DrawEffectCell(const CellGrid& grid, const CellRect& cell, float left, float top, bool shake, bool mirror) {
   DrawImageRectShaken(left, top, SheetPicture(grid), cell.x, cell.y, cell.width, cell.height, 1, mirror ? 1 : 0,

@@ -9,13 +9,14 @@
 #include "field/effects/explosions/explosion.h"
 #include "field/effects/explosions/explosion_sheets.h"
 
-// trunc(x) - trunc(camera x) and trunc(y) + trunc(camera y).
-int EffectScreenX(const Explosion& effect);
-int EffectScreenY(const Explosion& effect);
+// trunc(x) - trunc(camera x) and trunc(y) + trunc(camera y), plus a
+// drawing's offset; the sums saturate (core/screen_position.h).
+int EffectScreenX(const Explosion& effect, int offset = 0);
+int EffectScreenY(const Explosion& effect, int offset = 0);
 // trunc(x - camera x) and trunc(y + camera y): the sum formed before the
-// truncation.
-int EffectViewX(const Explosion& effect);
-int EffectViewY(const Explosion& effect);
+// truncation; the offset's sum saturates as well.
+int EffectViewX(const Explosion& effect, int offset = 0);
+int EffectViewY(const Explosion& effect, int offset = 0);
 
 // The cell with its top-left corner at (left, top), plus the screen-shake
 // offsets when shake is set, the sum truncated.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/draw_helpers.h"
+#include "core/float_to_int.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/scene_base.h"
@@ -62,7 +63,7 @@ void PlayerAura(Explosion& e, bool running, SceneBase* scene) {
       constexpr int kDrop[6] = {4, 5, 0, 1, 2, 3};
       const GameState& game = Game();
       const int cx = Trunc(player->x - game.cameraX);
-      const int cy = Trunc(player->y + game.cameraY) - (flagged ? 8 : 15) + kDrop[pose];
+      const int cy = SaturatingSum(Trunc(player->y + game.cameraY), kDrop[pose] - (flagged ? 8 : 15));
       SetAddBlend(255);
       for (int i = 0; i < 2; ++i)
         DrawEffectCellCentred(grid, CellOf(grid, pose), cx, cy, 3.0, 0.0, player->facing != 0);
@@ -235,7 +236,7 @@ void DarkDreamSpin(Explosion& e, bool running) {
 // Strips of the dark dream picture, a random one at every draw.
 void DarkDreamStrips(Explosion& e, bool running) {
   const int sx = EffectScreenX(e);
-  const int sy = EffectScreenY(e) + 250;
+  const int sy = EffectScreenY(e, 250);
   for (int n = 0; n < 2 + KitRandom(2); ++n) {
     const CellRect cell = CellOf(kDarkDreamStrip, KitRandom(3));
     if (n == 0) {
@@ -349,7 +350,7 @@ void SkillName(Explosion& e, bool running) {
   const bool hi = Is(e, ET::SkillHi);
   const CellGrid& grid = hi ? kSkillHi : kSkillTou;
   const int cell = std::min(e.frame / 2, grid.cells - 1);
-  const int sy = EffectScreenY(e) + (hi ? 18 : 0);
+  const int sy = EffectScreenY(e, hi ? 18 : 0);
   const double scale = hi ? 1.0 : e.variant / 100.0;
   SetAddBlend(255 - e.phase);
   DrawEffectCellCentred(grid, CellOf(grid, cell), EffectScreenX(e), sy, scale, 0.0, e.param != 0);

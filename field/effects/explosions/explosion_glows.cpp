@@ -7,7 +7,6 @@
 #include "core/draw_helpers.h"
 #include "core/float_to_int.h"
 #include "core/game_state.h"
-#include "core/wrapped_sum.h"
 #include "field/effects/explosions/explosion_cases.h"
 #include "field/effects/explosions/explosion_draw.h"
 #include "platform/kit_system.h"
@@ -223,8 +222,8 @@ void PowerBurst(Explosion& e, bool running) {
   const int draws = KitRandom(4);
   SetAddBlend(255 - e.frame);
   for (int i = 0; i < draws; ++i)
-    DrawEffectCell(grid, CellOf(grid, 0), static_cast<float>(EffectViewX(e) - half),
-                   static_cast<float>(EffectViewY(e) - half), true);
+    DrawEffectCell(grid, CellOf(grid, 0), static_cast<float>(EffectViewX(e, -half)),
+                   static_cast<float>(EffectViewY(e, -half)), true);
   ResetBlend();
   if (!running) return;
   e.y -= 1.5f;
@@ -433,8 +432,8 @@ void EnemyRing(Explosion& e, bool running) {
 // Screen coordinates: brightens for 151 frames, then fades over 31.
 void WaveBurst(Explosion& e, bool running) {
   const CellRect cell = CellOf(kWaveBurst, 0);
-  const int cx = WrappedSum(TruncToInt(e.x), 128);
-  const int cy = WrappedSum(TruncToInt(e.y), 128);
+  const int cx = SaturatingSum(TruncToInt(e.x), 128);
+  const int cy = SaturatingSum(TruncToInt(e.y), 128);
   if (e.phase == 0) {
     DrawEffectCellCentred(kWaveBurst, cell, cx, cy, 1.0);
     SetAddBlend(2 * e.frame);
