@@ -51,6 +51,12 @@ size_t KitTestQueuedRandomLeft();
 // benchmark can time the game's own work apart from the renderer's. On by
 // default; KitTestReset turns it back on.
 void KitTestSetDrawing(bool on);
+// Opaque copies off: an unturned draw of a picture whose pixels are all
+// fully opaque, at full alpha in white, blends as its blend mode says
+// instead of being drawn as the plain copy that gives the same bytes, so a
+// test can hold one route against the other. On by default; KitTestReset
+// turns it back on.
+void KitTestSetOpaqueCopies(bool on);
 // The back-buffer pixels the picture draws have covered since the program
 // started: each draw's destination (turned with the cell) clipped to the
 // back buffer, its area summed. Benchmarks hold their time

@@ -53,10 +53,16 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
   if (texture == nullptr) return 0;
   SDL_Rect from = source;
   if (placement.flipX) from.x = pictureWidth - source.x - source.w;
-  KitApplyTextureState(texture, transparent);
+  // Only unturned copies of opaque pictures become plain copies: turned in
+  // the plain mode, the software renderer builds and turns a mask besides
+  // to keep the corners outside the picture undrawn, which costs more than
+  // the blend. Movie frames come from a decoder module, so their alpha is
+  // not assumed.
+  const bool turned = placement.angleDegrees != 0 || placement.flipY;
+  KitApplyTextureState(texture, transparent, !turned && picture != nullptr && picture->TextureOpaque(transparent));
   SDL_Renderer* renderer = KitRenderer();
   int result;
-  if (placement.angleDegrees == 0 && !placement.flipY) {
+  if (!turned) {
     KitGfx().coveredPixels += KitClippedArea(KitPlainCorners(dest));
     result = SDL_RenderCopyF(renderer, texture, &from, &dest);
   } else {

@@ -68,9 +68,11 @@ int KitSetDrawBrightness(int red, int green, int blue) {
 
 void KitTestSetDrawing(bool on) { KitGfx().drawingOff = !on; }
 
+void KitTestSetOpaqueCopies(bool on) { KitGfx().opaqueCopiesOff = !on; }
+
 uint64_t KitTestCoveredPixels() { return KitGfx().coveredPixels; }
 
-void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha) {
+void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha, bool copyWhenOpaque) {
   const KitDrawState& d = KitGfx().draw;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   Uint8 alpha = 255;
@@ -86,6 +88,10 @@ void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha) {
       blend = SDL_BLENDMODE_ADD;
       alpha = static_cast<Uint8>(d.param);
       break;
+  }
+  const bool white = d.red == 255 && d.green == 255 && d.blue == 255;
+  if (copyWhenOpaque && !KitGfx().opaqueCopiesOff && blend == SDL_BLENDMODE_BLEND && alpha == 255 && white) {
+    blend = SDL_BLENDMODE_NONE;
   }
   if (SDL_SetTextureBlendMode(texture, blend) != 0) KitReportSdlError("setting a texture's blend mode");
   if (SDL_SetTextureAlphaMod(texture, alpha) != 0) KitReportSdlError("setting a texture's alpha");

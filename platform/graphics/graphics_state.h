@@ -29,6 +29,9 @@ struct KitGraphicsModule {
   // The 3D backdrop's camera, clip range and lighting.
   ModelCameraState camera;
   bool drawingOff = false;  // a test control: every draw invisible
+  // A test control: opaque pictures blend as their blend mode says rather
+  // than being copied, to hold the two routes against each other.
+  bool opaqueCopiesOff = false;
   // Back-buffer pixels the picture draws have covered (KitTestCoveredPixels).
   uint64_t coveredPixels = 0;
   // Pictures first uploaded in this frame, which keep their decoded pixels
@@ -52,7 +55,11 @@ inline int KitClampByte(int value) { return value < 0 ? 0 : (value > 255 ? 255 :
 
 // The texture state for one draw from the current blend mode and brightness:
 // `usesAlpha` says whether the picture's own alpha takes part.
-void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha);
+// `copyWhenOpaque`: the texture's pixels are all fully opaque and the draw
+// is an unturned copy, so an alpha blend at full alpha in white, which
+// leaves exactly the source, is drawn as a plain copy (the renderer's
+// fastest path, the same bytes).
+void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha, bool copyWhenOpaque);
 // The renderer's draw colour and blend mode for a primitive in `colour`.
 void KitApplyPrimitiveState(KitColor colour);
 // True when the blend state makes every draw invisible (alpha or add at 0),

@@ -37,6 +37,10 @@ class KitPicture final : public KitResource {
   // mirror image (cell x becomes width - x - cell width). nullptr when the
   // variant cannot be made. The first call uploads the picture.
   SDL_Texture* Texture(bool useAlpha, bool mirrored);
+  // Whether every pixel of the texture Texture(useAlpha, ...) gives is
+  // fully opaque: decided from the pixels when the picture was made, which
+  // never change.
+  bool TextureOpaque(bool useAlpha) const { return !useAlpha || !hasAlpha_; }
   // The decoded pixels, kept past the first upload until the end of that
   // frame, are let go.
   void ReleaseKeptPixels();

@@ -20,6 +20,7 @@ void KitTestReset() {
   s.flipCount = 0;
   s.queuedRandom.clear();
   KitTestSetDrawing(true);
+  KitTestSetOpaqueCopies(true);
 }
 
 void KitTestQueueRandom(std::initializer_list<int> results) {

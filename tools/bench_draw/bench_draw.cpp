@@ -1,7 +1,10 @@
 // Draws a field-like frame on the headless software renderer: 2,000 small
 // sprites cut from a few sheets (some mirrored, some tinted), 200 additive
 // glows turned and scaled, a few lines of text, then the flip. Reports
-// frames per second and the pixels the pictures cover.
+// frames per second and the pixels the pictures cover. A second benchmark
+// draws fully opaque backdrops and tiles with their alpha on, as the
+// field's layers do, with the kit's plain copies of opaque pictures on and
+// off.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +13,7 @@
 
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
+#include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
 #include "tools/bench_coverage/covered_counters.h"
 
@@ -94,6 +98,45 @@ void BM_FieldFrame(benchmark::State& state) {
   covered.Report(state, frame);
 }
 BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A screen-sized backdrop, a far layer stretched to twice its size and 192
+// 64-pixel tiles, every pixel fully opaque, all drawn with alpha on.
+void DrawOpaqueLayers(KitHandle backdrop, KitHandle far, KitHandle tiles, int frame) {
+  KitClearScreen();
+  KitDrawImage(0, 0, backdrop, 1);
+  const int scroll = frame % 512;
+  KitDrawImageRectStretched(-scroll, 0, 1024 - scroll, 384, 0, 0, 512, 192, far, 1, 0);
+  for (int i = 0; i < 192; ++i) {
+    KitDrawImageRect((i % 16) * 64, 384 + (i / 16) * 32, (i % 4) * 64, 0, 64, 32, tiles, 1, i % 2);
+  }
+  KitFlipScreen();
+}
+
+void BM_OpaqueLayers(benchmark::State& state) {
+  kit_harness::HarnessOptions options;
+  kit_harness::HeadlessKit kit(options);
+  kit_harness::TempDir dir;
+  const int sizes[3][2] = {{1024, 768}, {512, 192}, {256, 32}};
+  KitHandle pictures[3] = {-1, -1, -1};
+  for (int p = 0; p < 3 && kit.ok(); ++p) {
+    std::vector<uint32_t> argb(size_t(sizes[p][0]) * sizes[p][1]);
+    for (size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    const std::string path = dir.File("layer" + std::to_string(p) + ".png");
+    if (kit_harness::WritePng(path, argb.data(), sizes[p][0], sizes[p][1])) pictures[p] = KitLoadImage(path.c_str());
+  }
+  if (!kit.ok() || pictures[0] <= 0 || pictures[1] <= 0 || pictures[2] <= 0) {
+    state.SkipWithError("the headless kit or its pictures did not start");
+    return;
+  }
+  KitTraceSetEnabled(false);
+  KitTestSetOpaqueCopies(state.range(0) != 0);
+  int frame = 0;
+  const CoveredPixelCounter covered;
+  for (auto _ : state) DrawOpaqueLayers(pictures[0], pictures[1], pictures[2], frame++);
+  KitTestSetOpaqueCopies(true);
+  covered.Report(state, frame);
+}
+BENCHMARK(BM_OpaqueLayers)->ArgName("copies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
