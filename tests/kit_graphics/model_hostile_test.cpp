@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/captured_pixels.h"
+#include "kit_graphics/model_kit_fixture.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
@@ -18,23 +19,8 @@ namespace {
 
 constexpr uint32_t kHostileRed = 0xFF0000;
 
-class HostileModelTest : public ::testing::Test {
+class HostileModelTest : public ModelKitTest {
  protected:
-  void SetUp() override {
-    kit_harness::HarnessOptions options;
-    for (int frame = 0; frame < 8; ++frame) options.captureFrames.push_back(frame);
-    options.captureDir = captures_.path();
-    kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
-    ASSERT_TRUE(kit_->ok());
-  }
-  void TearDown() override { kit_.reset(); }
-
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream out(dir_.File(name), std::ios::binary);
-    out << bytes;
-  }
-  std::string Path(const std::string& name) const { return dir_.File(name); }
-
   // What the load printed, with the handle in *model.
   std::string Load(const std::string& name, KitHandle* model) {
     ::testing::internal::CaptureStderr();
@@ -54,9 +40,6 @@ class HostileModelTest : public ::testing::Test {
     return screen.width == 1024 ? screen.argb[size_t(470) * 1024 + 430] & 0xFFFFFF : 0;
   }
 
-  kit_harness::TempDir dir_;
-  kit_harness::TempDir captures_;
-  std::unique_ptr<kit_harness::HeadlessKit> kit_;
 };
 
 std::string RepeatBytes(const std::string& part, size_t times) {

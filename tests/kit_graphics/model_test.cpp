@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/captured_pixels.h"
+#include "kit_graphics/model_kit_fixture.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
@@ -18,23 +19,8 @@ namespace {
 
 constexpr uint32_t kRed = 0xFF0000;
 
-class ModelTest : public ::testing::Test {
+class ModelTest : public ModelKitTest {
  protected:
-  void SetUp() override {
-    kit_harness::HarnessOptions options;
-    for (int frame = 0; frame < 8; ++frame) options.captureFrames.push_back(frame);
-    options.captureDir = captures_.path();
-    kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
-    ASSERT_TRUE(kit_->ok());
-  }
-  void TearDown() override { kit_.reset(); }
-
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream out(dir_.File(name), std::ios::binary);
-    out << bytes;
-  }
-  std::string Path(const std::string& name) const { return dir_.File(name); }
-
   // One frame, black first, as its capture.
   template <class Draw>
   KitPixels Frame(Draw draw) {
@@ -49,9 +35,6 @@ class ModelTest : public ::testing::Test {
     return n;
   }
 
-  kit_harness::TempDir dir_;
-  kit_harness::TempDir captures_;
-  std::unique_ptr<kit_harness::HeadlessKit> kit_;
 };
 
 // One red triangle with its right angle at the model's origin, one unit on

@@ -10,31 +10,11 @@
 
 #include "platform/graphics/model/model_import.h"
 #include "tools/fuzz_model/fuzz_model_name.h"
-
-namespace {
-
-class OneFileReader final : public ModelFileReader {
- public:
-  OneFileReader(std::string name, const uint8_t* data, size_t size)
-      : name_(std::move(name)), bytes_(reinterpret_cast<const char*>(data), size) {}
-  bool Exists(const std::string& path) override { return path == name_; }
-  ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) override {
-    if (path != name_) return ModelReadResult::Missing;
-    if (bytes_.size() > limit) return ModelReadResult::TooLarge;
-    *bytes = bytes_;
-    return ModelReadResult::Ok;
-  }
-
- private:
-  std::string name_;
-  std::string bytes_;
-};
-
-}  // namespace
+#include "tools/fuzz_model/one_model_file_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* name = FuzzModelNameFor(data, size);
-  OneFileReader reader(name, data, size);
+  OneModelFileReader reader(name, std::string(reinterpret_cast<const char*>(data), size));
   ModelMesh mesh;
   std::string error;
   if (!ImportModel(name, &reader, &mesh, &error)) {

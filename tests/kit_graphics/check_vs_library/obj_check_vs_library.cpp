@@ -25,24 +25,9 @@
 #include "platform/graphics/model/model_import.h"
 #include "platform/graphics/model/obj_index_check.h"
 #include "tools/fuzz_model/fuzz_model_name.h"
+#include "tools/fuzz_model/one_model_file_reader.h"
 
 namespace {
-
-class OneModelFileReader final : public ModelFileReader {
- public:
-  OneModelFileReader(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
-  bool Exists(const std::string& path) override { return path == name_; }
-  ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) override {
-    if (path != name_) return ModelReadResult::Missing;
-    if (bytes_.size() > limit) return ModelReadResult::TooLarge;
-    *bytes = bytes_;
-    return ModelReadResult::Ok;
-  }
-
- private:
-  std::string name_;
-  std::string bytes_;
-};
 
 enum class Library { Clean, Fails, Leaks, Dies };
 
