@@ -25,6 +25,16 @@
 
 namespace {
 
+// Something to stand on under the point, or in the way at it.
+bool SolidAt(SceneField& field, int px, int py) {
+  for (Block* b : field.blocks) {
+    if (!b->solid && !b->platform) continue;
+    const EntityRect r = b->GetHitRect();
+    if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return true;
+  }
+  return false;
+}
+
 TEST(DemoStages, EveryStageIsTheSameTwiceAndForBothCharacters) {
   const std::vector<std::string> paths = DemoStagePaths();
   int stages = 0;
@@ -332,15 +342,6 @@ Walk WalkToTheExit(int stage) {
   if (exitDoor == nullptr) return walk;
   const EntityRect door = exitDoor->GetHitRect();
   walk.doorLeft = static_cast<float>(door.left);
-  // Something to stand on under the point, or in the way at it.
-  auto solidAt = [&](int px, int py) {
-    for (Block* b : field.blocks) {
-      if (!b->solid && !b->platform) continue;
-      const EntityRect r = b->GetHitRect();
-      if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return true;
-    }
-    return false;
-  };
   const int kRight = 0x4, kUp = 0x8, kJump = 0x20;
   int jumpFrames = 0, upFrames = 0;
   float lastX = 0.0f;
@@ -357,8 +358,8 @@ Walk WalkToTheExit(int stage) {
       mask |= kJump;
     } else if (p.standing) {
       const int ahead = static_cast<int>(p.x) + 40;
-      const bool wall = solidAt(ahead, body.bottom - 5);
-      const bool hole = !solidAt(ahead, body.bottom + 5);
+      const bool wall = SolidAt(field, ahead, body.bottom - 5);
+      const bool hole = !SolidAt(field, ahead, body.bottom + 5);
       if (wall || hole) jumpFrames = 16;
     }
     walk.stuckFrames = p.x == lastX && !atDoor ? walk.stuckFrames + 1 : 0;
@@ -391,14 +392,6 @@ std::vector<int> WalkAndJumpAt(int stage, int column) {
   for (const DemoGalleryRow& row : DemoGalleryRows()) events.push_back(row.event);
   for (int event : events) f.folder().Write("patch1/evx/" + std::to_string(event) + ".txt", DemoEventBytes(event));
   SceneField& field = f.StartField();
-  auto solidAt = [&](int px, int py) {
-    for (Block* b : field.blocks) {
-      if (!b->solid && !b->platform) continue;
-      const EntityRect r = b->GetHitRect();
-      if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return true;
-    }
-    return false;
-  };
   const int kRight = 0x4, kJump = 0x20;
   const int aim = column * 40 + 20;
   int jumpFrames = 0;
@@ -413,8 +406,8 @@ std::vector<int> WalkAndJumpAt(int stage, int column) {
       released = jumpFrames == 0;
     } else if (jumpFrames == 0 && p.standing) {
       const int ahead = static_cast<int>(p.x) + 40;
-      const bool wall = solidAt(ahead, body.bottom - 5);
-      const bool hole = !solidAt(ahead, body.bottom + 5);
+      const bool wall = SolidAt(field, ahead, body.bottom - 5);
+      const bool hole = !SolidAt(field, ahead, body.bottom + 5);
       if (wall || hole) jumpFrames = 16;
     }
     if (jumpFrames > 0) {
@@ -482,14 +475,6 @@ TEST(DemoStages, UpAgainstTheRightWallTakesTheExitDoor) {
     f.game().stageId = static_cast<uint8_t>(room.stage);
     f.WriteStageBytes(DemoStageBytes(room.area, room.stage));
     SceneField& field = f.StartField();
-    auto solidAt = [&](int px, int py) {
-      for (Block* b : field.blocks) {
-        if (!b->solid && !b->platform) continue;
-        const EntityRect r = b->GetHitRect();
-        if (px >= r.left && px < r.right && py >= r.top && py < r.bottom) return true;
-      }
-      return false;
-    };
     const int kRight = 0x4, kUp = 0x8, kJump = 0x20;
     constexpr float kAgainstTheWall = 79 * 40.0f - 15.0f;  // the wall's left less half her box
     int jumpFrames = 0, atTheWall = 0;
@@ -506,7 +491,7 @@ TEST(DemoStages, UpAgainstTheRightWallTakesTheExitDoor) {
         } else if (p.standing && p.x < kAgainstTheWall - 40.0f) {
           const EntityRect body = p.GetHitRect();
           const int ahead = static_cast<int>(p.x) + 40;
-          if (solidAt(ahead, body.bottom - 5) || !solidAt(ahead, body.bottom + 5)) jumpFrames = 16;
+          if (SolidAt(field, ahead, body.bottom - 5) || !SolidAt(field, ahead, body.bottom + 5)) jumpFrames = 16;
         }
         Game().inputMask = mask;
         MapButtonsToActions(mask);
