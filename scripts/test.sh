@@ -54,7 +54,7 @@ echo "== build-alone/ (every game source parsed on its own, without unity batche
 # so a missing include shows only in a build without batches. Each source
 # of the game's layers is parsed once on its own, syntax only, from the
 # compile lines of a configure without batches (scripts/compile-alone.py):
-# no code is made or linked, about six minutes on two cores where the
+# no code is made or linked, about four minutes on two cores where the
 # tests' and tools' sources as well would take fourteen.
 cmake -S . -B build-alone $(generator build-alone) -DCMAKE_BUILD_TYPE=Release -DMISTCHASER_SANITIZE=OFF \
   -DMISTCHASER_UNITY=OFF >/dev/null
