@@ -10,8 +10,15 @@ bool KitIsRunning();
 
 SDL_Renderer* KitRenderer();
 SDL_Window* KitWindow();
-// The 1024x768 texture every draw goes to; the flip presents it.
+// The window renderer's 1024x768 texture the flip presents.
 SDL_Texture* KitBackBuffer();
+// The target KitRenderer() draws the back buffer through: KitBackBuffer()
+// itself, or nullptr on the software renderer, whose own surface is the
+// back buffer.
+SDL_Texture* KitBackBufferTarget();
+class KitSoftBackBuffer;
+// The kit's own back-buffer pixels on the software renderer, else nullptr.
+KitSoftBackBuffer* KitSoftBack();
 constexpr int kKitBackBufferWidth = 1024;
 constexpr int kKitBackBufferHeight = 768;
 

@@ -8,6 +8,8 @@
 #include "platform/graphics/cell_corners.h"
 #include "platform/graphics/graphics_state.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/soft/soft_back_buffer.h"
+#include "platform/graphics/soft/soft_copy.h"
 #include "platform/kit_internal.h"
 #include "platform/movie/movie_picture.h"
 
@@ -48,9 +50,6 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
 
   // A mirrored cell is the mirrored cell of the mirror image: a plain copy,
   // no per-draw flip.
-  SDL_Texture* texture = picture != nullptr ? picture->Texture(transparent, placement.flipX)
-                                             : KitMovieFrameTexture(image, placement.flipX);
-  if (texture == nullptr) return 0;
   SDL_Rect from = source;
   if (placement.flipX) from.x = pictureWidth - source.x - source.w;
   // Only unturned copies of opaque pictures become plain copies: turned in
@@ -59,22 +58,40 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
   // the blend. Movie frames come from a decoder module, so their alpha is
   // not assumed.
   const bool turned = placement.angleDegrees != 0 || placement.flipY;
-  KitApplyTextureState(texture, transparent, !turned && picture != nullptr && picture->TextureOpaque(transparent));
-  SDL_Renderer* renderer = KitRenderer();
-  int result;
-  if (!turned) {
-    KitGfx().coveredPixels += KitClippedArea(KitPlainCorners(dest));
-    result = SDL_RenderCopyF(renderer, texture, &from, &dest);
-  } else {
-    // Turned about the centre of the whole cell, wherever the clipped part
-    // lies.
-    const SDL_FPoint centre{placement.x + float(width) * placement.scaleX / 2 - dest.x,
-                            placement.y + float(height) * placement.scaleY / 2 - dest.y};
-    KitGfx().coveredPixels += KitClippedArea(
-        KitTurnCorners(dest, SDL_FPoint{dest.x + centre.x, dest.y + centre.y}, placement.angleDegrees));
-    result = SDL_RenderCopyExF(renderer, texture, &from, &dest, placement.angleDegrees, &centre,
-                               placement.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  const KitSoftTextureState state =
+      KitTextureStateFor(transparent, !turned && picture != nullptr && picture->TextureOpaque(transparent));
+  // Turned about the centre of the whole cell, wherever the clipped part
+  // lies.
+  const SDL_FPoint centre{placement.x + float(width) * placement.scaleX / 2 - dest.x,
+                          placement.y + float(height) * placement.scaleY / 2 - dest.y};
+  KitGfx().coveredPixels +=
+      KitClippedArea(turned ? KitTurnCorners(dest, SDL_FPoint{dest.x + centre.x, dest.y + centre.y},
+                                             placement.angleDegrees)
+                            : KitPlainCorners(dest));
+  const SDL_RendererFlip flip = placement.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+
+  KitSoftBackBuffer* soft = KitSoftBack();
+  if (soft != nullptr && picture != nullptr && !KitGfx().ownCopiesOff) {
+    const KitSoftImage pixels = picture->SoftPixels(transparent, placement.flipX);
+    if (pixels.pixels == nullptr) return 0;
+    soft->Settle();
+    if (!turned) {
+      KitSoftCopy(soft->canvas(), pixels, state, from, dest);
+    } else {
+      KitSoftCopyEx(soft->canvas(), pixels, state, from, dest, placement.angleDegrees, centre, flip,
+                    KitGfx().softScratch);
+    }
+    return 0;
   }
+
+  SDL_Texture* texture = picture != nullptr ? picture->Texture(transparent, placement.flipX)
+                                             : KitMovieFrameTexture(image, placement.flipX);
+  if (texture == nullptr) return 0;
+  KitApplyTextureState(texture, state);
+  SDL_Renderer* renderer = KitRenderer();
+  const int result = !turned ? SDL_RenderCopyF(renderer, texture, &from, &dest)
+                             : SDL_RenderCopyExF(renderer, texture, &from, &dest, placement.angleDegrees,
+                                                 &centre, flip);
   if (result != 0) KitReportSdlError("drawing a picture");
   return 0;
 }

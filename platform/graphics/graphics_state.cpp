@@ -72,31 +72,42 @@ void KitTestSetOpaqueCopies(bool on) { KitGfx().opaqueCopiesOff = !on; }
 
 uint64_t KitTestCoveredPixels() { return KitGfx().coveredPixels; }
 
-void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha, bool copyWhenOpaque) {
+void KitTestSetOwnSoftwareCopies(bool on) { KitGfx().ownCopiesOff = !on; }
+
+KitSoftTextureState KitTextureStateFor(bool usesAlpha, bool copyWhenOpaque) {
   const KitDrawState& d = KitGfx().draw;
-  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  Uint8 alpha = 255;
+  KitSoftTextureState state;
   switch (d.mode) {
     case KitBlendMode::None:
-      blend = usesAlpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+      state.blend = usesAlpha ? KitSoftBlend::Blend : KitSoftBlend::None;
       break;
     case KitBlendMode::Alpha:
-      blend = SDL_BLENDMODE_BLEND;
-      alpha = static_cast<Uint8>(d.param);
+      state.blend = KitSoftBlend::Blend;
+      state.alpha = static_cast<uint8_t>(d.param);
       break;
     case KitBlendMode::Add:
-      blend = SDL_BLENDMODE_ADD;
-      alpha = static_cast<Uint8>(d.param);
+      state.blend = KitSoftBlend::Add;
+      state.alpha = static_cast<uint8_t>(d.param);
       break;
   }
+  state.red = static_cast<uint8_t>(d.red);
+  state.green = static_cast<uint8_t>(d.green);
+  state.blue = static_cast<uint8_t>(d.blue);
   const bool white = d.red == 255 && d.green == 255 && d.blue == 255;
-  if (copyWhenOpaque && !KitGfx().opaqueCopiesOff && blend == SDL_BLENDMODE_BLEND && alpha == 255 && white) {
-    blend = SDL_BLENDMODE_NONE;
+  if (copyWhenOpaque && !KitGfx().opaqueCopiesOff && state.blend == KitSoftBlend::Blend && state.alpha == 255 &&
+      white) {
+    state.blend = KitSoftBlend::None;
   }
-  if (SDL_SetTextureBlendMode(texture, blend) != 0) KitReportSdlError("setting a texture's blend mode");
-  if (SDL_SetTextureAlphaMod(texture, alpha) != 0) KitReportSdlError("setting a texture's alpha");
-  if (SDL_SetTextureColorMod(texture, static_cast<Uint8>(d.red), static_cast<Uint8>(d.green),
-                             static_cast<Uint8>(d.blue)) != 0) {
+  return state;
+}
+
+void KitApplyTextureState(SDL_Texture* texture, const KitSoftTextureState& state) {
+  constexpr SDL_BlendMode kModes[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+  if (SDL_SetTextureBlendMode(texture, kModes[static_cast<int>(state.blend)]) != 0) {
+    KitReportSdlError("setting a texture's blend mode");
+  }
+  if (SDL_SetTextureAlphaMod(texture, state.alpha) != 0) KitReportSdlError("setting a texture's alpha");
+  if (SDL_SetTextureColorMod(texture, state.red, state.green, state.blue) != 0) {
     KitReportSdlError("setting a texture's brightness");
   }
 }

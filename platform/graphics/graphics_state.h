@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/graphics/model/model_projection.h"
+#include "platform/graphics/soft/soft_scratch.h"
+#include "platform/graphics/soft/soft_surface.h"
 #include "platform/kit_types.h"
 
 struct KitDrawState {
@@ -32,6 +34,12 @@ struct KitGraphicsModule {
   // A test control: opaque pictures blend as their blend mode says rather
   // than being copied, to hold the two routes against each other.
   bool opaqueCopiesOff = false;
+  // A test control: on the software renderer, pictures are drawn through
+  // SDL's renderer rather than by the kit itself, to hold the two routes
+  // against each other.
+  bool ownCopiesOff = false;
+  // The buffers the kit's own turned copies work in, kept between draws.
+  KitSoftScratch softScratch;
   // Back-buffer pixels the picture draws have covered (KitTestCoveredPixels).
   uint64_t coveredPixels = 0;
   // Pictures first uploaded in this frame, which keep their decoded pixels
@@ -59,7 +67,9 @@ inline int KitClampByte(int value) { return value < 0 ? 0 : (value > 255 ? 255 :
 // is an unturned copy, so an alpha blend at full alpha in white, which
 // leaves exactly the source, is drawn as a plain copy (the renderer's
 // fastest path, the same bytes).
-void KitApplyTextureState(SDL_Texture* texture, bool usesAlpha, bool copyWhenOpaque);
+KitSoftTextureState KitTextureStateFor(bool usesAlpha, bool copyWhenOpaque);
+// Gives an SDL texture that state.
+void KitApplyTextureState(SDL_Texture* texture, const KitSoftTextureState& state);
 // The renderer's draw colour and blend mode for a primitive in `colour`.
 void KitApplyPrimitiveState(KitColor colour);
 // True when the blend state makes every draw invisible (alpha or add at 0),

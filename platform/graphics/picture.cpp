@@ -24,6 +24,20 @@ SDL_Texture* UploadTexture(const uint32_t* argb, int width, int height) {
   return texture;
 }
 
+// Turns a copy of the plain pixels into a variant: alpha made 255, rows
+// mirrored.
+void MakeVariant(KitBuffer<uint32_t>* argb, int width, int height, bool opaque, bool mirrored) {
+  if (opaque) {
+    for (uint32_t& p : *argb) p |= 0xFF000000u;
+  }
+  if (mirrored) {
+    for (int y = 0; y < height; ++y) {
+      uint32_t* row = argb->data() + size_t(y) * width;
+      std::reverse(row, row + width);
+    }
+  }
+}
+
 }  // namespace
 
 bool KitHasTransparentPixels(const KitPixels& pixels) {
@@ -50,6 +64,7 @@ KitPicture* KitPicture::Create(KitPixels&& pixels, const std::string& path, bool
   picture->path_ = path;
   picture->hasAlpha_ = hasAlpha;
   picture->pending_ = std::move(pixels.argb);
+  picture->keepsPixels_ = KitSoftBack() != nullptr;
   return picture;
 }
 
@@ -58,9 +73,11 @@ SDL_Texture* KitPicture::Uploaded() {
   if (texture == nullptr && !pending_.empty()) {
     texture = UploadTexture(pending_.data(), width_, height_);
     if (texture != nullptr) {
-      uploadedThisFrame_ = true;
-      KitGfx().keptPixels.push_back(this);
-    } else {
+      if (!keepsPixels_) {
+        uploadedThisFrame_ = true;
+        KitGfx().keptPixels.push_back(this);
+      }
+    } else if (!keepsPixels_) {
       // A failed upload is not retried every frame: the picture draws nothing.
       KitBuffer<uint32_t>().swap(pending_);
     }
@@ -107,15 +124,7 @@ SDL_Texture* KitPicture::Texture(bool useAlpha, bool mirrored) {
   // hand: no read-back needed.
   KitBuffer<uint32_t> argb(pending_.begin(), pending_.end());
   if (Uploaded() == nullptr || (argb.empty() && !ReadBack(&argb))) return nullptr;
-  if (opaque) {
-    for (uint32_t& p : argb) p |= 0xFF000000u;
-  }
-  if (mirrored) {
-    for (int y = 0; y < height_; ++y) {
-      uint32_t* row = argb.data() + size_t(y) * width_;
-      std::reverse(row, row + width_);
-    }
-  }
+  MakeVariant(&argb, width_, height_, opaque, mirrored);
   variant = UploadTexture(argb.data(), width_, height_);
   return variant;
 }
@@ -142,6 +151,17 @@ bool KitPicture::ReadBack(KitBuffer<uint32_t>* argb) {
   if (SDL_SetRenderTarget(renderer, previous) != 0) KitReportSdlError("restoring the draw target");
   SDL_DestroyTexture(scratch);
   return ok;
+}
+
+KitSoftImage KitPicture::SoftPixels(bool useAlpha, bool mirrored) {
+  const bool opaque = !useAlpha && hasAlpha_;
+  KitBuffer<uint32_t>* variant = opaque || mirrored ? &softVariants_[opaque][mirrored] : &pending_;
+  if (variant->empty() && variant != &pending_ && !pending_.empty()) {
+    variant->assign(pending_.begin(), pending_.end());
+    MakeVariant(variant, width_, height_, opaque, mirrored);
+  }
+  if (variant->empty()) return KitSoftImage{};
+  return KitSoftImage{variant->data(), width_, height_, width_};
 }
 
 KitPicture* KitFindPicture(KitHandle handle) { return KitFindHandleAs<KitPicture>(handle); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/graphics/pixels.h"
+#include "platform/graphics/soft/soft_surface.h"
 #include "platform/kit_handles.h"
 
 class KitPicture final : public KitResource {
@@ -41,6 +42,11 @@ class KitPicture final : public KitResource {
   // fully opaque: decided from the pixels when the picture was made, which
   // never change.
   bool TextureOpaque(bool useAlpha) const { return !useAlpha || !hasAlpha_; }
+  // The pixels of that variant, for the kit's own drawing on the software
+  // renderer, where a picture keeps its pixels rather than handing them to
+  // a texture (SDL's software textures are pixels in memory just the
+  // same). Empty pixels when the variant cannot be made.
+  KitSoftImage SoftPixels(bool useAlpha, bool mirrored);
   // The decoded pixels, kept past the first upload until the end of that
   // frame, are let go.
   void ReleaseKeptPixels();
@@ -65,6 +71,10 @@ class KitPicture final : public KitResource {
   // of reading the texture back through the renderer).
   KitBuffer<uint32_t> pending_;
   bool uploadedThisFrame_ = false;
+  // On the software renderer: the pixels are kept (pending_ is the plain
+  // variant), and the other variants are made from them on first need.
+  bool keepsPixels_ = false;
+  KitBuffer<uint32_t> softVariants_[2][2];
 };
 
 // True when some pixel's alpha is below 255.

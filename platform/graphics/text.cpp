@@ -32,7 +32,7 @@ int DrawPlain(int x, int y, KitColor colour, const char* text) {
   KitForEachSjisCell(text, std::strlen(text), state.fontSize, [&](size_t offset, int length, int cellX) {
     const KitGlyph* glyph = KitFindGlyph(text + offset, length, state.fontSize, bold);
     if (glyph == nullptr || glyph->texture == nullptr) return;
-    KitApplyTextureState(glyph->texture, true, false);
+    KitApplyTextureState(glyph->texture, KitTextureStateFor(true, false));
     if (SDL_SetTextureColorMod(glyph->texture, r, g, b) != 0) KitReportSdlError("colouring text");
     const SDL_Rect dest{x + cellX, y, glyph->width, glyph->height};
     if (SDL_RenderCopy(renderer, glyph->texture, nullptr, &dest) != 0) KitReportSdlError("drawing text");

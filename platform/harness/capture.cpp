@@ -20,7 +20,7 @@ bool ReadBackBuffer(std::vector<uint32_t>* pixels) {
     return false;
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  if (SDL_SetRenderTarget(renderer, back) != 0) {
+  if (SDL_SetRenderTarget(renderer, KitBackBufferTarget()) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
     return false;
   }
@@ -37,7 +37,7 @@ uint32_t ReadBackBufferPixel(int x, int y) {
   SDL_Texture* back = KitBackBuffer();
   if (renderer == nullptr || back == nullptr) return 0;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  if (SDL_SetRenderTarget(renderer, back) != 0) return 0;
+  if (SDL_SetRenderTarget(renderer, KitBackBufferTarget()) != 0) return 0;
   uint32_t pixel = 0;
   const SDL_Rect rect{x, y, 1, 1};
   if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {

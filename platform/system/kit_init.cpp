@@ -62,28 +62,41 @@ bool CreateRenderer(KitState& s) {
   if (!Headless()) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (DisplayIsAbout60Hz(s.window)) flags |= SDL_RENDERER_PRESENTVSYNC;
-    s.renderer = SDL_CreateRenderer(s.window, -1, flags);
-    if (s.renderer == nullptr) KitReportSdlError("SDL_CreateRenderer (accelerated), trying software");
+    s.windowRenderer = SDL_CreateRenderer(s.window, -1, flags);
+    if (s.windowRenderer == nullptr) KitReportSdlError("SDL_CreateRenderer (accelerated), trying software");
   }
-  if (s.renderer == nullptr) {
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (s.renderer == nullptr) {
+  if (s.windowRenderer == nullptr) {
+    s.windowRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (s.windowRenderer == nullptr) {
       KitReportSdlError("SDL_CreateRenderer (software)");
       return false;
     }
   }
   SDL_RendererInfo info{};
-  s.vsync = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  if (SDL_RenderSetLogicalSize(s.renderer, kScreenWidth, kScreenHeight) != 0) {
+  if (SDL_GetRendererInfo(s.windowRenderer, &info) != 0) {
+    KitReportSdlError("SDL_GetRendererInfo");
+    return false;
+  }
+  s.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_RenderSetLogicalSize(s.windowRenderer, kScreenWidth, kScreenHeight) != 0) {
     KitReportSdlError("SDL_RenderSetLogicalSize");
     return false;
+  }
+  // Without a GPU the kit draws pictures into pixels of its own, as SDL's
+  // software renderer would but much faster.
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    s.softBack = KitSoftBackBuffer::Create(kScreenWidth, kScreenHeight);
+    if (s.softBack == nullptr) return false;
+    s.renderer = s.softBack->renderer();
+  } else {
+    s.renderer = s.windowRenderer;
   }
   return true;
 }
 
 bool CreateBackBuffer(KitState& s) {
-  s.backBuffer = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   kScreenWidth, kScreenHeight);
+  const SDL_TextureAccess access = s.softBack != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+  s.backBuffer = SDL_CreateTexture(s.windowRenderer, SDL_PIXELFORMAT_ARGB8888, access, kScreenWidth, kScreenHeight);
   if (s.backBuffer == nullptr) {
     KitReportSdlError("SDL_CreateTexture (back buffer)");
     return false;
@@ -95,7 +108,7 @@ bool CreateBackBuffer(KitState& s) {
   if (SDL_SetTextureBlendMode(s.backBuffer, SDL_BLENDMODE_NONE) != 0) {
     KitReportSdlError("SDL_SetTextureBlendMode (back buffer)");
   }
-  if (SDL_SetRenderTarget(s.renderer, s.backBuffer) != 0) {
+  if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
     return false;
   }
@@ -109,10 +122,12 @@ bool CreateBackBuffer(KitState& s) {
 void TearDown(KitState& s) {
   KitCloseAllPads();
   if (s.backBuffer != nullptr) SDL_DestroyTexture(s.backBuffer);
-  if (s.renderer != nullptr) SDL_DestroyRenderer(s.renderer);
+  s.softBack.reset();
+  if (s.windowRenderer != nullptr) SDL_DestroyRenderer(s.windowRenderer);
   if (s.window != nullptr) SDL_DestroyWindow(s.window);
   s.backBuffer = nullptr;
   s.renderer = nullptr;
+  s.windowRenderer = nullptr;
   s.window = nullptr;
   if (s.sdlUp) SDL_Quit();
   s.sdlUp = false;

@@ -15,7 +15,7 @@ int KitClearScreen() {
   if (!s.running) return -1;
   KitTrace("KitClearScreen", {});
   // Black whatever blend mode the draws left in force.
-  if (SDL_SetRenderTarget(s.renderer, s.backBuffer) != 0 ||
+  if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0 ||
       SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE) != 0 ||
       SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(s.renderer) != 0) {
     KitReportSdlError("KitClearScreen");
@@ -29,7 +29,7 @@ int KitSetDrawTarget(KitScreen target) {
   if (!s.running) return -1;
   // Every draw goes to the back buffer; the front is only ever shown.
   if (target != KitScreen::Back) return -1;
-  if (SDL_SetRenderTarget(s.renderer, s.backBuffer) != 0) {
+  if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
     return -1;
   }
@@ -38,20 +38,33 @@ int KitSetDrawTarget(KitScreen target) {
 
 namespace {
 
+// On the software renderer the window renderer's copy of the back buffer
+// is filled from the kit's pixels.
+bool UploadSoftBackBuffer(KitState& s) {
+  s.softBack->Settle();
+  const KitSoftCanvas& canvas = s.softBack->canvas();
+  if (SDL_UpdateTexture(s.backBuffer, nullptr, canvas.pixels, canvas.pitch * 4) != 0) {
+    KitReportSdlError("SDL_UpdateTexture (back buffer)");
+    return false;
+  }
+  return true;
+}
+
 int Present(KitState& s) {
   int result = 0;
-  if (SDL_SetRenderTarget(s.renderer, nullptr) != 0) {
+  if (s.softBack != nullptr && !UploadSoftBackBuffer(s)) result = -1;
+  if (SDL_SetRenderTarget(s.windowRenderer, nullptr) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (window)");
     return -1;
   }
   // The letterbox bars are black; the back buffer is copied as it is.
-  if (SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(s.renderer) != 0 ||
-      SDL_RenderCopy(s.renderer, s.backBuffer, nullptr, nullptr) != 0) {
+  if (SDL_SetRenderDrawColor(s.windowRenderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(s.windowRenderer) != 0 ||
+      SDL_RenderCopy(s.windowRenderer, s.backBuffer, nullptr, nullptr) != 0) {
     KitReportSdlError("KitFlipScreen");
     result = -1;
   }
-  SDL_RenderPresent(s.renderer);
-  if (SDL_SetRenderTarget(s.renderer, s.backBuffer) != 0) {
+  SDL_RenderPresent(s.windowRenderer);
+  if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
     result = -1;
   }

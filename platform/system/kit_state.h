@@ -15,6 +15,7 @@
 #include "platform/kit_handles.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
+#include "platform/graphics/soft/soft_back_buffer.h"
 #include "platform/system/frame_limiter.h"
 #include "platform/system/window_activity.h"
 
@@ -29,8 +30,16 @@ struct KitState {
   bool running = false;
   bool sdlUp = false;
   SDL_Window* window = nullptr;
+  // The window's renderer, which shows the back buffer at the flip.
+  SDL_Renderer* windowRenderer = nullptr;
+  // What every draw goes through: the window's renderer, drawing into the
+  // back-buffer texture; on SDL's software renderer, the one over the
+  // kit's own back-buffer pixels (`softBack`).
   SDL_Renderer* renderer = nullptr;
+  // The window renderer's copy of the back buffer: the draw target itself,
+  // or on the software renderer a streaming texture the flip fills.
   SDL_Texture* backBuffer = nullptr;
+  std::unique_ptr<KitSoftBackBuffer> softBack;
   bool vsync = false;
   int instanceLockFd = -1;
   WindowActivity activity;
