@@ -41,12 +41,22 @@ struct KitSoftRowOp {
 // `stretched` a blit that samples the source with nearest stepping.
 KitSoftRowOp KitSoftPickRowOp(const KitSoftTextureState& state, bool alphaChannel, bool stretched);
 
-// dst[i] = op(src[i], dst[i]) for i < n; the fastest kernel the machine has.
-void KitSoftBlendRow(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n);
+// A row kernel: dst[i] = op(src[i], dst[i]) for i < n.
+using KitSoftRowKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n);
+
+// The fastest kernel the machine has for `op`; picked once a draw.
+KitSoftRowKernel KitSoftKernelFor(const KitSoftRowOp& op);
+
+// Which kernels KitSoftKernelFor may pick: the tests hold each set to the
+// scalar formulas. Sets the machine lacks fall back to the next below.
+enum class KitSoftKernelSet : uint8_t { Scalar, Sse2, Avx2 };
+KitSoftRowKernel KitSoftKernelFor(const KitSoftRowOp& op, KitSoftKernelSet most);
 
 // The plain C++ formulas, one pixel at a time: the reference the vector
-// kernels are held to.
+// kernels are held to, and the kernel where no vector one serves.
 void KitSoftBlendRowScalar(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n);
 
-// x / 255 rounded down, exact for every 16-bit x.
-constexpr uint32_t KitSoftDiv255(uint32_t x) { return (x * 0x8081u) >> 23; }
+// x / 255 rounded down, exact for every 16-bit x: (x * 0x8081) >> 23, in
+// the vector kernels the high half of a 16-bit multiply shifted by 7.
+constexpr uint16_t kKitSoftDiv255Multiplier = 0x8081;
+constexpr uint32_t KitSoftDiv255(uint32_t x) { return (x * kKitSoftDiv255Multiplier) >> 23; }

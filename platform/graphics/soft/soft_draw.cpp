@@ -18,15 +18,17 @@ uint32_t KitSoftStretchStep(int size, int cells) {
 
 void KitSoftDrawUnscaled(const KitSoftRowOp& op, const KitSoftCanvas& canvas, const KitSoftImage& image, int sx,
                          int sy, int dx, int dy, int w, int h) {
+  const KitSoftRowKernel kernel = KitSoftKernelFor(op);
   for (int y = 0; y < h; ++y) {
     const uint32_t* src = image.pixels + size_t(sy + y) * size_t(image.pitch) + size_t(sx);
     uint32_t* dst = canvas.pixels + size_t(dy + y) * size_t(canvas.pitch) + size_t(dx);
-    KitSoftBlendRow(op, dst, src, w);
+    kernel(op, dst, src, w);
   }
 }
 
 void KitSoftDrawStretched(const KitSoftRowOp& op, const KitSoftCanvas& canvas, const KitSoftImage& image,
                           const KitSoftStretch& stretch, int gx, int gy, int dx, int dy, int w, int h) {
+  const KitSoftRowKernel kernel = KitSoftKernelFor(op);
   const uint32_t incx = KitSoftStretchStep(stretch.sw, stretch.gridW);
   const uint32_t incy = KitSoftStretchStep(stretch.sh, stretch.gridH);
   constexpr int kChunk = 256;
@@ -40,7 +42,7 @@ void KitSoftDrawStretched(const KitSoftRowOp& op, const KitSoftCanvas& canvas, c
     for (int x = 0; x < w; x += kChunk) {
       const int n = std::min(kChunk, w - x);
       for (int i = 0; i < n; ++i, posx += incx) gathered[i] = srcRow[posx >> 16];
-      KitSoftBlendRow(op, dst + x, gathered, n);
+      kernel(op, dst + x, gathered, n);
     }
   }
 }
