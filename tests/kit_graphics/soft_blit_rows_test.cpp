@@ -1,6 +1,6 @@
 // The vector row kernels against the scalar formulas they stand for, every
 // formula, blend and tint, on rows of every length around the vector
-// widths (so the whole vectors, the scalar tail, and the shortcuts for
+// widths, read straight and through a table of columns (so the whole vectors, the scalar tail, and the shortcuts for
 // vectors of wholly clear or wholly opaque pixels are all reached); and the
 // division by 255 the kernels use, over every 16-bit value.
 #include <gtest/gtest.h>
@@ -50,19 +50,35 @@ TEST(SoftBlitRows, EveryKernelSetGivesTheScalarBytes) {
               op.blue = mods[rng() % 6];
               op.alpha = mods[rng() % 6];
             }
-            const KitSoftRowKernel kernel = KitSoftKernelFor(op, set);
+            const KitSoftKernels kernels = KitSoftKernelsFor(op, set);
             for (int n = 0; n <= 41; ++n) {
-              const std::vector<uint32_t> src = RowsSource(rng, n);
-              std::vector<uint32_t> want = RowsSource(rng, n);
+              // Three rows, the source's and the canvas's pitches apart;
+              // the pixels between rows stay as they are.
+              const int rows = 3, srcPitch = n + 3, dstPitch = n + 5;
+              const std::vector<uint32_t> src = RowsSource(rng, rows * srcPitch);
+              std::vector<uint32_t> want = RowsSource(rng, rows * dstPitch);
               std::vector<uint32_t> got = want;
-              KitSoftBlendRowScalar(op, want.data(), src.data(), n);
-              kernel(op, got.data(), src.data(), n);
+              for (int r = 0; r < rows; ++r) {
+                KitSoftBlendRowScalar(op, want.data() + r * dstPitch, src.data() + r * srcPitch, n);
+              }
+              kernels.rows(op, got.data(), dstPitch, src.data(), srcPitch, n, rows);
+              // And one row read through a table of columns, as a stretch
+              // samples it (columns repeat and skip).
+              std::vector<uint32_t> columns(static_cast<size_t>(n));
+              std::vector<uint32_t> sampled(static_cast<size_t>(n));
               for (int i = 0; i < n; ++i) {
+                columns[size_t(i)] = uint32_t(i * 3 / 2 + int(rng() % 2));
+                sampled[size_t(i)] = src[columns[size_t(i)]];
+              }
+              uint32_t* lastRow = want.data() + 2 * dstPitch;
+              KitSoftBlendRowScalar(op, lastRow, sampled.data(), n);
+              kernels.columns(op, got.data() + 2 * dstPitch, src.data(), columns.data(), n);
+              for (int i = 0; i < rows * dstPitch; ++i) {
                 ASSERT_EQ(got[size_t(i)], want[size_t(i)])
                     << "set " << int(set) << ", formula " << int(formula) << ", blend " << int(blend)
                     << ", source alpha " << sourceAlpha << ", tint " << int(op.red) << "," << int(op.green) << ","
-                    << int(op.blue) << "," << int(op.alpha) << ", row of " << n << ", pixel " << i << ", source "
-                    << std::hex << src[size_t(i)];
+                    << int(op.blue) << "," << int(op.alpha) << ", rows of " << n << ", pixel " << i % dstPitch
+                    << " of row " << i / dstPitch;
               }
             }
           }

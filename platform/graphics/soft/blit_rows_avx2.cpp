@@ -19,6 +19,10 @@ struct KitSoftAvx2 {
   static T Set32(uint32_t v) { return _mm256_set1_epi32(static_cast<int>(v)); }
   static T Set64(uint64_t v) { return _mm256_set1_epi64x(static_cast<long long>(v)); }
   static T Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  static T Gather(const uint32_t* row, const uint32_t* c) {
+    return _mm256_set_epi32(int(row[c[7]]), int(row[c[6]]), int(row[c[5]]), int(row[c[4]]), int(row[c[3]]),
+                            int(row[c[2]]), int(row[c[1]]), int(row[c[0]]));
+  }
   static void Store(uint32_t* p, T v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
   static T UnpackLo8(T a, T b) { return _mm256_unpacklo_epi8(a, b); }
   static T UnpackHi8(T a, T b) { return _mm256_unpackhi_epi8(a, b); }
@@ -46,7 +50,7 @@ struct KitSoftAvx2 {
 #include "platform/graphics/soft/blit_rows_kernels.inc"
 #undef KIT_SOFT_KERNEL_NS
 
-KitSoftRowKernel KitSoftAvx2KernelFor(const KitSoftRowOp& op) { return kit_soft_avx2::KernelFor<KitSoftAvx2>(op); }
+KitSoftKernels KitSoftAvx2KernelsFor(const KitSoftRowOp& op) { return kit_soft_avx2::KernelsFor<KitSoftAvx2>(op); }
 
 #pragma GCC pop_options
 
