@@ -41,6 +41,8 @@ struct KitSoftAvx2 {
   static T BroadcastAlpha16(T v) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF); }
   static bool AllZero(T v) { return _mm256_testz_si256(v, v) != 0; }
   static bool AllOnes(T v) { return _mm256_movemask_epi8(v) == -1; }
+  // v with each pixel's alpha lane 255.
+  static T WithAlpha255(T v, T, T alpha255) { return _mm256_blend_epi16(v, alpha255, 0x88); }
   static T Select(T mask, T a, T b) { return _mm256_blendv_epi8(b, a, mask); }
 };
 

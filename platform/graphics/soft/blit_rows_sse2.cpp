@@ -36,6 +36,8 @@ struct KitSoftSse2 {
   static T BroadcastAlpha16(T v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
   static bool AllZero(T v) { return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) == 0xFFFF; }
   static bool AllOnes(T v) { return _mm_movemask_epi8(v) == 0xFFFF; }
+  // v with each pixel's alpha lane 255.
+  static T WithAlpha255(T v, T alphaLane, T alpha255) { return _mm_or_si128(_mm_andnot_si128(alphaLane, v), alpha255); }
   static T Select(T mask, T a, T b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
 };
 
