@@ -20,10 +20,20 @@ constexpr int kKitSoftColumnPiece = 1024;
 // a canvas pitch apart, a stride the processor does not foresee.
 constexpr int kKitSoftPrefetchRows = 3;
 
+// Whether x, y, w, h lies within a width x height area; the lower blits
+// draw nothing else, whatever the clipping upstream computed.
+bool KitSoftInside(int x, int y, int w, int h, int width, int height) {
+  return w > 0 && h > 0 && x >= 0 && y >= 0 && int64_t(x) + w <= width && int64_t(y) + h <= height;
+}
+
 }  // namespace
 
 void KitSoftDrawUnscaled(const KitSoftRowOp& op, const KitSoftCanvas& canvas, const KitSoftImage& image, int sx,
                          int sy, int dx, int dy, int w, int h) {
+  if (!KitSoftInside(sx, sy, w, h, image.width, image.height) ||
+      !KitSoftInside(dx, dy, w, h, canvas.width, canvas.height)) {
+    return;
+  }
   const KitSoftRowKernel kernel = KitSoftKernelsFor(op).rows;
   const uint32_t* src = image.pixels + size_t(sy) * size_t(image.pitch) + size_t(sx);
   uint32_t* dst = canvas.pixels + size_t(dy) * size_t(canvas.pitch) + size_t(dx);
@@ -32,6 +42,11 @@ void KitSoftDrawUnscaled(const KitSoftRowOp& op, const KitSoftCanvas& canvas, co
 
 void KitSoftDrawStretched(const KitSoftRowOp& op, const KitSoftCanvas& canvas, const KitSoftImage& image,
                           const KitSoftStretch& stretch, int gx, int gy, int dx, int dy, int w, int h) {
+  if (!KitSoftInside(stretch.sx, stretch.sy, stretch.sw, stretch.sh, image.width, image.height) ||
+      !KitSoftInside(gx, gy, w, h, stretch.gridW, stretch.gridH) ||
+      !KitSoftInside(dx, dy, w, h, canvas.width, canvas.height) || stretch.sw > 65535 || stretch.sh > 65535) {
+    return;
+  }
   const KitSoftColumnKernel kernel = KitSoftKernelsFor(op).columns;
   const uint32_t incx = KitSoftStretchStep(stretch.sw, stretch.gridW);
   const uint32_t incy = KitSoftStretchStep(stretch.sh, stretch.gridH);
