@@ -35,7 +35,7 @@ TEST(SoftBlitRows, EveryKernelSetGivesTheScalarBytes) {
                                         KitSoftRowFormula::PixelAlpha, KitSoftRowFormula::SurfaceAlpha,
                                         KitSoftRowFormula::Mixed};
   const uint8_t mods[] = {0, 1, 128, 200, 254, 255};
-  for (KitSoftKernelSet set : {KitSoftKernelSet::Sse2, KitSoftKernelSet::Avx2}) {
+  for (KitSoftKernelSet set : {KitSoftKernelSet::Sse2, KitSoftKernelSet::Avx2, KitSoftKernelSet::Avx512}) {
     for (KitSoftRowFormula formula : formulas) {
       for (KitSoftBlend blend : {KitSoftBlend::None, KitSoftBlend::Blend, KitSoftBlend::Add}) {
         for (bool sourceAlpha : {true, false}) {

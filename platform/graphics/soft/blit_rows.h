@@ -61,7 +61,7 @@ KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op);
 
 // Which kernels KitSoftKernelsFor may pick: the tests hold each set to the
 // scalar formulas. Sets the machine lacks fall back to the next below.
-enum class KitSoftKernelSet : uint8_t { Scalar, Sse2, Avx2 };
+enum class KitSoftKernelSet : uint8_t { Scalar, Sse2, Avx2, Avx512 };
 KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most);
 
 // The plain C++ formulas, one pixel at a time: the reference the vector
