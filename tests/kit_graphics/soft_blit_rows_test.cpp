@@ -63,11 +63,14 @@ TEST(SoftBlitRows, EveryKernelSetGivesTheScalarBytes) {
               }
               kernels.rows(op, got.data(), dstPitch, src.data(), srcPitch, n, rows);
               // And one row read through a table of columns, as a stretch
-              // samples it (columns repeat and skip).
+              // samples it: rising, skipping (shrunk) or repeating
+              // (enlarged) columns.
+              static const int kSteps[3][2] = {{3, 2}, {2, 5}, {1, 1}};
+              const int* step = kSteps[n % 3];
               std::vector<uint32_t> columns(static_cast<size_t>(n));
               std::vector<uint32_t> sampled(static_cast<size_t>(n));
               for (int i = 0; i < n; ++i) {
-                columns[size_t(i)] = uint32_t(i * 3 / 2 + int(rng() % 2));
+                columns[size_t(i)] = uint32_t(1 + i * step[0] / step[1]);
                 sampled[size_t(i)] = src[columns[size_t(i)]];
               }
               uint32_t* lastRow = want.data() + 2 * dstPitch;
