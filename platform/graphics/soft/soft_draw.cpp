@@ -16,9 +16,6 @@ uint32_t KitSoftStretchStep(int size, int cells) {
 // A stretched rectangle is drawn in pieces of columns this wide.
 constexpr int kKitSoftColumnPiece = 1024;
 
-// The canvas row a few rows down is asked for early: a picture's rows are
-// a canvas pitch apart, a stride the processor does not foresee.
-constexpr int kKitSoftPrefetchRows = 3;
 
 // Whether x, y, w, h lies within a width x height area; the lower blits
 // draw nothing else, whatever the clipping upstream computed.
@@ -54,18 +51,11 @@ void KitSoftDrawStretched(const KitSoftRowOp& op, const KitSoftCanvas& canvas, c
   uint32_t* dst = canvas.pixels + size_t(dy) * size_t(canvas.pitch) + size_t(dx);
   // The columns of a piece of a row, worked out once for every row.
   uint32_t columns[kKitSoftColumnPiece];
+  const KitSoftSampledRows sampled{source, image.pitch, incy / 2 + uint32_t(gy) * incy, incy, columns};
   for (int x = 0; x < w; x += kKitSoftColumnPiece) {
     const int n = std::min(kKitSoftColumnPiece, w - x);
     uint32_t posx = incx / 2 + uint32_t(gx + x) * incx;
     for (int i = 0; i < n; ++i, posx += incx) columns[i] = posx >> 16;
-    uint32_t* out = dst + x;
-    for (int y = 0; y < h; ++y, out += canvas.pitch) {
-      if (y + kKitSoftPrefetchRows < h) {
-        __builtin_prefetch(out + kKitSoftPrefetchRows * canvas.pitch, 1);
-        __builtin_prefetch(out + kKitSoftPrefetchRows * canvas.pitch + n - 1, 1);
-      }
-      const uint32_t srcy = (incy / 2 + uint32_t(gy + y) * incy) >> 16;
-      kernel(op, out, source + size_t(srcy) * size_t(image.pitch), columns, n);
-    }
+    kernel(op, dst + x, canvas.pitch, sampled, n, h);
   }
 }
