@@ -367,11 +367,12 @@ TEST(SoftCopyEx, AbsurdDrawsDrawNothingAndAllocateLittle) {
   }
 }
 
-// The vector kernel against the scalar one over random walks.
+// The vector kernel against the scalar one over random walks and quarter
+// turns, parts of the turned surface in it and across its edges.
 TEST(SoftCopyEx, FastTurnMatchesTheScalarOne) {
   std::mt19937 rng(77);
   const std::vector<uint32_t> picture = RandomPixels(rng, 50, 40);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 4000; ++i) {
     KitTurnCell cell;
     const int sx = int(rng() % 20), sy = int(rng() % 20), sw = 1 + int(rng() % 30), sh = 1 + int(rng() % 20);
     cell.pixels = picture.data() + sy * 50 + sx;
@@ -390,12 +391,18 @@ TEST(SoftCopyEx, FastTurnMatchesTheScalarOne) {
       cell.width = std::min(cell.width, 30);
       cell.height = std::min(cell.height, 20);
     }
-    const double angle = std::uniform_real_distribution<double>(-400, 400)(rng);
+    const bool quarter = rng() % 3 == 0;
+    const double angle = quarter ? 90.0 * int(rng() % 4) : std::uniform_real_distribution<double>(-400, 400)(rng);
     const SDL_FPoint centre{float(rng() % 80) - 10.5f, float(rng() % 80) - 10.25f};
     const KitTurnFrame frame = KitTurnBounds(cell.width, cell.height, angle, centre);
-    const KitTurnWalk walk = KitTurnWalkFor(-1, frame.cosine, frame.sine, frame.bounds, centre);
-    const int w = 1 + int(rng() % 90), h = 1 + int(rng() % 60);
-    const int x0 = int(rng() % 60) - 20, y0 = int(rng() % 60) - 20;
+    const KitTurnWalk walk = KitTurnWalkFor(KitQuarterTurns(angle), frame.cosine, frame.sine, frame.bounds, centre);
+    int w = 1 + int(rng() % 90), h = 1 + int(rng() % 60);
+    int x0 = int(rng() % 60) - 20, y0 = int(rng() % 60) - 20;
+    if (quarter) {
+      // A quarter turn covers its whole surface; a part lies within it.
+      x0 = int(rng() % uint32_t(frame.bounds.w)), y0 = int(rng() % uint32_t(frame.bounds.h));
+      w = 1 + int(rng() % uint32_t(frame.bounds.w - x0)), h = 1 + int(rng() % uint32_t(frame.bounds.h - y0));
+    }
     for (KitTurnFill fill : {KitTurnFill::Covered, KitTurnFill::Whole}) {
       std::vector<uint32_t> slow(size_t(w) * h, 0x12345678u), fast = slow;
       KitTurnPart(cell, walk, x0, y0, w, h, slow.data(), w, fill, KitTurnKernel::Scalar);
