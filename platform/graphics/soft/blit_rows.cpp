@@ -1,6 +1,19 @@
-// The row kernel dispatch.
+// The row kernel dispatch: AVX2 where the processor has it, SSE2 on every
+// other x86-64, the scalar formulas elsewhere and for the plain copies.
 #include "platform/graphics/soft/blit_rows.h"
 
-void KitSoftBlendRow(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n) {
-  KitSoftBlendRowScalar(op, dst, src, n);
+#include "platform/graphics/soft/blit_rows_x86.h"
+
+KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most) {
+  KitSoftKernels kernels;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (most == KitSoftKernelSet::Avx2 && __builtin_cpu_supports("avx2")) kernels = KitSoftAvx2KernelsFor(op);
+  if (!kernels.rows && most != KitSoftKernelSet::Scalar) kernels = KitSoftSse2KernelsFor(op);
+#else
+  (void)most;
+#endif
+  if (!kernels.rows) kernels = KitSoftKernels{&KitSoftBlendRowsScalar, &KitSoftBlendColumnsScalar};
+  return kernels;
 }
+
+KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op) { return KitSoftKernelsFor(op, KitSoftKernelSet::Avx2); }

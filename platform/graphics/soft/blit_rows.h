@@ -3,6 +3,7 @@
 // for the source's state (KitSoftPickRowOp); each gives SDL's bytes, all
 // four channels.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/graphics/soft/soft_surface.h"
@@ -41,12 +42,37 @@ struct KitSoftRowOp {
 // `stretched` a blit that samples the source with nearest stepping.
 KitSoftRowOp KitSoftPickRowOp(const KitSoftTextureState& state, bool alphaChannel, bool stretched);
 
-// dst[i] = op(src[i], dst[i]) for i < n; the fastest kernel the machine has.
-void KitSoftBlendRow(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n);
+// A row kernel: dst[i] = op(src[i], dst[i]) for i < n, on `rows` rows, the
+// next row's pixels a pitch (in pixels) further.
+using KitSoftRowKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch, const uint32_t* src,
+                                  ptrdiff_t srcPitch, int n, int rows);
+
+// A stretched row's kernel: dst[i] = op(srcRow[columns[i]], dst[i]).
+using KitSoftColumnKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* srcRow,
+                                     const uint32_t* columns, int n);
+
+struct KitSoftKernels {
+  KitSoftRowKernel rows = nullptr;
+  KitSoftColumnKernel columns = nullptr;
+};
+
+// The fastest kernels the machine has for `op`; picked once a draw.
+KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op);
+
+// Which kernels KitSoftKernelsFor may pick: the tests hold each set to the
+// scalar formulas. Sets the machine lacks fall back to the next below.
+enum class KitSoftKernelSet : uint8_t { Scalar, Sse2, Avx2 };
+KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most);
 
 // The plain C++ formulas, one pixel at a time: the reference the vector
-// kernels are held to.
+// kernels are held to, and the kernel where no vector one serves.
 void KitSoftBlendRowScalar(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n);
+void KitSoftBlendRowsScalar(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch, const uint32_t* src,
+                            ptrdiff_t srcPitch, int n, int rows);
+void KitSoftBlendColumnsScalar(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* srcRow,
+                               const uint32_t* columns, int n);
 
-// x / 255 rounded down, exact for every 16-bit x.
-constexpr uint32_t KitSoftDiv255(uint32_t x) { return (x * 0x8081u) >> 23; }
+// x / 255 rounded down, exact for every 16-bit x: (x * 0x8081) >> 23, in
+// the vector kernels the high half of a 16-bit multiply shifted by 7.
+constexpr uint16_t kKitSoftDiv255Multiplier = 0x8081;
+constexpr uint32_t KitSoftDiv255(uint32_t x) { return (x * kKitSoftDiv255Multiplier) >> 23; }
