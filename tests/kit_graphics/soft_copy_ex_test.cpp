@@ -367,7 +367,7 @@ TEST(SoftCopyEx, AbsurdDrawsDrawNothingAndAllocateLittle) {
   }
 }
 
-// The vector kernel against the scalar one over random walks and quarter
+// The vector kernels against the scalar one over random walks and quarter
 // turns, parts of the turned surface in it and across its edges.
 TEST(SoftCopyEx, FastTurnMatchesTheScalarOne) {
   std::mt19937 rng(77);
@@ -404,9 +404,11 @@ TEST(SoftCopyEx, FastTurnMatchesTheScalarOne) {
       w = 1 + int(rng() % uint32_t(frame.bounds.w - x0)), h = 1 + int(rng() % uint32_t(frame.bounds.h - y0));
     }
     for (KitTurnFill fill : {KitTurnFill::Covered, KitTurnFill::Whole}) {
-      std::vector<uint32_t> slow(size_t(w) * h, 0x12345678u), fast = slow;
+      std::vector<uint32_t> slow(size_t(w) * h, 0x12345678u), sse2 = slow, fast = slow;
       KitTurnPart(cell, walk, x0, y0, w, h, slow.data(), w, fill, KitTurnKernel::Scalar);
+      KitTurnPart(cell, walk, x0, y0, w, h, sse2.data(), w, fill, KitTurnKernel::Sse2);
       KitTurnPart(cell, walk, x0, y0, w, h, fast.data(), w, fill, KitTurnKernel::Fastest);
+      ASSERT_EQ(slow, sse2) << "SSE2, walk " << i << " angle " << angle;
       ASSERT_EQ(slow, fast) << "walk " << i << " angle " << angle;
     }
   }

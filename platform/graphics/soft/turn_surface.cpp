@@ -188,6 +188,79 @@ __attribute__((target("avx2"))) inline void KitTurnRunAvx2(const KitTurnCell& ce
   }
 }
 
+// SSE2 lacks a 32-bit low multiply: two 32 x 32 -> 64 products, the low
+// halves interleaved.
+inline __m128i KitTurnMulLo(__m128i a, __m128i b) {
+  const __m128i even = _mm_mul_epu32(a, b);
+  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+  return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                            _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+
+// The baseline's four lanes: positions, coverage, mirroring and the
+// stretch's stepping in vector lanes, the covered pixels loaded one by one
+// (SSE2 has no gather).
+template <bool kFlipX, bool kFlipY, bool kStretched>
+void KitTurnRunSse2(const KitTurnCell& cell, int stepS, int stepT, uint32_t s0, uint32_t t0, int count,
+                    uint32_t* out, bool whole) {
+  const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+  const __m128i bias = _mm_set1_epi32(int(0x80000000u));
+  const __m128i limitU = _mm_set1_epi32(int(uint32_t(cell.width) ^ 0x80000000u));
+  const __m128i limitV = _mm_set1_epi32(int(uint32_t(cell.height) ^ 0x80000000u));
+  const __m128i lastU = _mm_set1_epi32(cell.width - 1), lastV = _mm_set1_epi32(cell.height - 1);
+  const __m128i stepX = _mm_set1_epi32(int(cell.stepX)), stepY = _mm_set1_epi32(int(cell.stepY));
+  const __m128i halfX = _mm_set1_epi32(int(cell.halfStepX)), halfY = _mm_set1_epi32(int(cell.halfStepY));
+  const __m128i pitch = _mm_set1_epi32(cell.pitch);
+  const __m128i fourS = _mm_set1_epi32(int(uint32_t(stepS) * 4u));
+  const __m128i fourT = _mm_set1_epi32(int(uint32_t(stepT) * 4u));
+  __m128i s = _mm_add_epi32(_mm_set1_epi32(int(s0)), KitTurnMulLo(lanes, _mm_set1_epi32(stepS)));
+  __m128i t = _mm_add_epi32(_mm_set1_epi32(int(t0)), KitTurnMulLo(lanes, _mm_set1_epi32(stepT)));
+  alignas(16) uint32_t index[4];
+  for (int i = 0; i < count; i += 4) {
+    __m128i u = _mm_srai_epi32(s, 16), v = _mm_srai_epi32(t, 16);
+    s = _mm_add_epi32(s, fourS);
+    t = _mm_add_epi32(t, fourT);
+    const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(limitU, _mm_xor_si128(u, bias)),
+                                         _mm_cmpgt_epi32(limitV, _mm_xor_si128(v, bias)));
+    const int n = count - i < 4 ? count - i : 4;
+    const int covered = _mm_movemask_ps(_mm_castsi128_ps(inside)) & ((1 << n) - 1);
+    if (covered == 0) {
+      if (whole) {
+        for (int k = 0; k < n; ++k) out[i + k] = 0;
+      }
+      continue;
+    }
+    if (kFlipX) u = _mm_sub_epi32(lastU, u);
+    if (kFlipY) v = _mm_sub_epi32(lastV, v);
+    if (kStretched) {
+      u = _mm_srli_epi32(_mm_add_epi32(halfX, KitTurnMulLo(u, stepX)), 16);
+      v = _mm_srli_epi32(_mm_add_epi32(halfY, KitTurnMulLo(v, stepY)), 16);
+    }
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_add_epi32(KitTurnMulLo(v, pitch), u));
+    for (int k = 0; k < n; ++k) {
+      if (covered & (1 << k)) {
+        out[i + k] = cell.pixels[index[k]];
+      } else if (whole) {
+        out[i + k] = 0;
+      }
+    }
+  }
+}
+
+template <bool kFlipX, bool kFlipY, bool kStretched>
+void KitTurnSse2(const KitTurnCell& cell, const KitTurnSteps& steps, int x0, int y0, int width, int height,
+                 uint32_t* out, ptrdiff_t outPitch, bool whole) {
+  for (int j = 0; j < height; ++j, out += outPitch) {
+    uint32_t s, t;
+    if (steps.quarter >= 0) {
+      KitTurnStepsRow(cell, steps, x0, y0 + j, &s, &t);
+    } else {
+      KitTurnRowStart(*steps.walk, x0, y0 + j, &s, &t);
+    }
+    KitTurnRunSse2<kFlipX, kFlipY, kStretched>(cell, steps.stepS, steps.stepT, s, t, width, out, whole);
+  }
+}
+
 // KitTurnRowStart for four rows at once: the same double operations in
 // the same order in each lane, and the same truncation (out of range
 // giving INT_MIN).
@@ -231,20 +304,25 @@ __attribute__((target("avx2"))) void KitTurnAvx2(const KitTurnCell& cell, const 
   }
 }
 
-using KitTurnAvx2Fn = void (*)(const KitTurnCell&, const KitTurnSteps&, int, int, int, int, uint32_t*, ptrdiff_t,
-                               bool);
+using KitTurnVectorFn = void (*)(const KitTurnCell&, const KitTurnSteps&, int, int, int, int, uint32_t*, ptrdiff_t,
+                                 bool);
 
-KitTurnAvx2Fn KitTurnAvx2Kernel(const KitTurnCell& cell) {
+template <bool kFlipX, bool kFlipY, bool kStretched>
+KitTurnVectorFn KitTurnVectorFor(bool avx2) {
+  return avx2 ? &KitTurnAvx2<kFlipX, kFlipY, kStretched> : &KitTurnSse2<kFlipX, kFlipY, kStretched>;
+}
+
+KitTurnVectorFn KitTurnVectorKernel(const KitTurnCell& cell, bool avx2) {
   const int pick = (cell.flipX ? 4 : 0) | (cell.flipY ? 2 : 0) | (cell.stretched ? 1 : 0);
   switch (pick) {
-    case 0: return &KitTurnAvx2<false, false, false>;
-    case 1: return &KitTurnAvx2<false, false, true>;
-    case 2: return &KitTurnAvx2<false, true, false>;
-    case 3: return &KitTurnAvx2<false, true, true>;
-    case 4: return &KitTurnAvx2<true, false, false>;
-    case 5: return &KitTurnAvx2<true, false, true>;
-    case 6: return &KitTurnAvx2<true, true, false>;
-    default: return &KitTurnAvx2<true, true, true>;
+    case 0: return KitTurnVectorFor<false, false, false>(avx2);
+    case 1: return KitTurnVectorFor<false, false, true>(avx2);
+    case 2: return KitTurnVectorFor<false, true, false>(avx2);
+    case 3: return KitTurnVectorFor<false, true, true>(avx2);
+    case 4: return KitTurnVectorFor<true, false, false>(avx2);
+    case 5: return KitTurnVectorFor<true, false, true>(avx2);
+    case 6: return KitTurnVectorFor<true, true, false>(avx2);
+    default: return KitTurnVectorFor<true, true, true>(avx2);
   }
 }
 
@@ -273,12 +351,12 @@ void KitTurnPart(const KitTurnCell& cell, const KitTurnWalk& walk, int x0, int y
     }
     return;
   }
-  // The vector kernel: no multiplied colours, 32-bit offsets into the
+  // The vector kernels: no multiplied colours, 32-bit offsets into the
   // picture, and quarter turns only of cells small enough for 16.16.
   const bool quarterFits = walk.quarterTurns < 0 || (cell.width < 32768 && cell.height < 32768);
-  if (kernel == KitTurnKernel::Fastest && !cell.modulate && quarterFits && KitTurnLastIndex(cell) < INT32_MAX &&
-      KitTurnHasAvx2()) {
-    KitTurnAvx2Kernel(cell)(cell, KitTurnStepsFor(walk), x0, y0, width, height, out, outPitch, whole);
+  if (kernel != KitTurnKernel::Scalar && !cell.modulate && quarterFits && KitTurnLastIndex(cell) < INT32_MAX) {
+    const bool avx2 = kernel == KitTurnKernel::Fastest && KitTurnHasAvx2();
+    KitTurnVectorKernel(cell, avx2)(cell, KitTurnStepsFor(walk), x0, y0, width, height, out, outPitch, whole);
     return;
   }
   if (walk.quarterTurns >= 0) {
