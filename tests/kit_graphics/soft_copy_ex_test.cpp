@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -21,6 +20,7 @@
 #include "platform/graphics/soft/soft_scratch.h"
 #include "platform/graphics/soft/turn_geometry.h"
 #include "platform/graphics/soft/turn_surface.h"
+#include "soft_oracle.h"
 
 namespace copy_ex_oracle {
 
@@ -38,54 +38,29 @@ struct Draw {
 };
 
 std::string Describe(const Draw& d) {
-  static const char* const kBlends[] = {"None", "Blend", "Add"};
   std::ostringstream os;
   os << d.name << ": canvas " << d.canvasW << "x" << d.canvasH << ", picture " << d.imageW << "x" << d.imageH
      << ", src (" << d.src.x << "," << d.src.y << " " << d.src.w << "x" << d.src.h << "), dst (" << d.dst.x << ","
      << d.dst.y << " " << d.dst.w << "x" << d.dst.h << "), angle " << d.angle << ", centre (" << d.center.x << ","
-     << d.center.y << "), flip " << int(d.flip) << ", " << kBlends[int(d.state.blend)] << " rgba "
-     << int(d.state.red) << "," << int(d.state.green) << "," << int(d.state.blue) << "," << int(d.state.alpha)
-     << ", seed " << d.seed;
+     << d.center.y << "), flip " << int(d.flip) << ", " << soft_oracle::StateText(d.state) << ", seed " << d.seed;
   return os.str();
 }
 
-// Alphas the blenders treat apart, and others.
-uint32_t RandomPixel(std::mt19937& rng) {
-  static const uint32_t kAlphas[] = {0, 1, 128, 254, 255, 255, 255};
-  const uint32_t pick = rng() % 9;
-  const uint32_t alpha = pick < 7 ? kAlphas[pick] : rng() & 0xFF;
-  return alpha << 24 | (rng() & 0xFFFFFF);
-}
-
 std::vector<uint32_t> RandomPixels(std::mt19937& rng, int width, int height) {
-  std::vector<uint32_t> pixels(size_t(width) * height);
-  for (uint32_t& p : pixels) p = RandomPixel(rng);
-  return pixels;
-}
-
-SDL_BlendMode SdlBlend(KitSoftBlend blend) {
-  switch (blend) {
-    case KitSoftBlend::Blend: return SDL_BLENDMODE_BLEND;
-    case KitSoftBlend::Add: return SDL_BLENDMODE_ADD;
-    case KitSoftBlend::None: break;
-  }
-  return SDL_BLENDMODE_NONE;
+  return soft_oracle::RandomPixels(rng, width * height);
 }
 
 // SDL's result: a fresh software renderer over a surface holding `canvas`.
 std::vector<uint32_t> SdlDraw(const Draw& d, const std::vector<uint32_t>& canvas, const std::vector<uint32_t>& image,
                               std::string* error) {
   std::vector<uint32_t> out;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, d.canvasW, d.canvasH, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) {
-    *error = std::string("SDL_CreateRGBSurfaceWithFormat: ") + SDL_GetError();
+  const soft_oracle::SurfacePtr surface =
+      soft_oracle::MakeSurface(canvas, d.canvasW, d.canvasH, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    *error = "no canvas surface";
     return out;
   }
-  for (int y = 0; y < d.canvasH; ++y) {
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch, &canvas[size_t(y) * d.canvasW],
-                size_t(d.canvasW) * 4);
-  }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
   SDL_Texture* texture = nullptr;
   if (renderer == nullptr) {
     *error = std::string("SDL_CreateSoftwareRenderer: ") + SDL_GetError();
@@ -95,7 +70,7 @@ std::vector<uint32_t> SdlDraw(const Draw& d, const std::vector<uint32_t>& canvas
   }
   if (texture != nullptr) {
     if (SDL_UpdateTexture(texture, nullptr, image.data(), d.imageW * 4) != 0 ||
-        SDL_SetTextureBlendMode(texture, SdlBlend(d.state.blend)) != 0 ||
+        SDL_SetTextureBlendMode(texture, soft_oracle::SdlBlend(d.state.blend)) != 0 ||
         SDL_SetTextureAlphaMod(texture, d.state.alpha) != 0 ||
         SDL_SetTextureColorMod(texture, d.state.red, d.state.green, d.state.blue) != 0 ||
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) != 0) {
@@ -107,16 +82,9 @@ std::vector<uint32_t> SdlDraw(const Draw& d, const std::vector<uint32_t>& canvas
       if (SDL_RenderFlush(renderer) != 0) *error = std::string("SDL_RenderFlush: ") + SDL_GetError();
     }
   }
-  if (error->empty()) {
-    out.resize(size_t(d.canvasW) * d.canvasH);
-    for (int y = 0; y < d.canvasH; ++y) {
-      std::memcpy(&out[size_t(y) * d.canvasW],
-                  static_cast<const uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch, size_t(d.canvasW) * 4);
-    }
-  }
+  if (error->empty()) out = soft_oracle::SurfacePixels(surface.get());
   if (texture != nullptr) SDL_DestroyTexture(texture);
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
   return out;
 }
 
@@ -137,23 +105,9 @@ std::vector<uint32_t> KitDraw(const Draw& d, const std::vector<uint32_t>& canvas
   const std::vector<uint32_t> want = SdlDraw(d, canvas, image, &error);
   if (!error.empty()) return ::testing::AssertionFailure() << Describe(d) << ": " << error;
   const std::vector<uint32_t> got = KitDraw(d, canvas, image, scratch);
-  int wrong = 0;
-  std::ostringstream first;
-  for (size_t i = 0; i < want.size(); ++i) {
-    if (got[i] == want[i]) continue;
-    if (wrong++ == 0) {
-      first << std::hex << "first at (" << std::dec << i % size_t(d.canvasW) << ", " << i / size_t(d.canvasW)
-            << "): kit " << std::hex << got[i] << ", SDL " << want[i] << ", canvas before " << canvas[i];
-    }
-  }
-  if (wrong == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Describe(d) << ": " << wrong << " pixels differ, " << first.str();
-}
-
-bool LinkedSdlIs2_26() {
-  SDL_version linked;
-  SDL_GetVersion(&linked);
-  return linked.major == 2 && linked.minor == 26;
+  const ::testing::AssertionResult same = soft_oracle::SamePixels(want, got, d.canvasW);
+  if (same) return same;
+  return ::testing::AssertionFailure() << Describe(d) << ": " << same.message();
 }
 
 KitSoftTextureState State(KitSoftBlend blend, int r = 255, int g = 255, int b = 255, int a = 255) {
@@ -317,13 +271,19 @@ Draw RandomDraw(std::mt19937& rng, uint32_t seed) {
 }
 
 TEST(SoftCopyEx, ChosenDrawsMatchTheSoftwareRenderer) {
-  if (!LinkedSdlIs2_26()) GTEST_SKIP() << "the kit follows SDL 2.26's software renderer; another SDL is linked";
+  if (!soft_oracle::LinkedSdlIs226()) {
+    GTEST_SKIP() << "the kit follows SDL 2.26's software renderer; SDL " << soft_oracle::LinkedSdlVersion()
+                 << " is linked";
+  }
   KitSoftScratch scratch;
   for (const Draw& d : ChosenDraws()) EXPECT_TRUE(SameAsSdl(d, scratch));
 }
 
 TEST(SoftCopyEx, RandomDrawsMatchTheSoftwareRenderer) {
-  if (!LinkedSdlIs2_26()) GTEST_SKIP() << "the kit follows SDL 2.26's software renderer; another SDL is linked";
+  if (!soft_oracle::LinkedSdlIs226()) {
+    GTEST_SKIP() << "the kit follows SDL 2.26's software renderer; SDL " << soft_oracle::LinkedSdlVersion()
+                 << " is linked";
+  }
   KitSoftScratch scratch;
   std::mt19937 rng(20261217);
   int failures = 0;
@@ -367,11 +327,12 @@ TEST(SoftCopyEx, AbsurdDrawsDrawNothingAndAllocateLittle) {
   }
 }
 
-// The vector kernel against the scalar one over random walks.
+// The vector kernels against the scalar one over random walks and quarter
+// turns, parts of the turned surface in it and across its edges.
 TEST(SoftCopyEx, FastTurnMatchesTheScalarOne) {
   std::mt19937 rng(77);
   const std::vector<uint32_t> picture = RandomPixels(rng, 50, 40);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 4000; ++i) {
     KitTurnCell cell;
     const int sx = int(rng() % 20), sy = int(rng() % 20), sw = 1 + int(rng() % 30), sh = 1 + int(rng() % 20);
     cell.pixels = picture.data() + sy * 50 + sx;
@@ -390,16 +351,24 @@ TEST(SoftCopyEx, FastTurnMatchesTheScalarOne) {
       cell.width = std::min(cell.width, 30);
       cell.height = std::min(cell.height, 20);
     }
-    const double angle = std::uniform_real_distribution<double>(-400, 400)(rng);
+    const bool quarter = rng() % 3 == 0;
+    const double angle = quarter ? 90.0 * int(rng() % 4) : std::uniform_real_distribution<double>(-400, 400)(rng);
     const SDL_FPoint centre{float(rng() % 80) - 10.5f, float(rng() % 80) - 10.25f};
     const KitTurnFrame frame = KitTurnBounds(cell.width, cell.height, angle, centre);
-    const KitTurnWalk walk = KitTurnWalkFor(-1, frame.cosine, frame.sine, frame.bounds, centre);
-    const int w = 1 + int(rng() % 90), h = 1 + int(rng() % 60);
-    const int x0 = int(rng() % 60) - 20, y0 = int(rng() % 60) - 20;
+    const KitTurnWalk walk = KitTurnWalkFor(KitQuarterTurns(angle), frame.cosine, frame.sine, frame.bounds, centre);
+    int w = 1 + int(rng() % 90), h = 1 + int(rng() % 60);
+    int x0 = int(rng() % 60) - 20, y0 = int(rng() % 60) - 20;
+    if (quarter) {
+      // A quarter turn covers its whole surface; a part lies within it.
+      x0 = int(rng() % uint32_t(frame.bounds.w)), y0 = int(rng() % uint32_t(frame.bounds.h));
+      w = 1 + int(rng() % uint32_t(frame.bounds.w - x0)), h = 1 + int(rng() % uint32_t(frame.bounds.h - y0));
+    }
     for (KitTurnFill fill : {KitTurnFill::Covered, KitTurnFill::Whole}) {
-      std::vector<uint32_t> slow(size_t(w) * h, 0x12345678u), fast = slow;
+      std::vector<uint32_t> slow(size_t(w) * h, 0x12345678u), sse2 = slow, fast = slow;
       KitTurnPart(cell, walk, x0, y0, w, h, slow.data(), w, fill, KitTurnKernel::Scalar);
+      KitTurnPart(cell, walk, x0, y0, w, h, sse2.data(), w, fill, KitTurnKernel::Sse2);
       KitTurnPart(cell, walk, x0, y0, w, h, fast.data(), w, fill, KitTurnKernel::Fastest);
+      ASSERT_EQ(slow, sse2) << "SSE2, walk " << i << " angle " << angle;
       ASSERT_EQ(slow, fast) << "walk " << i << " angle " << angle;
     }
   }

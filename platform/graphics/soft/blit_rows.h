@@ -3,6 +3,7 @@
 // for the source's state (KitSoftPickRowOp); each gives SDL's bytes, all
 // four channels.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/graphics/soft/soft_surface.h"
@@ -41,20 +42,47 @@ struct KitSoftRowOp {
 // `stretched` a blit that samples the source with nearest stepping.
 KitSoftRowOp KitSoftPickRowOp(const KitSoftTextureState& state, bool alphaChannel, bool stretched);
 
-// A row kernel: dst[i] = op(src[i], dst[i]) for i < n.
-using KitSoftRowKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n);
+// A row kernel: dst[i] = op(src[i], dst[i]) for i < n, on `rows` rows, the
+// next row's pixels a pitch (in pixels) further.
+using KitSoftRowKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch, const uint32_t* src,
+                                  ptrdiff_t srcPitch, int n, int rows);
 
-// The fastest kernel the machine has for `op`; picked once a draw.
-KitSoftRowKernel KitSoftKernelFor(const KitSoftRowOp& op);
+// The rows a stretch samples: row r reads the source row
+// (firstRow + r * step) >> 16 (16.16 fixed point) from `source`, `pitch`
+// pixels apart, at the given columns.
+struct KitSoftSampledRows {
+  const uint32_t* source = nullptr;
+  ptrdiff_t pitch = 0;
+  uint32_t firstRow = 0;
+  uint32_t step = 0;
+  const uint32_t* columns = nullptr;
+};
 
-// Which kernels KitSoftKernelFor may pick: the tests hold each set to the
+// A stretch's kernel: dst[i] = op(sampled pixel i, dst[i]) on `rows` rows
+// of n pixels, the canvas's a pitch apart.
+using KitSoftColumnKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch,
+                                     const KitSoftSampledRows& sampled, int n, int rows);
+
+struct KitSoftKernels {
+  KitSoftRowKernel rows = nullptr;
+  KitSoftColumnKernel columns = nullptr;
+};
+
+// The fastest kernels the machine has for `op`; picked once a draw.
+KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op);
+
+// Which kernels KitSoftKernelsFor may pick: the tests hold each set to the
 // scalar formulas. Sets the machine lacks fall back to the next below.
-enum class KitSoftKernelSet : uint8_t { Scalar, Sse2, Avx2 };
-KitSoftRowKernel KitSoftKernelFor(const KitSoftRowOp& op, KitSoftKernelSet most);
+enum class KitSoftKernelSet : uint8_t { Scalar, Sse2, Avx2, Avx512 };
+KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most);
 
 // The plain C++ formulas, one pixel at a time: the reference the vector
 // kernels are held to, and the kernel where no vector one serves.
 void KitSoftBlendRowScalar(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n);
+void KitSoftBlendRowsScalar(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch, const uint32_t* src,
+                            ptrdiff_t srcPitch, int n, int rows);
+void KitSoftBlendColumnsScalar(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch,
+                               const KitSoftSampledRows& sampled, int n, int rows);
 
 // x / 255 rounded down, exact for every 16-bit x: (x * 0x8081) >> 23, in
 // the vector kernels the high half of a 16-bit multiply shifted by 7.

@@ -19,6 +19,20 @@ struct KitSoftAvx2 {
   static T Set32(uint32_t v) { return _mm256_set1_epi32(static_cast<int>(v)); }
   static T Set64(uint64_t v) { return _mm256_set1_epi64x(static_cast<long long>(v)); }
   static T Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  // Pixels at 8 non-decreasing columns of a row. Where they lie within 8
+  // pixels (a stretch that enlarges), one masked load and a permute.
+  static T Gather(const uint32_t* row, const uint32_t* c) {
+    const uint32_t first = c[0], span = c[7] - c[0];
+    if (span < 8) {
+      const __m256i index = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(c)),
+                                             _mm256_set1_epi32(int(first)));
+      const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(span) + 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+      const __m256i near = _mm256_maskload_epi32(reinterpret_cast<const int*>(row + first), lanes);
+      return _mm256_permutevar8x32_epi32(near, index);
+    }
+    return _mm256_set_epi32(int(row[c[7]]), int(row[c[6]]), int(row[c[5]]), int(row[c[4]]), int(row[c[3]]),
+                            int(row[c[2]]), int(row[c[1]]), int(row[c[0]]));
+  }
   static void Store(uint32_t* p, T v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
   static T UnpackLo8(T a, T b) { return _mm256_unpacklo_epi8(a, b); }
   static T UnpackHi8(T a, T b) { return _mm256_unpackhi_epi8(a, b); }
@@ -37,6 +51,8 @@ struct KitSoftAvx2 {
   static T BroadcastAlpha16(T v) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF); }
   static bool AllZero(T v) { return _mm256_testz_si256(v, v) != 0; }
   static bool AllOnes(T v) { return _mm256_movemask_epi8(v) == -1; }
+  // v with each pixel's alpha lane 255.
+  static T WithAlpha255(T v, T, T alpha255) { return _mm256_blend_epi16(v, alpha255, 0x88); }
   static T Select(T mask, T a, T b) { return _mm256_blendv_epi8(b, a, mask); }
 };
 
@@ -46,7 +62,7 @@ struct KitSoftAvx2 {
 #include "platform/graphics/soft/blit_rows_kernels.inc"
 #undef KIT_SOFT_KERNEL_NS
 
-KitSoftRowKernel KitSoftAvx2KernelFor(const KitSoftRowOp& op) { return kit_soft_avx2::KernelFor<KitSoftAvx2>(op); }
+KitSoftKernels KitSoftAvx2KernelsFor(const KitSoftRowOp& op) { return kit_soft_avx2::KernelsFor<KitSoftAvx2>(op); }
 
 #pragma GCC pop_options
 

@@ -15,6 +15,9 @@ struct KitSoftSse2 {
   static T Set32(uint32_t v) { return _mm_set1_epi32(static_cast<int>(v)); }
   static T Set64(uint64_t v) { return _mm_set1_epi64x(static_cast<long long>(v)); }
   static T Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+  static T Gather(const uint32_t* row, const uint32_t* c) {
+    return _mm_set_epi32(int(row[c[3]]), int(row[c[2]]), int(row[c[1]]), int(row[c[0]]));
+  }
   static void Store(uint32_t* p, T v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
   static T UnpackLo8(T a, T b) { return _mm_unpacklo_epi8(a, b); }
   static T UnpackHi8(T a, T b) { return _mm_unpackhi_epi8(a, b); }
@@ -33,6 +36,8 @@ struct KitSoftSse2 {
   static T BroadcastAlpha16(T v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
   static bool AllZero(T v) { return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) == 0xFFFF; }
   static bool AllOnes(T v) { return _mm_movemask_epi8(v) == 0xFFFF; }
+  // v with each pixel's alpha lane 255.
+  static T WithAlpha255(T v, T alphaLane, T alpha255) { return _mm_or_si128(_mm_andnot_si128(alphaLane, v), alpha255); }
   static T Select(T mask, T a, T b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
 };
 
@@ -42,6 +47,6 @@ struct KitSoftSse2 {
 #include "platform/graphics/soft/blit_rows_kernels.inc"
 #undef KIT_SOFT_KERNEL_NS
 
-KitSoftRowKernel KitSoftSse2KernelFor(const KitSoftRowOp& op) { return kit_soft_sse2::KernelFor<KitSoftSse2>(op); }
+KitSoftKernels KitSoftSse2KernelsFor(const KitSoftRowOp& op) { return kit_soft_sse2::KernelsFor<KitSoftSse2>(op); }
 
 #endif

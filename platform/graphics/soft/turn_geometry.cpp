@@ -1,7 +1,5 @@
 #include "platform/graphics/soft/turn_geometry.h"
 
-#include <emmintrin.h>
-
 #include <cmath>
 
 namespace {
@@ -29,10 +27,6 @@ double KitTurnMin(double a, double b) { return a < b ? a : b; }
 double KitTurnMax(double a, double b) { return a > b ? a : b; }
 
 }  // namespace
-
-int KitTruncToInt(double value) { return _mm_cvttsd_si32(_mm_set_sd(value)); }
-
-int KitTruncToInt(float value) { return _mm_cvttss_si32(_mm_set_ss(value)); }
 
 bool KitWholeTurns(double angleDegrees) {
   return double(KitTruncToInt(angleDegrees / 360)) == angleDegrees / 360;

@@ -4,13 +4,14 @@
 // bounds and the trigonometry behind them, and the blit's clipping.
 #pragma once
 #include <SDL.h>
+#include <emmintrin.h>
 
 #include <cstdint>
 
 // The truncating conversions as the library's compiled code performs them:
 // a value out of the int range, or NaN, gives INT_MIN.
-int KitTruncToInt(double value);
-int KitTruncToInt(float value);
+inline int KitTruncToInt(double value) { return _mm_cvttsd_si32(_mm_set_sd(value)); }
+inline int KitTruncToInt(float value) { return _mm_cvttss_si32(_mm_set_ss(value)); }
 
 // Two's-complement addition, as the library's int arithmetic wraps.
 inline int KitWrapAdd(int a, int b) { return int(uint32_t(a) + uint32_t(b)); }

@@ -36,7 +36,9 @@ struct KitTurnWalk {
 KitTurnWalk KitTurnWalkFor(int quarterTurns, double cosine, double sine, const SDL_Rect& bounds,
                            const SDL_FPoint& center);
 
-enum class KitTurnKernel : uint8_t { Scalar, Fastest };
+// Scalar is the reference; Sse2 the baseline's vector kernel; Fastest
+// AVX2 where the processor has it, else SSE2.
+enum class KitTurnKernel : uint8_t { Scalar, Sse2, Fastest };
 
 // Turns the part of the turned surface with its corner at (x0, y0) and the
 // size `width` x `height` into `out` (`outPitch` pixels a row). `Covered`
