@@ -57,11 +57,11 @@ void KitTestSetDrawing(bool on);
 // test can hold one route against the other. On by default; KitTestReset
 // turns it back on.
 void KitTestSetOpaqueCopies(bool on);
-// On SDL's software renderer the kit draws pictures into its back buffer
-// itself; off, they go through SDL's renderer, which gives the same bytes
-// far more slowly, so a test can hold one route against the other. On by
-// default; KitTestReset turns it back on.
-void KitTestSetOwnSoftwareCopies(bool on);
+// On SDL's software renderer the kit draws pictures and filled shapes into
+// its back buffer itself; off, they go through SDL's renderer, which gives
+// the same bytes far more slowly, so a test can hold one route against the
+// other. On by default; KitTestReset turns it back on.
+void KitTestSetOwnSoftwareDrawing(bool on);
 // The back-buffer pixels the picture draws have covered since the program
 // started: each draw's destination (turned with the cell) clipped to the
 // back buffer, its area summed. Benchmarks hold their time

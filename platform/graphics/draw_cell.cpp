@@ -71,7 +71,7 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
   const SDL_RendererFlip flip = placement.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
 
   KitSoftBackBuffer* soft = KitSoftBack();
-  if (soft != nullptr && picture != nullptr && !KitGfx().ownCopiesOff) {
+  if (soft != nullptr && picture != nullptr && !KitGfx().ownDrawingOff) {
     const KitSoftImage pixels = picture->SoftPixels(transparent, placement.flipX);
     if (pixels.pixels == nullptr) return 0;
     soft->Settle();

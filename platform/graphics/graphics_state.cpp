@@ -72,7 +72,7 @@ void KitTestSetOpaqueCopies(bool on) { KitGfx().opaqueCopiesOff = !on; }
 
 uint64_t KitTestCoveredPixels() { return KitGfx().coveredPixels; }
 
-void KitTestSetOwnSoftwareCopies(bool on) { KitGfx().ownCopiesOff = !on; }
+void KitTestSetOwnSoftwareDrawing(bool on) { KitGfx().ownDrawingOff = !on; }
 
 KitSoftTextureState KitTextureStateFor(bool usesAlpha, bool copyWhenOpaque) {
   const KitDrawState& d = KitGfx().draw;
@@ -112,23 +112,30 @@ void KitApplyTextureState(SDL_Texture* texture, const KitSoftTextureState& state
   }
 }
 
-void KitApplyPrimitiveState(KitColor colour) {
+KitSoftFillColour KitPrimitiveStateFor(KitColor colour) {
   const KitDrawState& d = KitGfx().draw;
-  const int r = static_cast<int>((colour >> 16) & 0xFF) * d.red / 255;
-  const int g = static_cast<int>((colour >> 8) & 0xFF) * d.green / 255;
-  const int b = static_cast<int>(colour & 0xFF) * d.blue / 255;
-  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  int alpha = 255;
+  KitSoftFillColour fill;
+  fill.red = static_cast<uint8_t>(static_cast<int>((colour >> 16) & 0xFF) * d.red / 255);
+  fill.green = static_cast<uint8_t>(static_cast<int>((colour >> 8) & 0xFF) * d.green / 255);
+  fill.blue = static_cast<uint8_t>(static_cast<int>(colour & 0xFF) * d.blue / 255);
   if (d.mode == KitBlendMode::Alpha) {
-    blend = SDL_BLENDMODE_BLEND;
-    alpha = d.param;
+    fill.blend = KitSoftBlend::Blend;
+    fill.alpha = static_cast<uint8_t>(d.param);
   } else if (d.mode == KitBlendMode::Add) {
-    blend = SDL_BLENDMODE_ADD;
-    alpha = d.param;
+    fill.blend = KitSoftBlend::Add;
+    fill.alpha = static_cast<uint8_t>(d.param);
   }
+  return fill;
+}
+
+void KitApplyPrimitiveState(KitColor colour) {
+  constexpr SDL_BlendMode kModes[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
+  const KitSoftFillColour fill = KitPrimitiveStateFor(colour);
   SDL_Renderer* renderer = KitRenderer();
-  if (SDL_SetRenderDrawBlendMode(renderer, blend) != 0) KitReportSdlError("setting the draw blend mode");
-  if (SDL_SetRenderDrawColor(renderer, Uint8(r), Uint8(g), Uint8(b), Uint8(alpha)) != 0) {
+  if (SDL_SetRenderDrawBlendMode(renderer, kModes[static_cast<int>(fill.blend)]) != 0) {
+    KitReportSdlError("setting the draw blend mode");
+  }
+  if (SDL_SetRenderDrawColor(renderer, fill.red, fill.green, fill.blue, fill.alpha) != 0) {
     KitReportSdlError("setting the draw colour");
   }
 }

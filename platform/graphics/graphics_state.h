@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graphics/model/model_projection.h"
+#include "platform/graphics/soft/soft_fill.h"
 #include "platform/graphics/soft/soft_scratch.h"
 #include "platform/graphics/soft/soft_surface.h"
 #include "platform/kit_types.h"
@@ -34,10 +35,10 @@ struct KitGraphicsModule {
   // A test control: opaque pictures blend as their blend mode says rather
   // than being copied, to hold the two routes against each other.
   bool opaqueCopiesOff = false;
-  // A test control: on the software renderer, pictures are drawn through
-  // SDL's renderer rather than by the kit itself, to hold the two routes
-  // against each other.
-  bool ownCopiesOff = false;
+  // A test control: on the software renderer, pictures and filled shapes
+  // are drawn through SDL's renderer rather than by the kit itself, to hold
+  // the two routes against each other.
+  bool ownDrawingOff = false;
   // The buffers the kit's own turned copies work in, kept between draws.
   KitSoftScratch softScratch;
   // Back-buffer pixels the picture draws have covered (KitTestCoveredPixels).
@@ -70,7 +71,10 @@ inline int KitClampByte(int value) { return value < 0 ? 0 : (value > 255 ? 255 :
 KitSoftTextureState KitTextureStateFor(bool usesAlpha, bool copyWhenOpaque);
 // Gives an SDL texture that state.
 void KitApplyTextureState(SDL_Texture* texture, const KitSoftTextureState& state);
-// The renderer's draw colour and blend mode for a primitive in `colour`.
+// The draw colour and blend mode for a primitive in `colour`, from the
+// current blend mode and brightness.
+KitSoftFillColour KitPrimitiveStateFor(KitColor colour);
+// Gives the renderer that colour and blend mode.
 void KitApplyPrimitiveState(KitColor colour);
 // True when the blend state makes every draw invisible (alpha or add at 0),
 // or a test has turned drawing off.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/graphics/graphics_state.h"
+#include "platform/graphics/soft/soft_back_buffer.h"
+#include "platform/graphics/soft/soft_fill.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_trace.h"
@@ -20,14 +22,22 @@ namespace {
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
-void FillSpans(const std::vector<SDL_Rect>& spans) {
-  if (!spans.empty() && SDL_RenderFillRects(KitRenderer(), spans.data(), int(spans.size())) != 0) {
-    KitReportSdlError("filling a shape");
+// Fills the rectangles in the colour and blend state the renderer was given
+// (KitApplyPrimitiveState): on the software renderer into the kit's own
+// pixels, as SDL would.
+void FillRects(const SDL_Rect* rects, int count, KitColor colour) {
+  if (count <= 0) return;
+  KitSoftBackBuffer* soft = KitSoftBack();
+  if (soft != nullptr && !KitGfx().ownDrawingOff) {
+    soft->Settle();
+    KitSoftFillRects(soft->canvas(), rects, count, KitPrimitiveStateFor(colour));
+    return;
   }
+  if (SDL_RenderFillRects(KitRenderer(), rects, count) != 0) KitReportSdlError("filling a shape");
 }
 
 // Row y of a filled circle: the pixels whose centres lie within the radius.
-void FilledCircle(int cx, int cy, int radius) {
+void FilledCircle(int cx, int cy, int radius, KitColor colour) {
   std::vector<SDL_Rect> spans;
   const int64_t top = std::max<int64_t>(int64_t(cy) - radius, 0);
   const int64_t bottom = std::min<int64_t>(int64_t(cy) + radius, kScreenHeight - 1);
@@ -38,7 +48,7 @@ void FilledCircle(int cx, int cy, int radius) {
     const int64_t right = std::min<int64_t>(cx + half, kScreenWidth - 1);
     if (left <= right) spans.push_back(SDL_Rect{int(left), int(y), int(right - left + 1), 1});
   }
-  FillSpans(spans);
+  FillRects(spans.data(), int(spans.size()), colour);
 }
 
 // The ring of a circle (midpoint algorithm), each pixel drawn once so an
@@ -107,9 +117,11 @@ int KitDrawRectangle(int x1, int y1, int x2, int y2, KitColor colour, int fill) 
   if (right <= left || bottom <= top) return 0;
   const SDL_Rect rect{int(left), int(top), int(right - left), int(bottom - top)};
   KitApplyPrimitiveState(colour);
-  const int result = (fill & 0xFF) != 0 ? SDL_RenderFillRect(KitRenderer(), &rect)
-                                        : SDL_RenderDrawRect(KitRenderer(), &rect);
-  if (result != 0) KitReportSdlError("drawing a rectangle");
+  if ((fill & 0xFF) != 0) {
+    FillRects(&rect, 1, colour);
+  } else if (SDL_RenderDrawRect(KitRenderer(), &rect) != 0) {
+    KitReportSdlError("drawing a rectangle");
+  }
   return 0;
 }
 
@@ -127,7 +139,7 @@ int KitDrawCircle(int x, int y, int radius, KitColor colour, int fill) {
   if (std::hypot(nearX - x, nearY - y) > radius + 1.0) return 0;
   if (fill == 0 && std::hypot(farX, farY) + 1.0 < radius) return 0;
   if (fill != 0) {
-    FilledCircle(x, y, radius);
+    FilledCircle(x, y, radius, colour);
   } else {
     CircleOutline(x, y, radius);
   }

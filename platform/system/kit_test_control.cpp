@@ -21,7 +21,7 @@ void KitTestReset() {
   s.queuedRandom.clear();
   KitTestSetDrawing(true);
   KitTestSetOpaqueCopies(true);
-  KitTestSetOwnSoftwareCopies(true);
+  KitTestSetOwnSoftwareDrawing(true);
 }
 
 void KitTestQueueRandom(std::initializer_list<int> results) {

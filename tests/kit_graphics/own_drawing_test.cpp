@@ -1,8 +1,9 @@
-// On the software renderer the kit draws pictures into its back buffer
-// itself. Every kind of picture draw, in every blend state, interleaved
-// with the primitives SDL still draws, must leave the same bytes as SDL's
-// own renderer: the same seeded run of draws goes through both routes and
-// the back buffers are compared after every few draws.
+// On the software renderer the kit draws pictures and filled shapes into
+// its back buffer itself. Every kind of picture draw and fill, in every
+// blend state, interleaved with the lines and outlines SDL still draws,
+// must leave the same bytes as SDL's own renderer: the same seeded run of
+// draws goes through both routes and the back buffers are compared after
+// every few draws.
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -19,7 +20,7 @@ constexpr int kSheetH = 48;
 
 // A sheet whose alpha runs through fully clear, fully opaque and every
 // value between, in patches, so cells of it are wholly one or mixed.
-std::vector<uint32_t> OwnCopiesSheet(uint32_t seed, bool opaque) {
+std::vector<uint32_t> OwnDrawingSheet(uint32_t seed, bool opaque) {
   std::mt19937 random(seed);
   std::vector<uint32_t> argb(size_t(kSheetW) * kSheetH);
   for (int y = 0; y < kSheetH; ++y) {
@@ -35,12 +36,12 @@ std::vector<uint32_t> OwnCopiesSheet(uint32_t seed, bool opaque) {
   return argb;
 }
 
-class OwnCopiesFixture : public GraphicsTest {
+class OwnDrawingFixture : public GraphicsTest {
  protected:
   // One seeded run of draws; the back buffer is read after every `every`
   // draws.
   std::vector<std::vector<uint32_t>> Run(uint32_t seed, bool own, int draws, int every) {
-    KitTestSetOwnSoftwareCopies(own);
+    KitTestSetOwnSoftwareDrawing(own);
     KitSetBlendMode(KitBlendMode::None, 0);
     KitSetDrawBrightness(255, 255, 255);
     KitClearScreen();
@@ -79,7 +80,7 @@ class OwnCopiesFixture : public GraphicsTest {
       const double quarter = 3.14159265358979323846 / 2;
       const double angle = pick(3) == 0 ? quarter * coord(-4, 8) : (double(random()) / 4294967296.0 - 0.5) * 20.0;
       const int mirror = pick(2);
-      switch (pick(8)) {
+      switch (pick(9)) {
         case 0:
           KitDrawImage(x, y, picture, transparent);
           break;
@@ -100,9 +101,13 @@ class OwnCopiesFixture : public GraphicsTest {
           KitDrawImageRectRotated(x, y, cellX, cellY, cellW, cellH, scale, angle, picture, transparent, mirror);
           break;
         case 6:
-          // A primitive SDL draws between the kit's own draws.
-          KitDrawRectangle(x, y, x + coord(1, 90), y + coord(1, 90), KitMakeColor(pick(256), pick(256), pick(256)),
-                           pick(2));
+          // Filled or, drawn by SDL between the kit's own draws, outlined.
+          KitDrawRectangle(x, y, x + coord(-90, 300), y + coord(-90, 300),
+                           KitMakeColor(pick(256), pick(256), pick(256)), pick(2));
+          break;
+        case 7:
+          KitDrawCircle(x, y, pick(4) == 0 ? coord(300, 1500) : coord(0, 80),
+                        KitMakeColor(pick(256), pick(256), pick(256)), pick(2));
           break;
         default:
           KitDrawLineSegment(x, y, coord(-90, 1100), coord(-90, 850), KitMakeColor(pick(256), pick(256), pick(256)),
@@ -116,20 +121,20 @@ class OwnCopiesFixture : public GraphicsTest {
     }
     KitSetBlendMode(KitBlendMode::None, 0);
     KitSetDrawBrightness(255, 255, 255);
-    KitTestSetOwnSoftwareCopies(true);
+    KitTestSetOwnSoftwareDrawing(true);
     return frames;
   }
 
   void LoadPictures() {
-    pictures_ = {Picture(OwnCopiesSheet(1, false), kSheetW, kSheetH),
-                 Picture(OwnCopiesSheet(2, true), kSheetW, kSheetH),
-                 Picture(OwnCopiesSheet(3, false), 7, 5)};
+    pictures_ = {Picture(OwnDrawingSheet(1, false), kSheetW, kSheetH),
+                 Picture(OwnDrawingSheet(2, true), kSheetW, kSheetH),
+                 Picture(OwnDrawingSheet(3, false), 7, 5)};
   }
 
   std::vector<KitHandle> pictures_;
 };
 
-TEST_F(OwnCopiesFixture, EveryDrawLeavesTheBytesSdlsRendererLeaves) {
+TEST_F(OwnDrawingFixture, EveryDrawLeavesTheBytesSdlsRendererLeaves) {
   LoadPictures();
   constexpr int kEvery = 20;
   for (uint32_t seed : {11u, 12u, 13u}) {
