@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -61,6 +63,15 @@ const BlitCase kBlitCases[] = {
     {"scaled at the same size", true, SDL_Rect{2, 2, 10, 10}, SDL_Rect{-3, 5, 10, 10}},
     {"scaled to zero width", true, SDL_Rect{2, 2, 10, 10}, SDL_Rect{5, 5, 0, 10}},
     {"scaled to negative size", true, SDL_Rect{2, 2, 10, 10}, SDL_Rect{50, 50, -10, -7}},
+    // Coordinates at the ends of the int range.
+    {"at INT_MIN", false, SDL_Rect{0, 0, 10, 10}, SDL_Rect{INT_MIN, 10, 0, 0}},
+    {"at INT_MAX - 3", false, SDL_Rect{0, 0, 10, 10}, SDL_Rect{INT_MAX - 3, INT_MAX - 3, 0, 0}},
+    {"source of size INT_MAX", false, SDL_Rect{0, 0, INT_MAX, INT_MAX}, SDL_Rect{10, 10, 0, 0}},
+    {"source of size INT_MAX at -5", false, SDL_Rect{-5, -5, INT_MAX, INT_MAX}, SDL_Rect{10, 10, 0, 0}},
+    {"scaled at INT_MIN", true, SDL_Rect{0, 0, 10, 10}, SDL_Rect{INT_MIN, 10, 20, 20}},
+    {"scaled to width INT_MAX", true, SDL_Rect{0, 0, 10, 10}, SDL_Rect{-5, 10, INT_MAX, 20}},
+    {"scaled from source size INT_MAX", true, SDL_Rect{0, 0, INT_MAX, INT_MAX}, SDL_Rect{10, 10, 20, 20}},
+    {"scaled wider than 65535 over the edge", true, SDL_Rect{0, 0, 10, 10}, SDL_Rect{-70000, 10, 70100, 20}},
 };
 
 class SoftBlitOracle : public ::testing::Test {
@@ -174,6 +185,24 @@ TEST_F(SoftBlitOracle, RandomSweep) {
     }
     if (!BlitBoth(c, RandomState(), rng_() % 3 != 0)) ++failures;
   }
+}
+
+// A source rectangle at INT_MIN overflows SDL's clipping (SDL 2.26 reads
+// far outside the source and crashes); the kit's blit draws nothing.
+TEST(SoftBlitHostile, SourceRectangleAtIntMinDrawsNothing) {
+  std::vector<uint32_t> sheet(size_t(kBlitSheetW) * kBlitSheetH, 0xFF223344u);
+  std::vector<uint32_t> pixels(size_t(kBlitCanvasW) * kBlitCanvasH, 0x11111111u);
+  const KitSoftCanvas canvas{pixels.data(), kBlitCanvasW, kBlitCanvasH, kBlitCanvasW};
+  const KitSoftBlitSource source{KitSoftImage{sheet.data(), kBlitSheetW, kBlitSheetH, kBlitSheetW}, {}, true};
+  for (const SDL_Rect src : {SDL_Rect{INT_MIN, 0, 10, 10}, SDL_Rect{0, INT_MIN, 10, 10},
+                             SDL_Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}}) {
+    SDL_Rect dst{10, 10, 0, 0};
+    EXPECT_EQ(KitSoftBlitSurface(source, &src, canvas, &dst), 0);
+    EXPECT_EQ(dst.w, 0);
+    dst = SDL_Rect{10, 10, 20, 20};
+    EXPECT_EQ(KitSoftBlitScaled(source, &src, canvas, &dst), 0);
+  }
+  EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0x11111111u), long(pixels.size()));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SoftBlitRows, EveryKernelSetGivesTheScalarBytes) {
                                         KitSoftRowFormula::PixelAlpha, KitSoftRowFormula::SurfaceAlpha,
                                         KitSoftRowFormula::Mixed};
   const uint8_t mods[] = {0, 1, 128, 200, 254, 255};
-  for (KitSoftKernelSet set : {KitSoftKernelSet::Sse2, KitSoftKernelSet::Avx2}) {
+  for (KitSoftKernelSet set : {KitSoftKernelSet::Sse2, KitSoftKernelSet::Avx2, KitSoftKernelSet::Avx512}) {
     for (KitSoftRowFormula formula : formulas) {
       for (KitSoftBlend blend : {KitSoftBlend::None, KitSoftBlend::Blend, KitSoftBlend::Add}) {
         for (bool sourceAlpha : {true, false}) {
@@ -62,17 +62,25 @@ TEST(SoftBlitRows, EveryKernelSetGivesTheScalarBytes) {
                 KitSoftBlendRowScalar(op, want.data() + r * dstPitch, src.data() + r * srcPitch, n);
               }
               kernels.rows(op, got.data(), dstPitch, src.data(), srcPitch, n, rows);
-              // And one row read through a table of columns, as a stretch
-              // samples it (columns repeat and skip).
+              // And the same rows sampled as a stretch samples them: source
+              // rows repeated (16.16 steps of 0.5625 rows), each read at
+              // rising, skipping (shrunk) or repeating (enlarged) columns.
+              static const int kSteps[3][2] = {{3, 2}, {2, 5}, {1, 1}};
+              const int* step = kSteps[n % 3];
               std::vector<uint32_t> columns(static_cast<size_t>(n));
-              std::vector<uint32_t> sampled(static_cast<size_t>(n));
-              for (int i = 0; i < n; ++i) {
-                columns[size_t(i)] = uint32_t(i * 3 / 2 + int(rng() % 2));
-                sampled[size_t(i)] = src[columns[size_t(i)]];
+              for (int i = 0; i < n; ++i) columns[size_t(i)] = uint32_t(1 + i * step[0] / step[1]);
+              const KitSoftSampledRows sampled{src.data(), srcPitch, 0x8000, 0x9000, columns.data()};
+              std::vector<uint32_t> wantSampled = RowsSource(rng, rows * dstPitch);
+              std::vector<uint32_t> gotSampled = wantSampled;
+              for (int r = 0; r < rows; ++r) {
+                const uint32_t* srcRow = src.data() + ((0x8000u + uint32_t(r) * 0x9000u) >> 16) * size_t(srcPitch);
+                std::vector<uint32_t> picked(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) picked[size_t(i)] = srcRow[columns[size_t(i)]];
+                KitSoftBlendRowScalar(op, wantSampled.data() + r * dstPitch, picked.data(), n);
               }
-              uint32_t* lastRow = want.data() + 2 * dstPitch;
-              KitSoftBlendRowScalar(op, lastRow, sampled.data(), n);
-              kernels.columns(op, got.data() + 2 * dstPitch, src.data(), columns.data(), n);
+              kernels.columns(op, gotSampled.data(), dstPitch, sampled, n, rows);
+              ASSERT_EQ(gotSampled, wantSampled) << "sampled rows, set " << int(set) << ", formula " << int(formula)
+                                                 << ", blend " << int(blend) << ", rows of " << n;
               for (int i = 0; i < rows * dstPitch; ++i) {
                 ASSERT_EQ(got[size_t(i)], want[size_t(i)])
                     << "set " << int(set) << ", formula " << int(formula) << ", blend " << int(blend)

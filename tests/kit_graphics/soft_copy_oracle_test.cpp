@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct CopyCase {
 };
 
 constexpr float kW = float(kCopyCanvasW), kH = float(kCopyCanvasH);
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 const CopyCase kCopyCases[] = {
     {"cell inside", {16, 16, 16, 16}, {10, 10, 16, 16}},
@@ -62,6 +64,19 @@ const CopyCase kCopyCases[] = {
     {"scaled down over the edge", {0, 0, 64, 48}, {-5, 3, 21, 13}},
     {"scaled just inside the right edge", {16, 16, 16, 16}, {kW - 33, 30, 33, 31}},
     {"stretched past 65535 pixels over the edge", {0, 0, 16, 16}, {-10, 40, 70000, 20}},
+    {"stretched to 65536 pixels from x 0", {0, 0, 16, 16}, {0, 10, 65536, 16}},
+    {"a million pixels wide from x -1", {0, 0, 16, 16}, {-1, 10, 1e6f, 16}},
+    // Positions and sizes outside the int range, and NaN: SDL's casts give
+    // INT_MIN there.
+    {"at x NaN", {0, 0, 16, 16}, {kNaN, 10, 16, 16}},
+    {"at y NaN", {0, 0, 16, 16}, {10, kNaN, 16, 16}},
+    {"width NaN", {0, 0, 16, 16}, {10, 10, kNaN, 16}},
+    {"at x NaN, scaled", {0, 0, 16, 16}, {kNaN, 10, 20, 16}},
+    {"width 3e9", {0, 0, 16, 16}, {10, 10, 3e9f, 16}},
+    {"at x -3e9, width 6e9", {0, 0, 16, 16}, {-3e9f, 10, 6e9f, 16}},
+    {"at x -2147483520, width 2^31", {0, 0, 16, 16}, {-2147483520.0f, 10, 2147483648.0f, 16}},
+    {"width 2e9 from x 10", {0, 0, 16, 16}, {10, 10, 2e9f, 16}},
+    {"height 3e9 over the top edge", {0, 0, 16, 16}, {10, -5, 16, 3e9f}},
 };
 
 class SoftCopyOracle : public ::testing::Test {

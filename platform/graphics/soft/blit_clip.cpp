@@ -41,7 +41,13 @@ bool KitSoftClipBlit(int sourceW, int sourceH, const SDL_Rect* srcrect, int canv
   }
   dy = KitSoftWrap(int64_t(KitSoftWrap(int64_t(dstrect->y) + h)) - canvasH);
   if (dy > 0) h = KitSoftWrap(int64_t(h) - dy);
-  if (w > 0 && h > 0) {
+  // SDL's sums wrap around at the ends of the int range, and a source
+  // rectangle there can come out of the clip pointing far outside the
+  // source (SDL then reads there and crashes): such a blit draws nothing.
+  const bool inside = srcx >= 0 && srcy >= 0 && int64_t(srcx) + w <= sourceW && int64_t(srcy) + h <= sourceH &&
+                      dstrect->x >= 0 && dstrect->y >= 0 && int64_t(dstrect->x) + w <= canvasW &&
+                      int64_t(dstrect->y) + h <= canvasH;
+  if (w > 0 && h > 0 && inside) {
     dstrect->w = w;
     dstrect->h = h;
     *clip = KitSoftBlitClip{srcx, srcy, dstrect->x, dstrect->y, w, h};

@@ -9,6 +9,6 @@ struct KitSoftBlitClip {
 
 // `srcrect` may be nullptr (the whole source). `dstrect` (not nullptr) gives
 // the position and gets what SDL writes back: the drawn rectangle, or size
-// 0. True when there is something to draw, in `clip`.
+// 0. True when there is something to draw, in `clip`, always inside both.
 bool KitSoftClipBlit(int sourceW, int sourceH, const SDL_Rect* srcrect, int canvasW, int canvasH,
                      SDL_Rect* dstrect, KitSoftBlitClip* clip);

@@ -1,5 +1,6 @@
-// The row kernel dispatch: AVX2 where the processor has it, SSE2 on every
-// other x86-64, the scalar formulas elsewhere and for the plain copies.
+// The row kernel dispatch: AVX-512 or AVX2 where the processor has it,
+// SSE2 on every other x86-64, the scalar formulas elsewhere and for the
+// plain copies.
 #include "platform/graphics/soft/blit_rows.h"
 
 #include "platform/graphics/soft/blit_rows_x86.h"
@@ -7,7 +8,12 @@
 KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most) {
   KitSoftKernels kernels;
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (most == KitSoftKernelSet::Avx2 && __builtin_cpu_supports("avx2")) kernels = KitSoftAvx2KernelsFor(op);
+  if (most == KitSoftKernelSet::Avx512 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+    kernels = KitSoftAvx512KernelsFor(op);
+  }
+  if (!kernels.rows && most >= KitSoftKernelSet::Avx2 && __builtin_cpu_supports("avx2")) {
+    kernels = KitSoftAvx2KernelsFor(op);
+  }
   if (!kernels.rows && most != KitSoftKernelSet::Scalar) kernels = KitSoftSse2KernelsFor(op);
 #else
   (void)most;
@@ -16,4 +22,4 @@ KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most) 
   return kernels;
 }
 
-KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op) { return KitSoftKernelsFor(op, KitSoftKernelSet::Avx2); }
+KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op) { return KitSoftKernelsFor(op, KitSoftKernelSet::Avx512); }

@@ -47,9 +47,21 @@ KitSoftRowOp KitSoftPickRowOp(const KitSoftTextureState& state, bool alphaChanne
 using KitSoftRowKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch, const uint32_t* src,
                                   ptrdiff_t srcPitch, int n, int rows);
 
-// A stretched row's kernel: dst[i] = op(srcRow[columns[i]], dst[i]).
-using KitSoftColumnKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* srcRow,
-                                     const uint32_t* columns, int n);
+// The rows a stretch samples: row r reads the source row
+// (firstRow + r * step) >> 16 (16.16 fixed point) from `source`, `pitch`
+// pixels apart, at the given columns.
+struct KitSoftSampledRows {
+  const uint32_t* source = nullptr;
+  ptrdiff_t pitch = 0;
+  uint32_t firstRow = 0;
+  uint32_t step = 0;
+  const uint32_t* columns = nullptr;
+};
+
+// A stretch's kernel: dst[i] = op(sampled pixel i, dst[i]) on `rows` rows
+// of n pixels, the canvas's a pitch apart.
+using KitSoftColumnKernel = void (*)(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch,
+                                     const KitSoftSampledRows& sampled, int n, int rows);
 
 struct KitSoftKernels {
   KitSoftRowKernel rows = nullptr;
@@ -61,7 +73,7 @@ KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op);
 
 // Which kernels KitSoftKernelsFor may pick: the tests hold each set to the
 // scalar formulas. Sets the machine lacks fall back to the next below.
-enum class KitSoftKernelSet : uint8_t { Scalar, Sse2, Avx2 };
+enum class KitSoftKernelSet : uint8_t { Scalar, Sse2, Avx2, Avx512 };
 KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most);
 
 // The plain C++ formulas, one pixel at a time: the reference the vector
@@ -69,8 +81,8 @@ KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most);
 void KitSoftBlendRowScalar(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n);
 void KitSoftBlendRowsScalar(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch, const uint32_t* src,
                             ptrdiff_t srcPitch, int n, int rows);
-void KitSoftBlendColumnsScalar(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* srcRow,
-                               const uint32_t* columns, int n);
+void KitSoftBlendColumnsScalar(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch,
+                               const KitSoftSampledRows& sampled, int n, int rows);
 
 // x / 255 rounded down, exact for every 16-bit x: (x * 0x8081) >> 23, in
 // the vector kernels the high half of a 16-bit multiply shifted by 7.

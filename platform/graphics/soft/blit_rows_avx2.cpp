@@ -19,7 +19,17 @@ struct KitSoftAvx2 {
   static T Set32(uint32_t v) { return _mm256_set1_epi32(static_cast<int>(v)); }
   static T Set64(uint64_t v) { return _mm256_set1_epi64x(static_cast<long long>(v)); }
   static T Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  // Pixels at 8 non-decreasing columns of a row. Where they lie within 8
+  // pixels (a stretch that enlarges), one masked load and a permute.
   static T Gather(const uint32_t* row, const uint32_t* c) {
+    const uint32_t first = c[0], span = c[7] - c[0];
+    if (span < 8) {
+      const __m256i index = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(c)),
+                                             _mm256_set1_epi32(int(first)));
+      const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(span) + 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+      const __m256i near = _mm256_maskload_epi32(reinterpret_cast<const int*>(row + first), lanes);
+      return _mm256_permutevar8x32_epi32(near, index);
+    }
     return _mm256_set_epi32(int(row[c[7]]), int(row[c[6]]), int(row[c[5]]), int(row[c[4]]), int(row[c[3]]),
                             int(row[c[2]]), int(row[c[1]]), int(row[c[0]]));
   }

@@ -84,18 +84,22 @@ void KitSoftBlendRowsScalar(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dst
   for (int row = 0; row < rows; ++row, dst += dstPitch, src += srcPitch) KitSoftBlendRowScalar(op, dst, src, n);
 }
 
-void KitSoftBlendColumnsScalar(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* srcRow,
-                               const uint32_t* columns, int n) {
-  if (op.formula == KitSoftRowFormula::Copy || op.formula == KitSoftRowFormula::CopyOpaque) {
-    const uint32_t set = op.formula == KitSoftRowFormula::Copy ? 0 : 0xFF000000u;
-    for (int i = 0; i < n; ++i) dst[i] = srcRow[columns[i]] | set;
-    return;
-  }
+void KitSoftBlendColumnsScalar(const KitSoftRowOp& op, uint32_t* dst, ptrdiff_t dstPitch,
+                               const KitSoftSampledRows& sampled, int n, int rows) {
   constexpr int kChunk = 64;
   uint32_t gathered[kChunk];
-  for (int x = 0; x < n; x += kChunk) {
-    const int count = n - x < kChunk ? n - x : kChunk;
-    for (int i = 0; i < count; ++i) gathered[i] = srcRow[columns[x + i]];
-    KitSoftBlendRowScalar(op, dst + x, gathered, count);
+  uint32_t posy = sampled.firstRow;
+  for (int row = 0; row < rows; ++row, dst += dstPitch, posy += sampled.step) {
+    const uint32_t* srcRow = sampled.source + ptrdiff_t(posy >> 16) * sampled.pitch;
+    if (op.formula == KitSoftRowFormula::Copy || op.formula == KitSoftRowFormula::CopyOpaque) {
+      const uint32_t set = op.formula == KitSoftRowFormula::Copy ? 0 : 0xFF000000u;
+      for (int i = 0; i < n; ++i) dst[i] = srcRow[sampled.columns[i]] | set;
+      continue;
+    }
+    for (int x = 0; x < n; x += kChunk) {
+      const int count = n - x < kChunk ? n - x : kChunk;
+      for (int i = 0; i < count; ++i) gathered[i] = srcRow[sampled.columns[x + i]];
+      KitSoftBlendRowScalar(op, dst + x, gathered, count);
+    }
   }
 }

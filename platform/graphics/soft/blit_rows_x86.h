@@ -7,4 +7,6 @@
 KitSoftKernels KitSoftSse2KernelsFor(const KitSoftRowOp& op);
 // Only on a processor with AVX2.
 KitSoftKernels KitSoftAvx2KernelsFor(const KitSoftRowOp& op);
+// Only on a processor with AVX-512 F and BW.
+KitSoftKernels KitSoftAvx512KernelsFor(const KitSoftRowOp& op);
 #endif

@@ -16,14 +16,21 @@ uint32_t KitSoftStretchStep(int size, int cells) {
 // A stretched rectangle is drawn in pieces of columns this wide.
 constexpr int kKitSoftColumnPiece = 1024;
 
-// The canvas row a few rows down is asked for early: a picture's rows are
-// a canvas pitch apart, a stride the processor does not foresee.
-constexpr int kKitSoftPrefetchRows = 3;
+
+// Whether x, y, w, h lies within a width x height area; the lower blits
+// draw nothing else, whatever the clipping upstream computed.
+bool KitSoftInside(int x, int y, int w, int h, int width, int height) {
+  return w > 0 && h > 0 && x >= 0 && y >= 0 && int64_t(x) + w <= width && int64_t(y) + h <= height;
+}
 
 }  // namespace
 
 void KitSoftDrawUnscaled(const KitSoftRowOp& op, const KitSoftCanvas& canvas, const KitSoftImage& image, int sx,
                          int sy, int dx, int dy, int w, int h) {
+  if (!KitSoftInside(sx, sy, w, h, image.width, image.height) ||
+      !KitSoftInside(dx, dy, w, h, canvas.width, canvas.height)) {
+    return;
+  }
   const KitSoftRowKernel kernel = KitSoftKernelsFor(op).rows;
   const uint32_t* src = image.pixels + size_t(sy) * size_t(image.pitch) + size_t(sx);
   uint32_t* dst = canvas.pixels + size_t(dy) * size_t(canvas.pitch) + size_t(dx);
@@ -32,6 +39,11 @@ void KitSoftDrawUnscaled(const KitSoftRowOp& op, const KitSoftCanvas& canvas, co
 
 void KitSoftDrawStretched(const KitSoftRowOp& op, const KitSoftCanvas& canvas, const KitSoftImage& image,
                           const KitSoftStretch& stretch, int gx, int gy, int dx, int dy, int w, int h) {
+  if (!KitSoftInside(stretch.sx, stretch.sy, stretch.sw, stretch.sh, image.width, image.height) ||
+      !KitSoftInside(gx, gy, w, h, stretch.gridW, stretch.gridH) ||
+      !KitSoftInside(dx, dy, w, h, canvas.width, canvas.height) || stretch.sw > 65535 || stretch.sh > 65535) {
+    return;
+  }
   const KitSoftColumnKernel kernel = KitSoftKernelsFor(op).columns;
   const uint32_t incx = KitSoftStretchStep(stretch.sw, stretch.gridW);
   const uint32_t incy = KitSoftStretchStep(stretch.sh, stretch.gridH);
@@ -39,18 +51,11 @@ void KitSoftDrawStretched(const KitSoftRowOp& op, const KitSoftCanvas& canvas, c
   uint32_t* dst = canvas.pixels + size_t(dy) * size_t(canvas.pitch) + size_t(dx);
   // The columns of a piece of a row, worked out once for every row.
   uint32_t columns[kKitSoftColumnPiece];
+  const KitSoftSampledRows sampled{source, image.pitch, incy / 2 + uint32_t(gy) * incy, incy, columns};
   for (int x = 0; x < w; x += kKitSoftColumnPiece) {
     const int n = std::min(kKitSoftColumnPiece, w - x);
     uint32_t posx = incx / 2 + uint32_t(gx + x) * incx;
     for (int i = 0; i < n; ++i, posx += incx) columns[i] = posx >> 16;
-    uint32_t* out = dst + x;
-    for (int y = 0; y < h; ++y, out += canvas.pitch) {
-      if (y + kKitSoftPrefetchRows < h) {
-        __builtin_prefetch(out + kKitSoftPrefetchRows * canvas.pitch, 1);
-        __builtin_prefetch(out + kKitSoftPrefetchRows * canvas.pitch + n - 1, 1);
-      }
-      const uint32_t srcy = (incy / 2 + uint32_t(gy + y) * incy) >> 16;
-      kernel(op, out, source + size_t(srcy) * size_t(image.pitch), columns, n);
-    }
+    kernel(op, dst + x, canvas.pitch, sampled, n, h);
   }
 }

@@ -8,16 +8,17 @@
 #include "platform/graphics/soft/blit_rows.h"
 #include "platform/graphics/soft/soft_surface.h"
 
-// w x h pixels from (sx, sy) of the image to (dx, dy) of the canvas, both
-// rectangles inside their pixels.
+// w x h pixels from (sx, sy) of the image to (dx, dy) of the canvas. A
+// rectangle not inside its pixels draws nothing.
 void KitSoftDrawUnscaled(const KitSoftRowOp& op, const KitSoftCanvas& canvas, const KitSoftImage& image, int sx,
                          int sy, int dx, int dy, int w, int h);
 
 // The source rectangle (sx, sy, sw, sh) sampled onto a grid of gridW x
 // gridH cells with SDL's nearest stepping (16.16 fixed point, half a step
 // in); cells [gx, gx+w) x [gy, gy+h) of the grid land at (dx, dy) of the
-// canvas. Sizes are 1 to 65535, the source rectangle inside the image, the
-// drawn cells inside the grid and the canvas.
+// canvas. The source rectangle is 1 to 65535 pixels a side and inside the
+// image, the drawn cells inside the grid and the canvas; anything else
+// draws nothing.
 struct KitSoftStretch {
   int sx = 0, sy = 0, sw = 1, sh = 1;
   int gridW = 1, gridH = 1;
