@@ -1,7 +1,8 @@
 // The kit's own turned copies against SDL's software renderer on the same
 // draws: 256 cells of a 256 x 256 sheet turned at assorted angles onto a
 // 1024 x 768 canvas, blended with an alpha multiplier, added, stretched to
-// twice their size and blended, and drawn opaque in the None mode.
+// twice their size and blended, drawn opaque in the None mode, and blended
+// upside down (no angle, flipped vertically).
 // Reports ns per covered pixel: the turned cells' own areas summed (every
 // cell lies wholly on the canvas).
 #include <SDL.h>
@@ -19,12 +20,13 @@ namespace {
 
 constexpr int kTurnCanvasW = 1024, kTurnCanvasH = 768, kTurnSheet = 256, kTurnCell = 32, kTurnDraws = 256;
 
-enum class TurnedDraw { BlendAlpha, Add, Stretched, Opaque };
+enum class TurnedDraw { BlendAlpha, Add, Stretched, Opaque, UpsideDown };
 
 struct TurnedScene {
   std::vector<uint32_t> sheet, canvas;
   KitSoftTextureState state;
   int scale = 1;
+  bool upsideDown = false;
 };
 
 TurnedScene MakeTurnedScene(TurnedDraw kind) {
@@ -45,6 +47,7 @@ TurnedScene MakeTurnedScene(TurnedDraw kind) {
     case TurnedDraw::Add: scene.state.blend = KitSoftBlend::Add; break;
     case TurnedDraw::Stretched: scene.state.blend = KitSoftBlend::Blend, scene.scale = 2; break;
     case TurnedDraw::Opaque: scene.state.blend = KitSoftBlend::None; break;
+    case TurnedDraw::UpsideDown: scene.state.blend = KitSoftBlend::Blend, scene.upsideDown = true; break;
   }
   return scene;
 }
@@ -57,7 +60,8 @@ struct TurnedPlacement {
   SDL_RendererFlip flip;
 };
 
-std::vector<TurnedPlacement> TurnedPlacements(int scale, int frame) {
+std::vector<TurnedPlacement> TurnedPlacements(const TurnedScene& scene, int frame) {
+  const int scale = scene.scale;
   std::vector<TurnedPlacement> out;
   const float side = float(kTurnCell * scale);
   for (int i = 0; i < kTurnDraws; ++i) {
@@ -66,9 +70,9 @@ std::vector<TurnedPlacement> TurnedPlacements(int scale, int frame) {
     p.src = SDL_Rect{(cell % 8) * kTurnCell, (cell / 8) * kTurnCell, kTurnCell, kTurnCell};
     p.dst = SDL_FRect{float(64 + (i * 37 + frame * 3) % (kTurnCanvasW - 192)), float(64 + (i * 53) % (kTurnCanvasH - 192)),
                       side, side};
-    p.angle = double((i * 29 + frame) % 360) + 0.5;
+    p.angle = scene.upsideDown ? 0.0 : double((i * 29 + frame) % 360) + 0.5;
     p.center = SDL_FPoint{side / 2, side / 2};
-    p.flip = i % 4 == 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    p.flip = scene.upsideDown || i % 4 == 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     out.push_back(p);
   }
   return out;
@@ -96,7 +100,7 @@ void BM_TurnedCopyKit(benchmark::State& state) {
   int frame = 0;
   const TurnedTimer timer;
   for (auto _ : state) {
-    for (const TurnedPlacement& p : TurnedPlacements(scene.scale, frame++)) {
+    for (const TurnedPlacement& p : TurnedPlacements(scene, frame++)) {
       KitSoftCopyEx(canvas, image, scene.state, p.src, p.dst, p.angle, p.center, p.flip, scratch);
     }
     benchmark::DoNotOptimize(scene.canvas.data());
@@ -130,7 +134,7 @@ void BM_TurnedCopySdl(benchmark::State& state) {
     int frame = 0;
     const TurnedTimer timer;
     for (auto _ : state) {
-      for (const TurnedPlacement& p : TurnedPlacements(scene.scale, frame++)) {
+      for (const TurnedPlacement& p : TurnedPlacements(scene, frame++)) {
         SDL_RenderCopyExF(renderer, texture, &p.src, &p.dst, p.angle, &p.center, p.flip);
       }
       if (SDL_RenderFlush(renderer) != 0) {
@@ -148,7 +152,7 @@ void BM_TurnedCopySdl(benchmark::State& state) {
 
 void TurnedArgs(benchmark::internal::Benchmark* b) {
   b->ArgName("draw");
-  for (int kind = 0; kind < 4; ++kind) b->Arg(kind);
+  for (int kind = 0; kind < 5; ++kind) b->Arg(kind);
 }
 
 BENCHMARK(BM_TurnedCopyKit)->Apply(TurnedArgs)->Unit(benchmark::kMillisecond)->UseRealTime();

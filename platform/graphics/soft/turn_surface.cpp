@@ -70,11 +70,6 @@ void KitTurnQuarter(const KitTurnCell& cell, int quarter, int x0, int y0, int wi
   const int w = cell.width, h = cell.height;
   for (int j = 0; j < height; ++j, out += outPitch) {
     const int y = y0 + j;
-    if (quarter == 0 && !cell.flipX && !cell.stretched && !cell.modulate) {
-      const int v = cell.flipY ? h - 1 - y : y;
-      std::memcpy(out, cell.pixels + ptrdiff_t(v) * cell.pitch + x0, size_t(width) * 4);
-      continue;
-    }
     for (int i = 0; i < width; ++i) {
       const int x = x0 + i;
       int u = x, v = y;
@@ -82,6 +77,31 @@ void KitTurnQuarter(const KitTurnCell& cell, int quarter, int x0, int y0, int wi
       if (quarter == 2) u = w - 1 - x, v = h - 1 - y;
       if (quarter == 3) u = w - 1 - y, v = x;
       out[i] = KitTurnFetch(cell, uint32_t(u), uint32_t(v));
+    }
+  }
+}
+
+// A half turn or none of an unstretched cell reads each row of the turned
+// surface from one row of the picture, forwards or backwards (a mirrored
+// cell, the game's upside-down ones among them).
+void KitTurnStraight(const KitTurnCell& cell, int quarter, int x0, int y0, int width, int height, uint32_t* out,
+                     ptrdiff_t outPitch) {
+  const int w = cell.width, h = cell.height;
+  const bool forwards = (quarter == 0) != cell.flipX;
+  for (int j = 0; j < height; ++j, out += outPitch) {
+    int v = quarter == 0 ? y0 + j : h - 1 - (y0 + j);
+    if (cell.flipY) v = h - 1 - v;
+    const uint32_t* row = cell.pixels + ptrdiff_t(v) * cell.pitch;
+    if (forwards) {
+      std::memcpy(out, row + x0, size_t(width) * 4);
+    } else {
+      const uint32_t* from = row + (w - 1 - x0);
+      int i = 0;
+      for (; i + 4 <= width; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from - i - 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3)));
+      }
+      for (; i < width; ++i) out[i] = from[-i];
     }
   }
 }
@@ -353,6 +373,11 @@ void KitTurnPart(const KitTurnCell& cell, const KitTurnWalk& walk, int x0, int y
   }
   // The vector kernels: no multiplied colours, 32-bit offsets into the
   // picture, and quarter turns only of cells small enough for 16.16.
+  const bool straight = walk.quarterTurns == 0 || walk.quarterTurns == 2;
+  if (kernel != KitTurnKernel::Scalar && straight && !cell.stretched && !cell.modulate) {
+    KitTurnStraight(cell, walk.quarterTurns, x0, y0, width, height, out, outPitch);
+    return;
+  }
   const bool quarterFits = walk.quarterTurns < 0 || (cell.width < 32768 && cell.height < 32768);
   if (kernel != KitTurnKernel::Scalar && !cell.modulate && quarterFits && KitTurnLastIndex(cell) < INT32_MAX) {
     const bool avx2 = kernel == KitTurnKernel::Fastest && KitTurnHasAvx2();
