@@ -6,8 +6,12 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 namespace {
 
@@ -64,6 +68,10 @@ struct KitSoftAvx2 {
 
 KitSoftKernels KitSoftAvx2KernelsFor(const KitSoftRowOp& op) { return kit_soft_avx2::KernelsFor<KitSoftAvx2>(op); }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 #endif
