@@ -30,7 +30,8 @@ struct KitSoftAvx2 {
     if (span < 8) {
       const __m256i index = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(c)),
                                              _mm256_set1_epi32(int(first)));
-      const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(span) + 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+      const __m256i lanes =
+          _mm256_cmpgt_epi32(_mm256_set1_epi32(int(span) + 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
       const __m256i near = _mm256_maskload_epi32(reinterpret_cast<const int*>(row + first), lanes);
       return _mm256_permutevar8x32_epi32(near, index);
     }
