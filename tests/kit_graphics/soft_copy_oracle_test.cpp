@@ -174,7 +174,9 @@ TEST_F(SoftCopyOracle, RandomSweep) {
     CopyCase c{"random", {}, {}};
     const int cell = int(rng_() % 12);
     c.src = SDL_Rect{(cell % 4) * kCopyCell, (cell / 4) * kCopyCell, kCopyCell, kCopyCell};
-    if (rng_() % 6 == 0) c.src = SDL_Rect{int(rng_() % 60), int(rng_() % 44), 1 + int(rng_() % 30), 1 + int(rng_() % 30)};
+    if (rng_() % 6 == 0) {
+      c.src = SDL_Rect{int(rng_() % 60), int(rng_() % 44), 1 + int(rng_() % 30), 1 + int(rng_() % 30)};
+    }
     const int size = int(rng_() % 5);
     float w = float(c.src.w), h = float(c.src.h);
     if (size == 1) {

@@ -28,7 +28,8 @@ std::vector<uint32_t> SoftBenchSheet() {
       const int cx = x % kSoftBenchCell - kSoftBenchCell / 2, cy = y % kSoftBenchCell - kSoftBenchCell / 2;
       const int d = cx * cx + cy * cy;
       const uint32_t alpha = d < 144 ? 255 : (d < 256 ? uint32_t(255 - (d - 144) * 2) : 0);
-      argb[size_t(y) * kSoftBenchSheet + x] = alpha << 24 | uint32_t(x * 7 & 0xFF) << 16 | uint32_t(y * 5 & 0xFF) << 8 | 90;
+      const uint32_t r = uint32_t(x * 7 & 0xFF), g = uint32_t(y * 5 & 0xFF);
+      argb[size_t(y) * kSoftBenchSheet + x] = alpha << 24 | r << 16 | g << 8 | 90;
     }
   }
   return argb;
@@ -59,10 +60,12 @@ std::vector<SoftBenchDraw> SoftBenchDraws(float scale, double* covered) {
     const int cell = (i * 7) % 64;
     SoftBenchDraw d;
     d.src = SDL_Rect{(cell % 8) * kSoftBenchCell, (cell / 8) * kSoftBenchCell, kSoftBenchCell, kSoftBenchCell};
-    d.dst = SDL_FRect{float((i * 37) % (kSoftBenchW + 32) - 32), float((i * 53) % (kSoftBenchH + 32) - 32), side, side};
+    const float x = float((i * 37) % (kSoftBenchW + 32) - 32), y = float((i * 53) % (kSoftBenchH + 32) - 32);
+    d.dst = SDL_FRect{x, y, side, side};
     draws.push_back(d);
     const int x0 = int(d.dst.x), y0 = int(d.dst.y), w = int(d.dst.w), h = int(d.dst.h);
-    const int cw = std::min(x0 + w, kSoftBenchW) - std::max(x0, 0), ch = std::min(y0 + h, kSoftBenchH) - std::max(y0, 0);
+    const int cw = std::min(x0 + w, kSoftBenchW) - std::max(x0, 0);
+    const int ch = std::min(y0 + h, kSoftBenchH) - std::max(y0, 0);
     if (cw > 0 && ch > 0) *covered += double(cw) * ch;
   }
   return draws;

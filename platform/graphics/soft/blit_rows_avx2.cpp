@@ -6,8 +6,12 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 namespace {
 
@@ -26,7 +30,8 @@ struct KitSoftAvx2 {
     if (span < 8) {
       const __m256i index = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(c)),
                                              _mm256_set1_epi32(int(first)));
-      const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(span) + 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+      const __m256i lanes =
+          _mm256_cmpgt_epi32(_mm256_set1_epi32(int(span) + 1), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
       const __m256i near = _mm256_maskload_epi32(reinterpret_cast<const int*>(row + first), lanes);
       return _mm256_permutevar8x32_epi32(near, index);
     }
@@ -64,6 +69,10 @@ struct KitSoftAvx2 {
 
 KitSoftKernels KitSoftAvx2KernelsFor(const KitSoftRowOp& op) { return kit_soft_avx2::KernelsFor<KitSoftAvx2>(op); }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 #endif

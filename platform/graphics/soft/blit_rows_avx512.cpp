@@ -6,8 +6,12 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512bw")
+#endif
 
 namespace {
 
@@ -67,6 +71,10 @@ KitSoftKernels KitSoftAvx512KernelsFor(const KitSoftRowOp& op) {
   return kit_soft_avx512::KernelsFor<KitSoftAvx512>(op);
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 #endif

@@ -16,7 +16,6 @@ uint32_t KitSoftStretchStep(int size, int cells) {
 // A stretched rectangle is drawn in pieces of columns this wide.
 constexpr int kKitSoftColumnPiece = 1024;
 
-
 // Whether x, y, w, h lies within a width x height area; the lower blits
 // draw nothing else, whatever the clipping upstream computed.
 bool KitSoftInside(int x, int y, int w, int h, int width, int height) {
