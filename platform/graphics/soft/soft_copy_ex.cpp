@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "platform/graphics/soft/blit_clip.h"
 #include "platform/graphics/soft/soft_blit.h"
 #include "platform/graphics/soft/soft_copy.h"
 #include "platform/graphics/soft/soft_scratch.h"
@@ -40,8 +41,8 @@ void KitSoftCopyEx(const KitSoftCanvas& canvas, const KitSoftImage& image, const
   SDL_Rect source;
   if (!SDL_IntersectRect(&srcrect, &whole, &source)) return;
 
-  const SDL_Rect target{KitTruncToInt(dstrect.x), KitTruncToInt(dstrect.y), KitTruncToInt(dstrect.w),
-                        KitTruncToInt(dstrect.h)};
+  const SDL_Rect target{KitSoftTruncate(dstrect.x), KitSoftTruncate(dstrect.y), KitSoftTruncate(dstrect.w),
+                        KitSoftTruncate(dstrect.h)};
   const int w = target.w, h = target.h;
   const bool none = state.blend == KitSoftBlend::None;
   const bool blitRequired = !(source.x == 0 && source.y == 0 && source.w == w && source.h == h) ||
@@ -85,25 +86,23 @@ void KitSoftCopyEx(const KitSoftCanvas& canvas, const KitSoftImage& image, const
   const KitTurnFrame frame = KitTurnBounds(w, h, angle, center);
   const SDL_Rect& bounds = frame.bounds;
   // The turned surface (and its mask) is made with two guard rows.
-  if (!KitSoftSurfaceFits(bounds.w, KitWrapAdd(bounds.h, 2))) return;
-  KitBlitClip clip;
-  if (!KitClipBlit(KitWrapAdd(target.x, bounds.x), KitWrapAdd(target.y, bounds.y), bounds.w, bounds.h, canvas.width,
-                   canvas.height, &clip)) {
-    return;
-  }
+  if (!KitSoftSurfaceFits(bounds.w, KitSoftWrap(int64_t(bounds.h) + 2))) return;
+  SDL_Rect placed{KitSoftWrap(int64_t(target.x) + bounds.x), KitSoftWrap(int64_t(target.y) + bounds.y), 0, 0};
+  KitSoftBlitClip clip;
+  if (!KitSoftClipBlit(bounds.w, bounds.h, nullptr, canvas.width, canvas.height, &placed, &clip)) return;
   const KitTurnWalk walk = KitTurnWalkFor(KitQuarterTurns(angle), frame.cosine, frame.sine, bounds, center);
-  const SDL_Rect& shown = clip.shown;
+  const SDL_Rect shown{clip.dx, clip.dy, clip.w, clip.h};
 
   if (none) {
     uint32_t* at = canvas.pixels + ptrdiff_t(shown.y) * canvas.pitch + shown.x;
-    KitTurnPart(cell, walk, clip.sourceX, clip.sourceY, shown.w, shown.h, at, canvas.pitch, KitTurnFill::Covered);
+    KitTurnPart(cell, walk, clip.sx, clip.sy, shown.w, shown.h, at, canvas.pitch, KitTurnFill::Covered);
     return;
   }
   uint32_t* turned = scratch.Turned(size_t(shown.w) * size_t(shown.h));
-  KitTurnPart(cell, walk, clip.sourceX, clip.sourceY, shown.w, shown.h, turned, shown.w, KitTurnFill::Whole);
+  KitTurnPart(cell, walk, clip.sx, clip.sy, shown.w, shown.h, turned, shown.w, KitTurnFill::Whole);
   KitSoftBlitSource turnedSource;
   turnedSource.image = KitSoftImage{turned, shown.w, shown.h, shown.w};
   turnedSource.state = state;
-  SDL_Rect placed = shown;
-  KitSoftBlitSurface(turnedSource, nullptr, canvas, &placed);
+  SDL_Rect turnedPlace = shown;
+  KitSoftBlitSurface(turnedSource, nullptr, canvas, &turnedPlace);
 }

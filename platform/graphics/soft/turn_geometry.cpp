@@ -29,11 +29,11 @@ double KitTurnMax(double a, double b) { return a > b ? a : b; }
 }  // namespace
 
 bool KitWholeTurns(double angleDegrees) {
-  return double(KitTruncToInt(angleDegrees / 360)) == angleDegrees / 360;
+  return double(KitSoftTruncate(angleDegrees / 360)) == angleDegrees / 360;
 }
 
 int KitQuarterTurns(double angleDegrees) {
-  int quarter = KitTruncToInt(angleDegrees / 90);
+  int quarter = KitSoftTruncate(angleDegrees / 90);
   if (double(quarter) != angleDegrees / 90) return -1;
   quarter %= 4;
   if (quarter < 0) quarter += 4;
@@ -53,14 +53,14 @@ KitTurnFrame KitTurnBounds(int width, int height, double angleDegrees, const SDL
   KitTurnCorner(0.5, height - 0.5, sinangle, cosangle, center, &x2, &y2);
   KitTurnCorner(width - 0.5, height - 0.5, sinangle, cosangle, center, &x3, &y3);
 
-  const int minx = KitTruncToInt(std::floor(KitTurnMin(KitTurnMin(x0, x1), KitTurnMin(x2, x3))));
-  const int maxx = KitTruncToInt(std::ceil(KitTurnMax(KitTurnMax(x0, x1), KitTurnMax(x2, x3))));
-  const int miny = KitTruncToInt(std::floor(KitTurnMin(KitTurnMin(y0, y1), KitTurnMin(y2, y3))));
-  const int maxy = KitTruncToInt(std::ceil(KitTurnMax(KitTurnMax(y0, y1), KitTurnMax(y2, y3))));
+  const int minx = KitSoftTruncate(std::floor(KitTurnMin(KitTurnMin(x0, x1), KitTurnMin(x2, x3))));
+  const int maxx = KitSoftTruncate(std::ceil(KitTurnMax(KitTurnMax(x0, x1), KitTurnMax(x2, x3))));
+  const int miny = KitSoftTruncate(std::floor(KitTurnMin(KitTurnMin(y0, y1), KitTurnMin(y2, y3))));
+  const int maxy = KitSoftTruncate(std::ceil(KitTurnMax(KitTurnMax(y0, y1), KitTurnMax(y2, y3))));
 
   KitTurnFrame frame;
-  frame.bounds.w = KitWrapSub(maxx, minx);
-  frame.bounds.h = KitWrapSub(maxy, miny);
+  frame.bounds.w = KitSoftWrap(int64_t(maxx) - minx);
+  frame.bounds.h = KitSoftWrap(int64_t(maxy) - miny);
   frame.bounds.x = minx;
   frame.bounds.y = miny;
   frame.sine = -sinangle;
@@ -92,33 +92,3 @@ bool KitSoftSurfaceFits(int width, int height) {
   return pitch * height <= kKitSoftMaxSurfaceBytes;
 }
 
-bool KitClipBlit(int x, int y, int width, int height, int canvasWidth, int canvasHeight, KitBlitClip* clip) {
-  // SDL_UpperBlit's steps in its wrapping int arithmetic.
-  int w = width, h = height, srcx = 0, srcy = 0;
-  int d = KitWrapSub(0, x);
-  if (d > 0) {
-    w = KitWrapSub(w, d);
-    x = KitWrapAdd(x, d);
-    srcx = KitWrapAdd(srcx, d);
-  }
-  d = KitWrapSub(KitWrapAdd(x, w), canvasWidth);
-  if (d > 0) w = KitWrapSub(w, d);
-  d = KitWrapSub(0, y);
-  if (d > 0) {
-    h = KitWrapSub(h, d);
-    y = KitWrapAdd(y, d);
-    srcy = KitWrapAdd(srcy, d);
-  }
-  d = KitWrapSub(KitWrapAdd(y, h), canvasHeight);
-  if (d > 0) h = KitWrapSub(h, d);
-  if (w <= 0 || h <= 0) return false;
-  // Where the wrapped sums leave a rectangle off the canvas or the surface
-  // (a NaN or huge centre or place), the library reads or writes outside
-  // its pixels; the kit draws nothing.
-  if (x < 0 || y < 0 || int64_t(x) + w > canvasWidth || int64_t(y) + h > canvasHeight) return false;
-  if (srcx < 0 || srcy < 0 || int64_t(srcx) + w > width || int64_t(srcy) + h > height) return false;
-  clip->shown = SDL_Rect{x, y, w, h};
-  clip->sourceX = srcx;
-  clip->sourceY = srcy;
-  return true;
-}

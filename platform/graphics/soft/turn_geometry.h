@@ -1,21 +1,13 @@
 // The arithmetic of a turned copy, step for step as SDL 2.26's software
-// renderer does it: the conversions of the compiled library (an x86
-// truncation gives INT_MIN for what does not fit), the turned surface's
-// bounds and the trigonometry behind them, and the blit's clipping.
+// renderer does it: the turned surface's bounds and the trigonometry
+// behind them (the conversions and the blit's clipping are the surface
+// blits' own, soft_rect.h and blit_clip.h).
 #pragma once
 #include <SDL.h>
-#include <emmintrin.h>
 
 #include <cstdint>
 
-// The truncating conversions as the library's compiled code performs them:
-// a value out of the int range, or NaN, gives INT_MIN.
-inline int KitTruncToInt(double value) { return _mm_cvttsd_si32(_mm_set_sd(value)); }
-inline int KitTruncToInt(float value) { return _mm_cvttss_si32(_mm_set_ss(value)); }
-
-// Two's-complement addition, as the library's int arithmetic wraps.
-inline int KitWrapAdd(int a, int b) { return int(uint32_t(a) + uint32_t(b)); }
-inline int KitWrapSub(int a, int b) { return int(uint32_t(a) - uint32_t(b)); }
+#include "platform/graphics/soft/soft_rect.h"
 
 // A whole number of turns: the renderer draws such an unmirrored copy as a
 // plain one.
@@ -39,12 +31,3 @@ KitTurnFrame KitTurnBounds(int width, int height, double angleDegrees, const SDL
 // bound below.
 bool KitSoftSurfaceFits(int width, int height);
 
-// The part of a `width` x `height` surface placed at (x, y) that a blit
-// onto a `canvasWidth` x `canvasHeight` canvas draws, as SDL_UpperBlit
-// clips it: `shown` on the canvas and the surface's pixel at its corner.
-// False when nothing is drawn.
-struct KitBlitClip {
-  SDL_Rect shown;
-  int sourceX = 0, sourceY = 0;
-};
-bool KitClipBlit(int x, int y, int width, int height, int canvasWidth, int canvasHeight, KitBlitClip* clip);

@@ -34,12 +34,12 @@ uint32_t KitTurnFetch(const KitTurnCell& cell, uint32_t u, uint32_t v) {
 // surface's pixel (x0, y): the row's start in double precision, truncated,
 // then one step a pixel in wrapping int arithmetic.
 void KitTurnRowStart(const KitTurnWalk& walk, int x0, int y, uint32_t* s, uint32_t* t) {
-  const int cx = KitTruncToInt(walk.center.x * 65536.0);
-  const int cy = KitTruncToInt(walk.center.y * 65536.0);
+  const int cx = KitSoftTruncate(walk.center.x * 65536.0);
+  const int cy = KitSoftTruncate(walk.center.y * 65536.0);
   const double srcX = walk.bounds.x + 0.5 - walk.center.x;
-  const double srcY = KitWrapAdd(walk.bounds.y, y) + 0.5 - walk.center.y;
-  const int sdx = KitTruncToInt((walk.cosine * srcX - walk.sine * srcY) + cx - kKitTurnHalf);
-  const int sdy = KitTruncToInt((walk.sine * srcX + walk.cosine * srcY) + cy - kKitTurnHalf);
+  const double srcY = KitSoftWrap(int64_t(walk.bounds.y) + y) + 0.5 - walk.center.y;
+  const int sdx = KitSoftTruncate((walk.cosine * srcX - walk.sine * srcY) + cx - kKitTurnHalf);
+  const int sdy = KitSoftTruncate((walk.sine * srcX + walk.cosine * srcY) + cy - kKitTurnHalf);
   *s = uint32_t(sdx) + uint32_t(x0) * uint32_t(walk.cosine);
   *t = uint32_t(sdy) + uint32_t(x0) * uint32_t(walk.sine);
 }
@@ -286,8 +286,8 @@ void KitTurnSse2(const KitTurnCell& cell, const KitTurnSteps& steps, int x0, int
 // giving INT_MIN).
 __attribute__((target("avx2"))) void KitTurnRowStarts4(const KitTurnWalk& walk, int x0, int y, uint32_t* s,
                                                        uint32_t* t) {
-  const int cx = KitTruncToInt(walk.center.x * 65536.0);
-  const int cy = KitTruncToInt(walk.center.y * 65536.0);
+  const int cx = KitSoftTruncate(walk.center.x * 65536.0);
+  const int cy = KitSoftTruncate(walk.center.y * 65536.0);
   const double srcX = walk.bounds.x + 0.5 - walk.center.x;
   const __m128i rows = _mm_add_epi32(_mm_set1_epi32(walk.bounds.y), _mm_add_epi32(_mm_set1_epi32(y), _mm_setr_epi32(0, 1, 2, 3)));
   const __m256d srcY = _mm256_sub_pd(_mm256_add_pd(_mm256_cvtepi32_pd(rows), _mm256_set1_pd(0.5)),
@@ -354,8 +354,8 @@ KitTurnWalk KitTurnWalkFor(int quarterTurns, double cosine, double sine, const S
                            const SDL_FPoint& center) {
   KitTurnWalk walk;
   walk.quarterTurns = quarterTurns;
-  walk.sine = KitTruncToInt(sine * 65536.0);
-  walk.cosine = KitTruncToInt(cosine * 65536.0);
+  walk.sine = KitSoftTruncate(sine * 65536.0);
+  walk.cosine = KitSoftTruncate(cosine * 65536.0);
   walk.bounds = bounds;
   walk.center = center;
   return walk;
