@@ -12,6 +12,7 @@
 
 #include "graphics_fixture.h"
 #include "platform/kit_test_control.h"
+#include "soft_oracle.h"
 
 namespace {
 
@@ -135,6 +136,9 @@ class OwnDrawingFixture : public GraphicsTest {
 };
 
 TEST_F(OwnDrawingFixture, EveryDrawLeavesTheBytesSdlsRendererLeaves) {
+  if (!soft_oracle::LinkedSdlIs226()) {
+    GTEST_SKIP() << "SDL " << soft_oracle::LinkedSdlVersion() << " is linked; the kit gives SDL 2.26's bytes";
+  }
   LoadPictures();
   constexpr int kEvery = 20;
   for (uint32_t seed : {11u, 12u, 13u}) {

@@ -16,17 +16,27 @@
 
 namespace soft_oracle {
 
-// SDL's bytes are those of 2.26's blitters; another version may differ.
+// The kit gives the bytes of SDL 2.26's blitters as SDL picks them on
+// x86-64; another version, or another processor (where SDL picks other
+// blitters), may differ.
 inline bool LinkedSdlIs226() {
+#if defined(__x86_64__)
   SDL_version v;
   SDL_GetVersion(&v);
   return v.major == 2 && v.minor == 26;
+#else
+  return false;
+#endif
 }
 
 inline std::string LinkedSdlVersion() {
   SDL_version v;
   SDL_GetVersion(&v);
-  return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+  std::string text = std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+#if !defined(__x86_64__)
+  text += " (not on x86-64)";
+#endif
+  return text;
 }
 
 struct SurfaceFree {
