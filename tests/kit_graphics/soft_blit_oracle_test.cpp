@@ -134,18 +134,6 @@ class SoftBlitOracle : public ::testing::Test {
     kitPixels_ = start_;
   }
 
-  KitSoftTextureState RandomState() {
-    KitSoftTextureState s;
-    s.blend = KitSoftBlend(rng_() % 3);
-    if (rng_() % 2) {
-      s.red = RandomMod(rng_);
-      s.green = RandomMod(rng_);
-      s.blue = RandomMod(rng_);
-    }
-    if (rng_() % 2) s.alpha = RandomMod(rng_);
-    return s;
-  }
-
   int RandomIn(int lo, int hi) { return lo + int(rng_() % uint32_t(hi - lo + 1)); }
 
   std::mt19937 rng_;
@@ -154,16 +142,8 @@ class SoftBlitOracle : public ::testing::Test {
 };
 
 TEST_F(SoftBlitOracle, TableOfPlacementsAndStates) {
-  const KitSoftTextureState states[] = {
-      {KitSoftBlend::None, 255, 255, 255, 255},  {KitSoftBlend::Blend, 255, 255, 255, 255},
-      {KitSoftBlend::Add, 255, 255, 255, 255},   {KitSoftBlend::Blend, 255, 255, 255, 128},
-      {KitSoftBlend::Blend, 255, 255, 255, 1},   {KitSoftBlend::Blend, 255, 255, 255, 0},
-      {KitSoftBlend::Blend, 200, 100, 254, 255}, {KitSoftBlend::Blend, 0, 1, 255, 77},
-      {KitSoftBlend::Add, 128, 255, 3, 254},     {KitSoftBlend::Add, 255, 255, 255, 128},
-      {KitSoftBlend::None, 255, 255, 255, 128},  {KitSoftBlend::None, 10, 254, 255, 255},
-  };
   for (const BlitCase& c : kBlitCases) {
-    for (const KitSoftTextureState& state : states) {
+    for (const KitSoftTextureState& state : kOracleStates) {
       for (bool alphaChannel : {true, false}) BlitBoth(c, state, alphaChannel);
     }
   }
@@ -183,7 +163,7 @@ TEST_F(SoftBlitOracle, RandomSweep) {
       const int h = scale == 1 ? RandomIn(1, 3) : RandomIn(1, 70);
       c.dst = SDL_Rect{RandomIn(-60, kBlitCanvasW + 5), RandomIn(-60, kBlitCanvasH + 5), w, h};
     }
-    if (!BlitBoth(c, RandomState(), rng_() % 3 != 0)) ++failures;
+    if (!BlitBoth(c, RandomState(rng_), rng_() % 3 != 0)) ++failures;
   }
 }
 

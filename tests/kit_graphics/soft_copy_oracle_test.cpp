@@ -130,18 +130,6 @@ class SoftCopyOracle : public ::testing::Test {
     return false;
   }
 
-  KitSoftTextureState RandomState() {
-    KitSoftTextureState s;
-    s.blend = KitSoftBlend(rng_() % 3);
-    if (rng_() % 2) {
-      s.red = RandomMod(rng_);
-      s.green = RandomMod(rng_);
-      s.blue = RandomMod(rng_);
-    }
-    if (rng_() % 2) s.alpha = RandomMod(rng_);
-    return s;
-  }
-
   float RandomCoord(float lo, float hi) {
     const float v = lo + (hi - lo) * float(rng_() % 10000) / 10000.0f;
     return rng_() % 3 == 0 ? float(int(v)) : v;
@@ -155,16 +143,8 @@ class SoftCopyOracle : public ::testing::Test {
 };
 
 TEST_F(SoftCopyOracle, TableOfPlacementsAndStates) {
-  const KitSoftTextureState states[] = {
-      {KitSoftBlend::None, 255, 255, 255, 255},  {KitSoftBlend::Blend, 255, 255, 255, 255},
-      {KitSoftBlend::Add, 255, 255, 255, 255},   {KitSoftBlend::Blend, 255, 255, 255, 128},
-      {KitSoftBlend::Blend, 255, 255, 255, 1},   {KitSoftBlend::Blend, 255, 255, 255, 0},
-      {KitSoftBlend::Blend, 200, 100, 254, 255}, {KitSoftBlend::Blend, 0, 1, 255, 77},
-      {KitSoftBlend::Add, 128, 255, 3, 254},     {KitSoftBlend::Add, 255, 255, 255, 160},
-      {KitSoftBlend::None, 255, 255, 255, 128},  {KitSoftBlend::None, 10, 254, 255, 255},
-  };
   for (const CopyCase& c : kCopyCases) {
-    for (const KitSoftTextureState& state : states) CopyBoth(c, state);
+    for (const KitSoftTextureState& state : kOracleStates) CopyBoth(c, state);
   }
 }
 
@@ -190,7 +170,7 @@ TEST_F(SoftCopyOracle, RandomSweep) {
       h = RandomCoord(0.5f, 80.0f);
     }
     c.dst = SDL_FRect{RandomCoord(-70.0f, kW + 2.0f), RandomCoord(-70.0f, kH + 2.0f), w, h};
-    if (!CopyBoth(c, RandomState())) ++failures;
+    if (!CopyBoth(c, RandomState(rng_))) ++failures;
   }
 }
 

@@ -88,6 +88,31 @@ inline uint8_t RandomMod(std::mt19937& rng) {
   return pick < 7 ? kMods[pick] : uint8_t(rng() & 0xFF);
 }
 
+// A random texture state: any mode, tints and alpha half the time each.
+inline KitSoftTextureState RandomState(std::mt19937& rng) {
+  KitSoftTextureState s;
+  s.blend = KitSoftBlend(rng() % 3);
+  if (rng() % 2) {
+    s.red = RandomMod(rng);
+    s.green = RandomMod(rng);
+    s.blue = RandomMod(rng);
+  }
+  if (rng() % 2) s.alpha = RandomMod(rng);
+  return s;
+}
+
+// The states every table case is drawn in: each mode plain, the alphas at
+// and one off the ends and the half, tints with and without alpha.
+inline constexpr KitSoftTextureState kOracleStates[] = {
+    {KitSoftBlend::None, 255, 255, 255, 255},  {KitSoftBlend::Blend, 255, 255, 255, 255},
+    {KitSoftBlend::Add, 255, 255, 255, 255},   {KitSoftBlend::Blend, 255, 255, 255, 128},
+    {KitSoftBlend::Blend, 255, 255, 255, 1},   {KitSoftBlend::Blend, 255, 255, 255, 0},
+    {KitSoftBlend::Blend, 200, 100, 254, 255}, {KitSoftBlend::Blend, 0, 1, 255, 77},
+    {KitSoftBlend::Add, 128, 255, 3, 254},     {KitSoftBlend::Add, 255, 255, 255, 128},
+    {KitSoftBlend::Add, 255, 255, 255, 160},   {KitSoftBlend::None, 255, 255, 255, 128},
+    {KitSoftBlend::None, 10, 254, 255, 255},
+};
+
 inline SDL_BlendMode SdlBlend(KitSoftBlend b) {
   switch (b) {
     case KitSoftBlend::None:
