@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game_state.h"
+#include "core/save_notice.h"
 #include "platform/kit_files.h"
 #include "platform/kit_system.h"
 
@@ -29,7 +30,7 @@ void ResetBestTimes() {
   for (int k = 0; k < 27; ++k) Value(game, k) = 59;
 }
 
-void WriteBestTimes() {
+bool WriteBestTimes() {
   GameState& game = Game();
   uint8_t* image = game.bestTimesImage;
   for (int k = 0; k < 27; ++k) {
@@ -38,10 +39,12 @@ void WriteBestTimes() {
     image[at + kBestTimesCheckDistance] = static_cast<uint8_t>(Value(game, k) * kBestTimesCheckFactors[k]);
   }
   // The file is replaced atomically, so an interrupted write never leaves a
-  // short or empty record file; a failed write keeps the old file and
-  // reports nothing.
-  KitWriteGameFileAtomic(kBestTimesPath, image, kBestTimesFileSize);
+  // short or empty record file; a failed write keeps the old file, and the
+  // player is told.
+  const bool written = KitWriteGameFileAtomic(kBestTimesPath, image, kBestTimesFileSize) == 0;
+  if (!written) NoteSaveFailure(game);
   KitWaitMs(kWriteWaitMs);
+  return written;
 }
 
 void ReadBestTimes() {

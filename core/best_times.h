@@ -19,8 +19,9 @@ extern const uint8_t kBestTimesCheckFactors[27];
 // Every GameState::bestTimes byte := 59 (59:59:59 in every place).
 void ResetBestTimes();
 // Packs GameState::bestTimes with its check bytes, writes the file, then
-// waits 500 ms.
-void WriteBestTimes();
+// waits 500 ms. False when the file could not be written: the old file is
+// kept and the could-not-save notice started.
+bool WriteBestTimes();
 // Loads the file into GameState::bestTimes; a missing file, or one whose
 // values do not match their check bytes, is reset and written anew.
 void ReadBestTimes();

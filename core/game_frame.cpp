@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/input_mapping.h"
 #include "core/picture_tables.h"
+#include "core/save_notice.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
 #include "platform/kit_graphics.h"
@@ -122,6 +123,7 @@ void GameFrame::RunFrame() {
   // Without a scene (an unknown number was asked for) the frame runs on
   // empty: Esc still ends the game.
   if (scene) scene->Update();
+  DrawSaveNotice(game);
 
   ToggleHitBoxes();
   StartBanner();

@@ -197,6 +197,7 @@ struct GameState : ProgressBlock {
   uint8_t popupTrigger = kNoAchievement;
   uint8_t queuedAchievement = kNoAchievement;
   int16_t queuedAchievementDelay = 0;
+  int16_t saveNoticeFrames = 0;   // frames the could-not-save line still shows
 
   // Stage data (filled by the stage loader).
   int16_t stageGrid[kStageColumns][kStageRows] = {};  // StageGrid, [column][row]

@@ -106,9 +106,9 @@ void StartNewGame(GameState& game, int character) {
   game.quickItemStock[0] = first ? 3 : 2;
 }
 
-void TakeSnapshot(GameState& game, int writeFlag, int slot) {
+bool TakeSnapshot(GameState& game, int writeFlag, int slot) {
   game.snapshot = static_cast<const ProgressValues&>(game);
-  if (writeFlag != 0) WriteSaveSlot(game, slot);
+  return writeFlag == 0 || WriteSaveSlot(game, slot);
 }
 
 void RestoreSnapshot(GameState& game) {

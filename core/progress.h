@@ -30,8 +30,9 @@ uint8_t* FindStageState(ProgressValues& block, int area, int stage);
 void StartNewGame(GameState& game, int character);
 
 // Copies the live progress into the snapshot; with a non-zero write flag,
-// then writes the slot file of that slot (1..3).
-void TakeSnapshot(GameState& game, int writeFlag, int slot);
+// then writes the slot file of that slot (1..3). False only when that write
+// failed (the player is then told; the snapshot is taken all the same).
+bool TakeSnapshot(GameState& game, int writeFlag, int slot);
 
 // Copies the snapshot back into the live progress, all but the character.
 void RestoreSnapshot(GameState& game);

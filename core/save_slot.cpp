@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/progress.h"
+#include "core/save_notice.h"
 #include "platform/kit_files.h"
 #include "platform/kit_system.h"
 
@@ -131,31 +132,53 @@ void UnpackSaveSlot(const uint8_t* image, ProgressValues& p) {
   }
 }
 
-void WriteSaveSlot(GameState& game, int slot) {
+bool WriteSaveSlot(GameState& game, int slot) {
   PackSaveSlot(game.snapshot, KitGetLocalDateTime(), game.slotFileImage);
   char path[32];
   FormatSlotPath(path, slot);
   // The folder is created when missing, so a save is never lost for the
   // want of it. The file is replaced atomically, so an interrupted write
   // never leaves a short or empty slot. A write that fails leaves the old
-  // file and reports nothing.
-  if (KitMakeGameDirectory("save") == 0) {
-    KitWriteGameFileAtomic(path, game.slotFileImage, kSaveSlotFileSize);
-  }
+  // file; the player is told and the game goes on.
+  KitMakeGameDirectory("save");
+  const bool written = KitWriteGameFileAtomic(path, game.slotFileImage, kSaveSlotFileSize) == 0;
+  if (!written) NoteSaveFailure(game);
   KitWaitMs(kWriteWaitMs);
+  return written;
 }
 
-int ReadSaveSlot(GameState& game, int slot) {
+SlotFileState ReadSlotFile(int slot, uint8_t (&image)[kSaveSlotFileSize]) {
   char path[32];
   FormatSlotPath(path, slot);
   std::FILE* file = KitOpenGameFile(path, "rb");
-  if (file == nullptr) {
-    WriteSaveSlot(game, slot);
-    return -1;
-  }
-  // A short file leaves the rest of the image as it was.
-  std::fread(game.slotFileImage, 1, kSaveSlotFileSize, file);
+  if (file == nullptr) return SlotFileState::Missing;
+  // One byte more than a slot holds, to tell a longer file from a whole one.
+  uint8_t bytes[kSaveSlotFileSize + 1] = {};
+  const size_t count = std::fread(bytes, 1, sizeof bytes, file);
+  const bool failed = std::ferror(file) != 0;
   std::fclose(file);
+  std::memcpy(image, bytes, kSaveSlotFileSize);
+  if (failed || count != kSaveSlotFileSize) return SlotFileState::Damaged;
+  const uint8_t character = image[O::kCharacter];
+  if (character == 0) return SlotFileState::Empty;
+  return character <= kLastSlotCharacter ? SlotFileState::Used : SlotFileState::Damaged;
+}
+
+int ReadSaveSlot(GameState& game, int slot) {
+  uint8_t image[kSaveSlotFileSize];
+  switch (ReadSlotFile(slot, image)) {
+    case SlotFileState::Missing:
+      WriteSaveSlot(game, slot);
+      return -1;
+    case SlotFileState::Damaged:
+      // Loading it would mix its bytes with whatever the image last held;
+      // the file is left for the player to delete.
+      return -2;
+    case SlotFileState::Empty:
+    case SlotFileState::Used:
+      break;
+  }
+  std::memcpy(game.slotFileImage, image, kSaveSlotFileSize);
   UnpackSaveSlot(game.slotFileImage, game);
   TakeSnapshot(game, 0, slot);
   return 0;

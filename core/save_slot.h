@@ -8,6 +8,7 @@
 #include "platform/kit_types.h"
 
 constexpr int kSaveSlotFileSize = 2048;
+static_assert(kSaveSlotFileSize == kSlotFileImageSize);
 
 // Byte offsets of the slot file.
 namespace SaveSlotOffset {
@@ -55,10 +56,27 @@ void PackSaveSlot(const ProgressValues& progress, const KitDateTime& when, uint8
 void UnpackSaveSlot(const uint8_t* image, ProgressValues& progress);
 
 // Writes the snapshot with the current local date and time into the slot's
-// file, then waits 500 ms.
-void WriteSaveSlot(GameState& game, int slot);
+// file, then waits 500 ms. False when the file could not be written: the old
+// file is kept and the could-not-save notice started.
+bool WriteSaveSlot(GameState& game, int slot);
+
+// What a slot file holds, by the one rule the slot screen and the load both
+// read it with.
+enum class SlotFileState {
+  Missing,  // it does not open
+  Empty,    // 2048 bytes, character 0
+  Used,     // 2048 bytes, a character the game has (1 to 3)
+  Damaged,  // any other size, a read error, or a character the game lacks
+};
+constexpr uint8_t kLastSlotCharacter = 3;
+
+// Reads the slot's file into image: the file's bytes, zeros past a short
+// file's end (never what the image held before), untouched when it is
+// missing.
+SlotFileState ReadSlotFile(int slot, uint8_t (&image)[kSaveSlotFileSize]);
 
 // Loads the slot's file into the live block and takes a snapshot; returns 0.
 // When the file does not exist, writes it from the snapshot, leaves the live
-// block as it was and returns -1.
+// block as it was and returns -1. A damaged file is left as it is, as are the
+// live block and GameState::slotFileImage, and the result is -2.
 int ReadSaveSlot(GameState& game, int slot);

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/input_action.h"
+#include "core/save_notice.h"
 #include "platform/kit_files.h"
 #include "platform/kit_system.h"
 
@@ -45,8 +46,11 @@ bool WriteSettings(GameState& game, int wait) {
   // Written whole through a temporary file renamed over the old one, and the
   // result checked: a failed or interrupted write must never leave a short or
   // empty "pre.dat" behind, which would lose every setting at the next start.
+  // A failure is told to the player wherever it happens (the screen that
+  // saved, an achievement's unlock, the start-up), so no caller need check.
   const bool written =
       KitWriteGameFileAtomic(kSettingsFileName, game.settingsImage, kSettingsImageSize) == 0;
+  if (!written) NoteSaveFailure(game);
   if (wait != 0) KitWaitMs(500);
   return written;
 }

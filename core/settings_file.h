@@ -39,6 +39,6 @@ void SetDefaultButtonTable(GameState& game);
 // default one.
 void ReadSettings(GameState& game);
 // Packs the image and writes the file; with wait non-zero then waits 500 ms.
-// Returns false when the file could not be written (the old file is then
-// left as it was).
+// Returns false when the file could not be written: the old file is then
+// left as it was and the could-not-save notice started.
 bool WriteSettings(GameState& game, int wait);

@@ -67,3 +67,8 @@ void KitTestSetOwnSoftwareDrawing(bool on);
 // back buffer, its area summed. Benchmarks hold their time
 // against it; invisible draws and drawing off add nothing.
 uint64_t KitTestCoveredPixels();
+// Game-file writes fail as on a full disk: each KitWriteGameFileAtomic makes
+// its temporary file, then fails to write it with this errno (ENOSPC, say),
+// so a test sees every step of a failed save without filling a disk. 0 turns
+// it off; KitTestReset too.
+void KitTestFailGameFileWrites(int error);

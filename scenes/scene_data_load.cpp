@@ -74,8 +74,6 @@ int WindowBase(int row) { return 160 + kSlotSpacing * row; }
 
 bool Flicker() { return KitRandom(kFlickerRoll) < kFlickerBelow; }
 
-void FormatSlotPath(char (&path)[32], int slot) { std::snprintf(path, sizeof path, "save/save%d.dat", slot); }
-
 // The main list's inputs: the menu inputs and, last, the digit keys, all
 // under the one edge latch. A digit that acts is stored in *digit (1..6).
 MenuInput ReadMainInput(GameState& game, int* digit) {
@@ -107,11 +105,6 @@ MenuInput ReadMainInput(GameState& game, int* digit) {
   return down;
 }
 
-// The characters a slot can be played with.
-constexpr uint8_t kFirstCharacter = 1;
-constexpr uint8_t kLastCharacter = 3;
-bool IsPlayableCharacter(uint8_t character) { return character >= kFirstCharacter && character <= kLastCharacter; }
-
 // Up and down over 0..2 with wrap.
 void MoveWrapped(int16_t& cursor, MenuInput input) {
   if (input == MenuInput::Up) cursor = static_cast<int16_t>(cursor == 0 ? 2 : cursor - 1);
@@ -124,26 +117,22 @@ void ReadSlotSummaries(SceneDataLoad& scene) {
   GameState& game = Game();
   for (int n = 1; n <= kSaveSlotCount; ++n) {
     SlotSummary& summary = scene.slots[n - 1];
-    char path[32];
-    FormatSlotPath(path, n);
-    std::FILE* file = KitOpenGameFile(path, "rb");
-    if (file == nullptr) {
+    const SlotFileState read = ReadSlotFile(n, summary.fileImage);
+    if (read == SlotFileState::Missing) {
       StartNewGame(game, 0);
       TakeSnapshot(game, 1, n);
       continue;
     }
-    // A short file reads as zeros past its end rather than as the last
-    // slot's bytes.
-    std::memset(summary.fileImage, 0, sizeof summary.fileImage);
-    std::fread(summary.fileImage, 1, sizeof summary.fileImage, file);
-    std::fclose(file);
     const uint8_t* image = summary.fileImage;
-    if (image[SaveSlotOffset::kCharacter] == 0) {
+    summary.damaged = read == SlotFileState::Damaged;
+    if (read == SlotFileState::Empty) {
       summary.used = false;
       continue;
     }
+    // A damaged slot shows as used, so that nothing is started over it,
+    // with no portrait or name; it refuses to load and can be deleted.
     summary.used = true;
-    summary.character = image[SaveSlotOffset::kCharacter];
+    summary.character = summary.damaged ? 0 : image[SaveSlotOffset::kCharacter];
     summary.year = image[SaveSlotOffset::kYearHigh] * 256 + image[SaveSlotOffset::kYearLow];
     summary.month = image[SaveSlotOffset::kMonth];
     summary.day = image[SaveSlotOffset::kDay];
@@ -411,9 +400,9 @@ void SceneDataLoad::UpdateSlotMenu() {
   }
   if (input != MenuInput::Decide) return;
   if (slotMenuCursor == 0) {
-    if (used && !IsPlayableCharacter(slots[row].character)) {
-      // A damaged slot of no character the game has would load into an
-      // empty field: it is refused and left as it is.
+    if (used && slots[row].damaged) {
+      // A damaged slot (a torn file, or no character the game has) would
+      // load into a broken game: it is refused and left as it is.
       PlayBackSound(game);
       return;
     }

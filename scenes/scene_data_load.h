@@ -16,6 +16,7 @@ struct SlotSummary {
   uint8_t character = 0;              // 1 or 2 for a used slot
   uint8_t fileImage[kSlotFileImageSize] = {};
   bool used = false;
+  bool damaged = false;               // shown as used, refuses to load
   int year = 0;
   uint8_t month = 0;
   uint8_t day = 0;
@@ -89,8 +90,9 @@ class SceneDataLoad : public SceneBase {
 };
 
 // Refills the scene's three summaries from "save/save1.dat" to
-// "save/save3.dat". A slot file that does not open is written as an empty
-// slot; its summary keeps what it held.
+// "save/save3.dat", each read by ReadSlotFile's rule, as the load reads it.
+// A slot file that does not open is written as an empty slot; its summary
+// keeps what it held.
 void ReadSlotSummaries(SceneDataLoad& scene);
 
 // The bonus accessories of a game start: the two trial-record files and three

@@ -104,10 +104,13 @@ void SceneStageSelect::CommandMenu() {
       shop->Open();
       break;
     case kSave:
-      TakeSnapshot(game, 1, game.currentSaveSlot);
-      returnState = kCommandMenu;
-      message = static_cast<int16_t>(MansionMessage::Saved);
-      state = kMessage;
+      // "Saved" is shown only for a save that was written; a failed one
+      // leaves the command menu open under the could-not-save notice.
+      if (TakeSnapshot(game, 1, game.currentSaveSlot)) {
+        returnState = kCommandMenu;
+        message = static_cast<int16_t>(MansionMessage::Saved);
+        state = kMessage;
+      }
       break;
     default:
       nextScene = ToInt(SceneId::Title);

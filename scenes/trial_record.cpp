@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/save_notice.h"
 #include "platform/kit_files.h"
 #include "platform/kit_system.h"
 
@@ -18,11 +19,13 @@ constexpr int kReadGradeEntries = 10;
 
 int GradeOffset(int entry) { return kTrialGradeStride * (entry + 1); }
 
-// A failed write keeps the old file and the game carries on; the grades then
-// live in memory only. The file is replaced whole, so an interrupted write
-// never leaves it short.
-void WriteImage(const GameState& game) {
-  KitWriteGameFileAtomic(kTrialRecordPath, game.trialRecordImage, kTrialRecordSize);
+// A failed write keeps the old file, the player is told and the game carries
+// on; the grades then live in memory only. The file is replaced whole, so an
+// interrupted write never leaves it short.
+void WriteImage(GameState& game) {
+  if (KitWriteGameFileAtomic(kTrialRecordPath, game.trialRecordImage, kTrialRecordSize) != 0) {
+    NoteSaveFailure(game);
+  }
   KitWaitMs(kWriteWaitMs);
 }
 

@@ -22,6 +22,7 @@ void KitTestReset() {
   KitTestSetDrawing(true);
   KitTestSetOpaqueCopies(true);
   KitTestSetOwnSoftwareDrawing(true);
+  KitTestFailGameFileWrites(0);
 }
 
 void KitTestQueueRandom(std::initializer_list<int> results) {

@@ -226,6 +226,45 @@ TEST_F(DataLoadTest, ASlotOfNoCharacterRefusesToLoad) {
   }
 }
 
+// A slot cut short shows as damaged (used, no portrait or name) and refuses
+// to load, as the load itself refuses it, whichever slot was read before:
+// the screen and the load read it by the same rule.
+TEST_F(DataLoadTest, ATornSlotIsShownDamagedAndRefusedAfterEitherSlot) {
+  WriteSlot(1, {.character = 1, .money = 100});
+  WriteSlot(2, {.character = 2, .money = 200});
+  std::vector<uint8_t> torn = SlotBytes({.character = 1, .money = 300});
+  torn.resize(200);
+  WriteFile("save/save3.dat", torn);
+  for (const int before : {1, 2}) {
+    SCOPED_TRACE(before);
+    ASSERT_EQ(ReadSaveSlot(game, before), 0);
+    EXPECT_EQ(game.character, before);
+    SceneDataLoad& s = OpenReady();
+    const SlotSummary& summary = s.slots[2];
+    EXPECT_TRUE(summary.used);
+    EXPECT_TRUE(summary.damaged);
+    EXPECT_EQ(summary.character, 0);
+    EXPECT_FALSE(s.slots[0].damaged);
+    EXPECT_FALSE(s.slots[1].damaged);
+    // No name under the torn slot's date.
+    Frame();
+    EXPECT_TRUE(TextsAt(130, 120 + 2 * 194 + 110).empty());
+    Press(kPadUp);  // row 0 -> 2
+    ASSERT_EQ(s.row, 2);
+    Press(kDecide);
+    ASSERT_EQ(s.state, SceneDataLoad::kSlotMenu);
+    KitTraceClear();
+    Press(kDecide);  // load: refused
+    EXPECT_EQ(Plays(kBackSound), 1);
+    EXPECT_EQ(s.state, SceneDataLoad::kSlotMenu);
+    EXPECT_EQ(game.character, before);
+    EXPECT_EQ(game.money, before * 100);
+    EXPECT_EQ(ReadSaveSlot(game, 3), -2);
+    EXPECT_EQ(game.money, before * 100);
+    EXPECT_EQ(ReadFile("save/save3.dat"), torn);
+  }
+}
+
 // Slots as the game writes them (a new game of each character, saved; and
 // one saved in a mansion room, whose stage lies outside the stage table)
 // still load.

@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "core/progress.h"
+#include "core/save_notice.h"
 #include "core/save_slot.h"
+#include "platform/kit_files.h"
 #include "platform/kit_system.h"
 #include "progress_fixture.h"
 
@@ -272,30 +274,97 @@ TEST_F(SaveSlotTest, MissingSlotIsWrittenFromTheSnapshotAndLeavesTheLiveBlock) {
   EXPECT_EQ(file[1244 + 3], 0);
 }
 
-TEST_F(SaveSlotTest, ShortSlotFileLeavesTheRestOfTheImage) {
+// Two slots of different games, as the game writes them.
+void WriteTwoGames(GameState& game) {
   StartNewGame(game, 1);
-  game.money = 77;
-  TakeSnapshot(game, 1, 1);
-  std::vector<uint8_t> file = ReadFile("save/save1.dat");
-  file.resize(1000);  // ends inside the event flags
-  file[99] = 2;
-  WriteFile("save/save1.dat", file);
-  game.money = 5;
-  ASSERT_EQ(ReadSaveSlot(game, 1), 0);
-  EXPECT_EQ(game.character, 2);  // from the short file
-  EXPECT_EQ(game.money, 77);     // from the image the last write left
+  game.areaId = 5;
+  game.stageId = 2;
+  game.roomId = 4;
+  game.money = 111;
+  ASSERT_TRUE(TakeSnapshot(game, 1, 1));
+  StartNewGame(game, 2);
+  game.areaId = 9;
+  game.stageId = 6;
+  game.roomId = 8;
+  game.money = 222;
+  game.mansionStateFlags[0] = 7;
+  ASSERT_TRUE(TakeSnapshot(game, 1, 2));
 }
 
-TEST_F(SaveSlotTest, UnwritableSlotFolderSkipsTheWriteQuietly) {
+// A slot cut short is damaged, whichever slot was read before it: it loads
+// nothing (the game read before stays, and the image it left), and the file
+// is kept as it is for the player to delete.
+TEST_F(SaveSlotTest, ATornSlotLoadsNothingAfterEitherSlot) {
+  WriteTwoGames(game);
+  std::vector<uint8_t> torn = ReadFile("save/save1.dat");
+  torn.resize(200);  // past the character byte, short of the progress
+  WriteFile("save/save3.dat", torn);
+  for (const int before : {1, 2}) {
+    SCOPED_TRACE(before);
+    ASSERT_EQ(ReadSaveSlot(game, before), 0);
+    std::vector<uint8_t> loaded(2048, 0);
+    PackSaveSlot(game, KitDateTime{}, loaded.data());
+    const std::vector<uint8_t> image(game.slotFileImage, game.slotFileImage + 2048);
+
+    EXPECT_EQ(ReadSaveSlot(game, 3), -2);
+
+    std::vector<uint8_t> after(2048, 0);
+    PackSaveSlot(game, KitDateTime{}, after.data());
+    EXPECT_EQ(after, loaded) << "the live block is the game read before";
+    EXPECT_EQ(std::vector<uint8_t>(game.slotFileImage, game.slotFileImage + 2048), image);
+    EXPECT_EQ(ReadFile("save/save3.dat"), torn);
+  }
+}
+
+// The one rule both the slot screen and the load read a slot by.
+TEST_F(SaveSlotTest, SlotFilesAreWholeEmptyUsedOrDamaged) {
+  struct Case {
+    size_t size;
+    int character;
+    SlotFileState expected;
+  };
+  ASSERT_EQ(KitMakeGameDirectory("save"), 0);
+  const Case cases[] = {
+      {2048, 0, SlotFileState::Empty},    {2048, 1, SlotFileState::Used},
+      {2048, 3, SlotFileState::Used},     {2048, 4, SlotFileState::Damaged},
+      {2048, 255, SlotFileState::Damaged}, {0, 0, SlotFileState::Damaged},
+      {200, 1, SlotFileState::Damaged},   {200, 0, SlotFileState::Damaged},
+      {2047, 1, SlotFileState::Damaged},  {2049, 1, SlotFileState::Damaged},
+      {4096, 2, SlotFileState::Damaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " bytes, character " << c.character);
+    std::vector<uint8_t> file(c.size, 0x5A);
+    if (c.size > 99) file[99] = static_cast<uint8_t>(c.character);
+    WriteFile("save/save2.dat", file);
+    uint8_t image[2048];
+    std::memset(image, 0xEE, sizeof image);  // what another slot left
+    EXPECT_EQ(ReadSlotFile(2, image), c.expected);
+    // The file's bytes, then zeros: never what the image held.
+    for (size_t i = 0; i < 2048; ++i) {
+      ASSERT_EQ(image[i], i < c.size ? file[i] : 0) << "byte " << i;
+    }
+  }
+  uint8_t image[2048] = {};
+  EXPECT_EQ(ReadSlotFile(1, image), SlotFileState::Missing);
+}
+
+TEST_F(SaveSlotTest, UnwritableSlotFolderSkipsTheWriteAndSaysSo) {
   // A plain file where the folder should be: nothing can be written, the old
-  // state stays, and the game goes on.
+  // state stays, the player is told and the game goes on.
   WriteFile("save", {1, 2, 3});
   StartNewGame(game, 1);
   const uint64_t clockBefore = kit_harness::ClockMs();
-  TakeSnapshot(game, 1, 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(TakeSnapshot(game, 1, 1));
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(kit_harness::ClockMs() - clockBefore, 500u);
+  EXPECT_NE(said.find("saving save/save1.dat"), std::string::npos) << said;
+  EXPECT_EQ(game.saveNoticeFrames, kSaveNoticeFrames);
   EXPECT_EQ(ReadFile("save"), (std::vector<uint8_t>{1, 2, 3}));
+  testing::internal::CaptureStderr();
   EXPECT_EQ(ReadSaveSlot(game, 1), -1);
+  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
