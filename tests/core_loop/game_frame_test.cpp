@@ -2,6 +2,7 @@
 // queued achievement and the frame's effect list, on a headless kit.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/achievements.h"
 #include "app/nemesis.h"
 #include "core/game_state.h"
+#include "core/save_notice.h"
 #include "core/scene_id.h"
 #include "field/effects/explosions/explosion.h"
 #include "platform/harness/harness.h"
@@ -270,6 +272,32 @@ TEST_F(GameFrameTest, DestroyingTheFrameDestroysItsScene) {
     log.clear();
   }
   EXPECT_EQ(log, (std::vector<std::string>{"destroy 10"}));
+}
+
+// The could-not-save line shows on top of any scene, in the banner's frame
+// with the text centred under the field banner's, for 150 frames.
+TEST_F(GameFrameTest, TheCouldNotSaveLineShowsOverTheSceneForABannersTime) {
+  kit_harness::HeadlessKit kit;
+  ASSERT_TRUE(kit.ok());
+  RecordingFrame frame;
+  frame.StartIn(10);
+  NoteSaveFailure(Game());
+  const int width = KitGetTextWidth(kSaveFailedText, static_cast<int>(std::strlen(kSaveFailedText)));
+  int shown = 0;
+  for (int f = 0; f < kSaveNoticeFrames + 10; ++f) {
+    kit_harness::ClearTrace();
+    frame.RunFrame();
+    for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawFormattedText")) {
+      if (e.text != kSaveFailedText) continue;
+      EXPECT_EQ(e.args.at(0), 400 - width / 2);
+      EXPECT_EQ(e.args.at(1), 28);
+      EXPECT_LT(f, kSaveNoticeFrames);
+      ++shown;
+    }
+  }
+  EXPECT_EQ(shown, kSaveNoticeFrames);
+  EXPECT_EQ(Game().saveNoticeFrames, 0);
+  kit_harness::ClearTrace();
 }
 
 }  // namespace

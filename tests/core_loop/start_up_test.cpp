@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,10 +13,12 @@
 #include "common/game_folder.h"
 #include "common/runtime_folder.h"
 #include "core/game_state.h"
+#include "core/save_notice.h"
 #include "app/run_game.h"
 #include "core/scene_id.h"
 #include "default_settings.h"
 #include "platform/harness/harness.h"
+#include "platform/kit_test_control.h"
 #include "platform/system/instance_lock.h"
 #include "tools/replay/replay_session.h"
 
@@ -34,6 +37,26 @@ ReplayOptions EscAt(int frame) {
 // "ミストチェイサー空音  ver1.0.0" in Shift-JIS.
 const std::string kExpectedTitle =
     "\x83~\x83X\x83g\x83`\x83" "F\x83" "C\x83T\x81[\x8B\xF3\x89\xB9  ver1.0.0";
+
+// A settings file that cannot be created at start-up (a full disk): the
+// game starts all the same, stderr names the file and the reason, and the
+// first screen shows the could-not-save line.
+TEST(StartUp, SettingsThatCannotBeCreatedAreToldAndTheGameGoesOn) {
+  GameFolder folder;
+  folder.WriteStartPictures();
+  KitTestFailGameFileWrites(ENOSPC);
+  testing::internal::CaptureStderr();
+  const ReplayResult result = RunReplay(EscAt(3));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.framesPresented, 3);
+  EXPECT_FALSE(folder.Exists("pre.dat"));
+  EXPECT_NE(said.find(std::string("saving pre.dat: writing: ") + std::strerror(ENOSPC)), std::string::npos) << said;
+  int shown = 0;
+  for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawFormattedText")) shown += e.text == kSaveFailedText;
+  EXPECT_EQ(shown, 3);
+  kit_harness::ClearTrace();
+}
 
 TEST(StartUp, WithoutSettingsFileWritesTheDefaultsAndOpensAWindow) {
   GameFolder folder;

@@ -3,7 +3,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "files_fixture.h"
+#include "platform/kit_test_control.h"
 
 namespace {
 // Every name in the folder: a failed write must leave no temporary behind.
@@ -70,4 +74,86 @@ TEST_F(KitAtomicWrite, AReadOnlyFolderKeepsTheOldFile) {
   chmod(Real("ro").c_str(), 0755);
   EXPECT_EQ(Read("ro/pre.dat"), "old");
   EXPECT_EQ(Names(Real("ro")), (std::vector<std::string>{"pre.dat"}));
+}
+
+// A save killed between its temporary file and the rename leaves the
+// temporary behind; the next write of that file removes it, and touches
+// nothing else: only plain files named as that file's temporaries go.
+TEST_F(KitAtomicWrite, TheNextWriteRemovesTheFilesLeftTemporariesOnly) {
+  const std::vector<std::string> left = {"pre.dat.tmpA1b2C3", "pre.dat.tmpZZZZZZ"};
+  const std::vector<std::string> kept = {
+      "pre.dat.tmp12345",    // too short
+      "pre.dat.tmp1234567",  // too long
+      "pre.dat.tmpAB-DEF",   // not a letter or digit
+      "pre.dat.tmp",         "pre.dat.TMPABCDEF", "xpre.dat.tmpABCDEF",
+      "PRE.DAT.tmpABCDEF",   // another name's (the game never writes it)
+      "cdata.dat.tmpABCDEF", "target.txt",
+  };
+  for (const std::string& name : left) Write(name, "partial");
+  for (const std::string& name : kept) Write(name, "keep");
+  Write("pre.dat.tmpFOLDER/inside.txt", "keep");  // a folder of that shape
+  ASSERT_EQ(symlink("target.txt", Real("pre.dat.tmpLINKED").c_str()), 0);
+  Write("save/save1.dat.tmpQwErTy", "partial");
+  Write("save/save2.dat.tmpQwErTy", "keep");
+
+  ASSERT_EQ(KitWriteGameFileAtomic("pre.dat", "new", 3), 0);
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"pre.dat", "pre.dat.tmpFOLDER", "pre.dat.tmpLINKED", "save"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(folder_), expected);
+  EXPECT_EQ(Read("pre.dat.tmpFOLDER/inside.txt"), "keep");
+  EXPECT_EQ(Read("target.txt"), "keep");
+  EXPECT_EQ(Read("pre.dat"), "new");
+
+  // A slot's leftovers go at that slot's next write, the other slot's stay.
+  ASSERT_EQ(KitWriteGameFileAtomic("save/save1.dat", "slot", 4), 0);
+  EXPECT_EQ(Names(Real("save")), (std::vector<std::string>{"save1.dat", "save2.dat.tmpQwErTy"}));
+  // Also when the write itself then fails.
+  Write("save/save2.dat", "old");
+  KitTestFailGameFileWrites(ENOSPC);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(KitWriteGameFileAtomic("save/save2.dat", "new", 3), -1);
+  testing::internal::GetCapturedStderr();
+  KitTestFailGameFileWrites(0);
+  EXPECT_EQ(Names(Real("save")), (std::vector<std::string>{"save1.dat", "save2.dat"}));
+  EXPECT_EQ(Read("save/save2.dat"), "old");
+}
+
+// A write that fails says on stderr which file, at which step and the
+// system's reason, and leaves the old file and no temporary.
+TEST_F(KitAtomicWrite, AFailureNamesTheFileAndTheSystemsReason) {
+  struct Case {
+    const char* name;
+    const char* path;
+    int diskError;  // the write seam's errno; 0 none
+    bool readOnly;  // the save folder made read-only
+    std::string said;
+  };
+  const std::string kept = "; the old file is kept\n";
+  const Case cases[] = {
+      {"a full disk", "save/save1.dat", ENOSPC, false,
+       std::string("saving save/save1.dat: writing: ") + std::strerror(ENOSPC) + kept},
+      {"a read-only folder", "save/save1.dat", 0, true,
+       std::string("saving save/save1.dat: making the temporary file: ") + std::strerror(EACCES) + kept},
+      {"a missing folder", "gone/save1.dat", 0, false,
+       "saving gone/save1.dat: its folder does not exist or the path is refused\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.readOnly && geteuid() == 0) {
+      std::cout << "skipped " << c.name << ": root writes into read-only folders\n";
+      continue;
+    }
+    Write("save/save1.dat", "old slot");
+    KitTestFailGameFileWrites(c.diskError);
+    if (c.readOnly) chmod(Real("save").c_str(), 0555);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(KitWriteGameFileAtomic(c.path, "new", 3), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    KitTestFailGameFileWrites(0);
+    chmod(Real("save").c_str(), 0755);
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(Read("save/save1.dat"), "old slot");
+    EXPECT_EQ(Names(Real("save")), (std::vector<std::string>{"save1.dat"}));
+  }
 }

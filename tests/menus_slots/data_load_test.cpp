@@ -2,11 +2,13 @@
 // games with and without the character choice, deleting, the final-chapter
 // panel and the bonus accessories of a game start.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/progress.h"
+#include "core/save_notice.h"
 #include "core/save_slot.h"
 #include "core/scene_id.h"
 #include "menu_scene_fixture.h"
@@ -224,6 +226,28 @@ TEST_F(DataLoadTest, ASlotOfNoCharacterRefusesToLoad) {
     EXPECT_EQ(game.money, 5);
     EXPECT_EQ(ReadFile("save/save1.dat"), before);
   }
+}
+
+// Missing slots that cannot be written (a full disk) are told once the
+// screen opens, each named on stderr; the slots show empty and the screen
+// works on.
+TEST_F(DataLoadTest, FreshSlotsThatCannotBeWrittenAreTold) {
+  KitTestFailGameFileWrites(ENOSPC);
+  testing::internal::CaptureStderr();
+  SceneDataLoad& s = Open();
+  const std::string said = testing::internal::GetCapturedStderr();
+  KitTestFailGameFileWrites(0);
+  EXPECT_EQ(game.saveNoticeFrames, kSaveNoticeFrames);
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_FALSE(Exists("save/save" + std::to_string(n) + ".dat"));
+    EXPECT_NE(said.find("saving save/save" + std::to_string(n) + ".dat: writing: "), std::string::npos) << said;
+    EXPECT_FALSE(s.slots[n - 1].used);
+  }
+  Frames(kFadeFrames);
+  EXPECT_EQ(s.state, SceneDataLoad::kMain);
+  Press(kDecide);
+  EXPECT_EQ(s.state, SceneDataLoad::kSlotMenu);
 }
 
 // A slot cut short shows as damaged (used, no portrait or name) and refuses

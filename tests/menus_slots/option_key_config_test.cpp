@@ -1,6 +1,8 @@
 // The options and the key configuration: volumes that wrap and apply at
 // once, the window mode, what leaving writes and applies, the working copy
 // of the button table, rebinding by swap, Apply and Cancel.
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/scene_id.h"
 #include "core/settings_file.h"
 #include "core/sound.h"
+#include "core/save_notice.h"
 #include "menu_scene_fixture.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
@@ -310,6 +313,27 @@ TEST_F(OptionTest, ButtonLabelsAreDimmedAndTheCursorRowsAgainOpaque) {
     Frame();
     EXPECT_EQ(AlphasOf(kRows, 0, srcY, 312, y), std::vector<int>{255}) << row;
   }
+}
+
+// A settings write that fails as the screen is left (a full disk): the old
+// file stays, stderr names it and the reason, the could-not-save line starts
+// and the screen leaves as it would.
+TEST_F(OptionTest, AFailedSettingsWriteIsToldAndTheScreenGoesOn) {
+  const std::vector<uint8_t> old(100, 7);
+  WriteFile("pre.dat", old);
+  OpenOptions();
+  for (int i = 0; i < 3; ++i) Press(kPadDown);
+  ASSERT_EQ(game.menuCursor, 3);
+  KitTestFailGameFileWrites(ENOSPC);
+  testing::internal::CaptureStderr();
+  Hold(kDecide);
+  Frame();
+  const std::string said = testing::internal::GetCapturedStderr();
+  KitTestFailGameFileWrites(0);
+  EXPECT_EQ(game.nextSceneId, ToInt(SceneId::KeyConfig));
+  EXPECT_EQ(game.saveNoticeFrames, kSaveNoticeFrames);
+  EXPECT_EQ(ReadFile("pre.dat"), old);
+  EXPECT_NE(said.find(std::string("saving pre.dat: writing: ") + std::strerror(ENOSPC)), std::string::npos) << said;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The mansion floor map: its load, the walks with their locks and stairs,
 // entering a stage, the talisman and the forced fight, and what the side
 // panel shows of the room.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "core/save_notice.h"
 #include "core/scene_id.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_test_control.h"
@@ -377,6 +380,31 @@ TEST_F(StageSelectTest, SaveShowsItsMessageAndQuitFadesToTheTitle) {
   EXPECT_EQ(game.nextSceneId, 0);
   Frame();
   EXPECT_EQ(game.nextSceneId, ToInt(SceneId::Title));
+}
+
+// A save command whose write fails shows no "saved" message: the command
+// menu stays open under the could-not-save line, the old slot is kept and
+// stderr says why; the next save that works shows the message.
+TEST_F(StageSelectTest, AFailedSaveShowsNoSavedMessage) {
+  SceneStageSelect& s = OpenIn(1, 1);
+  WriteFile("save/save1.dat", {'o', 'l', 'd'});
+  Press(kPadUp);
+  Press(kPadUp);
+  ASSERT_EQ(s.commandCursor, SceneStageSelect::kSave);
+  KitTestFailGameFileWrites(ENOSPC);
+  testing::internal::CaptureStderr();
+  Press(kDecide);
+  const std::string said = testing::internal::GetCapturedStderr();
+  KitTestFailGameFileWrites(0);
+  EXPECT_EQ(s.state, SceneStageSelect::kCommandMenu);
+  EXPECT_EQ(game.saveNoticeFrames, kSaveNoticeFrames);
+  EXPECT_EQ(ReadFile("save/save1.dat"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  EXPECT_NE(said.find(std::string("saving save/save1.dat: writing: ") + std::strerror(ENOSPC)), std::string::npos)
+      << said;
+  Press(kDecide);
+  EXPECT_EQ(s.state, SceneStageSelect::kMessage);
+  EXPECT_EQ(s.message, 3);
+  EXPECT_EQ(ReadFile("save/save1.dat").size(), 2048u);
 }
 
 }  // namespace
