@@ -287,6 +287,19 @@ TEST_F(DataLoadTest, ATornSlotIsShownDamagedAndRefusedAfterEitherSlot) {
     EXPECT_EQ(game.money, before * 100);
     EXPECT_EQ(ReadFile("save/save3.dat"), torn);
   }
+  // It can be deleted like any used slot, and is then empty.
+  SceneDataLoad& s = OpenReady();
+  Press(kPadUp);
+  Press(kDecide);
+  Press(kPadDown);
+  Press(kDecide);  // delete
+  ASSERT_EQ(s.state, SceneDataLoad::kDeleteConfirm);
+  Press(kPadUp);
+  Press(kDecide);  // yes
+  EXPECT_EQ(s.state, SceneDataLoad::kMain);
+  EXPECT_FALSE(s.slots[2].used);
+  EXPECT_FALSE(s.slots[2].damaged);
+  EXPECT_EQ(ReadFile("save/save3.dat").size(), 2048u);
 }
 
 // Slots as the game writes them (a new game of each character, saved; and
