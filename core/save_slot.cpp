@@ -158,6 +158,8 @@ SlotFileState ReadSlotFile(int slot, uint8_t (&image)[kSaveSlotFileSize]) {
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   std::memcpy(image, bytes, kSaveSlotFileSize);
+  // The game writes every slot whole, so a file of any other size is torn
+  // or foreign: no part of it is trusted to load.
   if (failed || count != kSaveSlotFileSize) return SlotFileState::Damaged;
   const uint8_t character = image[O::kCharacter];
   if (character == 0) return SlotFileState::Empty;

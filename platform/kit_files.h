@@ -72,7 +72,10 @@ bool KitResolvePath(const char* gamePath, bool forWrite, std::string* realPath);
 FILE* KitOpenGameFile(const char* gamePath, const char* mode);
 // Writes a whole file through a temporary file renamed over the old one,
 // syncing the file and then its folder. 0 on success, -1 on failure (the old
-// file is then left as it was, unless only the folder's sync failed).
+// file is then left as it was, unless only the folder's sync failed), with
+// one stderr line naming the file, the step and the system's reason. The
+// temporary is the file's name with ".tmp" and six letters or digits; such
+// files an interrupted write left beside it are removed first.
 int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size);
 int KitMakeGameDirectory(const char* gamePath);  // 0 also when it exists
 
