@@ -10,6 +10,7 @@
 #include "core/picture_tables.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
+#include "core/start_up_failure.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -40,6 +41,7 @@ int GameFrame::Init() {
   // Only its presence matters: it proves the update for this version is in.
   const KitHandle version = KitLoadImage(name);
   if (version == -1) {
+    ReportStartUpPicture("version picture", name);
     game.nextSceneId = ToInt(SceneId::Error);
     game.versionCheckFailed = 1;
   } else {

@@ -36,7 +36,7 @@ int StartRole(StreamRole role, const char* call, const char* path, KitPlayType t
   std::string error;
   auto source = StreamSource::Open(std::move(bytes), type == KitPlayType::Loop, &error);
   if (source == nullptr) {
-    std::fprintf(stderr, "%s: %s: %s\n", call, path, error.c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", call, KitDataFileLabel(path).c_str(), error.c_str());
     return -1;
   }
   source->Fill(kFirstFillFrames);

@@ -182,7 +182,7 @@ TEST(StartUp, FirstSceneIsTheLogoOrTheErrorScreen) {
     folder.WriteStartPictures();
     if (c.missing != nullptr) std::remove((folder.path() + "/" + c.missing).c_str());
     const ReplayResult result = RunReplay(EscAt(1));
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, c.scene == ToInt(SceneId::Error) ? kErrorScreenStatus : 0);
     EXPECT_EQ(result.framesPresented, 1);
     EXPECT_EQ(Game().currentSceneId, c.scene);
     EXPECT_EQ(Game().nextSceneId, c.scene);
@@ -197,20 +197,22 @@ TEST(StartUp, BothVersionAndFileErrorsShowTheFileError) {
   std::remove((folder.path() + "/patch1/gsx/patch100.bmp").c_str());
   std::remove((folder.path() + "/data/gsx/bullet_01.png").c_str());
   const ReplayResult result = RunReplay(EscAt(1));
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, kErrorScreenStatus);
   EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Error));
   EXPECT_EQ(Game().versionCheckFailed, 0);
   kit_harness::ClearTrace();
 }
 
-TEST(StartUp, AMissingLogoEndsTheGameBeforeTheFirstFrame) {
+TEST(StartUp, AMissingLogoShowsTheFileErrorScreenUntilEsc) {
   GameFolder folder;
   folder.WriteStartPictures();
   std::remove((folder.path() + "/data/gsx/system/logo.png").c_str());
   const ReplayResult result = RunReplay(EscAt(100));
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.framesPresented, 0);
-  EXPECT_EQ(Game().quitRequested, 1);
+  EXPECT_EQ(result.status, kErrorScreenStatus);
+  EXPECT_EQ(result.framesPresented, 100);
+  EXPECT_EQ(Game().quitRequested, 0);
+  EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Error));
+  EXPECT_EQ(Game().versionCheckFailed, 0);
   kit_harness::ClearTrace();
 }
 

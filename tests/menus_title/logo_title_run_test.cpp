@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_game.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
@@ -116,14 +117,23 @@ TEST(LogoRun, DecideDuringTheFadeInLeavesAfterOneNearlyBlackFrame) {
   EXPECT_EQ(frame11Covers, (std::vector<int>{250}));
 }
 
-TEST(LogoRun, AMissingLogoEndsTheProgramBeforeAnyFrame) {
+TEST(LogoRun, AMissingLogoDrawsNothingAndTheErrorScreenFollowsUntilTheWindowCloses) {
   MenuFolder folder;
   folder.WriteTitleSet();
   folder.Remove("data/gsx/system/logo.png");
   const ReplayResult result = RunReplay(RunFor(100));
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.framesPresented, 0);
-  EXPECT_EQ(kit_harness::CountTrace("KitFlipScreen"), 0);
+  // Closing the window on the error screen still ends as a failure.
+  EXPECT_EQ(result.status, kErrorScreenStatus);
+  EXPECT_EQ(result.framesPresented, 100);
+  EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+  // The logo's one frame draws nothing; the error screen's texts start in
+  // the next, and the jingle never plays.
+  std::vector<int> textFrames;
+  for (const TracedCall& call : CallsOf("KitDrawFormattedText")) textFrames.push_back(call.frame);
+  ASSERT_FALSE(textFrames.empty());
+  EXPECT_EQ(textFrames.front(), 1);
+  for (const TracedCall& call : CallsOf("KitDrawRectangle")) EXPECT_NE(call.frame, 0);
+  EXPECT_TRUE(SoundFrames(SoundEffect::Hardmode1).empty());
 }
 
 TEST(TitleRun, MusicAndVoiceStartOnTheirFrames) {
