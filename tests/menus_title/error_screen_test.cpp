@@ -226,4 +226,59 @@ TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
   }
 }
 
+// A damaged archive: the error screen follows as for any start-up picture
+// that does not load, and stderr names the archive and what is wrong with
+// it, as well as the picture.
+TEST(ErrorScreen, ADamagedArchiveShowsTheFileTextsAndSaysWhichArchive) {
+  enum class Damage { Header, CutInsideTheLogo };
+  const struct {
+    const char* name;
+    Damage damage;
+    const char* archiveLine;  // after "archive <path>: "
+    const char* picture;      // the start-up picture said not to load
+  } cases[] = {
+      {"header", Damage::Header, "cannot be read: damaged, or packed with another key", "./data/gsx/bullet_01.png"},
+      {"cut inside the logo", Damage::CutInsideTheLogo, "its file GSX\\SYSTEM\\LOGO.PNG is damaged",
+       "./data/gsx/system/logo.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuFolder folder;
+    folder.WriteTitleSet();
+    PackOptions options;
+    options.compress = true;
+    options.tableFirst = true;  // so that a cut leaves the table whole
+    const std::string archivePath = folder.File("data.qrv");
+    std::string error;
+    ASSERT_TRUE(PackFolder(folder.File("data"), archivePath, options, &error)) << error;
+    std::filesystem::remove_all(folder.File("data"));
+    std::vector<char> bytes = ReadBytes(archivePath);
+    if (c.damage == Damage::Header) {
+      bytes[0] = char(bytes[0] ^ 0xFF);
+    } else {
+      Archive archive;
+      ASSERT_EQ(OpenArchiveFile(&archive, archivePath.c_str(), MISTCHASER_ARCHIVE_KEY), 0);
+      ArchiveFileEntry entry;
+      ASSERT_TRUE(FindArchiveFile(&archive, "gsx\\system\\logo.png", &entry));
+      bytes.resize(archive.header.dataStart + entry.dataOffset + ArchiveStoredLength(&archive, entry) / 2);
+      CloseArchive(&archive);
+    }
+    WriteBytes(archivePath, bytes);
+    testing::internal::CaptureStderr();
+    const ReplayResult result = RunReplay(EscAt(4, 2));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.status, kErrorScreenStatus);
+    EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+    EXPECT_EQ(Game().versionCheckFailed, 0);
+    ExpectLines(2, kFileLines);
+    const std::string archiveLine = "archive " + archivePath + ": " + c.archiveLine + "\n";
+    const size_t first = said.find(archiveLine);
+    EXPECT_NE(first, std::string::npos) << said;
+    // Said once, however many of its files are asked for.
+    EXPECT_EQ(said.find(archiveLine, first + 1), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string("start-up picture ") + c.picture), std::string::npos) << said;
+    kit_harness::ClearTrace();
+  }
+}
+
 }  // namespace
