@@ -125,6 +125,8 @@ int RunGame() {
   RunMainLoop(frame);
   KitEnd();
   // A game that could not start its data ends as a failure, however it is
-  // left (Esc, as the screen asks, or the window closed).
-  return game.currentSceneId == ToInt(SceneId::Error) ? kErrorScreenStatus : 0;
+  // left (Esc, as the screen asks, or the window closed), even before the
+  // error screen it asked for has shown.
+  const int error = ToInt(SceneId::Error);
+  return game.currentSceneId == error || game.nextSceneId == error ? kErrorScreenStatus : 0;
 }

@@ -37,18 +37,18 @@ void SceneLogo::Reset() {
   // A logo that does not load is a damaged or incomplete data set, like any
   // start-up picture: said on stderr, and the file error screen follows
   // (ending the game quietly would look like success).
-  if (logo_ == -1) ReportStartUpPicture("start-up picture", kLogoFile);
+  if (logo_ == -1) {
+    ReportStartUpPicture("start-up picture", kLogoFile);
+    RequestFileErrorScreen(game);
+  }
 }
 
 void SceneLogo::Release() { resources_.Release(logo_); }
 
 int SceneLogo::Update() {
   GameState& game = Game();
-  if (logo_ == -1) {
-    // Its first frame draws nothing and asks for the error screen.
-    RequestFileErrorScreen(game);
-    return 0;
-  }
+  // Without its logo the scene only waits for the error screen it asked for.
+  if (logo_ == -1) return 0;
   KitDrawRectangle(0, 0, 1024, 768, KitMakeColor(255, 255, 255), 1);
   KitDrawImageRect(0, 0, 0, 0, 1024, 768, logo_, 0, 0);
   backdrop_.Draw();

@@ -204,16 +204,24 @@ TEST(StartUp, BothVersionAndFileErrorsShowTheFileError) {
 }
 
 TEST(StartUp, AMissingLogoShowsTheFileErrorScreenUntilEsc) {
-  GameFolder folder;
-  folder.WriteStartPictures();
-  std::remove((folder.path() + "/data/gsx/system/logo.png").c_str());
-  const ReplayResult result = RunReplay(EscAt(100));
-  EXPECT_EQ(result.status, kErrorScreenStatus);
-  EXPECT_EQ(result.framesPresented, 100);
-  EXPECT_EQ(Game().quitRequested, 0);
-  EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Error));
-  EXPECT_EQ(Game().versionCheckFailed, 0);
-  kit_harness::ClearTrace();
+  // Esc held from the start ends the program before the error screen has
+  // shown: still a failure.
+  for (int esc : {0, 100}) {
+    SCOPED_TRACE(esc);
+    GameFolder folder;
+    folder.WriteStartPictures();
+    std::remove((folder.path() + "/data/gsx/system/logo.png").c_str());
+    const ReplayResult result = RunReplay(EscAt(esc));
+    EXPECT_EQ(result.status, kErrorScreenStatus);
+    EXPECT_EQ(result.framesPresented, esc);
+    EXPECT_EQ(Game().quitRequested, 0);
+    EXPECT_EQ(Game().nextSceneId, ToInt(SceneId::Error));
+    if (esc > 0) {
+      EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Error));
+    }
+    EXPECT_EQ(Game().versionCheckFailed, 0);
+    kit_harness::ClearTrace();
+  }
 }
 
 TEST(StartUp, CapturesChosenFramesAsTheScreenShowsThem) {
