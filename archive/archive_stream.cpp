@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "archive/archive_key.h"
+#include "archive/archive_path.h"
 #include "archive/lz_block.h"
 #include "archive/stream_table.h"
 #include "platform/kit_system.h"
