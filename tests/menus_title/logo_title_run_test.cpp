@@ -15,6 +15,7 @@
 #include "core/sound.h"
 #include "menu_folder.h"
 #include "platform/harness/harness.h"
+#include "platform/kit_graphics.h"
 #include "tools/replay/replay_session.h"
 
 namespace {
@@ -126,13 +127,15 @@ TEST(LogoRun, AMissingLogoDrawsNothingAndTheErrorScreenFollowsUntilTheWindowClos
   EXPECT_EQ(result.status, kErrorScreenStatus);
   EXPECT_EQ(result.framesPresented, 100);
   EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
-  // The logo's one frame draws nothing; the error screen's texts start in
-  // the next, and the jingle never plays.
+  // The logo asks for the error screen as it loads: its texts show from
+  // the first frame, the logo scene never draws (no white screen) and the
+  // jingle never plays.
   std::vector<int> textFrames;
   for (const TracedCall& call : CallsOf("KitDrawFormattedText")) textFrames.push_back(call.frame);
   ASSERT_FALSE(textFrames.empty());
-  EXPECT_EQ(textFrames.front(), 1);
-  for (const TracedCall& call : CallsOf("KitDrawRectangle")) EXPECT_NE(call.frame, 0);
+  EXPECT_EQ(textFrames.front(), 0);
+  for (const TracedCall& call : CallsOf("KitDrawRectangle"))
+    EXPECT_NE(call.event.args.at(4), double(KitMakeColor(255, 255, 255))) << "frame " << call.frame;
   EXPECT_TRUE(SoundFrames(SoundEffect::Hardmode1).empty());
 }
 
