@@ -6,6 +6,7 @@
 #include "archive/stream_table.h"
 #include "app/nemesis.h"
 #include "core/game_state.h"
+#include "core/scene_id.h"
 #include "core/settings_file.h"
 #include "core/sound.h"
 #include "platform/kit_files.h"
@@ -86,8 +87,24 @@ void BuildArchiveKeyString(char (&buffer)[64]) {
   std::snprintf(buffer, sizeof buffer, kKeyTemplate, kKeyPieces.first, kKeyPieces.second);
 }
 
+namespace {
+
+// The data's paths stay inside the game folder for the run, and only for
+// it: the kit's other users (the tests in one process with a run) may pass
+// real paths.
+class DataPathsConfined {
+ public:
+  DataPathsConfined() { KitConfineDataPaths(true); }
+  ~DataPathsConfined() { KitConfineDataPaths(false); }
+  DataPathsConfined(const DataPathsConfined&) = delete;
+  DataPathsConfined& operator=(const DataPathsConfined&) = delete;
+};
+
+}  // namespace
+
 int RunGame() {
   GameState& game = Game();
+  DataPathsConfined confined;
   SetDefaultButtonTable(game);
   ReadSettings(game);  // before the window: it decides the screen mode
   ConfigureWindow(game);
@@ -107,5 +124,9 @@ int RunGame() {
   sounds.Finish();
   RunMainLoop(frame);
   KitEnd();
-  return 0;
+  // A game that could not start its data ends as a failure, however it is
+  // left (Esc, as the screen asks, or the window closed), even before the
+  // error screen it asked for has shown.
+  const int error = ToInt(SceneId::Error);
+  return game.currentSceneId == error || game.nextSceneId == error ? kErrorScreenStatus : 0;
 }

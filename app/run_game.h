@@ -6,8 +6,12 @@
 // second copy of the game already runs).
 constexpr int kKitStartFailedStatus = 255;
 
-// Returns 0 after the main loop ends, kKitStartFailedStatus when the kit
-// fails to start.
+// The program's exit status when it ends on the error screen (a start-up
+// picture or the version picture did not load).
+constexpr int kErrorScreenStatus = 1;
+
+// Returns 0 after the main loop ends, kErrorScreenStatus when it ends on the
+// error screen, kKitStartFailedStatus when the kit fails to start.
 int RunGame();
 
 // The archive key string, joined at run time from a template and two pieces

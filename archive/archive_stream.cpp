@@ -1,9 +1,11 @@
 #include "archive/archive_stream.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "archive/archive_key.h"
+#include "archive/archive_path.h"
 #include "archive/lz_block.h"
 #include "archive/stream_table.h"
 #include "platform/kit_system.h"
@@ -78,6 +80,12 @@ int OpenCompressed(ArchiveStream* stream) {
   return DecodeReadBuffer(stream, bytesRead) ? 0 : -1;
 }
 
+void ReportDamagedFile(const Archive& archive, const char* path) {
+  char reason[kArchiveKeySize + 32];
+  std::snprintf(reason, sizeof reason, "its file %s is damaged", path);
+  KitReportFileProblem("archive", archive.archivePath, reason);
+}
+
 }  // namespace
 
 int OpenArchiveStream(ArchiveStream* stream, Archive* archive, const char* path, int async) {
@@ -94,7 +102,8 @@ int OpenArchiveStream(ArchiveStream* stream, Archive* archive, const char* path,
   }
   // An entry whose bytes the archive cannot hold is damaged: refused before
   // anything is allocated or read for it.
-  bool ok = FindArchiveFile(archive, path, &stream->entry) && ArchiveEntryFits(archive, stream->entry);
+  const bool found = FindArchiveFile(archive, path, &stream->entry);
+  bool ok = found && ArchiveEntryFits(archive, stream->entry);
   if (ok) {
     stream->size = stream->entry.size;
     if (IsArchiveFileCompressed(archive, stream->entry)) {
@@ -104,6 +113,9 @@ int OpenArchiveStream(ArchiveStream* stream, Archive* archive, const char* path,
     }
   }
   if (!ok) {
+    // A file the archive does not hold is only missing; one it holds but
+    // cannot give is damaged, and said so.
+    if (found) ReportDamagedFile(*archive, path);
     FreeBuffers(stream);
     CloseOwnFile(stream);
     *stream = ArchiveStream{};

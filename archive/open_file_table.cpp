@@ -126,6 +126,18 @@ KitStream OpenRoutedFile(const char* path, int cache, int /*blockRead*/, int asy
   return 0;
 }
 
+bool ArchiveServingPath(const char* path, std::string* archive) {
+  // Only the routed set reads from archives.
+  if (!path || !archive || GetStreamFunctionTable()->open != &OpenRoutedFile) return false;
+  ModuleLock lock;
+  int index = -1;
+  if (RouteArchivePath(path, &index, nullptr, nullptr) != kRouteArchive) return false;
+  const ArchiveCacheEntry* entry = ArchiveCacheEntryAt(index);
+  if (entry) *archive = entry->archive.archivePath;
+  ReleaseArchiveReference(index);
+  return entry != nullptr;
+}
+
 int CloseRoutedFile(KitStream handle) {
   ModuleLock lock;
   OpenFileTable& table = Table();

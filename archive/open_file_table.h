@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "archive/archive_stream.h"
 #include "platform/kit_files.h"
@@ -28,6 +29,10 @@ extern const char kLogOpenRecordAllocation[];
 // used. A path that an archive covers is read from that archive only.
 KitStream OpenRoutedFile(const char* path, int cache, int blockRead, int async);
 int CloseRoutedFile(KitStream handle);  // 0, -1 for an empty slot
+// The file layer's question for messages: the real path of the archive the
+// routed set reads path from (false when it reads a plain file, or when
+// another set is installed).
+bool ArchiveServingPath(const char* path, std::string* archive);
 
 // The routed operations on a handle; an empty slot gives -1.
 int64_t TellRoutedFile(KitStream handle);

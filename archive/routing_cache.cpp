@@ -48,7 +48,11 @@ bool OpenIntoSlot(ArchiveCache& cache, int slot, const char* path) {
   if (cache.failedProbes.count(probe)) return false;
   std::string realPath;
   Archive record;
-  if (!ResolveArchiveFile(path, &realPath) || OpenArchiveFile(&record, realPath.c_str(), keyString) != 0) {
+  const bool exists = ResolveArchiveFile(path, &realPath);
+  if (!exists || OpenArchiveFile(&record, realPath.c_str(), keyString) != 0) {
+    // Said once (the failure is remembered): its files are then looked for
+    // as plain files, and are most likely missing.
+    if (exists) KitReportFileProblem("archive", realPath.c_str(), "cannot be read: damaged, or packed with another key");
     if (cache.failedProbes.size() >= kMaxRememberedProbes) cache.failedProbes.clear();
     cache.failedProbes.insert(std::move(probe));
     return false;

@@ -64,7 +64,7 @@ int StartLayer() {
 
 const StreamFunctionTable* InstalledTable() { return &Settings().installed; }
 
-const KitFileLayer kArchiveFileLayer = {StartLayer, EndArchiveModule, InstalledTable};
+const KitFileLayer kArchiveFileLayer = {StartLayer, EndArchiveModule, InstalledTable, ArchiveServingPath};
 
 }  // namespace
 

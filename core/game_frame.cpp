@@ -11,6 +11,7 @@
 #include "core/save_notice.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
+#include "core/start_up_failure.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -41,6 +42,7 @@ int GameFrame::Init() {
   // Only its presence matters: it proves the update for this version is in.
   const KitHandle version = KitLoadImage(name);
   if (version == -1) {
+    ReportStartUpPicture("version picture", name);
     game.nextSceneId = ToInt(SceneId::Error);
     game.versionCheckFailed = 1;
   } else {
@@ -54,8 +56,11 @@ int GameFrame::Init() {
     game.versionCheckFailed = 0;
   }
 
-  scene = CreateScene(game.nextSceneId);
-  game.currentSceneId = game.nextSceneId;  // so the first frame switches nothing
+  const int first = game.nextSceneId;
+  scene = CreateScene(first);
+  // So the first frame switches nothing, unless the scene's load asked for
+  // another (a logo that does not load asks for the error screen).
+  game.currentSceneId = first;
   return 0;
 }
 
@@ -117,8 +122,10 @@ void GameFrame::RunFrame() {
   game.inputMask = KitGetPadState(KitInputType::KeyboardAndPad1);
   MapButtonsToActions(game.inputMask);
 
-  if (game.currentSceneId != game.nextSceneId) SwitchScene();
-  game.currentSceneId = game.nextSceneId;
+  const int wanted = game.nextSceneId;
+  if (game.currentSceneId != wanted) SwitchScene();
+  // A scene whose load asks for another is left in the next frame.
+  game.currentSceneId = wanted;
 
   // Without a scene (an unknown number was asked for) the frame runs on
   // empty: Esc still ends the game.

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/picture_tables.h"
+#include "core/start_up_failure.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 
@@ -232,7 +233,10 @@ void LoadCommonGraphics(GameState& game) {
   }
   KitLoadImages(loads);
   // Only the first shot sheet is checked: without it nothing can be played.
-  if (game.bulletSheets[0] == kKitNoHandle) game.assetLoadFailed = 1;
+  if (game.bulletSheets[0] == kKitNoHandle) {
+    game.assetLoadFailed = 1;
+    ReportStartUpPicture("start-up picture", kBulletSheets[0].path);
+  }
 }
 
 void ReloadLoadingPicture() {

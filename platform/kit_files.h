@@ -104,6 +104,9 @@ struct KitFileLayer {
   int (*end)();    // called by KitEnd
   // The table in force; read on every call, so the layer may swap entries.
   const StreamFunctionTable* (*table)();
+  // The real path of the archive that serves the game path, for messages;
+  // false when none does (or the layer has no archives: null).
+  bool (*archiveOf)(const char* path, std::string* archive) = nullptr;
 };
 // Registers the layer (it must outlive its use) before KitInit, which
 // starts it; a layer registered while the kit runs serves from the next
@@ -115,6 +118,28 @@ void KitSetFileLayer(const KitFileLayer* layer);
 const StreamFunctionTable* KitStreamTable();
 
 // ---- Data files (through the stream table) ----
+// The running game's data files stay inside the game folder (the current
+// directory): while confined, a data file's game path that starts at a root
+// ("/", "\\", a drive such as "C:") or whose ".." climbs above the folder
+// is refused as if it were missing. Paths that fold back inside
+// ("data/x/../y") stay allowed. Off by default, so the kit's own callers
+// may pass real absolute paths; the game turns it on for its run.
+void KitConfineDataPaths(bool on);
+bool KitDataPathsConfined();
+// Why the path may not be opened as a data file, or nullptr when it may.
+const char* KitDataPathRefusal(const char* path);
+// True when the path may be opened; false after one line on stderr naming
+// it and why it is refused.
+bool KitCheckDataPath(const char* path);
+// A data file's name for a message: the path, followed by " in archive "
+// and the archive's real path when the running file layer reads it from one.
+std::string KitDataFileLabel(const char* path);
+// One line on stderr: "<what> <name>: <reason>". The file layer's own
+// messages (a damaged archive) come through it.
+void KitReportFileProblem(const char* what, const char* name, const char* reason);
+// The same for a data file named by its game path, labelled as above:
+// "start-up picture data/gsx/x.png in archive /game/data.qrv: does not load".
+void KitReportDataFileProblem(const char* what, const char* path, const char* reason);
 // KitOpenFile needs the running kit (its handle table refuses otherwise, and
 // the open gives 0); KitGetFileSize and KitReadWholeFile also work outside
 // a run, on the plain set. A file reads through the operations of the table

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
+#include "core/start_up_failure.h"
 #include "platform/kit_graphics.h"
 #include "scenes/menu_frame.h"
 
@@ -31,17 +32,23 @@ void SceneLogo::Reset() {
   state = 0;
   holdCounter = 0;
   fade = 0;
-  // Without its logo the game cannot go on: the main loop ends before the
-  // next frame, without a message.
   resources_.Release(logo_);
   logo_ = resources_.LoadPicture(kLogoFile);
-  if (logo_ == -1) game.quitRequested = 1;
+  // A logo that does not load is a damaged or incomplete data set, like any
+  // start-up picture: said on stderr, and the file error screen follows
+  // (ending the game quietly would look like success).
+  if (logo_ == -1) {
+    ReportStartUpPicture("start-up picture", kLogoFile);
+    RequestFileErrorScreen(game);
+  }
 }
 
 void SceneLogo::Release() { resources_.Release(logo_); }
 
 int SceneLogo::Update() {
   GameState& game = Game();
+  // Without its logo the scene only waits for the error screen it asked for.
+  if (logo_ == -1) return 0;
   KitDrawRectangle(0, 0, 1024, 768, KitMakeColor(255, 255, 255), 1);
   KitDrawImageRect(0, 0, 0, 0, 1024, 768, logo_, 0, 0);
   backdrop_.Draw();

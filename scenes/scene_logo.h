@@ -11,8 +11,8 @@
 
 class SceneLogo : public SceneBase {
  public:
-  // Does the whole load work; without its logo the game ends before the
-  // next frame.
+  // Does the whole load work; without its logo the next frame shows the
+  // file error screen.
   explicit SceneLogo(Nemesis* owner);
   ~SceneLogo() override = default;
 

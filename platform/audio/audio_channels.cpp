@@ -34,9 +34,10 @@ int StartRole(StreamRole role, const char* call, const char* path, KitPlayType t
   std::string bytes;
   if (!KitReadWholeFile(path, &bytes)) return -1;
   std::string error;
-  auto source = StreamSource::Open(std::move(bytes), type == KitPlayType::Loop, &error);
+  std::string name = KitDataFileLabel(path);
+  auto source = StreamSource::Open(std::move(bytes), type == KitPlayType::Loop, name, &error);
   if (source == nullptr) {
-    std::fprintf(stderr, "%s: %s: %s\n", call, path, error.c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", call, name.c_str(), error.c_str());
     return -1;
   }
   source->Fill(kFirstFillFrames);

@@ -51,7 +51,7 @@ void DecodeSound(SoundLoad* load) {
 KitHandle FinishSound(const char* path, int playBuffers, SoundLoad* load) {
   if (!load->read) return kKitNoHandle;
   if (!load->decoded) {
-    std::fprintf(stderr, "KitLoadSound: %s: %s\n", path, load->error.c_str());
+    std::fprintf(stderr, "KitLoadSound: %s: %s\n", KitDataFileLabel(path).c_str(), load->error.c_str());
     return kKitNoHandle;
   }
   std::unique_ptr<SoundBank> bank = std::move(load->bank);

@@ -7,12 +7,12 @@ namespace {
 constexpr size_t kChunkFrames = 2048;
 }
 
-StreamSource::StreamSource(std::string bytes, bool loop)
-    : bytes_(std::move(bytes)), ring_(kRingFrames), loop_(loop) {}
+StreamSource::StreamSource(std::string bytes, bool loop, std::string name)
+    : bytes_(std::move(bytes)), name_(std::move(name)), ring_(kRingFrames), loop_(loop) {}
 
-std::shared_ptr<StreamSource> StreamSource::Open(std::string bytes, bool loop,
+std::shared_ptr<StreamSource> StreamSource::Open(std::string bytes, bool loop, std::string name,
                                                  std::string* error) {
-  std::shared_ptr<StreamSource> source(new StreamSource(std::move(bytes), loop));
+  std::shared_ptr<StreamSource> source(new StreamSource(std::move(bytes), loop, std::move(name)));
   source->decoder_ = OpenPcmDecoder(reinterpret_cast<const uint8_t*>(source->bytes_.data()),
                                     source->bytes_.size(), error);
   if (source->decoder_ == nullptr) return nullptr;
@@ -50,7 +50,7 @@ void StreamSource::Fill(size_t frames) {
     if (got > 0) {
       decodedSinceRewind_ += static_cast<size_t>(got);
       if (!converter_.Put(decodeChunk_.data(), got)) {
-        std::fprintf(stderr, "audio stream: SDL_AudioStreamPut: %s\n", SDL_GetError());
+        std::fprintf(stderr, "audio stream %s: SDL_AudioStreamPut: %s\n", name_.c_str(), SDL_GetError());
         converter_.Finish();
         flushed_ = true;
       }

@@ -20,8 +20,9 @@ class StreamSource {
   static constexpr size_t kRingFrames = 32768;
 
   // nullptr (with the reason) for an unknown, damaged or truncated file.
-  // With loop, the end rewinds to the start with no gap between.
-  static std::shared_ptr<StreamSource> Open(std::string bytes, bool loop, std::string* error);
+  // With loop, the end rewinds to the start with no gap between. name
+  // labels the file in a message about it while it plays.
+  static std::shared_ptr<StreamSource> Open(std::string bytes, bool loop, std::string name, std::string* error);
 
   StreamSource(const StreamSource&) = delete;
   StreamSource& operator=(const StreamSource&) = delete;
@@ -37,11 +38,12 @@ class StreamSource {
   }
 
  private:
-  StreamSource(std::string bytes, bool loop);
+  StreamSource(std::string bytes, bool loop, std::string name);
   bool MoveConvertedToRing();
 
   std::mutex fillMutex_;  // one decoding thread at a time; the mixer never takes it
   std::string bytes_;
+  std::string name_;
   std::unique_ptr<PcmDecoder> decoder_;
   PcmConverter converter_;
   FrameRing ring_;

@@ -4,7 +4,7 @@
 #include <utility>
 
 KitStreamFile::KitStreamFile(const char* path) {
-  if (path == nullptr) return;
+  if (path == nullptr || !KitCheckDataPath(path)) return;
   ops_ = *KitStreamTable();
   if (ops_.open == nullptr) return;
   // No cache, block reads, never asynchronous: every read completes in the call.

@@ -1,6 +1,7 @@
 // The table of stream operations every data file is read through: the
 // kit's plain-file set, or the registered file layer's table while the kit
-// runs.
+// runs; and the messages about data files, which ask that layer where a
+// file comes from.
 #include <unistd.h>
 
 #include <atomic>
@@ -64,6 +65,26 @@ const StreamFunctionTable* KitStreamTable() {
     if (const StreamFunctionTable* table = layer->table()) return table;
   }
   return &kPlainSet;
+}
+
+std::string KitDataFileLabel(const char* path) {
+  if (path == nullptr) return "(no name)";
+  std::string label = path;
+  const KitFileLayer* layer = TheState().active.load();
+  std::string archive;
+  if (layer != nullptr && layer->archiveOf != nullptr && layer->archiveOf(path, &archive)) {
+    label += " in archive ";
+    label += archive;
+  }
+  return label;
+}
+
+void KitReportFileProblem(const char* what, const char* name, const char* reason) {
+  std::fprintf(stderr, "%s %s: %s\n", what, name != nullptr ? name : "(no name)", reason);
+}
+
+void KitReportDataFileProblem(const char* what, const char* path, const char* reason) {
+  KitReportFileProblem(what, KitDataFileLabel(path).c_str(), reason);
 }
 
 int KitFilesStart() {

@@ -45,7 +45,7 @@ void DecodePicture(PictureLoad* load) {
 KitHandle FinishPicture(const char* path, PictureLoad* load) {
   if (!load->read) return -1;
   if (!load->decoded) {
-    std::fprintf(stderr, "picture %s: %s\n", path, load->pixels.error.c_str());
+    KitReportDataFileProblem("picture", path, load->pixels.error.c_str());
     return -1;
   }
   std::unique_ptr<KitPicture> picture(KitPicture::Create(std::move(load->pixels), path, load->hasAlpha));

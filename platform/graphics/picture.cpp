@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/graphics_state.h"
+#include "platform/kit_files.h"
 #include "platform/kit_internal.h"
 
 namespace {
@@ -53,8 +54,8 @@ KitPicture* KitPicture::Create(KitPixels&& pixels, const std::string& path, bool
   if (SDL_GetRendererInfo(KitRenderer(), &info) == 0 &&
       ((info.max_texture_width > 0 && pixels.width > info.max_texture_width) ||
        (info.max_texture_height > 0 && pixels.height > info.max_texture_height))) {
-    std::fprintf(stderr, "picture %s: %dx%d is larger than the renderer allows\n", path.c_str(), pixels.width,
-                 pixels.height);
+    std::fprintf(stderr, "picture %s: %dx%d is larger than the renderer allows\n", KitDataFileLabel(path.c_str()).c_str(),
+                 pixels.width, pixels.height);
     return nullptr;
   }
   auto* picture = new KitPicture();

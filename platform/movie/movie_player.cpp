@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/graphics/graphics_state.h"
+#include "platform/kit_files.h"
 #include "platform/kit_internal.h"
 #include "platform/movie/movie_registry.h"
 #include "platform/system/kit_state.h"
@@ -21,7 +22,7 @@ std::unique_ptr<MoviePlayer> MoviePlayer::Load(const char* path) {
   std::string error;
   std::unique_ptr<MovieStream> stream = MovieStream::Open(path, &error);
   if (stream == nullptr) {
-    std::fprintf(stderr, "movie %s: %s\n", path, error.c_str());
+    KitReportDataFileProblem("movie", path, error.c_str());
     return nullptr;
   }
   std::unique_ptr<MoviePlayer> player(new MoviePlayer());
@@ -32,7 +33,7 @@ std::unique_ptr<MoviePlayer> MoviePlayer::Load(const char* path) {
   player->generation_ = KitGfx().generation;
   KitMovieRegistry().insert(player.get());
   if (!player->ShowFirstFrame()) {
-    std::fprintf(stderr, "movie %s: no frame can be decoded\n", path);
+    KitReportDataFileProblem("movie", path, "no frame can be decoded");
     return nullptr;
   }
   return player;
@@ -125,7 +126,7 @@ bool MoviePlayer::Seek(uint64_t nowMs, int64_t positionMs) {
     std::string error;
     std::unique_ptr<MovieStream> again = MovieStream::Open(path_.c_str(), &error);
     if (again == nullptr || again->width() != width_ || again->height() != height_) {
-      std::fprintf(stderr, "movie %s: cannot go back to the start\n", path_.c_str());
+      KitReportDataFileProblem("movie", path_.c_str(), "cannot go back to the start");
       playing_ = false;
       return false;
     }
@@ -171,7 +172,7 @@ bool MoviePlayer::Upload(bool mirrored) {
     argb_.resize(size_t(width_) * height_);
     if (!stream_->ToArgb(shown_, argb_.data())) {
       // A frame that cannot be shown ends the movie.
-      std::fprintf(stderr, "movie %s: a frame cannot be converted\n", path_.c_str());
+      KitReportDataFileProblem("movie", path_.c_str(), "a frame cannot be converted");
       ended_ = true;
       haveAhead_ = false;
       playing_ = false;

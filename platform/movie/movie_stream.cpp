@@ -23,6 +23,10 @@ int64_t FileSize(void* opaque) { return static_cast<KitStreamFile*>(opaque)->Siz
 std::unique_ptr<MovieStream> MovieStream::Open(const char* path, std::string* error) {
   std::unique_ptr<MovieStream> movie(new MovieStream());
   movie->name_ = path;
+  if (const char* refusal = KitDataPathRefusal(path)) {
+    *error = std::string("refused: ") + refusal;
+    return nullptr;
+  }
   if (KitResolvePath(path, false, &movie->real_)) {
     movie->source_.path = movie->real_.c_str();
   } else {

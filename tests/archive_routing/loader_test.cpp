@@ -2,6 +2,7 @@
 // read plain files, once the archive module is the kit's file layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -131,6 +132,50 @@ TEST(KitLoaders, ReadFilesInsideArchivesAsPlainFiles) {
   KitDeleteHandle(plainImage);
   KitDeleteHandle(packedSound);
   KitDeleteHandle(plainSound);
+}
+
+// A damaged file's line names the file and, when it came from one, the
+// archive, so that a player can tell which of the data set's files to
+// replace.
+TEST(KitLoaders, LinesAboutADamagedFileNameTheArchiveItCameFrom) {
+  TempGameFolder folder;
+  std::string png = PngBytes(folder);
+  png[png.size() / 2] = char(png[png.size() / 2] ^ 0x10);  // inside the picture's data: its check fails
+  const std::string sound = "RIFF" + std::string(40, '\x7f');  // no sound the decoders know
+  PackNode data;
+  AddPackFile(&data, "gsx/bad.png", png, PackStorage::Stored);
+  AddPackFile(&data, "se/bad.wav", sound, PackStorage::Stored);
+  WriteArchive(folder, "data.qrv", data);
+  folder.Write("plain/bad.png", png);
+  folder.Write("plain/bad.wav", sound);
+
+  ArchiveLayerKit kit;
+  ASSERT_TRUE(kit.ok());
+  const std::string inArchive = " in archive " + folder.path() + "/data.qrv: ";
+  const struct {
+    const char* path;
+    const char* line;  // the start of its line, before the name
+    bool packed;
+  } cases[] = {
+      {"./data/gsx/bad.png", "picture ", true},   {"plain/bad.png", "picture ", false},
+      {"data/se/bad.wav", "KitLoadSound: ", true}, {"plain/bad.wav", "KitLoadSound: ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    testing::internal::CaptureStderr();
+    const bool picture = std::string(c.line) == "picture ";
+    const KitHandle handle = picture ? KitLoadImage(c.path) : KitLoadSound(c.path);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(handle, -1);
+    const std::string named = std::string(c.line) + c.path + (c.packed ? inArchive : std::string(": "));
+    EXPECT_EQ(said.rfind(named, 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
+  // Music names its archive too.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(KitPlayBackgroundMusic("data/se/bad.wav", KitPlayType::Loop), -1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.rfind("KitPlayBackgroundMusic: data/se/bad.wav" + inArchive, 0), 0u) << said;
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST(StartUp, FirstSceneIsTheLogoOrTheErrorScreen) {
     folder.WriteStartPictures();
     if (c.missing != nullptr) std::remove((folder.path() + "/" + c.missing).c_str());
     const ReplayResult result = RunReplay(EscAt(1));
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, c.scene == ToInt(SceneId::Error) ? kErrorScreenStatus : 0);
     EXPECT_EQ(result.framesPresented, 1);
     EXPECT_EQ(Game().currentSceneId, c.scene);
     EXPECT_EQ(Game().nextSceneId, c.scene);
@@ -220,21 +220,31 @@ TEST(StartUp, BothVersionAndFileErrorsShowTheFileError) {
   std::remove((folder.path() + "/patch1/gsx/patch100.bmp").c_str());
   std::remove((folder.path() + "/data/gsx/bullet_01.png").c_str());
   const ReplayResult result = RunReplay(EscAt(1));
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, kErrorScreenStatus);
   EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Error));
   EXPECT_EQ(Game().versionCheckFailed, 0);
   kit_harness::ClearTrace();
 }
 
-TEST(StartUp, AMissingLogoEndsTheGameBeforeTheFirstFrame) {
-  GameFolder folder;
-  folder.WriteStartPictures();
-  std::remove((folder.path() + "/data/gsx/system/logo.png").c_str());
-  const ReplayResult result = RunReplay(EscAt(100));
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.framesPresented, 0);
-  EXPECT_EQ(Game().quitRequested, 1);
-  kit_harness::ClearTrace();
+TEST(StartUp, AMissingLogoShowsTheFileErrorScreenUntilEsc) {
+  // Esc held from the start ends the program before the error screen has
+  // shown: still a failure.
+  for (int esc : {0, 100}) {
+    SCOPED_TRACE(esc);
+    GameFolder folder;
+    folder.WriteStartPictures();
+    std::remove((folder.path() + "/data/gsx/system/logo.png").c_str());
+    const ReplayResult result = RunReplay(EscAt(esc));
+    EXPECT_EQ(result.status, kErrorScreenStatus);
+    EXPECT_EQ(result.framesPresented, esc);
+    EXPECT_EQ(Game().quitRequested, 0);
+    EXPECT_EQ(Game().nextSceneId, ToInt(SceneId::Error));
+    if (esc > 0) {
+      EXPECT_EQ(Game().currentSceneId, ToInt(SceneId::Error));
+    }
+    EXPECT_EQ(Game().versionCheckFailed, 0);
+    kit_harness::ClearTrace();
+  }
 }
 
 TEST(StartUp, CapturesChosenFramesAsTheScreenShowsThem) {

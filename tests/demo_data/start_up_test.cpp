@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/run_game.h"
 #include "common/captured_pixels.h"
 #include "core/picture_tables.h"
 #include "demo_data/demo_fixture.h"
@@ -110,7 +111,8 @@ TEST(DemoStartUp, OnlyTheFirstShotSheetIsNeededToReachTheLogo) {
     SCOPED_TRACE(c.name);
     HiddenFiles hidden(demo.path(), c.missing);
     const ReplayResult result = RunGameIn(demo.path(), 1);
-    EXPECT_EQ(result.status, 0);
+    // A run that ends on the error screen ends as a failure.
+    EXPECT_EQ(result.status, c.scene == ToInt(SceneId::Error) ? kErrorScreenStatus : 0);
     EXPECT_EQ(result.framesPresented, 1);
     EXPECT_EQ(Game().currentSceneId, c.scene);
     EXPECT_EQ(Game().versionCheckFailed, 0);

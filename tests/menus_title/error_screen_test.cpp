@@ -5,14 +5,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/run_game.h"
+#include "archive/archive.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "menu_folder.h"
 #include "platform/harness/harness.h"
 #include "platform/kit_graphics.h"
+#include "tools/archive_writer/archive_packer.h"
 #include "tools/replay/replay_session.h"
 
 namespace {
@@ -109,7 +113,7 @@ TEST(ErrorScreen, AMissingVersionPictureShowsTheVersionTextsAndEscEnds) {
   folder.Remove("patch1/gsx/patch100.bmp");
   ReplayOptions options = EscAt(6, 3);
   const ReplayResult result = RunReplay(options);
-  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.status, kErrorScreenStatus);
   EXPECT_EQ(result.framesPresented, 6);
   EXPECT_EQ(result.capturesFailed, 0);
   EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
@@ -130,11 +134,150 @@ TEST(ErrorScreen, AMissingSharedPictureShowsTheFileTextsEvenWithTheVersionPictur
     if (versionMissing) folder.Remove("patch1/gsx/patch100.bmp");
     ReplayOptions options = EscAt(4, 2);
     const ReplayResult result = RunReplay(options);
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, kErrorScreenStatus);
     EXPECT_EQ(Game().versionCheckFailed, 0);
     EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
     ExpectLines(2, kFileLines);
     KeepCapture(2, versionMissing ? "error_screen_file_2.png" : "error_screen_file.png");
+  }
+}
+
+// The logo is a start-up picture like the others: missing or damaged, in a
+// plain folder or inside an archive, it gives the file error screen, a line
+// on stderr naming it (and the archive it came from), and a failure status.
+enum class LogoDamage { Missing, CutTo100Bytes, BitFlipped, BitFlippedInArchive };
+
+std::vector<char> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// Packs the folder's data/ into data.qrv (compressed where that is smaller)
+// and removes the folder, then flips one bit in the middle of the logo's
+// stored bytes inside the archive.
+void PackDataAndFlipALogoBit(const MenuFolder& folder) {
+  PackOptions options;
+  options.compress = true;
+  const std::string archivePath = folder.File("data.qrv");
+  std::string error;
+  ASSERT_TRUE(PackFolder(folder.File("data"), archivePath, options, &error)) << error;
+  std::filesystem::remove_all(folder.File("data"));
+  Archive archive;
+  ASSERT_EQ(OpenArchiveFile(&archive, archivePath.c_str(), MISTCHASER_ARCHIVE_KEY), 0);
+  ArchiveFileEntry entry;
+  ASSERT_TRUE(FindArchiveFile(&archive, "gsx\\system\\logo.png", &entry));
+  const uint64_t at = archive.header.dataStart + entry.dataOffset + ArchiveStoredLength(&archive, entry) / 2;
+  CloseArchive(&archive);
+  std::vector<char> bytes = ReadBytes(archivePath);
+  ASSERT_LT(at, bytes.size());
+  bytes[at] = char(bytes[at] ^ 0x10);
+  WriteBytes(archivePath, bytes);
+}
+
+TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
+  const struct {
+    const char* name;
+    LogoDamage damage;
+  } cases[] = {
+      {"missing", LogoDamage::Missing},
+      {"cut to 100 bytes", LogoDamage::CutTo100Bytes},
+      {"one bit flipped", LogoDamage::BitFlipped},
+      {"one bit flipped inside data.qrv", LogoDamage::BitFlippedInArchive},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuFolder folder;
+    folder.WriteTitleSet();
+    const std::string logo = folder.File("data/gsx/system/logo.png");
+    std::vector<char> bytes = ReadBytes(logo);
+    switch (c.damage) {
+      case LogoDamage::Missing:
+        folder.Remove("data/gsx/system/logo.png");
+        break;
+      case LogoDamage::CutTo100Bytes:
+        bytes.resize(100);
+        WriteBytes(logo, bytes);
+        break;
+      case LogoDamage::BitFlipped:
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
+        WriteBytes(logo, bytes);
+        break;
+      case LogoDamage::BitFlippedInArchive:
+        PackDataAndFlipALogoBit(folder);
+        break;
+    }
+    testing::internal::CaptureStderr();
+    const ReplayResult result = RunReplay(EscAt(4, 2));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.status, kErrorScreenStatus);
+    EXPECT_EQ(result.framesPresented, 4);
+    EXPECT_EQ(Game().quitRequested, 0);
+    EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+    EXPECT_EQ(Game().versionCheckFailed, 0);
+    ExpectLines(2, kFileLines);
+    std::string named = "start-up picture ./data/gsx/system/logo.png";
+    if (c.damage == LogoDamage::BitFlippedInArchive) named += " in archive " + folder.File("data.qrv");
+    EXPECT_NE(said.find(named + ": does not load"), std::string::npos) << said;
+    kit_harness::ClearTrace();
+  }
+}
+
+// A damaged archive: the error screen follows as for any start-up picture
+// that does not load, and stderr names the archive and what is wrong with
+// it, as well as the picture.
+TEST(ErrorScreen, ADamagedArchiveShowsTheFileTextsAndSaysWhichArchive) {
+  enum class Damage { Header, CutInsideTheLogo };
+  const struct {
+    const char* name;
+    Damage damage;
+    const char* archiveLine;  // after "archive <path>: "
+    const char* picture;      // the start-up picture said not to load
+  } cases[] = {
+      {"header", Damage::Header, "cannot be read: damaged, or packed with another key", "./data/gsx/bullet_01.png"},
+      {"cut inside the logo", Damage::CutInsideTheLogo, "its file GSX\\SYSTEM\\LOGO.PNG is damaged",
+       "./data/gsx/system/logo.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuFolder folder;
+    folder.WriteTitleSet();
+    PackOptions options;
+    options.compress = true;
+    options.tableFirst = true;  // so that a cut leaves the table whole
+    const std::string archivePath = folder.File("data.qrv");
+    std::string error;
+    ASSERT_TRUE(PackFolder(folder.File("data"), archivePath, options, &error)) << error;
+    std::filesystem::remove_all(folder.File("data"));
+    std::vector<char> bytes = ReadBytes(archivePath);
+    if (c.damage == Damage::Header) {
+      bytes[0] = char(bytes[0] ^ 0xFF);
+    } else {
+      Archive archive;
+      ASSERT_EQ(OpenArchiveFile(&archive, archivePath.c_str(), MISTCHASER_ARCHIVE_KEY), 0);
+      ArchiveFileEntry entry;
+      ASSERT_TRUE(FindArchiveFile(&archive, "gsx\\system\\logo.png", &entry));
+      bytes.resize(archive.header.dataStart + entry.dataOffset + ArchiveStoredLength(&archive, entry) / 2);
+      CloseArchive(&archive);
+    }
+    WriteBytes(archivePath, bytes);
+    testing::internal::CaptureStderr();
+    const ReplayResult result = RunReplay(EscAt(4, 2));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.status, kErrorScreenStatus);
+    EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+    EXPECT_EQ(Game().versionCheckFailed, 0);
+    ExpectLines(2, kFileLines);
+    const std::string archiveLine = "archive " + archivePath + ": " + c.archiveLine + "\n";
+    const size_t first = said.find(archiveLine);
+    EXPECT_NE(first, std::string::npos) << said;
+    // Said once, however many of its files are asked for.
+    EXPECT_EQ(said.find(archiveLine, first + 1), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string("start-up picture ") + c.picture), std::string::npos) << said;
+    kit_harness::ClearTrace();
   }
 }
 

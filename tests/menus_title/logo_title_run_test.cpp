@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/run_game.h"
 #include "core/game_state.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
 #include "menu_folder.h"
 #include "platform/harness/harness.h"
+#include "platform/kit_graphics.h"
 #include "tools/replay/replay_session.h"
 
 namespace {
@@ -116,14 +118,25 @@ TEST(LogoRun, DecideDuringTheFadeInLeavesAfterOneNearlyBlackFrame) {
   EXPECT_EQ(frame11Covers, (std::vector<int>{250}));
 }
 
-TEST(LogoRun, AMissingLogoEndsTheProgramBeforeAnyFrame) {
+TEST(LogoRun, AMissingLogoDrawsNothingAndTheErrorScreenFollowsUntilTheWindowCloses) {
   MenuFolder folder;
   folder.WriteTitleSet();
   folder.Remove("data/gsx/system/logo.png");
   const ReplayResult result = RunReplay(RunFor(100));
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.framesPresented, 0);
-  EXPECT_EQ(kit_harness::CountTrace("KitFlipScreen"), 0);
+  // Closing the window on the error screen still ends as a failure.
+  EXPECT_EQ(result.status, kErrorScreenStatus);
+  EXPECT_EQ(result.framesPresented, 100);
+  EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+  // The logo asks for the error screen as it loads: its texts show from
+  // the first frame, the logo scene never draws (no white screen) and the
+  // jingle never plays.
+  std::vector<int> textFrames;
+  for (const TracedCall& call : CallsOf("KitDrawFormattedText")) textFrames.push_back(call.frame);
+  ASSERT_FALSE(textFrames.empty());
+  EXPECT_EQ(textFrames.front(), 0);
+  for (const TracedCall& call : CallsOf("KitDrawRectangle"))
+    EXPECT_NE(call.event.args.at(4), double(KitMakeColor(255, 255, 255))) << "frame " << call.frame;
+  EXPECT_TRUE(SoundFrames(SoundEffect::Hardmode1).empty());
 }
 
 TEST(TitleRun, MusicAndVoiceStartOnTheirFrames) {

@@ -20,6 +20,8 @@ class MenuFolder {
   // ".ogg" name is fine).
   void WriteSound(const std::string& relative) const;
   void Remove(const std::string& relative) const;
+  // The real path of a file of the folder.
+  std::string File(const std::string& relative) const { return dir_.File(relative); }
 
   // Everything a start reaching the title needs: the version picture, the
   // first shared picture, the logo scene's pictures, the title's pictures,

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/graphics/model/model_import.h"
+#include "platform/kit_files.h"
 
 std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   KitStreamModelReader reader;
@@ -12,7 +13,7 @@ std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   ModelMesh mesh;
   std::string error;
   if (!ImportModel(path, &files, &mesh, &error)) {
-    std::fprintf(stderr, "model %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "model %s: %s\n", KitDataFileLabel(path.c_str()).c_str(), error.c_str());
     return nullptr;
   }
   ModelTextures textures = LoadModelTextures(path, mesh, &files);

@@ -3,6 +3,7 @@
 // is given; a stale, deleted or foreign handle is refused with -1.
 #include "platform/graphics/graphics_state.h"
 #include "platform/graphics/model/kit_model.h"
+#include "platform/kit_files.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_trace.h"
@@ -17,6 +18,9 @@ KitHandle KitLoadModel(const char* path) {
   if (!KitIsRunning()) return -1;
   KitTrace("KitLoadModel", {}, path != nullptr ? path : "");
   if (path == nullptr || !KitGraphicsReady()) return -1;
+  // Refused here, so that a refused model gives one line, not also the
+  // importer's for a missing file.
+  if (!KitCheckDataPath(path)) return -1;
   return KitAddHandle(KitModel::Load(path));
 }
 

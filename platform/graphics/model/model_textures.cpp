@@ -5,6 +5,7 @@
 
 #include "platform/graphics/model/model_import.h"
 #include "platform/graphics/pixels.h"
+#include "platform/kit_files.h"
 
 namespace {
 
@@ -123,8 +124,8 @@ ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& m
       continue;
     }
     if (picture == nullptr) {
-      std::fprintf(stderr, "model %s: texture %s: %s; drawn in its material's colour\n", modelPath.c_str(),
-                   name.c_str(), why.c_str());
+      std::fprintf(stderr, "model %s: texture %s: %s; drawn in its material's colour\n",
+                   KitDataFileLabel(modelPath.c_str()).c_str(), name.c_str(), why.c_str());
       continue;
     }
     textures.ofMaterial[i] = picture.get();

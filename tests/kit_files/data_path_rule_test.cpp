@@ -1,0 +1,116 @@
+// While the game runs, its data files stay inside the game folder: a path
+// that starts at a root or a drive, or climbs above the folder, is refused
+// with one line naming it, even when the file is there. Paths that stay
+// inside, in any letter case and with either separator, read as ever, and
+// the kit's own callers (plain files, game files) are not bound by it.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "files_fixture.h"
+
+namespace {
+
+class KitDataPathRule : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    char pattern[] = "/tmp/kit_files_outside_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    outside_ = pattern;
+    std::ofstream(outside_ + "/secret.txt", std::ios::binary) << "secret";
+    Write("data/gsx/bullet_01.png", "picture");
+    outsideName_ = std::filesystem::path(outside_).filename().string();
+  }
+  void TearDown() override {
+    KitConfineDataPaths(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(outside_, ignored);
+    FilesTest::TearDown();
+  }
+
+  std::string outside_;
+  std::string outsideName_;
+};
+
+// What a data-file read of the path gives, and what it said on stderr.
+struct Outcome {
+  bool read = false;
+  std::string bytes;
+  std::string said;
+};
+
+Outcome ReadData(const std::string& path) {
+  Outcome outcome;
+  testing::internal::CaptureStderr();
+  outcome.read = KitReadWholeFile(path.c_str(), &outcome.bytes);
+  const int64_t size = KitGetFileSize(path.c_str());
+  outcome.said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(size, outcome.read ? int64_t(outcome.bytes.size()) : -1) << path;
+  return outcome;
+}
+
+TEST_F(KitDataPathRule, PathsThatStayInsideReadInAnyCaseAndWithEitherSeparator) {
+  KitConfineDataPaths(true);
+  for (const char* path : {"data/gsx/bullet_01.png", "./data/gsx/bullet_01.png", "DATA\\GSX\\BULLET_01.PNG",
+                           ".\\data\\.\\gsx\\\\bullet_01.png", "data/x/../gsx/bullet_01.png",
+                           "data\\gsx\\..\\..\\data\\GSX\\bullet_01.png"}) {
+    const Outcome outcome = ReadData(path);
+    EXPECT_TRUE(outcome.read) << path;
+    EXPECT_EQ(outcome.bytes, "picture") << path;
+    EXPECT_EQ(outcome.said, "") << path;
+    EXPECT_EQ(KitDataPathRefusal(path), nullptr) << path;
+  }
+}
+
+TEST_F(KitDataPathRule, PathsLeavingTheFolderAreRefusedWithOneLineThoughTheFileIsThere) {
+  const std::string secret = outside_ + "/secret.txt";
+  std::string backslashed = secret;
+  for (char& c : backslashed) c = c == '/' ? '\\' : c;
+  const std::string cases[] = {
+      secret,                                         // absolute
+      backslashed,                                    // absolute, Windows separators
+      "../" + outsideName_ + "/secret.txt",            // climbs out
+      "data/../../" + outsideName_ + "/secret.txt",    // climbs out past an inner folder
+      "data\\..\\..\\" + outsideName_ + "\\SECRET.TXT",  // the same as a Windows set names it
+      "/" + folder_.substr(1) + "/data/gsx/bullet_01.png",  // absolute, even into the game folder
+  };
+  for (const std::string& path : cases) {
+    KitConfineDataPaths(false);
+    // The kit's own callers may pass these paths: the file reads.
+    EXPECT_TRUE(ReadData(path).read) << path;
+    KitConfineDataPaths(true);
+    const Outcome outcome = ReadData(path);
+    EXPECT_FALSE(outcome.read) << path;
+    EXPECT_EQ(outcome.bytes, "") << path;
+    // One line for each of the two calls, each naming the path.
+    const std::string line = "data file " + path + ": refused: ";
+    const size_t first = outcome.said.find(line);
+    ASSERT_NE(first, std::string::npos) << outcome.said;
+    EXPECT_NE(outcome.said.find(line, first + 1), std::string::npos) << outcome.said;
+    EXPECT_EQ(std::count(outcome.said.begin(), outcome.said.end(), '\n'), 2) << outcome.said;
+    EXPECT_NE(KitDataPathRefusal(path.c_str()), nullptr) << path;
+  }
+  // A drive or a network share is outside too, wherever it would lead.
+  for (const char* path : {"C:\\game\\data\\x.png", "c:data/x.png", "\\\\server\\share\\data\\x.png"})
+    EXPECT_NE(KitDataPathRefusal(path), nullptr) << path;
+}
+
+TEST_F(KitDataPathRule, TheKitsOwnFilesAreNotBound) {
+  KitConfineDataPaths(true);
+  const std::string secret = outside_ + "/secret.txt";
+  KitPlainFile* plain = KitOpenPlainFile(secret.c_str(), 0, 1, 0);
+  ASSERT_NE(plain, nullptr);
+  KitClosePlainFile(plain);
+  std::FILE* file = KitOpenGameFile(secret.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  std::string real;
+  EXPECT_TRUE(KitResolvePath(secret.c_str(), false, &real));
+  // Off, nothing is refused.
+  KitConfineDataPaths(false);
+  EXPECT_EQ(KitDataPathRefusal(secret.c_str()), nullptr);
+}
+
+}  // namespace
