@@ -173,12 +173,11 @@ bool CreateRenderer(KitState& s) {
   if (KitChooseRenderer(force, accelerated) == KitRendererChoice::Gpu) return UseWindowRenderer(s, renderer);
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (UseOwnDrawing(s)) return true;
-  // No window surface: whatever accelerated renderer there is must do.
-  if (accelerated.made) {
-    KitAcceleratedRenderer again;
-    renderer = MakeAcceleratedRenderer(s, &again);
-    if (renderer != nullptr) return UseWindowRenderer(s, renderer);
-  }
+  // No window surface: whatever accelerated renderer there is must do,
+  // even against the setting.
+  KitAcceleratedRenderer again;
+  renderer = MakeAcceleratedRenderer(s, &again);
+  if (renderer != nullptr) return UseWindowRenderer(s, renderer);
   fprintf(stderr, "KitInit: no renderer can show the window\n");
   return false;
 }
