@@ -10,14 +10,18 @@ bool KitIsRunning();
 
 SDL_Renderer* KitRenderer();
 SDL_Window* KitWindow();
-// The window renderer's 1024x768 texture the flip presents.
+// True between KitInit and KitEnd: the 1024x768 back buffer every draw
+// goes to, a texture on the GPU or the kit's own pixels.
+bool KitHasBackBuffer();
+// On the GPU, the window renderer's back-buffer texture the flip presents;
+// nullptr when the kit draws itself.
 SDL_Texture* KitBackBuffer();
 // The target KitRenderer() draws the back buffer through: KitBackBuffer()
-// itself, or nullptr on the software renderer, whose own surface is the
-// back buffer.
+// itself, or nullptr when the kit draws itself, on a software renderer
+// whose own surface is the back buffer.
 SDL_Texture* KitBackBufferTarget();
 class KitSoftBackBuffer;
-// The kit's own back-buffer pixels on the software renderer, else nullptr.
+// The kit's own back-buffer pixels when it draws itself, else nullptr.
 KitSoftBackBuffer* KitSoftBack();
 constexpr int kKitBackBufferWidth = 1024;
 constexpr int kKitBackBufferHeight = 768;

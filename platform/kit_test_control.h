@@ -1,11 +1,11 @@
 // Controls the harness uses to run the kit headless and deterministic.
-// The shipped program never calls these: it reads no command line or
-// environment.
+// The shipped program never calls these.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 struct KitTestInput {
   int padMask = 0;           // KitPadBit mask to report
@@ -24,6 +24,14 @@ struct KitTestConfig {
   bool audioDevice = false;
   // Nor the pad subsystem (its start opens udev): the pads are scripted.
   bool pads = false;
+  // Headless runs have no GPU, so the kit draws itself. Set, this stands
+  // for an accelerated renderer whose OpenGL renderer string it is: SDL's
+  // software renderer plays its part, so that the choice between the GPU
+  // and the kit's own drawing can be run with any name.
+  std::string fakeGlRenderer;
+  // Stands for the renderer setting (the environment variable, which
+  // headless runs never read): "gpu", "software" or empty.
+  std::string rendererSetting;
   // Called at the start of every KitPumpMessages, KitGetPadState and
   // KitCheckKey with the number of flips so far; fills what the frame sees.
   // Held keys also feed KitGetPadState through the kit's key map.

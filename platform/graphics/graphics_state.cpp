@@ -14,7 +14,7 @@ bool KitGraphicsReady() {
 
 int KitGraphicsStart() {
   KitGraphicsModule& gfx = KitGfx();
-  if (KitRenderer() == nullptr || KitBackBuffer() == nullptr) {
+  if (KitRenderer() == nullptr || !KitHasBackBuffer()) {
     std::fprintf(stderr, "graphics start: no renderer or back buffer\n");
     return -1;
   }

@@ -12,13 +12,8 @@ namespace kit_harness {
 
 bool ReadBackBuffer(std::vector<uint32_t>* pixels) {
   SDL_Renderer* renderer = KitRenderer();
-  SDL_Texture* back = KitBackBuffer();
-  if (renderer == nullptr || back == nullptr) return false;
-  int w = 0, h = 0;
-  if (SDL_QueryTexture(back, nullptr, nullptr, &w, &h) != 0) {
-    KitReportSdlError("SDL_QueryTexture (back buffer)");
-    return false;
-  }
+  if (renderer == nullptr || !KitHasBackBuffer()) return false;
+  const int w = kKitBackBufferWidth, h = kKitBackBufferHeight;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, KitBackBufferTarget()) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
@@ -34,8 +29,7 @@ bool ReadBackBuffer(std::vector<uint32_t>* pixels) {
 uint32_t ReadBackBufferPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= 1024 || y >= 768) return 0;
   SDL_Renderer* renderer = KitRenderer();
-  SDL_Texture* back = KitBackBuffer();
-  if (renderer == nullptr || back == nullptr) return 0;
+  if (renderer == nullptr || !KitHasBackBuffer()) return 0;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, KitBackBufferTarget()) != 0) return 0;
   uint32_t pixel = 0;

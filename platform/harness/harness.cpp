@@ -37,6 +37,8 @@ bool StartHeadless(const HarnessOptions& options) {
   config.skipInstanceLock = !options.instanceLock;
   config.audioDevice = options.audioDevice;
   config.pads = options.pads;
+  config.fakeGlRenderer = options.fakeGlRenderer;
+  config.rendererSetting = options.rendererSetting;
   config.input = [script = options.input](int frame, KitTestInput* input) { FillInput(script, frame, input); };
   if (!options.captureFrames.empty()) {
     config.afterFlip = [frames = options.captureFrames, dir = options.captureDir](int frame) {

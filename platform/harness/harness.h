@@ -65,6 +65,10 @@ struct HarnessOptions {
   bool instanceLock = false;  // true: KitInit takes the single-instance lock
   bool audioDevice = false;   // true: the dummy audio device runs its thread
   bool pads = false;          // true: the pad subsystem starts (virtual pads)
+  // A made-up GPU with this OpenGL renderer string, and the renderer
+  // setting (see KitTestConfig): the kit's own drawing when both are empty.
+  std::string fakeGlRenderer;
+  std::string rendererSetting;
   InputScript input;
   // Frames whose back buffer is written as <captureDir>/frame_NNNNN.png after
   // their flip (captureDir must exist).

@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "platform/kit_handles.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_system.h"
 #include "platform/kit_trace.h"
+#include "platform/present/renderer_choice.h"
 #include "platform/system/instance_lock.h"
 #include "platform/system/kit_input_devices.h"
 #include "platform/system/kit_state.h"
@@ -25,7 +29,8 @@ void ChooseDrivers() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     // The window's own surface, not a GL texture behind it: keeps EGL and
-    // the GPU drivers out of headless runs.
+    // the GPU drivers out of headless runs, also where a made-up GPU's
+    // stand-in draws into it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -58,45 +63,76 @@ bool CreateWindow(KitState& s) {
   return true;
 }
 
-bool CreateRenderer(KitState& s) {
+// glGetString's name for the renderer string (GL_RENDERER).
+constexpr unsigned kGlRendererName = 0x1F01;
+
+// The renderer string of the OpenGL context SDL's renderer made current;
+// empty when the renderer is not an OpenGL one or the string cannot be read.
+std::string GlRendererString(const SDL_RendererInfo& info) {
+  const std::string_view name = info.name != nullptr ? info.name : "";
+  if (name != "opengl" && name != "opengles2" && name != "opengles") return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return {};
+  const unsigned char* text = getString(kGlRendererName);
+  return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+// The player's setting; headless runs take the test's stand-in instead.
+KitRendererForce RendererForce(const KitState& s) {
+  const char* value = Headless() ? s.test.rendererSetting.c_str() : std::getenv(kKitRendererVariable);
+  bool known = true;
+  const KitRendererForce force = KitParseRendererForce(value, &known);
+  if (!known) fprintf(stderr, "%s=%s: not gpu or software, choosing by the machine\n", kKitRendererVariable, value);
+  return force;
+}
+
+// SDL's accelerated renderer on the window, or nullptr when there is none.
+// Headless there is none, unless a test has one made up: SDL's software
+// renderer stands in for it, with the test's renderer string.
+SDL_Renderer* MakeAcceleratedRenderer(KitState& s, KitAcceleratedRenderer* found) {
+  SDL_Renderer* renderer = nullptr;
   if (!Headless()) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (DisplayIsAbout60Hz(s.window)) flags |= SDL_RENDERER_PRESENTVSYNC;
-    s.windowRenderer = SDL_CreateRenderer(s.window, -1, flags);
-    if (s.windowRenderer == nullptr) KitReportSdlError("SDL_CreateRenderer (accelerated), trying software");
+    renderer = SDL_CreateRenderer(s.window, -1, flags);
+    if (renderer == nullptr) KitReportSdlError("SDL_CreateRenderer (accelerated), drawing in software");
+  } else if (!s.test.fakeGlRenderer.empty()) {
+    renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) KitReportSdlError("SDL_CreateRenderer (standing in for the GPU)");
   }
-  if (s.windowRenderer == nullptr) {
-    s.windowRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (s.windowRenderer == nullptr) {
-      KitReportSdlError("SDL_CreateRenderer (software)");
-      return false;
-    }
+  if (renderer == nullptr) return nullptr;
+  found->made = true;
+  if (Headless()) {
+    found->glRenderer = s.test.fakeGlRenderer;
+    return renderer;
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(s.windowRenderer, &info) != 0) {
+  if (SDL_GetRendererInfo(renderer, &info) != 0) {
+    KitReportSdlError("SDL_GetRendererInfo");
+  } else {
+    found->glRenderer = GlRendererString(info);
+  }
+  return renderer;
+}
+
+// The GPU: the window's renderer draws everything into the back-buffer
+// texture and scales it into the window at the flip.
+bool UseWindowRenderer(KitState& s, SDL_Renderer* renderer) {
+  s.windowRenderer = renderer;
+  s.renderer = renderer;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) {
     KitReportSdlError("SDL_GetRendererInfo");
     return false;
   }
   s.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  if (SDL_RenderSetLogicalSize(s.windowRenderer, kScreenWidth, kScreenHeight) != 0) {
+  if (SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight) != 0) {
     KitReportSdlError("SDL_RenderSetLogicalSize");
     return false;
   }
-  // Without a GPU the kit draws pictures into pixels of its own, as SDL's
-  // software renderer would but much faster.
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-    s.softBack = KitSoftBackBuffer::Create(kScreenWidth, kScreenHeight);
-    if (s.softBack == nullptr) return false;
-    s.renderer = s.softBack->renderer();
-  } else {
-    s.renderer = s.windowRenderer;
-  }
-  return true;
-}
-
-bool CreateBackBuffer(KitState& s) {
-  const SDL_TextureAccess access = s.softBack != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
-  s.backBuffer = SDL_CreateTexture(s.windowRenderer, SDL_PIXELFORMAT_ARGB8888, access, kScreenWidth, kScreenHeight);
+  s.backBuffer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
+                                   kScreenHeight);
   if (s.backBuffer == nullptr) {
     KitReportSdlError("SDL_CreateTexture (back buffer)");
     return false;
@@ -108,6 +144,46 @@ bool CreateBackBuffer(KitState& s) {
   if (SDL_SetTextureBlendMode(s.backBuffer, SDL_BLENDMODE_NONE) != 0) {
     KitReportSdlError("SDL_SetTextureBlendMode (back buffer)");
   }
+  return true;
+}
+
+// The kit's own drawing, into pixels of its own, shown through the
+// window's surface: on a machine whose only OpenGL runs on the CPU, this is
+// many times faster than going through it. False, with nothing left made,
+// when the window has no surface SDL can give without OpenGL.
+bool UseOwnDrawing(KitState& s) {
+  // The window's surface as the video driver's own memory, never a GL
+  // texture behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  s.softBack = KitSoftBackBuffer::Create(kScreenWidth, kScreenHeight);
+  if (s.softBack != nullptr) s.presenter = KitWindowSurfacePresenter::Create(s.window, s.softBack->canvas());
+  if (s.presenter == nullptr) {
+    s.softBack.reset();
+    return false;
+  }
+  s.renderer = s.softBack->renderer();
+  s.vsync = false;  // the frame limiter paces alone
+  return true;
+}
+
+bool CreateRenderer(KitState& s) {
+  const KitRendererForce force = RendererForce(s);
+  KitAcceleratedRenderer accelerated;
+  SDL_Renderer* renderer = force == KitRendererForce::Software ? nullptr : MakeAcceleratedRenderer(s, &accelerated);
+  if (KitChooseRenderer(force, accelerated) == KitRendererChoice::Gpu) return UseWindowRenderer(s, renderer);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (UseOwnDrawing(s)) return true;
+  // No window surface: whatever accelerated renderer there is must do,
+  // even against the setting.
+  KitAcceleratedRenderer again;
+  renderer = MakeAcceleratedRenderer(s, &again);
+  if (renderer != nullptr) return UseWindowRenderer(s, renderer);
+  fprintf(stderr, "KitInit: no renderer can show the window\n");
+  return false;
+}
+
+// The back buffer as the draw target, black.
+bool ClearBackBuffer(KitState& s) {
   if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
     return false;
@@ -122,6 +198,7 @@ bool CreateBackBuffer(KitState& s) {
 void TearDown(KitState& s) {
   KitCloseAllPads();
   if (s.backBuffer != nullptr) SDL_DestroyTexture(s.backBuffer);
+  s.presenter.reset();
   s.softBack.reset();
   if (s.windowRenderer != nullptr) SDL_DestroyRenderer(s.windowRenderer);
   if (s.window != nullptr) SDL_DestroyWindow(s.window);
@@ -162,7 +239,7 @@ int StartUp(KitState& s) {
     return -1;
   }
   s.sdlUp = true;
-  if (!CreateWindow(s) || !CreateRenderer(s) || !CreateBackBuffer(s)) return -1;
+  if (!CreateWindow(s) || !CreateRenderer(s) || !ClearBackBuffer(s)) return -1;
   s.activity = WindowActivity{};
   s.running = true;  // the modules' start may already use the kit
   size_t started = 0;

@@ -38,21 +38,14 @@ int KitSetDrawTarget(KitScreen target) {
 
 namespace {
 
-// On the software renderer the window renderer's copy of the back buffer
-// is filled from the kit's pixels.
-bool UploadSoftBackBuffer(KitState& s) {
-  s.softBack->Settle();
-  const KitSoftCanvas& canvas = s.softBack->canvas();
-  if (SDL_UpdateTexture(s.backBuffer, nullptr, canvas.pixels, canvas.pitch * 4) != 0) {
-    KitReportSdlError("SDL_UpdateTexture (back buffer)");
-    return false;
-  }
-  return true;
-}
-
 int Present(KitState& s) {
+  // The kit's own pixels go to the window's surface in one copy; SDL's
+  // queued draws land in them first.
+  if (s.presenter != nullptr) {
+    s.softBack->Settle();
+    return s.presenter->Present() ? 0 : -1;
+  }
   int result = 0;
-  if (s.softBack != nullptr && !UploadSoftBackBuffer(s)) result = -1;
   if (SDL_SetRenderTarget(s.windowRenderer, nullptr) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (window)");
     return -1;

@@ -16,6 +16,7 @@
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
 #include "platform/graphics/soft/soft_back_buffer.h"
+#include "platform/present/window_surface_present.h"
 #include "platform/system/frame_limiter.h"
 #include "platform/system/window_activity.h"
 
@@ -30,16 +31,19 @@ struct KitState {
   bool running = false;
   bool sdlUp = false;
   SDL_Window* window = nullptr;
-  // The window's renderer, which shows the back buffer at the flip.
+  // On the GPU: the window's renderer, which draws into the back-buffer
+  // texture and shows it at the flip. Null when the kit draws itself.
   SDL_Renderer* windowRenderer = nullptr;
   // What every draw goes through: the window's renderer, drawing into the
-  // back-buffer texture; on SDL's software renderer, the one over the
-  // kit's own back-buffer pixels (`softBack`).
+  // back-buffer texture; or, when the kit draws itself, SDL's software
+  // renderer over the kit's own back-buffer pixels (`softBack`).
   SDL_Renderer* renderer = nullptr;
-  // The window renderer's copy of the back buffer: the draw target itself,
-  // or on the software renderer a streaming texture the flip fills.
+  // On the GPU: the back-buffer texture, the draws' target.
   SDL_Texture* backBuffer = nullptr;
+  // When the kit draws itself: its back-buffer pixels, and what shows them
+  // through the window's surface.
   std::unique_ptr<KitSoftBackBuffer> softBack;
+  std::unique_ptr<KitWindowSurfacePresenter> presenter;
   bool vsync = false;
   int instanceLockFd = -1;
   WindowActivity activity;

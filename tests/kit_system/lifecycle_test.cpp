@@ -17,11 +17,12 @@ TEST(KitLifecycle, CallsAfterKitEndAreHarmless) {
     kit_harness::HeadlessKit kit;
     ASSERT_TRUE(kit.ok());
     EXPECT_TRUE(KitIsRunning());
-    EXPECT_NE(KitBackBuffer(), nullptr);
+    EXPECT_TRUE(KitHasBackBuffer());
   }
   EXPECT_FALSE(KitIsRunning());
   EXPECT_EQ(KitRenderer(), nullptr);
   EXPECT_EQ(KitWindow(), nullptr);
+  EXPECT_FALSE(KitHasBackBuffer());
   EXPECT_EQ(KitBackBuffer(), nullptr);
   EXPECT_EQ(KitEnd(), 0);  // a second end does nothing
   EXPECT_EQ(KitFlipScreen(), -1);
