@@ -85,6 +85,12 @@ constexpr size_t kKitModelMaxTriangles = 1000000;
 // needs about eight; the importer's parser recurses once per level and dies
 // past some tens of thousands).
 constexpr int kKitModelMaxJsonDepth = 128;
+// glTF: JSON values in all, each member and array element one (a scene of
+// the most nodes below, each with its name, mesh, children and transform,
+// holds about two million; the checker keeps 32 bytes for each, the
+// importer's parser several times that). A root that is not an object is
+// refused at its first byte.
+constexpr size_t kKitModelMaxJsonValues = size_t(4) << 20;
 // glTF: nodes in a chain, each the child of the one before (a deep skeleton
 // has some tens; the importer recurses for each and dies past a few
 // thousand on an 8 MiB stack).
