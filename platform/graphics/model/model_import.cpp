@@ -260,7 +260,8 @@ void ResolveTextureNames(const aiScene& scene, const std::string& path, const Mo
     if (found != folders.end()) texture = ObjTextureName(path, found->second, texture, files);
   }
   if (checks.related != nullptr)
-    for (const std::string& missing : io.missing()) out->notes.push_back(ObjMissingLibraryNote(missing));
+    for (const std::string& missing : ObjMissingLibraries(path, io.missing()))
+      out->notes.push_back(ObjMissingLibraryNote(missing));
 }
 
 }  // namespace

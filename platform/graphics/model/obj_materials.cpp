@@ -1,5 +1,7 @@
 #include "platform/graphics/model/obj_materials.h"
 
+#include <algorithm>
+
 #include "platform/graphics/model/mtl_check.h"
 
 std::string ObjMaterialLibraryRefusal(const std::string& path, const std::string& bytes) {
@@ -32,4 +34,14 @@ std::string ObjTextureName(const std::string& modelPath, const std::string& libr
 
 std::string ObjMissingLibraryNote(const std::string& library) {
   return "material library " + library + " not found; its materials are drawn in the default grey";
+}
+
+std::vector<std::string> ObjMissingLibraries(const std::string& modelPath, const std::vector<std::string>& asked) {
+  std::vector<std::string> missing;
+  for (const std::string& path : asked)
+    if (std::find(missing.begin(), missing.end(), path) == missing.end()) missing.push_back(path);
+  const size_t dot = modelPath.rfind('.');
+  const std::string fallback = dot == std::string::npos ? "" : modelPath.substr(0, dot + 1) + "mtl";
+  if (missing.size() > 1) missing.erase(std::remove(missing.begin(), missing.end(), fallback), missing.end());
+  return missing;
 }

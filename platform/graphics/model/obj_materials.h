@@ -27,5 +27,11 @@ std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPa
 std::string ObjTextureName(const std::string& modelPath, const std::string& libraryFolder,
                            const std::string& texture, ModelFileSet* files);
 
+// The material libraries the model names that are not there, once each,
+// from the paths the importer asked for in vain: it asks more than once,
+// and for a library named after the model when the one named is missing,
+// which is said only when the model names it.
+std::vector<std::string> ObjMissingLibraries(const std::string& modelPath, const std::vector<std::string>& asked);
+
 // The note for a material library that is not there.
 std::string ObjMissingLibraryNote(const std::string& library);
