@@ -60,6 +60,7 @@ TEST_F(ObjMaterialsTest, AMaterialLibraryTheCheckCannotReadWholeIsRefusedWithIts
       {"Kd 1 0 0\nmap_Kd a.png\n", "line 1: a statement before the first newmtl"},
       {"# made by hand\n\nd 1\n", "line 3: a statement before the first newmtl"},
       {"newmtl\n", "line 1: a newmtl without a name"},
+      {"map_Kd\n", "line 1: a statement before the first newmtl"},
       {"newmtl m\nKd 1 1 1\nmap_Kd\n", "line 3: a texture statement without a file name"},
       {"newmtl m\nmap_Kd -s 1 1 1\n", "line 2: a texture statement without a file name"},
       {"newmtl m\nmap_Kd -bm\n", "line 2: a texture option -bm without its values"},
@@ -150,7 +151,7 @@ TEST_F(ObjMaterialsTest, NoStreamOutlivesTheImporterEvenOneTheLibraryNeverCloses
       return ModelReadResult::Ok;
     }
   };
-  for (const char* mtl : {"d 1\n", "newmtl\n", "newmtl m\nmap_Kd\n"}) {
+  for (const char* mtl : {"d 1\n", "newmtl\n", "map_Kd\n"}) {
     SCOPED_TRACE(mtl);
     MemoryReader reader;
     reader.files["m/tri.obj"] = std::string("mtllib tri.mtl\n") + kTexturedTriangle;
