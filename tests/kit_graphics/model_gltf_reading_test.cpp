@@ -58,7 +58,8 @@ struct GltfParts {
 };
 
 std::string Gltf(const GltfParts& p) {
-  return "{" + p.top + "\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0}],"
+  return "{" + p.top +
+         "\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0}],"
          "\"meshes\":[{\"primitives\":[{" + p.primitive + "}]}],\"accessors\":" + p.accessors +
          ",\"bufferViews\":" + p.views + ",\"buffers\":" + p.buffers + p.rest + "}";
 }

@@ -138,7 +138,8 @@ class GltfJudge {
   // only used that changes the picture is noted once.
   std::string JudgeExtensions() {
     for (const std::string& name : Names("extensionsRequired"))
-      if (!GltfExtensionHonoured(name)) return "it requires the glTF extension " + name + ", which the kit does not read";
+      if (!GltfExtensionHonoured(name))
+        return "it requires the glTF extension " + name + ", which the kit does not read";
     if (notes_ == nullptr) return "";
     for (const std::string& name : Names("extensionsUsed"))
       for (const auto& e : kGltfExtensionsDrawnWithout)
@@ -307,7 +308,8 @@ class GltfJudge {
     std::vector<std::pair<std::string, const GltfJsonValue*>> named;
     const GltfJsonValue* attributes = doc_.Member(primitive, "attributes");
     if (attributes != nullptr)
-      for (const GltfJsonValue* attribute : doc_.Members(*attributes)) named.push_back({doc_.Key(*attribute), attribute});
+      for (const GltfJsonValue* attribute : doc_.Members(*attributes))
+        named.push_back({doc_.Key(*attribute), attribute});
     const GltfJsonValue* indices = doc_.Member(primitive, "indices");
     if (indices != nullptr) named.push_back({"indices", indices});
     for (const auto& [name, reference] : named) {

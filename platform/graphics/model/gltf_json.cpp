@@ -268,7 +268,8 @@ std::vector<const GltfJsonValue*> GltfJsonDocument::Members(const GltfJsonValue&
   if (object.kind != GltfJsonKind::Object) return members;
   members.reserve(object.childCount);
   uint32_t child = object.firstChild;
-  for (uint32_t i = 0; i < object.childCount; ++i, child = values_[child].nextSibling) members.push_back(&values_[child]);
+  for (uint32_t i = 0; i < object.childCount; ++i, child = values_[child].nextSibling)
+    members.push_back(&values_[child]);
   return members;
 }
 

@@ -101,7 +101,8 @@ std::string TextureRefusal(const MtlLine& line) {
         known = true;
       }
     if (!known) return "a texture option " + std::string(line.words[i]) + " the kit does not know";
-    if (i + values >= line.words.size()) return "a texture option " + std::string(line.words[i]) + " without its values";
+    if (i + values >= line.words.size())
+      return "a texture option " + std::string(line.words[i]) + " without its values";
     i += values + 1;
   }
   return i < line.words.size() ? "" : "a texture statement without a file name";
