@@ -70,7 +70,13 @@ int KitGetMovieState(KitHandle movie);  // 1 playing, 0 stopped
 // material without one, or whose texture fails (said once on stderr),
 // draws in its diffuse colour. -1, with one message naming the file and
 // the reason, for a missing, empty, damaged or oversized file (past the
-// bounds below). KitDeleteHandle frees a model and its textures.
+// bounds below), a file of no triangles, a glTF that requires an extension
+// the kit does not read or holds vertex attributes as integers (quantized),
+// or an OBJ whose material library cannot be read whole; what a model uses
+// that the kit draws without (a glTF extension, a missing material
+// library) is said once and the model loads. glTF URIs are percent-decoded;
+// an OBJ's texture is looked for beside the material library naming it,
+// then beside the model. KitDeleteHandle frees a model and its textures.
 KitHandle KitLoadModel(const char* path);
 // What a model may ask for. A file past one of these is refused before the
 // importer reads it (a texture past the texture bounds is refused before it
@@ -85,6 +91,12 @@ constexpr size_t kKitModelMaxTriangles = 1000000;
 // needs about eight; the importer's parser recurses once per level and dies
 // past some tens of thousands).
 constexpr int kKitModelMaxJsonDepth = 128;
+// glTF: JSON values in all, each member and array element one (a scene of
+// the most nodes below, at some twenty values a node for its name, mesh,
+// children and transform, holds about two million; the check keeps 32
+// bytes for each). A root that is not an object is refused at its first
+// byte.
+constexpr size_t kKitModelMaxJsonValues = size_t(4) << 20;
 // glTF: nodes in a chain, each the child of the one before (a deep skeleton
 // has some tens; the importer recurses for each and dies past a few
 // thousand on an 8 MiB stack).

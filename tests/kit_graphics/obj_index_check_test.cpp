@@ -14,7 +14,7 @@ const std::string kThreeVertices = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
 
 TEST(ObjIndexCheck, RefusesWhatTheImporterLeaksOnOrCannotReadWhole) {
   for (const ObjCheckCase& c : ObjCheckCases()) {
-    const std::string reason = ObjFileRefusal(c.file, kModelMaxTriangles);
+    const std::string reason = ObjFileRefusal(c.file, kKitModelMaxTriangles);
     EXPECT_EQ(!reason.empty(), c.refused) << c.name << ": " << reason;
   }
 }
@@ -32,7 +32,7 @@ TEST(ObjIndexCheck, NamesTheLineAndTheReason) {
       {kThreeVertices + "f 1 2 3\v\n", "line 4: a face, line or point statement the importer would read past its end"},
       {"v 0 0 \\\n\\\n", "line 1: a vertex line the importer would read past its end"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ObjFileRefusal(c.file, kModelMaxTriangles), c.reason) << c.file;
+  for (const auto& c : cases) EXPECT_EQ(ObjFileRefusal(c.file, kKitModelMaxTriangles), c.reason) << c.file;
 }
 
 // A polygon of n corners makes n - 2 triangles; points and lines make none.
@@ -54,10 +54,10 @@ TEST(ObjIndexCheck, CountsTheTrianglesTheFacesMake) {
     EXPECT_EQ(!reason.empty(), c.refused) << c.faces << " within " << c.limit << ": " << reason;
   }
   std::string faces(kThreeVertices);
-  for (size_t i = 0; i <= kModelMaxTriangles; ++i) faces += "f 1 2 3\n";
-  EXPECT_EQ(ObjFileRefusal(faces, kModelMaxTriangles), "the faces make 1000001 triangles, over the 1000000 allowed");
+  for (size_t i = 0; i <= kKitModelMaxTriangles; ++i) faces += "f 1 2 3\n";
+  EXPECT_EQ(ObjFileRefusal(faces, kKitModelMaxTriangles), "the faces make 1000001 triangles, over the 1000000 allowed");
   faces.resize(faces.size() - 8);
-  EXPECT_EQ(ObjFileRefusal(faces, kModelMaxTriangles), "");
+  EXPECT_EQ(ObjFileRefusal(faces, kKitModelMaxTriangles), "");
 }
 
 TEST(ObjIndexCheck, GoesToFilesTheImporterReadsAsObj) {

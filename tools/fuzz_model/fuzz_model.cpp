@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (error.empty() || !mesh.vertices.empty() || !mesh.triangles.empty()) abort();
     return 0;
   }
-  if (mesh.triangles.empty() || mesh.triangles.size() > kModelMaxTriangles) abort();
+  if (mesh.triangles.empty() || mesh.triangles.size() > kKitModelMaxTriangles) abort();
   for (const ModelTriangle& t : mesh.triangles) {
     if (t.material >= mesh.materials.size()) abort();
     for (uint32_t index : t.index)

@@ -31,17 +31,74 @@ bool PathEndsWith(std::string_view path, std::string_view suffix) {
   return true;
 }
 
+// The extensions the kit honours: the ones the importer library (5.2.5)
+// reads into what the kit draws, or whose absence the kit's drawing (base
+// colour and texture, unlit) does not show. Draco-compressed meshes read
+// right; quantized accessors (KHR_mesh_quantization) do not: the library
+// copies their shorts and bytes into floats unconverted.
+constexpr const char* kGltfExtensionsHonoured[] = {
+    "KHR_draco_mesh_compression",   "KHR_materials_pbrSpecularGlossiness", "KHR_materials_unlit",
+    "KHR_lights_punctual",          "KHR_materials_clearcoat",            "KHR_materials_sheen",
+    "KHR_materials_transmission",   "KHR_materials_volume",               "KHR_materials_ior",
+    "KHR_materials_emissive_strength",
+};
+
+// Extensions that change the picture, not honoured, and what a file that
+// only uses them (and still loads) draws instead.
+constexpr struct {
+  const char* name;
+  const char* drawn;
+} kGltfExtensionsDrawnWithout[] = {
+    {"KHR_texture_transform", "its textures are drawn untransformed"},
+    {"EXT_mesh_gpu_instancing", "each instanced mesh is drawn once, untransformed by its instances"},
+    {"EXT_texture_webp", "the fallback pictures are drawn, or none"},
+    {"EXT_meshopt_compression", "the uncompressed fallback buffers are read"},
+    {"KHR_texture_basisu", "the fallback pictures are drawn, or none"},
+};
+
+bool GltfExtensionHonoured(const std::string& name) {
+  for (const char* honoured : kGltfExtensionsHonoured)
+    if (name == honoured) return true;
+  return false;
+}
+
+// The attributes the importer copies into floats, whatever the accessor
+// holds.
+bool GltfAttributeReadAsFloats(const std::string& name) {
+  return name == "POSITION" || name == "NORMAL" || name == "TANGENT" || name.compare(0, 9, "TEXCOORD_") == 0;
+}
+
+const char* GltfComponentName(uint64_t type) {
+  switch (type) {
+    case 5120:
+      return "signed bytes";
+    case 5121:
+      return "unsigned bytes";
+    case 5122:
+      return "signed shorts";
+    case 5123:
+      return "unsigned shorts";
+    case 5125:
+      return "unsigned ints";
+    default:
+      return "values of an unknown type";
+  }
+}
+
 // The reads of one document, by the rules the importer reads it with.
 class GltfJudge {
  public:
-  GltfJudge(const GltfJsonDocument& doc, std::optional<uint64_t> bodyLength, const GltfFileSize& fileSize)
-      : doc_(doc), body_(bodyLength), fileSize_(fileSize) {}
+  GltfJudge(const GltfJsonDocument& doc, std::optional<uint64_t> bodyLength, const GltfFileSize& fileSize,
+            std::vector<std::string>* notes)
+      : doc_(doc), body_(bodyLength), fileSize_(fileSize), notes_(notes) {}
 
-  // The counts first: they need no buffer file read.
+  // The extensions and counts first: they need no buffer file read.
   std::string Judge() {
+    std::string reason = JudgeExtensions();
+    if (!reason.empty()) return reason;
     for (const GltfJsonValue* a : Section("accessors"))
       counts_.push_back(Unsigned(*a, "count", UINT32_MAX).value_or(0));
-    std::string reason = JudgeMeshes();
+    reason = JudgeMeshes();
     if (reason.empty()) reason = JudgeNodes();
     if (reason.empty()) reason = JudgeBuffers();
     if (reason.empty()) reason = JudgeBufferViews();
@@ -68,6 +125,26 @@ class GltfJudge {
   const std::string* String(const GltfJsonValue& object, const char* name) const {
     const GltfJsonValue* v = doc_.Member(object, name);
     return v != nullptr && v->kind == GltfJsonKind::String ? &doc_.Text(*v) : nullptr;
+  }
+
+  std::vector<std::string> Names(const char* section) const {
+    std::vector<std::string> names;
+    for (const GltfJsonValue* v : Section(section))
+      if (v->kind == GltfJsonKind::String) names.push_back(doc_.Text(*v));
+    return names;
+  }
+
+  // A required extension the kit does not honour refuses the file; one
+  // only used that changes the picture is noted once.
+  std::string JudgeExtensions() {
+    for (const std::string& name : Names("extensionsRequired"))
+      if (!GltfExtensionHonoured(name))
+        return "it requires the glTF extension " + name + ", which the kit does not read";
+    if (notes_ == nullptr) return "";
+    for (const std::string& name : Names("extensionsUsed"))
+      for (const auto& e : kGltfExtensionsDrawnWithout)
+        if (name == e.name) notes_->push_back("the glTF extension " + name + " is not read: " + e.drawn);
+    return "";
   }
 
   // The length the importer gives each buffer; absent for one it refuses.
@@ -114,6 +191,11 @@ class GltfJudge {
     for (size_t i = 0; i < views.size(); ++i) {
       views_.push_back({});
       const Number buffer = Index(*views[i], "buffer", buffers_.size());
+      const GltfJsonValue* extensions = doc_.Member(*views[i], "extensions");
+      if (buffer && !buffers_[*buffer] && extensions != nullptr &&
+          doc_.Member(*extensions, "EXT_meshopt_compression") != nullptr)
+        return "bufferView " + std::to_string(i) +
+               " is compressed with the glTF extension EXT_meshopt_compression, which the kit does not read";
       if (!buffer || !buffers_[*buffer]) continue;
       const uint64_t length = *buffers_[*buffer];
       const uint64_t offset = Unsigned(*views[i], "byteOffset").value_or(0);
@@ -213,6 +295,39 @@ class GltfJudge {
     return "";
   }
 
+  // The accessors a primitive names, as the importer reads them: an
+  // attribute it would read as floats from integers (the quantized forms
+  // the optimisers write, and normalized texture coordinates) comes out as
+  // garbage, and one with neither a bufferView nor sparse values (which
+  // glTF reads as zeros) it cannot read at all.
+  std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
+    // Draco decodes to floats whatever the accessors state.
+    const GltfJsonValue* extensions = doc_.Member(primitive, "extensions");
+    if (extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr) return "";
+    const auto accessors = Section("accessors");
+    std::vector<std::pair<std::string, const GltfJsonValue*>> named;
+    const GltfJsonValue* attributes = doc_.Member(primitive, "attributes");
+    if (attributes != nullptr)
+      for (const GltfJsonValue* attribute : doc_.Members(*attributes))
+        named.push_back({doc_.Key(*attribute), attribute});
+    const GltfJsonValue* indices = doc_.Member(primitive, "indices");
+    if (indices != nullptr) named.push_back({"indices", indices});
+    for (const auto& [name, reference] : named) {
+      if (!reference->isUnsigned || reference->unsignedValue >= accessors.size()) continue;
+      const uint64_t index = reference->unsignedValue;
+      const GltfJsonValue& accessor = *accessors[index];
+      const std::string what =
+          "accessor " + std::to_string(index) + " (" + name + " of mesh " + std::to_string(mesh) + ")";
+      if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
+        return what + " has neither a bufferView nor sparse values, which the importer cannot read";
+      const Number type = Unsigned(accessor, "componentType");
+      if (GltfAttributeReadAsFloats(name) && type && *type != 5126)
+        return what + " holds " + GltfComponentName(*type) +
+               " (KHR_mesh_quantization), which the importer would read as floats";
+    }
+    return "";
+  }
+
   // Triangles of each mesh, from its primitives' counts and modes.
   std::string JudgeMeshes() {
     const auto meshes = Section("meshes");
@@ -221,6 +336,8 @@ class GltfJudge {
       uint64_t triangles = 0;
       const GltfJsonValue* primitives = doc_.Member(*mesh, "primitives");
       for (const GltfJsonValue* p : primitives != nullptr ? doc_.Elements(*primitives) : decltype(meshes)()) {
+        std::string misread = JudgePrimitive(*p, meshTriangles_.size());
+        if (!misread.empty()) return misread;
         Number accessor = Index(*p, "indices", counts_.size());
         if (!accessor) {
           const GltfJsonValue* attributes = doc_.Member(*p, "attributes");
@@ -324,6 +441,7 @@ class GltfJudge {
   const GltfJsonDocument& doc_;
   std::optional<uint64_t> body_;
   const GltfFileSize& fileSize_;
+  std::vector<std::string>* notes_;
   std::vector<Number> buffers_;
   std::vector<View> views_;
   std::vector<uint64_t> counts_;
@@ -332,7 +450,8 @@ class GltfJudge {
 
 }  // namespace gltf_check
 
-std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileSize& fileSize) {
+std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileSize& fileSize,
+                            std::vector<std::string>* notes) {
   std::string_view json = bytes;
   std::optional<uint64_t> body;
   if (binary) {
@@ -358,16 +477,19 @@ std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileS
     }
   }
   GltfJsonDocument doc;
-  switch (doc.Parse(json, kKitModelMaxJsonDepth)) {
+  switch (doc.Parse(json, kKitModelMaxJsonDepth, kKitModelMaxJsonValues)) {
+    case GltfJsonResult::NotAnObject:
+      return "its JSON is not an object";
     case GltfJsonResult::TooDeep:
       return "its JSON nests deeper than " + std::to_string(kKitModelMaxJsonDepth) + " levels";
+    case GltfJsonResult::TooMany:
+      return "its JSON holds more than " + std::to_string(kKitModelMaxJsonValues) + " values";
     case GltfJsonResult::Malformed:
       return "";  // the importer's parser refuses it too
     case GltfJsonResult::Ok:
       break;
   }
-  if (doc.root().kind != GltfJsonKind::Object) return "";
-  return gltf_check::GltfJudge(doc, body, fileSize).Judge();
+  return gltf_check::GltfJudge(doc, body, fileSize, notes).Judge();
 }
 
 bool ModelFileIsBinaryGltf(std::string_view path) { return gltf_check::PathEndsWith(path, ".glb"); }

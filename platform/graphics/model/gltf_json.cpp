@@ -160,6 +160,10 @@ bool GltfJsonDocument::ParseNumber(Cursor* c, GltfJsonValue* value) {
 // Recurses once per level of nesting, at most maxDepth_ + 1 deep.
 bool GltfJsonDocument::ParseValue(Cursor* c, int depth, uint32_t* index) {
   c->SkipBlanks();
+  if (values_.size() >= maxValues_) {
+    tooMany_ = true;
+    return false;
+  }
   *index = uint32_t(values_.size());
   values_.emplace_back();
   GltfJsonValue value;
@@ -225,16 +229,24 @@ bool GltfJsonDocument::ParseValue(Cursor* c, int depth, uint32_t* index) {
   return true;
 }
 
-GltfJsonResult GltfJsonDocument::Parse(std::string_view text, int maxDepth) {
+GltfJsonResult GltfJsonDocument::Parse(std::string_view text, int maxDepth, size_t maxValues) {
   values_.clear();
   strings_.clear();
   tooDeep_ = false;
+  tooMany_ = false;
   maxDepth_ = maxDepth;
+  maxValues_ = maxValues;
   const size_t nul = text.find('\0');
   Cursor c{nul == std::string_view::npos ? text : text.substr(0, nul)};
+  c.SkipBlanks();
+  if (c.Peek() != '{') {
+    values_.assign(1, GltfJsonValue{});
+    return GltfJsonResult::NotAnObject;
+  }
   uint32_t root = 0;
   const bool parsed = ParseValue(&c, 0, &root);
   if (tooDeep_) return GltfJsonResult::TooDeep;
+  if (tooMany_) return GltfJsonResult::TooMany;
   c.SkipBlanks();
   if (!parsed || c.at != c.text.size()) {
     values_.assign(1, GltfJsonValue{});
@@ -249,6 +261,16 @@ const GltfJsonValue* GltfJsonDocument::Member(const GltfJsonValue& object, std::
   for (uint32_t i = 0; i < object.childCount; ++i, child = values_[child].nextSibling)
     if (strings_[values_[child].key] == name) return &values_[child];
   return nullptr;
+}
+
+std::vector<const GltfJsonValue*> GltfJsonDocument::Members(const GltfJsonValue& object) const {
+  std::vector<const GltfJsonValue*> members;
+  if (object.kind != GltfJsonKind::Object) return members;
+  members.reserve(object.childCount);
+  uint32_t child = object.firstChild;
+  for (uint32_t i = 0; i < object.childCount; ++i, child = values_[child].nextSibling)
+    members.push_back(&values_[child]);
+  return members;
 }
 
 std::vector<const GltfJsonValue*> GltfJsonDocument::Elements(const GltfJsonValue& array) const {

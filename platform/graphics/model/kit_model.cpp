@@ -9,13 +9,14 @@
 
 std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   KitStreamModelReader reader;
-  ModelFileSet files(&reader, kModelMaxInputBytes);
+  ModelFileSet files(&reader, kKitModelMaxInputBytes);
   ModelMesh mesh;
   std::string error;
   if (!ImportModel(path, &files, &mesh, &error)) {
     std::fprintf(stderr, "model %s: %s\n", KitDataFileLabel(path.c_str()).c_str(), error.c_str());
     return nullptr;
   }
+  for (const std::string& note : mesh.notes) std::fprintf(stderr, "model %s: %s\n", path.c_str(), note.c_str());
   ModelTextures textures = LoadModelTextures(path, mesh, &files);
   return std::unique_ptr<KitModel>(new KitModel(std::move(mesh), std::move(textures)));
 }

@@ -49,7 +49,30 @@ std::string LastComponentOf(const std::string& name) {
   return name.substr(start, end - start);
 }
 
+int ModelUriHexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 }  // namespace
+
+std::string ModelUriDecoded(const std::string& uri) {
+  std::string name;
+  name.reserve(uri.size());
+  for (size_t i = 0; i < uri.size(); ++i) {
+    const int high = uri[i] == '%' && i + 2 < uri.size() ? ModelUriHexDigit(uri[i + 1]) : -1;
+    const int low = high >= 0 ? ModelUriHexDigit(uri[i + 2]) : -1;
+    if (low < 0 || (high == 0 && low == 0)) {
+      name.push_back(uri[i]);
+      continue;
+    }
+    name.push_back(char(high << 4 | low));
+    i += 2;
+  }
+  return name;
+}
 
 std::string ModelFolderOf(const std::string& modelPath) {
   size_t end = modelPath.size();

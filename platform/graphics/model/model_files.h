@@ -48,6 +48,12 @@ class ModelFileSet {
 // The folder part of a model path ("" for a bare name), either separator.
 std::string ModelFolderOf(const std::string& modelPath);
 
+// A glTF URI reference as the file name it stands for: each %XX of two hex
+// digits decoded to its byte (exporters write a space as %20), except %00,
+// which no file name holds and stays as written. Decoded before
+// ModelRelatedPath, so an encoded "..%2F" is held inside the folder too.
+std::string ModelUriDecoded(const std::string& uri);
+
 // The path of a file a model names, kept inside the model's folder: the
 // name is taken relative to that folder with either separator; "." and
 // ".." fold, and a name that is absolute (a leading separator or a drive

@@ -2,13 +2,13 @@
 
 #include <assimp/BaseImporter.h>
 #include <assimp/Importer.hpp>
-#include <assimp/config.h>
 #include <assimp/importerdesc.h>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "platform/graphics/model/gltf_check.h"
 #include "platform/graphics/model/model_io_bridge.h"
 #include "platform/graphics/model/obj_index_check.h"
+#include "platform/graphics/model/obj_materials.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ void KeepOnlyModelImporters(Assimp::Importer& importer) {
   }
 }
 
-// Triangles only (points and lines are dropped), one flat list with the
+// Triangles only (points and lines are sorted into meshes of their own,
+// which the flattening skips; left in, so that a file of nothing else is
+// refused as holding no triangles rather than by the library's "No meshes
+// remaining"), one flat list with the
 // node transforms applied, normals where the file has none, the kit's
 // left-handed axes and top-left texture coordinates, and every index
 // checked by the library as well as below.
@@ -129,8 +133,8 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
     *error = "the model holds no triangles";
     return false;
   }
-  if (triangles > kModelMaxTriangles) {
-    *error = std::to_string(triangles) + " triangles, over the " + std::to_string(kModelMaxTriangles) + " allowed";
+  if (triangles > kKitModelMaxTriangles) {
+    *error = std::to_string(triangles) + " triangles, over the " + std::to_string(kKitModelMaxTriangles) + " allowed";
     return false;
   }
   out->triangles.reserve(triangles);
@@ -181,40 +185,83 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
 
 // The files the importer library must not see (see obj_index_check.h).
 std::string RefuseLeakingObj(const std::string& path, const std::string& bytes) {
-  return ModelFileReadAsObj(path, bytes) ? ObjFileRefusal(bytes, kModelMaxTriangles) : std::string();
+  return ModelFileReadAsObj(path, bytes) ? ObjFileRefusal(bytes, kKitModelMaxTriangles) : std::string();
 }
 
 // A file the importer may read as glTF, judged with the buffer files it
 // names (read into the set, where the importer finds them again).
-bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::string* error) {
+bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::vector<std::string>* notes,
+                           std::string* error) {
   ModelReadResult result = ModelReadResult::Failed;
   const std::shared_ptr<const std::string> bytes = files->Read(path, &result);
   if (bytes == nullptr || !ModelFileMayBeGltf(path, *bytes)) return true;  // the importer says why
   const std::string folder = ModelFolderOf(path);
   const auto sizeOf = [&](const std::string& uri) -> std::optional<size_t> {
     ModelReadResult read = ModelReadResult::Failed;
-    const std::shared_ptr<const std::string> buffer = files->Read(ModelRelatedPath(folder, uri), &read);
+    const std::shared_ptr<const std::string> buffer =
+        files->Read(ModelRelatedPath(folder, ModelUriDecoded(uri)), &read);
     return buffer != nullptr ? std::optional<size_t>(buffer->size()) : std::nullopt;
   };
-  *error = FindGltfRefusal(*bytes, ModelFileIsBinaryGltf(path), sizeOf);
+  *error = FindGltfRefusal(*bytes, ModelFileIsBinaryGltf(path), sizeOf, notes);
   return error->empty();
 }
 
 // The library's scene of the file (owned by the importer), or null with the
 // reason in *error.
+// A file the check refused is a refusal even when the library goes on
+// without it (as it does without a material library). *io is the
+// importer's file system, which the importer owns.
 const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, ModelFileSet* fileSet,
-                         ModelIOSystem::FileCheck check, std::string* error) {
+                         ModelIOSystem::Checks checks, std::string* error, const ModelIOSystem** io = nullptr) {
   KeepOnlyModelImporters(importer);
   // The importer owns its file system and deletes it.
-  auto* files = new ModelIOSystem(fileSet, path, check);
+  auto* files = new ModelIOSystem(fileSet, path, checks);
   importer.SetIOHandler(files);
-  importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
+  if (io != nullptr) *io = files;
   const aiScene* scene = importer.ReadFile(path, kImportSteps);
-  if (scene == nullptr) {
+  if (scene == nullptr || !files->refusal().empty()) {
     *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
     if (error->empty()) *error = "the importer gave no scene";
+    return nullptr;
   }
   return scene;
+}
+
+// The kit's checks of a model's files before the library reads them: a
+// glTF's names are URI references; an OBJ's related files are its material
+// libraries.
+ModelIOSystem::Checks ModelChecksFor(const std::string& path, ModelFileSet* files) {
+  ModelReadResult result = ModelReadResult::Failed;
+  const std::shared_ptr<const std::string> bytes = files->Read(path, &result);
+  ModelIOSystem::Checks checks;
+  checks.model = RefuseLeakingObj;
+  if (bytes == nullptr) return checks;
+  if (ModelFileReadAsObj(path, *bytes)) checks.related = ObjMaterialLibraryRefusal;
+  else checks.uriNames = ModelFileMayBeGltf(path, *bytes);
+  return checks;
+}
+
+// Texture names as the kit finds the files: a glTF's URI decoded, an OBJ's
+// texture beside the material library that names it when it is there.
+void ResolveTextureNames(const aiScene& scene, const std::string& path, const ModelIOSystem::Checks& checks,
+                         const ModelIOSystem& io, ModelFileSet* files, ModelMesh* out) {
+  const std::map<std::string, std::string> folders =
+      checks.related != nullptr ? ObjMaterialFolders(path, io.related(), files) : std::map<std::string, std::string>();
+  for (size_t i = 0; i < out->materials.size() && i < scene.mNumMaterials; ++i) {
+    std::string& texture = out->materials[i].textureFile;
+    if (texture.empty() || scene.mMaterials[i] == nullptr) continue;
+    if (checks.uriNames) {
+      texture = ModelUriDecoded(texture);
+      continue;
+    }
+    aiString name;
+    if (scene.mMaterials[i]->Get(AI_MATKEY_NAME, name) != AI_SUCCESS) continue;
+    const auto found = folders.find(name.C_Str());
+    if (found != folders.end()) texture = ObjTextureName(path, found->second, texture, files);
+  }
+  if (checks.related != nullptr)
+    for (const std::string& missing : ObjMissingLibraries(path, io.missing()))
+      out->notes.push_back(ObjMissingLibraryNote(missing));
 }
 
 }  // namespace
@@ -222,21 +269,24 @@ const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, Mo
 const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb)"; }
 
 bool ImporterGivesScene(const std::string& path, ModelFileReader* reader, std::string* error) {
-  ModelFileSet files(reader, kModelMaxInputBytes);
+  ModelFileSet files(reader, kKitModelMaxInputBytes);
   Assimp::Importer importer;
-  return ReadScene(importer, path, &files, nullptr, error) != nullptr;
+  return ReadScene(importer, path, &files, ModelIOSystem::Checks{}, error) != nullptr;
 }
 
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
-  ModelFileSet files(reader, kModelMaxInputBytes);
+  ModelFileSet files(reader, kKitModelMaxInputBytes);
   return ImportModel(path, &files, out, error);
 }
 
 bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out, std::string* error) {
   *out = ModelMesh{};
-  if (!JudgeGltfBeforeImport(path, fileSet, error)) return false;
+  std::vector<std::string> notes;
+  if (!JudgeGltfBeforeImport(path, fileSet, &notes, error)) return false;
   Assimp::Importer importer;
-  const aiScene* scene = ReadScene(importer, path, fileSet, RefuseLeakingObj, error);
+  const ModelIOSystem::Checks checks = ModelChecksFor(path, fileSet);
+  const ModelIOSystem* io = nullptr;
+  const aiScene* scene = ReadScene(importer, path, fileSet, checks, error, &io);
   if (scene == nullptr) return false;
   std::vector<int> embeddedSlots(scene->mNumTextures, -1);
   for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
@@ -250,5 +300,7 @@ bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out,
     *out = ModelMesh{};
     return false;
   }
+  out->notes = std::move(notes);
+  ResolveTextureNames(*scene, path, checks, *io, fileSet, out);
   return true;
 }

@@ -11,11 +11,6 @@
 #include "platform/graphics/model/model_mesh.h"
 #include "platform/kit_graphics.h"
 
-// What a model file may ask for: bounds a damaged or hostile file cannot
-// pass.
-constexpr size_t kModelMaxInputBytes = kKitModelMaxInputBytes;  // all its files together
-constexpr size_t kModelMaxTriangles = kKitModelMaxTriangles;
-
 // The formats read: Wavefront OBJ (with its MTL) and glTF 2.0 (text or
 // binary). The importer library knows many more, but these are the ones the
 // loader's fuzz target runs clean under the sanitizers (its DirectX .x
@@ -26,7 +21,7 @@ const char* ModelFormatsRead();
 // files read stay in `files` (and count against its budget) for the
 // textures read after.
 bool ImportModel(const std::string& path, ModelFileSet* files, ModelMesh* out, std::string* error);
-// The same, with a budget of kModelMaxInputBytes of its own.
+// The same, with a budget of kKitModelMaxInputBytes of its own.
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error);
 
 // What the importer library alone makes of a model file, called as

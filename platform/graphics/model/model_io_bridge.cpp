@@ -2,6 +2,7 @@
 
 #include <assimp/IOStream.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -9,10 +10,17 @@
 
 namespace {
 
-// One file held in memory, read as the importer reads files.
+// One file held in memory, read as the importer reads files. It stands in
+// the list of its file system's live streams until it is deleted, by
+// Close, by the importer itself (which deletes some streams directly) or
+// by the file system.
 class ModelMemoryStream final : public Assimp::IOStream {
  public:
-  explicit ModelMemoryStream(std::shared_ptr<const std::string> bytes) : held_(std::move(bytes)), bytes_(*held_) {}
+  ModelMemoryStream(std::shared_ptr<const std::string> bytes, std::shared_ptr<ModelIOSystem::LiveStreams> live)
+      : held_(std::move(bytes)), bytes_(*held_), live_(std::move(live)) {
+    live_->insert(this);
+  }
+  ~ModelMemoryStream() override { live_->erase(this); }
 
   size_t Read(void* buffer, size_t size, size_t count) override {
     if (buffer == nullptr || size == 0 || count == 0) return 0;
@@ -53,22 +61,32 @@ class ModelMemoryStream final : public Assimp::IOStream {
  private:
   std::shared_ptr<const std::string> held_;
   const std::string& bytes_;
+  std::shared_ptr<ModelIOSystem::LiveStreams> live_;
   size_t position_ = 0;
 };
 
 }  // namespace
 
-ModelIOSystem::ModelIOSystem(ModelFileSet* files, std::string modelPath, FileCheck check)
-    : files_(files), modelPath_(std::move(modelPath)), folder_(ModelFolderOf(modelPath_)), check_(check) {}
+ModelIOSystem::ModelIOSystem(ModelFileSet* files, std::string modelPath, Checks checks)
+    : files_(files),
+      modelPath_(std::move(modelPath)),
+      folder_(ModelFolderOf(modelPath_)),
+      checks_(checks),
+      live_(std::make_shared<LiveStreams>()) {}
+
+ModelIOSystem::~ModelIOSystem() {
+  // Each deletion takes the stream out of the list.
+  while (!live_->empty()) delete *live_->begin();
+}
 
 std::string ModelIOSystem::Route(const char* file) const {
   const std::string name = file != nullptr ? file : "";
   if (name == modelPath_) return modelPath_;
   // The importer names related files by the model's folder and their own
   // name; anything else is taken as a name inside that folder.
-  if (!folder_.empty() && name.compare(0, folder_.size(), folder_) == 0)
-    return ModelRelatedPath(folder_, name.substr(folder_.size()));
-  return ModelRelatedPath(folder_, name);
+  const bool inFolder = !folder_.empty() && name.compare(0, folder_.size(), folder_) == 0;
+  const std::string own = inFolder ? name.substr(folder_.size()) : name;
+  return ModelRelatedPath(folder_, checks_.uriNames ? ModelUriDecoded(own) : own);
 }
 
 bool ModelIOSystem::Exists(const char* file) const { return files_->Exists(Route(file)); }
@@ -85,19 +103,24 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
       refusal_ = path + " takes the model over " + std::to_string(files_->budget() >> 20) + " MiB of input";
       return nullptr;
     case ModelReadResult::Missing:
+      missing_.push_back(path);
+      return nullptr;
     case ModelReadResult::Failed:
       return nullptr;
   }
-  // The model file is judged once, however often the importer opens it.
-  if (check_ != nullptr && path == modelPath_ && !checked_) {
-    std::string reason = check_(path, *bytes);
+  // Each file is judged once, however often the importer opens it.
+  const FileCheck check = path == modelPath_ ? checks_.model : checks_.related;
+  if (check != nullptr && checked_.count(path) == 0) {
+    std::string reason = check(path, *bytes);
     if (!reason.empty()) {
       refusal_ = std::move(reason);
       return nullptr;
     }
-    checked_ = true;
+    checked_.insert(path);
   }
-  return new ModelMemoryStream(std::move(bytes));
+  if (path != modelPath_ && std::find(related_.begin(), related_.end(), path) == related_.end())
+    related_.push_back(path);
+  return new ModelMemoryStream(std::move(bytes), live_);
 }
 
 void ModelIOSystem::Close(Assimp::IOStream* stream) { delete stream; }

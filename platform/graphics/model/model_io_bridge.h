@@ -1,21 +1,36 @@
 // The importer's file system: every file it opens comes whole through the
 // model's file set (so through the kit's stream table), routed into the
 // model's folder, within the byte budget the set shares among all the
-// files of the model.
+// files of the model. The streams it hands out are its own: one the
+// library opens and never closes (its material library reader drops the
+// stream on some damaged lines) is freed with the file system.
 #pragma once
 #include <assimp/IOSystem.hpp>
 
 #include <cstddef>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/model/model_files.h"
 
 class ModelIOSystem final : public Assimp::IOSystem {
  public:
-  // `check` judges the model file's own bytes before the importer sees
-  // them: the reason it must not, or "".
+  using LiveStreams = std::set<Assimp::IOStream*>;
+  // A check judges a file's bytes before the importer sees them: the
+  // reason it must not, or "".
   using FileCheck = std::string (*)(const std::string& path, const std::string& bytes);
-  ModelIOSystem(ModelFileSet* files, std::string modelPath, FileCheck check = nullptr);
+  struct Checks {
+    FileCheck model = nullptr;    // the model file, once
+    FileCheck related = nullptr;  // every other file it opens, once each
+    // The names the importer asks for are glTF URI references, decoded
+    // before they are routed.
+    bool uriNames = false;
+  };
+  ModelIOSystem(ModelFileSet* files, std::string modelPath, Checks checks);
+  // Frees the streams the importer opened and never closed.
+  ~ModelIOSystem() override;
   bool Exists(const char* file) const override;
   char getOsSeparator() const override { return '/'; }
   Assimp::IOStream* Open(const char* file, const char* mode) override;
@@ -23,6 +38,11 @@ class ModelIOSystem final : public Assimp::IOSystem {
   // Why an open was refused for the budget or by the check ("" when none
   // was), which the importer's own message would not tell.
   const std::string& refusal() const { return refusal_; }
+  // The files other than the model that opened, in the order first
+  // opened (an OBJ's material libraries), and the paths asked for that
+  // are not there.
+  const std::vector<std::string>& related() const { return related_; }
+  const std::vector<std::string>& missing() const { return missing_; }
 
  private:
   std::string Route(const char* file) const;
@@ -30,7 +50,10 @@ class ModelIOSystem final : public Assimp::IOSystem {
   ModelFileSet* files_;
   std::string modelPath_;
   std::string folder_;
-  FileCheck check_;
-  bool checked_ = false;
+  Checks checks_;
+  std::set<std::string> checked_;
+  std::shared_ptr<LiveStreams> live_;
+  std::vector<std::string> related_;
+  std::vector<std::string> missing_;
   std::string refusal_;
 };

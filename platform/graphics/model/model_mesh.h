@@ -42,4 +42,7 @@ struct ModelMesh {
   std::vector<ModelTriangle> triangles;
   std::vector<ModelMaterial> materials;
   std::vector<ModelEmbeddedPicture> embedded;
+  // What the file holds that the kit draws without (an extension, a
+  // missing material library), each said once when the model loads.
+  std::vector<std::string> notes;
 };

@@ -1,16 +1,23 @@
-// A Wavefront OBJ file the importer library must not be given. The library
-// refuses a face that names a vertex position the file does not define, but
-// when the face comes after another group's faces it loses the meshes it
-// has built by then (a leak), and its face reader misreads any index out of
-// the plain form (a sign, leading zeros, more digits than an int holds, a
-// stray character), stepping on through what an earlier line left in its
-// line buffer. So the kit reads every line as the library does (see
-// obj_importer_lines.h) and lets the file through only when it can read
-// every face, line and point statement whole, in the plain form a
-// modelling program writes ("f 1 2 3", "f 1/1/1 -2//3"), and every index
-// names a vertex the library will have; it also counts the triangles the
-// faces make, so a file past the triangle limit is refused before the
-// library builds them.
+// A Wavefront OBJ file the importer library must not be given, judged by
+// the reader of the library version the kit is built with (assimp 5.2.5,
+// Debian 12's; CMake warns on another). That reader refuses a face naming
+// a vertex position the file does not define, but when the face comes
+// after another group's faces it loses the meshes it has built by then (a
+// leak); and it reads each index with atoi, stepping on by the digits (and
+// minus) of the value read rather than of the text, so a sign, leading
+// zeros, more digits than an int holds or a stray character move it onto
+// bytes an earlier line left in its line buffer.
+//
+// The rule the check keeps: it reads every line as the library does (see
+// obj_importer_lines.h) and every face, line and point statement with the
+// library's own number reading (atoi's sign and digits, the value held to
+// a long and cut to an int, the step by the value's digits), signed,
+// relative and zero-led indices included, not only the plain form an
+// exporter writes. A file passes only when every such statement is read
+// whole that way, inside its line, and every index names a vertex the
+// library will have; what the check cannot read whole is refused with its
+// line number. It also counts the triangles the faces make, so a file past
+// the triangle limit is refused before the library builds them.
 #pragma once
 #include <cstddef>
 #include <string>

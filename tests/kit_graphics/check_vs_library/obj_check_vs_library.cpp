@@ -98,7 +98,7 @@ __attribute__((noinline)) bool LoseABlock() {
 
 // False, saying why, when the check and the library disagree.
 bool Agree(const std::string& name, const std::string& path, const std::string& bytes) {
-  const std::string refusal = ObjFileRefusal(bytes, kModelMaxTriangles);
+  const std::string refusal = ObjFileRefusal(bytes, kKitModelMaxTriangles);
   const Library library = LibraryVerdict(path, bytes);
   const bool fault = refusal.empty() ? (library == Library::Leaks || library == Library::Dies) : library == Library::Clean;
   if (fault) {

@@ -1,0 +1,47 @@
+#include "platform/graphics/model/obj_materials.h"
+
+#include <algorithm>
+
+#include "platform/graphics/model/mtl_check.h"
+
+std::string ObjMaterialLibraryRefusal(const std::string& path, const std::string& bytes) {
+  const std::string reason = MtlFileRefusal(bytes);
+  return reason.empty() ? reason : "material library " + path + ", " + reason;
+}
+
+std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPath,
+                                                      const std::vector<std::string>& libraries,
+                                                      ModelFileSet* files) {
+  const std::string modelFolder = ModelFolderOf(modelPath);
+  std::map<std::string, std::string> folders;
+  for (const std::string& library : libraries) {
+    ModelReadResult result = ModelReadResult::Failed;
+    const std::shared_ptr<const std::string> bytes = files->Read(library, &result);
+    if (bytes == nullptr || library.compare(0, modelFolder.size(), modelFolder) != 0) continue;
+    const std::string folder = ModelFolderOf(library.substr(modelFolder.size()));
+    for (const std::string& name : MtlMaterialNames(*bytes)) folders.emplace(name, folder);
+  }
+  return folders;
+}
+
+std::string ObjTextureName(const std::string& modelPath, const std::string& libraryFolder,
+                           const std::string& texture, ModelFileSet* files) {
+  if (libraryFolder.empty()) return texture;
+  const std::string inLibraryFolder = libraryFolder + texture;
+  // ModelRelatedPath folds the joined name back inside the model's folder.
+  return files->Exists(ModelRelatedPath(ModelFolderOf(modelPath), inLibraryFolder)) ? inLibraryFolder : texture;
+}
+
+std::string ObjMissingLibraryNote(const std::string& library) {
+  return "material library " + library + " not found; its materials are drawn in the default grey";
+}
+
+std::vector<std::string> ObjMissingLibraries(const std::string& modelPath, const std::vector<std::string>& asked) {
+  std::vector<std::string> missing;
+  for (const std::string& path : asked)
+    if (std::find(missing.begin(), missing.end(), path) == missing.end()) missing.push_back(path);
+  const size_t dot = modelPath.rfind('.');
+  const std::string fallback = dot == std::string::npos ? "" : modelPath.substr(0, dot + 1) + "mtl";
+  if (missing.size() > 1) missing.erase(std::remove(missing.begin(), missing.end(), fallback), missing.end());
+  return missing;
+}

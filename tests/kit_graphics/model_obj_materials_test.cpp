@@ -1,0 +1,172 @@
+// An OBJ's material libraries: each checked before the importer library
+// reads it (refused with its line), one that is not there said once, and
+// textures found beside the library that names them, then beside the
+// model, never outside the model's folder; no stream the kit hands the
+// library outlives the load. The files are written here, small.
+#include <gtest/gtest.h>
+
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/captured_pixels.h"
+#include "kit_graphics/model_kit_fixture.h"
+#include "platform/graphics/model/model_io_bridge.h"
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr const char* kTexturedTriangle =
+    "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl m\nf 1/1 2/2 3/3\n";
+
+class ObjMaterialsTest : public ModelKitTest {
+ protected:
+  void SetUp() override {
+    ModelKitTest::SetUp();
+    for (const char* folder : {"materials/images", "m"}) std::filesystem::create_directories(Path(folder));
+  }
+  std::string Load(const std::string& name, KitHandle* model) {
+    ::testing::internal::CaptureStderr();
+    *model = KitLoadModel(Path(name).c_str());
+    return ::testing::internal::GetCapturedStderr();
+  }
+  void WritePicture(const std::string& name, uint32_t argb) {
+    const std::vector<uint32_t> pixels(16, argb);
+    ASSERT_TRUE(kit_harness::WritePng(Path(name), pixels.data(), 4, 4));
+  }
+  uint32_t TriangleColour(KitHandle model) {
+    const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
+      KitSetModelScale(model, 20, 20, 20);
+      KitSetModelPosition(model, -10, -10, 0);
+      KitDrawModel(model);
+    });
+    EXPECT_EQ(screen.width, 1024) << screen.error;
+    return screen.width == 1024 ? screen.argb[size_t(470) * 1024 + 430] & 0xFFFFFF : 0;
+  }
+};
+
+// What the library dies on, leaks on or stops on is refused with its line;
+// the first case kills the process on the library's reading.
+TEST_F(ObjMaterialsTest, AMaterialLibraryTheCheckCannotReadWholeIsRefusedWithItsLine) {
+  const struct {
+    const char* mtl;
+    const char* reason;
+  } cases[] = {
+      {"Kd 1 0 0\nmap_Kd a.png\n", "line 1: a statement before the first newmtl"},
+      {"# made by hand\n\nd 1\n", "line 3: a statement before the first newmtl"},
+      {"newmtl\n", "line 1: a newmtl without a name"},
+      {"map_Kd\n", "line 1: a statement before the first newmtl"},
+      {"newmtl m\nKd 1 1 1\nmap_Kd\n", "line 3: a texture statement without a file name"},
+      {"newmtl m\nmap_Kd -s 1 1 1\n", "line 2: a texture statement without a file name"},
+      {"newmtl m\nmap_Kd -bm\n", "line 2: a texture option -bm without its values"},
+      {"newmtl m\r\nKd\r\n", "line 2: a colour that is not one or three numbers"},
+      {"newmtl m\nKd 1 0\n", "line 2: a colour that is not one or three numbers"},
+      {"newmtl m\nd one\n", "line 2: a value that is not one number"},
+      {"newmtl m\nKd 1 \\\n0 0\n", "line 2: a line joined to the next by a backslash"},
+  };
+  const int handles = kit_harness::LiveHandleCount();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mtl);
+    Write("tri.obj", std::string("mtllib tri.mtl\n") + kTexturedTriangle);
+    Write("tri.mtl", c.mtl);
+    KitHandle model = 0;
+    EXPECT_EQ(Load("tri.obj", &model),
+              "model " + Path("tri.obj") + ": material library " + Path("tri.mtl") + ", " + c.reason + "\n");
+    EXPECT_EQ(model, -1);
+  }
+  EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
+}
+
+// What an exporter writes passes the check: options with their values,
+// names with blanks, comments, statements the library skips.
+TEST_F(ObjMaterialsTest, AMaterialLibraryAsExportersWriteItLoads) {
+  WritePicture("a b.png", 0xFF00FF00u);
+  Write("tri.obj", std::string("mtllib tri.mtl\n") + kTexturedTriangle);
+  Write("tri.mtl",
+        "# Blender MTL File\n\nnewmtl m\nNs 225.000000\nKa 1.000000 1.000000 1.000000\nKd 0.8 0.8 0.8\n"
+        "Ke 0 0 0\nNi 1.45\nd 1.0\nillum 2\nPr 0.5\nmap_Kd -s 1 1 1 -o 0 0 0 -bm 1 a b.png\n");
+  KitHandle model = 0;
+  EXPECT_EQ(Load("tri.obj", &model), "");
+  ASSERT_GT(model, 0);
+  EXPECT_EQ(TriangleColour(model), 0x00CC00u);
+}
+
+// A texture named relative to the material library in a subfolder is
+// found there (either separator); one beside the model only is found
+// there; a name climbing out stays inside the model's folder.
+TEST_F(ObjMaterialsTest, TexturesAreFoundBesideTheirLibraryThenBesideTheModel) {
+  WritePicture("materials/images/logo.png", 0xFF00FF00u);
+  WritePicture("beside.png", 0xFF0000FFu);
+  WritePicture("materials/climb.png", 0xFF00FF00u);
+  const struct {
+    const char* mtllib;
+    const char* mapKd;
+    uint32_t colour;
+  } cases[] = {
+      {"materials/box.mtl", "images/logo.png", 0x00FF00},
+      {"materials\\box.mtl", "images\\logo.png", 0x00FF00},
+      {"materials/box.mtl", "beside.png", 0x0000FF},
+      // materials/../../../climb.png folds to climb.png in the model's
+      // folder, which is not there: the material's white.
+      {"materials/box.mtl", "../../../climb.png", 0xFFFFFF},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mapKd);
+    Write("box.obj", std::string("mtllib ") + c.mtllib + "\n" + kTexturedTriangle);
+    Write("materials/box.mtl", std::string("newmtl m\nKd 1 1 1\nmap_Kd ") + c.mapKd + "\n");
+    KitHandle model = 0;
+    const std::string said = Load("box.obj", &model);
+    ASSERT_GT(model, 0) << said;
+    EXPECT_EQ(TriangleColour(model), c.colour) << said;
+    KitDeleteHandle(model);
+  }
+}
+
+TEST_F(ObjMaterialsTest, AMissingMaterialLibraryIsNamedOnce) {
+  Write("tri.obj", std::string("mtllib gone.mtl\n") + kTexturedTriangle);
+  KitHandle model = 0;
+  EXPECT_EQ(Load("tri.obj", &model), "model " + Path("tri.obj") + ": material library " + Path("gone.mtl") +
+                                         " not found; its materials are drawn in the default grey\n");
+  EXPECT_GT(model, 0);
+}
+
+// The library drops the stream of a material library it stops reading on
+// some damaged lines, never closing it: the kit's file system frees it when
+// the load ends. Seen by the bytes' owners: once the importer is gone, only
+// the file set and the test hold them.
+TEST_F(ObjMaterialsTest, NoStreamOutlivesTheImporterEvenOneTheLibraryNeverCloses) {
+  class MemoryReader final : public ModelFileReader {
+   public:
+    std::map<std::string, std::string> files;
+    bool Exists(const std::string& path) override { return files.count(path) > 0; }
+    ModelReadResult Read(const std::string& path, size_t, std::string* bytes) override {
+      const auto found = files.find(path);
+      if (found == files.end()) return ModelReadResult::Missing;
+      *bytes = found->second;
+      return ModelReadResult::Ok;
+    }
+  };
+  for (const char* mtl : {"d 1\n", "newmtl\n", "map_Kd\n"}) {
+    SCOPED_TRACE(mtl);
+    MemoryReader reader;
+    reader.files["m/tri.obj"] = std::string("mtllib tri.mtl\n") + kTexturedTriangle;
+    reader.files["m/tri.mtl"] = mtl;
+    ModelFileSet files(&reader, size_t(1) << 20);
+    {
+      Assimp::Importer importer;
+      importer.SetIOHandler(new ModelIOSystem(&files, "m/tri.obj", ModelIOSystem::Checks{}));
+      importer.ReadFile("m/tri.obj", 0);
+    }
+    ModelReadResult result = ModelReadResult::Failed;
+    const auto bytes = files.Read("m/tri.mtl", &result);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(bytes.use_count(), 2);
+  }
+}
+
+}  // namespace
