@@ -22,6 +22,13 @@
 constexpr float kModelAmbientLight = 0.3f;
 constexpr float kModelDirectionalLight = 0.7f;
 
+// A draw cuts at most this many pieces from triangles whose texture
+// coordinates cross from one tile of the picture into another; a triangle
+// past what is left draws as one piece, its coordinates held to its first
+// tile. A ground quad repeating its picture a hundred times each way is
+// 20,000 pieces.
+constexpr size_t kModelMaxTilePiecesPerDraw = size_t(1) << 18;
+
 class KitModel final : public KitResource {
  public:
   // nullptr, with one message naming the file and the reason, when the
@@ -75,8 +82,21 @@ class KitModel final : public KitResource {
   std::vector<SDL_Vertex> screen_;  // of each vertex inside every plane
   std::vector<DepthOrderEntry> order_;
   std::vector<DepthOrderEntry> orderScratch_;
-  std::vector<SDL_Texture*> materialTextures_;
-  std::vector<SDL_BlendMode> materialBlends_;
+  // How each material draws, worked out again each draw (a texture may
+  // be made anew).
+  struct MaterialDraw {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    float alpha;  // the corners' alpha before the vertex's own, 0..1
+    bool hidden;  // a Mask material without texture below its cutoff
+    int textureWidth, textureHeight;
+  };
+  std::vector<MaterialDraw> materialDraws_;
+  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw);
+  void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
+  // Per material: whether a vertex of it is less than opaque (fixed).
+  std::vector<bool> materialVertexAlpha_;
+  size_t tilePieces_ = 0;  // this draw's, against kModelMaxTilePiecesPerDraw
   std::vector<SDL_Vertex> batch_;
   std::vector<Run> runs_;
 };
