@@ -27,7 +27,7 @@ constexpr float kModelDirectionalLight = 0.7f;
 // past what is left draws as one piece, its coordinates held to its first
 // tile. A ground quad repeating its picture a hundred times each way is
 // 20,000 pieces.
-constexpr size_t kModelMaxTilePiecesPerDraw = size_t(1) << 18;
+constexpr size_t kModelMaxTilePiecesPerDraw = size_t(1) << 16;
 
 class KitModel final : public KitResource {
  public:
@@ -52,7 +52,7 @@ class KitModel final : public KitResource {
   void TransformVertices(const ModelView& view, const ModelCameraState& camera);
   void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
-  void EndRun();
+  void EndRun(size_t end);
   void Submit();
 
   struct ViewVertex {
@@ -62,10 +62,12 @@ class KitModel final : public KitResource {
     unsigned offScreen;  // ModelOffScreenCode, when inside every plane
   };
   // Triangles in a row that share a texture and a blend mode: one call of
-  // SDL's geometry renderer.
+  // SDL's geometry renderer, or one call each for triangles lying along one
+  // row or column of texels (see KeepTriangleInsideTexture).
   struct Run {
     SDL_Texture* texture;
     SDL_BlendMode blend;
+    bool alone;
     size_t first, count;
   };
 
@@ -93,6 +95,7 @@ class KitModel final : public KitResource {
   };
   std::vector<MaterialDraw> materialDraws_;
   void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw);
+  void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw);
   void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
   // Per material: whether a vertex of it is less than opaque (fixed).
   std::vector<bool> materialVertexAlpha_;

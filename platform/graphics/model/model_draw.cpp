@@ -131,9 +131,23 @@ void KitModel::SortTriangles() {
   SortByDepthKey(&order_, &orderScratch_);
 }
 
-void KitModel::EndRun() {
+void KitModel::EndRun(size_t end) {
   Run& run = runs_.back();
-  run.count = batch_.size() - run.first;
+  run.count = end - run.first;
+}
+
+void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw) {
+  const size_t at = batch_.size();
+  batch_.push_back(a);
+  batch_.push_back(b);
+  batch_.push_back(c);
+  const bool alone = draw.texture != nullptr &&
+                     KeepTriangleInsideTexture(batch_.data() + at, draw.textureWidth, draw.textureHeight);
+  if (runs_.empty() || draw.texture != runs_.back().texture || draw.blend != runs_.back().blend ||
+      alone != runs_.back().alone) {
+    if (!runs_.empty()) EndRun(at);
+    runs_.push_back(Run{draw.texture, draw.blend, alone, at, 0});
+  }
 }
 
 void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw) {
@@ -141,11 +155,7 @@ void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw&
   SDL_Vertex previous = ScreenVertex(polygon[1]);
   for (int k = 2; k < count; ++k) {
     const SDL_Vertex next = ScreenVertex(polygon[k]);
-    batch_.push_back(first);
-    batch_.push_back(previous);
-    batch_.push_back(next);
-    if (draw.texture != nullptr)
-      KeepTriangleInsideTexture(batch_.data() + batch_.size() - 3, draw.textureWidth, draw.textureHeight);
+    Push(first, previous, next, draw);
     previous = next;
   }
 }
@@ -169,16 +179,23 @@ void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t material
     }
     EmitFan(mapped, corners, draw);
   };
+  // Past 2^23 a float no longer holds every tile's edge (nor much of the
+  // picture between them).
+  constexpr float kWholeTiles = 8388608.0f;
   const float pieces = spanU.count() * spanV.count();
-  if (pieces == 1.0f || !(pieces <= float(kModelMaxTilePiecesPerDraw - tilePieces_))) {
+  if (pieces == 1.0f || !(pieces <= float(kModelMaxTilePiecesPerDraw - tilePieces_)) ||
+      !(std::max(std::fabs(spanU.first), std::fabs(spanU.last)) < kWholeTiles) ||
+      !(std::max(std::fabs(spanV.first), std::fabs(spanV.last)) < kWholeTiles)) {
     emitInTile(polygon, count, spanU.first, spanV.first);
     return;
   }
   tilePieces_ += size_t(pieces);
-  for (float tileU = spanU.first; tileU <= spanU.last; tileU += 1.0f) {
+  for (int i = 0; i < int(spanU.count()); ++i) {
+    const float tileU = spanU.first + float(i);
     ClipVertex column[kMaxTiledCorners];
     const int inColumn = CutToTile(polygon, count, 0, tileU, material.wrapU, column);
-    for (float tileV = spanV.first; inColumn >= 3 && tileV <= spanV.last; tileV += 1.0f) {
+    for (int j = 0; inColumn >= 3 && j < int(spanV.count()); ++j) {
+      const float tileV = spanV.first + float(j);
       ClipVertex piece[kMaxTiledCorners];
       const int corners = CutToTile(column, inColumn, 1, tileV, material.wrapV, piece);
       if (corners >= 3) emitInTile(piece, corners, tileU, tileV);
@@ -195,10 +212,6 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
     const MaterialDraw& draw = materialDraws_[t.material];
     if (draw.hidden) continue;
     SDL_Texture* texture = draw.texture;
-    if (runs_.empty() || texture != runs_.back().texture || draw.blend != runs_.back().blend) {
-      if (!runs_.empty()) EndRun();
-      runs_.push_back(Run{texture, draw.blend, batch_.size(), 0});
-    }
     const ModelVertex* points[3] = {&mesh_.vertices[t.index[0]], &mesh_.vertices[t.index[1]],
                                     &mesh_.vertices[t.index[2]]};
     const bool oneTile =
@@ -206,9 +219,7 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
     const ViewVertex* corners[3] = {&view_[t.index[0]], &view_[t.index[1]], &view_[t.index[2]]};
     const bool inside = (corners[0]->outside | corners[1]->outside | corners[2]->outside) == 0;
     if (inside && oneTile) {
-      for (const uint32_t index : t.index) batch_.push_back(screen_[index]);
-      if (texture != nullptr)
-        KeepTriangleInsideTexture(batch_.data() + batch_.size() - 3, draw.textureWidth, draw.textureHeight);
+      Push(screen_[t.index[0]], screen_[t.index[1]], screen_[t.index[2]], draw);
       continue;
     }
     const ModelMaterial& material = mesh_.materials[t.material];
@@ -243,7 +254,7 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
       EmitTiled(polygon, count, t.material);
     }
   }
-  if (!runs_.empty()) EndRun();
+  if (!runs_.empty()) EndRun(batch_.size());
 }
 
 void KitModel::Submit() {
@@ -254,8 +265,13 @@ void KitModel::Submit() {
     const int set = run.texture != nullptr ? SDL_SetTextureBlendMode(run.texture, run.blend)
                                            : SDL_SetRenderDrawBlendMode(renderer, run.blend);
     if (set != 0) KitReportSdlError("setting a model's blend mode");
-    if (SDL_RenderGeometry(renderer, run.texture, batch_.data() + run.first, int(run.count), nullptr, 0) != 0)
-      KitReportSdlError("drawing a model");
+    const size_t step = run.alone ? 3 : run.count;
+    for (size_t first = run.first; first < run.first + run.count; first += step) {
+      if (SDL_RenderGeometry(renderer, run.texture, batch_.data() + first, int(step), nullptr, 0) != 0) {
+        KitReportSdlError("drawing a model");
+        break;
+      }
+    }
   }
 }
 

@@ -31,8 +31,10 @@ int CutAt(const ClipVertex* in, int count, int axis, float at, bool keepAbove, C
   const auto inside = [&](const ClipVertex& v) {
     return keepAbove ? Coordinate(v, axis) >= at : Coordinate(v, axis) <= at;
   };
+  // A convex polygon gains at most one corner; the bound holds whatever
+  // rounding made of it.
   int n = 0;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && n + 2 <= kMaxTiledCorners; ++i) {
     const ClipVertex& a = in[i];
     const ClipVertex& b = in[(i + 1) % count];
     const bool aIn = inside(a), bIn = inside(b);
@@ -87,13 +89,17 @@ int CutToTile(const ClipVertex* in, int count, int axis, float tile, ModelTextur
   return count >= 3 ? CutAt(in, count, axis, tile + 1.0f, false, out) : 0;
 }
 
-void KeepTriangleInsideTexture(SDL_Vertex* corners, int width, int height) {
+bool KeepTriangleInsideTexture(SDL_Vertex* corners, int width, int height) {
   const auto keep = [corners](float SDL_FPoint::*axis, int size) {
     const float side = float(size);
-    for (int k = 0; k < 3; ++k)
-      if (int(corners[k].tex_coord.*axis * side) < size) return;
-    for (int k = 0; k < 3; ++k) corners[k].tex_coord.*axis = (side - 0.5f) / side;
+    const int texel = int(corners[0].tex_coord.*axis * side);
+    if (int(corners[1].tex_coord.*axis * side) != texel || int(corners[2].tex_coord.*axis * side) != texel)
+      return false;
+    if (texel >= size)
+      for (int k = 0; k < 3; ++k) corners[k].tex_coord.*axis = (side - 0.5f) / side;
+    return true;
   };
-  keep(&SDL_FPoint::x, width);
-  keep(&SDL_FPoint::y, height);
+  const bool alongColumn = keep(&SDL_FPoint::x, width);
+  const bool alongRow = keep(&SDL_FPoint::y, height);
+  return alongColumn || alongRow;
 }

@@ -30,10 +30,11 @@ float CoordinateInTile(float value, float tile, ModelTextureWrap wrap);
 int CutToTile(const ClipVertex* in, int count, int axis, float tile, ModelTextureWrap wrap,
               ClipVertex (&out)[kMaxTiledCorners]);
 
-// SDL's software renderer takes a texture coordinate c as texel c * size,
-// and where a triangle's three corners land on the same row or column it
-// reads that one, so a triangle lying along the far edge (c = 1) would read
-// one past the picture. Such a triangle is moved onto the last texel; any
-// other is left as it is (the renderer holds a triangle spanning texels to
-// the last one itself).
-void KeepTriangleInsideTexture(SDL_Vertex* corners, int width, int height);
+// SDL's software renderer takes a texture coordinate c as texel c * size
+// (held below size where a triangle spans several texels), so a triangle
+// whose three corners land on one row or column past the picture (c = 1 on
+// every corner) would read outside it: such a triangle is moved onto the
+// last texel. True when the triangle, moved or not, lies along one row or
+// column of texels: that renderer then draws it right only on its own (two
+// of them making a screen-aligned rectangle it would fill untextured).
+bool KeepTriangleInsideTexture(SDL_Vertex* corners, int width, int height);
