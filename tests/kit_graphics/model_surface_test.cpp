@@ -128,14 +128,15 @@ class ModelSurfaceTest : public ModelKitTest {
     ASSERT_TRUE(kit_harness::WritePng(Path(name), argb.data(), kBlocks * kBlockSide, kBlocks * kBlockSide));
   }
 
-  // The model drawn face on, black behind it, with no message on loading.
-  KitPixels Draw(const std::string& name) {
+  // The model drawn face on (or seen from `eyeX` to the side), black behind
+  // it, with no message on loading.
+  KitPixels Draw(const std::string& name, float eyeX = 0) {
     ::testing::internal::CaptureStderr();
     const KitHandle model = KitLoadModel(Path(name).c_str());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_GT(model, 0);
     KitPixels pixels = CaptureNextFrame(captures_.path(), [&] {
-      KitSetCamera(0, 0, -100, 0, 0, 0);
+      KitSetCamera(eyeX, 0, -100, 0, 0, 0);
       KitSetLighting(0);
       KitSetModelScale(model, 20, 20, 20);
       KitSetModelPosition(model, -10, -10, 0);
@@ -295,49 +296,55 @@ TEST_F(ModelSurfaceTest, CoordinatesFarPastThePictureStillDrawWithinBounds) {
 }
 
 // A triangle lying along the picture's far column or row (every corner at
-// u = 1 or v = 1) shows that column or row: SDL's software renderer would
-// take texel 4 of a picture 4 wide, the first texel of the next row or,
-// past the last row, memory outside the picture.
+// u = 1 or v = 1) shows that column or row, whichever way SDL's software
+// renderer takes it: face on, two triangles making a screen-aligned
+// rectangle, which it would fill untextured; turned, one triangle at a time,
+// where it would take texel 64 of a picture 64 wide: the first texel of the
+// next row or, past the last row, memory outside the picture. Every lit
+// pixel must be of the far column (red 220) or row (green 220).
 TEST_F(ModelSurfaceTest, ATriangleAlongThePicturesFarEdgeShowsThatEdge) {
   WriteGrid("grid.png");
-  const struct {
-    const char* name;
-    float u0, v0, u1, v1;
-    bool alongColumn;  // else along the bottom row
-  } cases[] = {
-      {"u = 1", 1, 0, 1, 1, true},
-      {"v = 1", 0, 1, 1, 1, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (const char* sampler : {"", "{\"wrapS\":33071,\"wrapT\":33071}"}) {
-      SCOPED_TRACE(sampler);
-      Square square;
-      square.u0 = c.u0, square.v0 = c.v0, square.u1 = c.u1, square.v1 = c.v1;
-      square.texture = "grid.png";
-      square.sampler = sampler;
-      Write("edge.gltf", SquareGltf(square));
-      const KitPixels screen = Draw("edge.gltf");
-      ASSERT_EQ(screen.width, 1024);
-      for (int k = 0; k < kBlocks; ++k) {
-        const float along = (k + 0.5f) / kBlocks;
-        if (c.alongColumn) {
-          EXPECT_TRUE(Near(At(screen, 0.5f, along), BlockRgb(kBlocks - 1, k), 0)) << k;
-        } else {
-          EXPECT_TRUE(Near(At(screen, along, 0.5f), BlockRgb(k, kBlocks - 1), 0)) << k;
-        }
-      }
-    }
-  }
-  // The same from an OBJ (vt 1 in v is the picture's top row).
   Write("edge.mtl", "newmtl m\nKd 1 1 1\nmap_Kd grid.png\n");
+  // vt counts v up from the picture's bottom: vt 1 in v is its top row.
   Write("edge.obj",
         "mtllib edge.mtl\nv 0 1 0\nv 1 1 0\nv 1 0 0\nv 0 0 0\nvt 1 1\nvt 1 1\nvt 1 0\nvt 1 0\nusemtl m\n"
         "f 1/1 2/2 3/3\nf 1/1 3/3 4/4\n");
-  const KitPixels screen = Draw("edge.obj");
-  ASSERT_EQ(screen.width, 1024);
-  for (int k = 0; k < kBlocks; ++k)
-    EXPECT_TRUE(Near(At(screen, 0.5f, (k + 0.5f) / kBlocks), BlockRgb(kBlocks - 1, k), 0)) << k;
+  const struct {
+    const char* name;
+    const char* file;
+    float u0, v0, u1, v1;
+    const char* sampler;
+    bool alongColumn;  // else along the bottom row
+  } cases[] = {
+      {"u = 1", "edge.gltf", 1, 0, 1, 1, "", true},
+      {"u = 1, clamped", "edge.gltf", 1, 0, 1, 1, "{\"wrapS\":33071,\"wrapT\":33071}", true},
+      {"v = 1", "edge.gltf", 0, 1, 1, 1, "", false},
+      {"v = 1, clamped", "edge.gltf", 0, 1, 1, 1, "{\"wrapS\":33071,\"wrapT\":33071}", false},
+      {"u = 1 in an OBJ", "edge.obj", 0, 0, 0, 0, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::strcmp(c.file, "edge.gltf") == 0) {
+      Square square;
+      square.u0 = c.u0, square.v0 = c.v0, square.u1 = c.u1, square.v1 = c.v1;
+      square.texture = "grid.png";
+      square.sampler = c.sampler;
+      Write(c.file, SquareGltf(square));
+    }
+    for (const float eyeX : {0.0f, 30.0f}) {
+      SCOPED_TRACE(eyeX);
+      const KitPixels screen = Draw(c.file, eyeX);
+      ASSERT_EQ(screen.width, 1024);
+      int lit = 0, wrong = 0;
+      for (const uint32_t pixel : screen.argb) {
+        if ((pixel & 0xFFFFFF) == 0) continue;
+        ++lit;
+        wrong += int(c.alongColumn ? pixel >> 16 & 0xFF : pixel >> 8 & 0xFF) != 220;
+      }
+      EXPECT_GT(lit, 25000);
+      EXPECT_EQ(wrong, 0);
+    }
+  }
 }
 
 // glTF's alpha modes over black: OPAQUE (the default) ignores every alpha,
