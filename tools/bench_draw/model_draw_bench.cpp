@@ -9,7 +9,8 @@
 // cost on the processor. The same five draws are timed for the demo set's
 // own backdrop (its OBJ and its binary glTF twin), and for the grid with its
 // picture repeated four times each way, where the triangles crossing a tile
-// edge are cut.
+// edge are cut, and with every corner on one texel (as a palette texture
+// colours a face), where each triangle is handed to SDL on its own.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -83,7 +84,7 @@ bool WriteDemoBackdrop(const kit_harness::TempDir& dir, bool glb, std::string* p
 }
 
 enum class ModelWork { None, Draw, PrepareOnly };
-enum class ModelFile { Grid, TiledGrid, DemoObj, DemoGlb };
+enum class ModelFile { Grid, TiledGrid, OneTexelGrid, DemoObj, DemoGlb };
 
 bool WriteModel(const kit_harness::TempDir& dir, ModelFile file, std::string* path) {
   switch (file) {
@@ -91,6 +92,8 @@ bool WriteModel(const kit_harness::TempDir& dir, ModelFile file, std::string* pa
       return WriteGridModel(dir, 1, path);
     case ModelFile::TiledGrid:
       return WriteGridModel(dir, 4, path);
+    case ModelFile::OneTexelGrid:
+      return WriteGridModel(dir, 0, path);
     case ModelFile::DemoObj:
       return WriteDemoBackdrop(dir, false, path);
     case ModelFile::DemoGlb:
@@ -161,7 +164,11 @@ void BM_FiveTiledModelDraws(benchmark::State& state) { ModelFrame(state, ModelWo
 void BM_FiveTiledModelDrawsKitShare(benchmark::State& state) {
   ModelFrame(state, ModelWork::PrepareOnly, 0, ModelFile::TiledGrid);
 }
+void BM_FiveOneTexelModelDraws(benchmark::State& state) {
+  ModelFrame(state, ModelWork::Draw, 0, ModelFile::OneTexelGrid);
+}
 BENCHMARK(BM_FiveModelDraws)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FiveOneTexelModelDraws)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiveDemoBackdropDraws)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiveDemoBackdropDrawsKitShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiveTiledModelDraws)->Unit(benchmark::kMillisecond)->UseRealTime();

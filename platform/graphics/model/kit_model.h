@@ -48,10 +48,23 @@ class KitModel final : public KitResource {
 
  private:
   KitModel(ModelMesh&& mesh, ModelTextures&& textures);
+  // How a material draws (its texture may be made anew between draws).
+  struct MaterialDraw {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    float alpha;       // the corners' alpha, 0..1
+    bool vertexAlpha;  // whether a vertex's own alpha counts too
+    bool hidden;       // a Mask material without texture below its cutoff
+    int textureWidth, textureHeight;
+    float CornerAlpha(const ModelVertex& m) const { return vertexAlpha ? alpha * m.a : alpha; }
+  };
   void PrepareMaterials();
   void TransformVertices(const ModelView& view, const ModelCameraState& camera);
   void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
+  void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw);
+  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw);
+  void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
   void EndRun(size_t end);
   void Submit();
 
@@ -84,19 +97,7 @@ class KitModel final : public KitResource {
   std::vector<SDL_Vertex> screen_;  // of each vertex inside every plane
   std::vector<DepthOrderEntry> order_;
   std::vector<DepthOrderEntry> orderScratch_;
-  // How each material draws, worked out again each draw (a texture may
-  // be made anew).
-  struct MaterialDraw {
-    SDL_Texture* texture;
-    SDL_BlendMode blend;
-    float alpha;  // the corners' alpha before the vertex's own, 0..1
-    bool hidden;  // a Mask material without texture below its cutoff
-    int textureWidth, textureHeight;
-  };
-  std::vector<MaterialDraw> materialDraws_;
-  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw);
-  void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw);
-  void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
+  std::vector<MaterialDraw> materialDraws_;  // worked out again each draw
   // Per material: whether a vertex of it is less than opaque (fixed).
   std::vector<bool> materialVertexAlpha_;
   size_t tilePieces_ = 0;  // this draw's, against kModelMaxTilePiecesPerDraw

@@ -33,7 +33,7 @@ SDL_Vertex ScreenVertex(const ClipVertex& corner) {
 }  // namespace
 
 void KitModel::PrepareMaterials() {
-  materialDraws_.assign(mesh_.materials.size(), MaterialDraw{nullptr, SDL_BLENDMODE_NONE, 1.0f, false, 0, 0});
+  materialDraws_.assign(mesh_.materials.size(), MaterialDraw{nullptr, SDL_BLENDMODE_NONE, 1.0f, false, false, 0, 0});
   for (size_t i = 0; i < mesh_.materials.size(); ++i) {
     const ModelMaterial& material = mesh_.materials[i];
     MaterialDraw& draw = materialDraws_[i];
@@ -49,6 +49,7 @@ void KitModel::PrepareMaterials() {
     switch (material.alphaMode) {
       case ModelAlphaMode::SeeThrough:
         draw.alpha = material.alpha;
+        draw.vertexAlpha = true;
         seeThrough = material.alpha < 1.0f || materialVertexAlpha_[i] || textureSeeThrough;
         break;
       case ModelAlphaMode::Opaque:
@@ -108,7 +109,8 @@ void KitModel::TransformVertices(const ModelView& view, const ModelCameraState& 
     const MaterialDraw& draw = materialDraws_[materialIndex];
     s.color = SDL_Color{Uint8(ModelByte(material.red * m.r * out.light)),
                         Uint8(ModelByte(material.green * m.g * out.light)),
-                        Uint8(ModelByte(material.blue * m.b * out.light)), Uint8(ModelByte(draw.alpha * m.a))};
+                        Uint8(ModelByte(material.blue * m.b * out.light)),
+                        Uint8(ModelByte(draw.CornerAlpha(m)))};
     s.tex_coord = draw.texture != nullptr ? SDL_FPoint{TextureCoordinate(m.u), TextureCoordinate(m.v)}
                                           : SDL_FPoint{0.0f, 0.0f};
   }
@@ -238,7 +240,7 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
                          ModelByte(material.red * m.r * v.light),
                          ModelByte(material.green * m.g * v.light),
                          ModelByte(material.blue * m.b * v.light),
-                         ModelByte(draw.alpha * m.a)};
+                         ModelByte(draw.CornerAlpha(m))};
     }
     ClipVertex polygon[kMaxClippedCorners];
     int count = 3;
