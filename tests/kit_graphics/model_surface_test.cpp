@@ -68,7 +68,8 @@ std::string SquareGltf(const Square& s) {
   Append(&bin, s.colours);
   Append(&bin, indices);
   const size_t colourAt = 80, indexAt = colourAt + s.colours.size() * 4;
-  std::string views = "{\"buffer\":0,\"byteOffset\":0,\"byteLength\":48},{\"buffer\":0,\"byteOffset\":48,\"byteLength\":32}";
+  std::string views =
+      "{\"buffer\":0,\"byteOffset\":0,\"byteLength\":48},{\"buffer\":0,\"byteOffset\":48,\"byteLength\":32}";
   std::string accessors =
       "{\"bufferView\":0,\"componentType\":5126,\"count\":4,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
       "{\"bufferView\":1,\"componentType\":5126,\"count\":4,\"type\":\"VEC2\"},"
@@ -83,7 +84,8 @@ std::string SquareGltf(const Square& s) {
   std::string material = s.material;
   std::string textures;
   if (!s.texture.empty()) {
-    // The material's base colour texture goes in before its closing brace.
+    // The base colour texture joins the material's pbrMetallicRoughness,
+    // made where it has none.
     const std::string reference = "\"baseColorTexture\":{\"index\":0}";
     const size_t pbr = material.find("\"pbrMetallicRoughness\":{");
     if (pbr != std::string::npos) {
@@ -200,10 +202,10 @@ const char* SamplerWrap(Wrap wrap) {
   return "";
 }
 
-// Coordinates past 0..1 as the sampler says, each axis on its own: the
-// textured box's faces (u 0..6, no sampler: REPEAT), the helmet's
-// coordinates (all in v 1..2), and the other modes. Every texel centre on
-// the square shows the texel the wrap names.
+// Coordinates past 0..1 as the sampler says, each axis on its own: a box's
+// face running u 0..6 and a model whose coordinates all lie in v 1..2 (no
+// sampler: REPEAT), and the other modes. Every block's centre on the square
+// shows the block the wrap names.
 TEST_F(ModelSurfaceTest, CoordinatesPastThePictureWrapAsTheSamplerSays) {
   WriteGrid("grid.png");
   const struct {
@@ -231,7 +233,7 @@ TEST_F(ModelSurfaceTest, CoordinatesPastThePictureWrapAsTheSamplerSays) {
     const KitPixels screen = Draw("square.gltf");
     ASSERT_EQ(screen.width, 1024);
     int wrong = 0;
-    // Texel centres, a quarter texel at a time, skipping the square's rim.
+    // Block centres, a quarter tile at a time, skipping the square's rim.
     for (float u = std::floor(c.u0) + 0.125f; u < c.u1; u += 0.25f) {
       for (float v = std::floor(c.v0) + 0.125f; v < c.v1; v += 0.25f) {
         const float s = (u - c.u0) / (c.u1 - c.u0), t = (v - c.v0) / (c.v1 - c.v0);
