@@ -118,15 +118,20 @@ int KitSetModelScale(KitHandle model, float x, float y, float z);
 // into the screen) from the camera, a perspective projection with a 45
 // degree vertical field of view and the back buffer's 4:3 aspect; the
 // triangles clipped at the near and far planes, drawn farthest first and
-// from either side, textured and alpha-blended. The kit's blend mode and
-// brightness do not apply.
+// from either side. A face shows its texture (past 0..1 repeated, mirrored
+// or held at its edge on each axis as the material says, repeated where it
+// says nothing) times its vertex colours times the material's diffuse
+// colour. Alpha as a glTF material's alphaMode says: OPAQUE (its default)
+// ignores it, MASK draws what reaches alphaCutoff fully and drops the rest,
+// BLEND blends; an OBJ's material blends where its colour or texture is
+// see-through. The kit's blend mode and brightness do not apply.
 int KitDrawModel(KitHandle model);
 // Eye and target, up +y. Until set: eye (0, 0, -100), target the origin.
 int KitSetCamera(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ);
 // Distances from the eye along the view direction; 0 < near < far, else -1
 // and the range is kept. Until set: 1 to 10000.
 int KitSetCameraClipRange(float nearZ, float farZ);
-// 0 (the start): unlit, texture times the material's diffuse colour. 1: a
+// 0 (the start): unlit, the colours above as they are. 1: a
 // white directional light along the view direction, each face lit by 0.3
 // ambient plus 0.7 times the cosine between its normal and the view
 // direction on whichever side the face is seen.

@@ -67,6 +67,10 @@ std::vector<uint32_t> ShareVertices(ModelMesh* mesh) {
 }  // namespace
 
 KitModel::KitModel(ModelMesh&& mesh, ModelTextures&& textures)
-    : mesh_(std::move(mesh)), textures_(std::move(textures)), vertexMaterial_(ShareVertices(&mesh_)) {}
+    : mesh_(std::move(mesh)), textures_(std::move(textures)), vertexMaterial_(ShareVertices(&mesh_)) {
+  materialVertexAlpha_.assign(mesh_.materials.size(), false);
+  for (size_t i = 0; i < mesh_.vertices.size(); ++i)
+    if (mesh_.vertices[i].a < 1.0f) materialVertexAlpha_[vertexMaterial_[i]] = true;
+}
 
 KitModel* KitFindModel(KitHandle handle) { return KitFindHandleAs<KitModel>(handle); }

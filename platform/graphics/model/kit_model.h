@@ -22,6 +22,13 @@
 constexpr float kModelAmbientLight = 0.3f;
 constexpr float kModelDirectionalLight = 0.7f;
 
+// A draw cuts at most this many pieces from triangles whose texture
+// coordinates cross from one tile of the picture into another; a triangle
+// past what is left draws as one piece, its coordinates held to its first
+// tile. A ground quad repeating its picture a hundred times each way is
+// 20,000 pieces.
+constexpr size_t kModelMaxTilePiecesPerDraw = size_t(1) << 16;
+
 class KitModel final : public KitResource {
  public:
   // nullptr, with one message naming the file and the reason, when the
@@ -41,11 +48,24 @@ class KitModel final : public KitResource {
 
  private:
   KitModel(ModelMesh&& mesh, ModelTextures&& textures);
+  // How a material draws (its texture may be made anew between draws).
+  struct MaterialDraw {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    float alpha;       // the corners' alpha, 0..1
+    bool vertexAlpha;  // whether a vertex's own alpha counts too
+    bool hidden;       // a Mask material without texture below its cutoff
+    int textureWidth, textureHeight;
+    float CornerAlpha(const ModelVertex& m) const { return vertexAlpha ? alpha * m.a : alpha; }
+  };
   void PrepareMaterials();
   void TransformVertices(const ModelView& view, const ModelCameraState& camera);
   void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
-  void EndRun();
+  void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw);
+  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw);
+  void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
+  void EndRun(size_t end);
   void Submit();
 
   struct ViewVertex {
@@ -55,10 +75,12 @@ class KitModel final : public KitResource {
     unsigned offScreen;  // ModelOffScreenCode, when inside every plane
   };
   // Triangles in a row that share a texture and a blend mode: one call of
-  // SDL's geometry renderer.
+  // SDL's geometry renderer, or one call each for triangles lying along one
+  // row or column of texels (see KeepTriangleInsideTexture).
   struct Run {
     SDL_Texture* texture;
     SDL_BlendMode blend;
+    bool alone;
     size_t first, count;
   };
 
@@ -75,8 +97,10 @@ class KitModel final : public KitResource {
   std::vector<SDL_Vertex> screen_;  // of each vertex inside every plane
   std::vector<DepthOrderEntry> order_;
   std::vector<DepthOrderEntry> orderScratch_;
-  std::vector<SDL_Texture*> materialTextures_;
-  std::vector<SDL_BlendMode> materialBlends_;
+  std::vector<MaterialDraw> materialDraws_;  // worked out again each draw
+  // Per material: whether a vertex of it is less than opaque (fixed).
+  std::vector<bool> materialVertexAlpha_;
+  size_t tilePieces_ = 0;  // this draw's, against kModelMaxTilePiecesPerDraw
   std::vector<SDL_Vertex> batch_;
   std::vector<Run> runs_;
 };

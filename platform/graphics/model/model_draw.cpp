@@ -9,15 +9,18 @@
 
 #include "platform/graphics/graphics_state.h"
 #include "platform/graphics/model/kit_model.h"
+#include "platform/graphics/model/model_texture_wrap.h"
 #include "platform/kit_internal.h"
 
 namespace {
 
 float ModelByte(float unit) { return std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f; }
 
-// SDL's geometry renderer does not repeat a texture, so coordinates are
-// held to the picture.
+// A triangle whose corners all lie in the picture's own tile draws with its
+// coordinates held to it; any other is cut into tiles (model_texture_wrap.h).
 float TextureCoordinate(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
+float FileCoordinate(float value) { return std::isfinite(value) ? value : 0.0f; }
+bool InFirstTile(const ModelVertex& m) { return m.u >= 0.0f && m.u <= 1.0f && m.v >= 0.0f && m.v <= 1.0f; }
 
 SDL_Vertex ScreenVertex(const ClipVertex& corner) {
   SDL_Vertex v;
@@ -30,23 +33,43 @@ SDL_Vertex ScreenVertex(const ClipVertex& corner) {
 }  // namespace
 
 void KitModel::PrepareMaterials() {
-  materialTextures_.assign(mesh_.materials.size(), nullptr);
-  materialBlends_.assign(mesh_.materials.size(), SDL_BLENDMODE_NONE);
+  materialDraws_.assign(mesh_.materials.size(), MaterialDraw{nullptr, SDL_BLENDMODE_NONE, 1.0f, false, false, 0, 0});
   for (size_t i = 0; i < mesh_.materials.size(); ++i) {
+    const ModelMaterial& material = mesh_.materials[i];
+    MaterialDraw& draw = materialDraws_[i];
     KitPicture* picture = textures_.ofMaterial[i];
-    SDL_Texture* texture = picture != nullptr ? picture->Texture(true, false) : nullptr;
+    // An opaque material draws from the picture's opaque copy.
+    const bool opaque = material.alphaMode == ModelAlphaMode::Opaque;
+    SDL_Texture* texture = picture != nullptr ? picture->Texture(!opaque, false) : nullptr;
+    const bool textureSeeThrough = texture != nullptr && picture->hasAlpha();
     // Blending only where something is see-through: SDL's software renderer
     // draws a blended triangle through a scratch surface of its size, an
     // opaque one straight into the back buffer.
-    const bool seeThrough = mesh_.materials[i].alpha < 1.0f || (texture != nullptr && picture->hasAlpha());
-    materialBlends_[i] = seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    bool seeThrough = false;
+    switch (material.alphaMode) {
+      case ModelAlphaMode::SeeThrough:
+        draw.alpha = material.alpha;
+        draw.vertexAlpha = true;
+        seeThrough = material.alpha < 1.0f || materialVertexAlpha_[i] || textureSeeThrough;
+        break;
+      case ModelAlphaMode::Opaque:
+        break;
+      case ModelAlphaMode::Mask:
+        // The picture is cut already; without one the colour's alpha decides.
+        seeThrough = textureSeeThrough;
+        draw.hidden = texture == nullptr && material.alpha < material.alphaCutoff;
+        break;
+    }
+    draw.blend = seeThrough ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     if (texture == nullptr) continue;
     // The vertex colours carry the material's colour and light.
     if (SDL_SetTextureAlphaMod(texture, 255) != 0 || SDL_SetTextureColorMod(texture, 255, 255, 255) != 0) {
       KitReportSdlError("setting a model texture's state");
       continue;
     }
-    materialTextures_[i] = texture;
+    draw.texture = texture;
+    draw.textureWidth = picture->width();
+    draw.textureHeight = picture->height();
   }
 }
 
@@ -83,10 +106,13 @@ void KitModel::TransformVertices(const ModelView& view, const ModelCameraState& 
     out.offScreen = ModelOffScreenCode(s.position.x, s.position.y);
     const uint32_t materialIndex = vertexMaterial_[i];
     const ModelMaterial& material = mesh_.materials[materialIndex];
-    s.color = SDL_Color{Uint8(ModelByte(material.red * out.light)), Uint8(ModelByte(material.green * out.light)),
-                        Uint8(ModelByte(material.blue * out.light)), Uint8(ModelByte(material.alpha))};
-    s.tex_coord = materialTextures_[materialIndex] != nullptr ? SDL_FPoint{TextureCoordinate(m.u), TextureCoordinate(m.v)}
-                                                              : SDL_FPoint{0.0f, 0.0f};
+    const MaterialDraw& draw = materialDraws_[materialIndex];
+    s.color = SDL_Color{Uint8(ModelByte(material.red * m.r * out.light)),
+                        Uint8(ModelByte(material.green * m.g * out.light)),
+                        Uint8(ModelByte(material.blue * m.b * out.light)),
+                        Uint8(ModelByte(draw.CornerAlpha(m)))};
+    s.tex_coord = draw.texture != nullptr ? SDL_FPoint{TextureCoordinate(m.u), TextureCoordinate(m.v)}
+                                          : SDL_FPoint{0.0f, 0.0f};
   }
 }
 
@@ -107,56 +133,130 @@ void KitModel::SortTriangles() {
   SortByDepthKey(&order_, &orderScratch_);
 }
 
-void KitModel::EndRun() {
+void KitModel::EndRun(size_t end) {
   Run& run = runs_.back();
-  run.count = batch_.size() - run.first;
+  run.count = end - run.first;
+}
+
+void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw) {
+  const size_t at = batch_.size();
+  batch_.push_back(a);
+  batch_.push_back(b);
+  batch_.push_back(c);
+  const bool alone = draw.texture != nullptr &&
+                     KeepTriangleInsideTexture(batch_.data() + at, draw.textureWidth, draw.textureHeight);
+  if (runs_.empty() || draw.texture != runs_.back().texture || draw.blend != runs_.back().blend ||
+      alone != runs_.back().alone) {
+    if (!runs_.empty()) EndRun(at);
+    runs_.push_back(Run{draw.texture, draw.blend, alone, at, 0});
+  }
+}
+
+void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw) {
+  const SDL_Vertex first = ScreenVertex(polygon[0]);
+  SDL_Vertex previous = ScreenVertex(polygon[1]);
+  for (int k = 2; k < count; ++k) {
+    const SDL_Vertex next = ScreenVertex(polygon[k]);
+    Push(first, previous, next, draw);
+    previous = next;
+  }
+}
+
+void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t materialIndex) {
+  const ModelMaterial& material = mesh_.materials[materialIndex];
+  const MaterialDraw& draw = materialDraws_[materialIndex];
+  float low[2] = {polygon[0].u, polygon[0].v}, high[2] = {low[0], low[1]};
+  for (int k = 1; k < count; ++k) {
+    low[0] = std::min(low[0], polygon[k].u), high[0] = std::max(high[0], polygon[k].u);
+    low[1] = std::min(low[1], polygon[k].v), high[1] = std::max(high[1], polygon[k].v);
+  }
+  const ModelTileSpan spanU = TilesCovered(low[0], high[0], material.wrapU);
+  const ModelTileSpan spanV = TilesCovered(low[1], high[1], material.wrapV);
+  const auto emitInTile = [&](const ClipVertex* piece, int corners, float tileU, float tileV) {
+    ClipVertex mapped[kMaxTiledCorners];
+    for (int k = 0; k < corners; ++k) {
+      mapped[k] = piece[k];
+      mapped[k].u = CoordinateInTile(piece[k].u, tileU, material.wrapU);
+      mapped[k].v = CoordinateInTile(piece[k].v, tileV, material.wrapV);
+    }
+    EmitFan(mapped, corners, draw);
+  };
+  // Past 2^23 a float no longer holds every tile's edge (nor much of the
+  // picture between them).
+  constexpr float kWholeTiles = 8388608.0f;
+  const float pieces = spanU.count() * spanV.count();
+  if (pieces == 1.0f || !(pieces <= float(kModelMaxTilePiecesPerDraw - tilePieces_)) ||
+      !(std::max(std::fabs(spanU.first), std::fabs(spanU.last)) < kWholeTiles) ||
+      !(std::max(std::fabs(spanV.first), std::fabs(spanV.last)) < kWholeTiles)) {
+    emitInTile(polygon, count, spanU.first, spanV.first);
+    return;
+  }
+  tilePieces_ += size_t(pieces);
+  for (int i = 0; i < int(spanU.count()); ++i) {
+    const float tileU = spanU.first + float(i);
+    ClipVertex column[kMaxTiledCorners];
+    const int inColumn = CutToTile(polygon, count, 0, tileU, material.wrapU, column);
+    for (int j = 0; inColumn >= 3 && j < int(spanV.count()); ++j) {
+      const float tileV = spanV.first + float(j);
+      ClipVertex piece[kMaxTiledCorners];
+      const int corners = CutToTile(column, inColumn, 1, tileV, material.wrapV, piece);
+      if (corners >= 3) emitInTile(piece, corners, tileU, tileV);
+    }
+  }
 }
 
 void KitModel::EmitTriangles(const ModelCameraState& camera) {
   batch_.clear();
   runs_.clear();
+  tilePieces_ = 0;
   for (const DepthOrderEntry& entry : order_) {
     const ModelTriangle& t = mesh_.triangles[entry.triangle];
-    SDL_Texture* texture = materialTextures_[t.material];
-    const SDL_BlendMode blend = materialBlends_[t.material];
-    if (runs_.empty() || texture != runs_.back().texture || blend != runs_.back().blend) {
-      if (!runs_.empty()) EndRun();
-      runs_.push_back(Run{texture, blend, batch_.size(), 0});
-    }
+    const MaterialDraw& draw = materialDraws_[t.material];
+    if (draw.hidden) continue;
+    SDL_Texture* texture = draw.texture;
+    const ModelVertex* points[3] = {&mesh_.vertices[t.index[0]], &mesh_.vertices[t.index[1]],
+                                    &mesh_.vertices[t.index[2]]};
+    const bool oneTile =
+        texture == nullptr || (InFirstTile(*points[0]) && InFirstTile(*points[1]) && InFirstTile(*points[2]));
     const ViewVertex* corners[3] = {&view_[t.index[0]], &view_[t.index[1]], &view_[t.index[2]]};
-    if ((corners[0]->outside | corners[1]->outside | corners[2]->outside) == 0) {
-      for (const uint32_t index : t.index) batch_.push_back(screen_[index]);
+    const bool inside = (corners[0]->outside | corners[1]->outside | corners[2]->outside) == 0;
+    if (inside && oneTile) {
+      Push(screen_[t.index[0]], screen_[t.index[1]], screen_[t.index[2]], draw);
       continue;
     }
     const ModelMaterial& material = mesh_.materials[t.material];
+    const auto coordinate = [&](float value) {
+      return texture == nullptr ? 0.0f : oneTile ? TextureCoordinate(value) : FileCoordinate(value);
+    };
     ClipVertex in[3];
     for (int k = 0; k < 3; ++k) {
       const ViewVertex& v = *corners[k];
-      const ModelVertex& m = mesh_.vertices[t.index[k]];
+      const ModelVertex& m = *points[k];
       in[k] = ClipVertex{v.x,
                          v.y,
                          v.z,
-                         texture != nullptr ? TextureCoordinate(m.u) : 0.0f,
-                         texture != nullptr ? TextureCoordinate(m.v) : 0.0f,
-                         ModelByte(material.red * v.light),
-                         ModelByte(material.green * v.light),
-                         ModelByte(material.blue * v.light),
-                         ModelByte(material.alpha)};
+                         coordinate(m.u),
+                         coordinate(m.v),
+                         ModelByte(material.red * m.r * v.light),
+                         ModelByte(material.green * m.g * v.light),
+                         ModelByte(material.blue * m.b * v.light),
+                         ModelByte(draw.CornerAlpha(m))};
     }
     ClipVertex polygon[kMaxClippedCorners];
-    const int count = ClipModelTriangle(in, camera.nearZ, camera.farZ, polygon);
+    int count = 3;
+    if (inside) {
+      std::copy(in, in + 3, polygon);
+    } else {
+      count = ClipModelTriangle(in, camera.nearZ, camera.farZ, polygon);
+    }
     if (count < 3) continue;
-    const SDL_Vertex first = ScreenVertex(polygon[0]);
-    SDL_Vertex previous = ScreenVertex(polygon[1]);
-    for (int k = 2; k < count; ++k) {
-      const SDL_Vertex next = ScreenVertex(polygon[k]);
-      batch_.push_back(first);
-      batch_.push_back(previous);
-      batch_.push_back(next);
-      previous = next;
+    if (oneTile) {
+      EmitFan(polygon, count, draw);
+    } else {
+      EmitTiled(polygon, count, t.material);
     }
   }
-  if (!runs_.empty()) EndRun();
+  if (!runs_.empty()) EndRun(batch_.size());
 }
 
 void KitModel::Submit() {
@@ -167,8 +267,13 @@ void KitModel::Submit() {
     const int set = run.texture != nullptr ? SDL_SetTextureBlendMode(run.texture, run.blend)
                                            : SDL_SetRenderDrawBlendMode(renderer, run.blend);
     if (set != 0) KitReportSdlError("setting a model's blend mode");
-    if (SDL_RenderGeometry(renderer, run.texture, batch_.data() + run.first, int(run.count), nullptr, 0) != 0)
-      KitReportSdlError("drawing a model");
+    const size_t step = run.alone ? 3 : run.count;
+    for (size_t first = run.first; first < run.first + run.count; first += step) {
+      if (SDL_RenderGeometry(renderer, run.texture, batch_.data() + first, int(step), nullptr, 0) != 0) {
+        KitReportSdlError("drawing a model");
+        break;
+      }
+    }
   }
 }
 

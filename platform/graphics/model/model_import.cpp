@@ -1,6 +1,7 @@
 #include "platform/graphics/model/model_import.h"
 
 #include <assimp/BaseImporter.h>
+#include <assimp/GltfMaterial.h>
 #include <assimp/Importer.hpp>
 #include <assimp/importerdesc.h>
 #include <assimp/material.h>
@@ -88,6 +89,34 @@ void CopyEmbeddedPicture(const aiTexture& texture, ModelEmbeddedPicture* out) {
   }
 }
 
+// A mode the library has no name for repeats, as a glTF sampler's default.
+ModelTextureWrap TextureWrapOf(aiTextureMapMode mode) {
+  switch (mode) {
+    case aiTextureMapMode_Clamp:
+    case aiTextureMapMode_Decal:
+      return ModelTextureWrap::ClampToEdge;
+    case aiTextureMapMode_Mirror:
+      return ModelTextureWrap::MirroredRepeat;
+    default:
+      return ModelTextureWrap::Repeat;
+  }
+}
+
+// glTF names its alpha mode (OPAQUE when the file says none, which the
+// library then states); a format without one (OBJ) keeps the see-through
+// rule. A cutoff that is not a number is taken as glTF's default.
+void ImportAlphaMode(const aiMaterial& material, ModelMaterial* m) {
+  aiString mode;
+  if (material.Get(AI_MATKEY_GLTF_ALPHAMODE, mode) != AI_SUCCESS) return;
+  if (std::strcmp(mode.C_Str(), "MASK") == 0) {
+    m->alphaMode = ModelAlphaMode::Mask;
+    float cutoff = 0.5f;
+    if (material.Get(AI_MATKEY_GLTF_ALPHACUTOFF, cutoff) == AI_SUCCESS && cutoff == cutoff) m->alphaCutoff = cutoff;
+  } else if (std::strcmp(mode.C_Str(), "BLEND") != 0) {
+    m->alphaMode = ModelAlphaMode::Opaque;
+  }
+}
+
 float Unit(float value) { return value > 1.0f ? 1.0f : (value < 0.0f || value != value ? 0.0f : value); }
 
 void ImportMaterial(const aiScene& scene, const aiMaterial& material, std::vector<int>* embeddedSlots,
@@ -102,10 +131,16 @@ void ImportMaterial(const aiScene& scene, const aiMaterial& material, std::vecto
   m.blue = Unit(colour.b);
   m.alpha = Unit(opacity);
   aiString texture;
-  if (material.GetTexture(aiTextureType_DIFFUSE, 0, &texture) != AI_SUCCESS &&
-      material.GetTexture(aiTextureType_BASE_COLOR, 0, &texture) != AI_SUCCESS) {
+  aiTextureMapMode wrap[2] = {aiTextureMapMode_Wrap, aiTextureMapMode_Wrap};
+  if (material.GetTexture(aiTextureType_DIFFUSE, 0, &texture, nullptr, nullptr, nullptr, nullptr, wrap) !=
+          AI_SUCCESS &&
+      material.GetTexture(aiTextureType_BASE_COLOR, 0, &texture, nullptr, nullptr, nullptr, nullptr, wrap) !=
+          AI_SUCCESS) {
     texture.Clear();
   }
+  m.wrapU = TextureWrapOf(wrap[0]);
+  m.wrapV = TextureWrapOf(wrap[1]);
+  ImportAlphaMode(material, &m);
   if (texture.length > 0) {
     const int embedded = EmbeddedIndexOf(scene, texture.C_Str());
     if (embedded >= 0) {
@@ -148,6 +183,7 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
     }
     const size_t base = out->vertices.size();
     const aiVector3D* uv = mesh->mTextureCoords[0];
+    const aiColor4D* colour = mesh->mColors[0];
     for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
       ModelVertex vertex;
       vertex.x = mesh->mVertices[v].x;
@@ -161,6 +197,12 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
       if (uv != nullptr) {
         vertex.u = uv[v].x;
         vertex.v = uv[v].y;
+      }
+      if (colour != nullptr) {
+        vertex.r = Unit(colour[v].r);
+        vertex.g = Unit(colour[v].g);
+        vertex.b = Unit(colour[v].b);
+        vertex.a = Unit(colour[v].a);
       }
       out->vertices.push_back(vertex);
     }

@@ -10,8 +10,11 @@
 struct ModelVertex {
   float x = 0, y = 0, z = 0;
   float nx = 0, ny = 0, nz = 0;
-  // Picture coordinates: (0, 0) the top-left corner of the texture.
+  // Picture coordinates: (0, 0) the top-left corner of the texture, (1, 1)
+  // its bottom-right; past them as the material's wrap says.
   float u = 0, v = 0;
+  // The vertex's own colour, each 0..1, multiplied with the material's.
+  float r = 1, g = 1, b = 1, a = 1;
 };
 
 struct ModelTriangle {
@@ -28,6 +31,16 @@ struct ModelEmbeddedPicture {
   std::vector<uint32_t> argb;
 };
 
+// How a material's alpha is taken. See-through draws it blended wherever the
+// colour, a vertex or the texture is less than opaque (an OBJ's materials, and
+// glTF's BLEND); Opaque ignores every alpha; Mask draws what reaches the
+// cutoff fully and drops the rest.
+enum class ModelAlphaMode : uint8_t { SeeThrough, Opaque, Mask };
+
+// A texture coordinate past 0..1 on one axis: the picture repeated, repeated
+// mirrored at every other tile, or its edge texel stretched.
+enum class ModelTextureWrap : uint8_t { Repeat, MirroredRepeat, ClampToEdge };
+
 struct ModelMaterial {
   // The diffuse colour, each 0..1; a texture is multiplied by it.
   float red = 1, green = 1, blue = 1, alpha = 1;
@@ -35,6 +48,10 @@ struct ModelMaterial {
   // one of the embedded pictures; neither when the material has none.
   std::string textureFile;
   int embeddedPicture = -1;
+  ModelTextureWrap wrapU = ModelTextureWrap::Repeat;
+  ModelTextureWrap wrapV = ModelTextureWrap::Repeat;
+  ModelAlphaMode alphaMode = ModelAlphaMode::SeeThrough;
+  float alphaCutoff = 0.5f;  // for Mask
 };
 
 struct ModelMesh {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "platform/graphics/model/model_import.h"
 #include "platform/graphics/pixels.h"
@@ -9,7 +10,22 @@
 
 namespace {
 
-std::unique_ptr<KitPicture> MakeModelPicture(KitPixels&& pixels, const std::string& name) {
+// A Mask material's cut: the least texel alpha (0..255) that, times the
+// material's alpha, reaches its cutoff; 256 when none does.
+int MaskThreshold(const ModelMaterial& material) {
+  for (int a = 0; a < 256; ++a)
+    if (material.alpha * (float(a) / 255.0f) >= material.alphaCutoff) return a;
+  return 256;
+}
+
+// Every texel at or past the threshold fully opaque, every other clear.
+void CutAtThreshold(int threshold, KitPixels* pixels) {
+  for (uint32_t& texel : pixels->argb)
+    texel = (texel & 0x00FFFFFFu) | (int(texel >> 24) >= threshold ? 0xFF000000u : 0u);
+}
+
+std::unique_ptr<KitPicture> MakeModelPicture(KitPixels&& pixels, const std::string& name, int maskThreshold) {
+  if (maskThreshold >= 0) CutAtThreshold(maskThreshold, &pixels);
   const bool alpha = KitHasTransparentPixels(pixels);
   return std::unique_ptr<KitPicture>(KitPicture::Create(std::move(pixels), name, alpha));
 }
@@ -41,7 +57,8 @@ bool DecodeBytes(const std::string& bytes, KitPixels* pixels) {
 }
 
 // The picture of a texture file, or nullptr with the reason.
-std::unique_ptr<KitPicture> LoadTextureFile(const std::string& path, ModelFileSet* files, std::string* why) {
+std::unique_ptr<KitPicture> LoadTextureFile(const std::string& path, int maskThreshold, ModelFileSet* files,
+                                            std::string* why) {
   ModelReadResult result = ModelReadResult::Failed;
   const std::shared_ptr<const std::string> bytes = files->Read(path, &result);
   switch (result) {
@@ -62,13 +79,13 @@ std::unique_ptr<KitPicture> LoadTextureFile(const std::string& path, ModelFileSe
     *why = pixels.error;
     return nullptr;
   }
-  auto picture = MakeModelPicture(std::move(pixels), path);
+  auto picture = MakeModelPicture(std::move(pixels), path, maskThreshold);
   if (picture == nullptr) *why = "no texture of that size";
   return picture;
 }
 
 std::unique_ptr<KitPicture> LoadEmbedded(const ModelEmbeddedPicture& embedded, const std::string& name,
-                                         std::string* why) {
+                                         int maskThreshold, std::string* why) {
   KitPixels pixels;
   if (!embedded.encoded.empty()) {
     if (!DecodeBytes(embedded.encoded, &pixels)) {
@@ -84,7 +101,7 @@ std::unique_ptr<KitPicture> LoadEmbedded(const ModelEmbeddedPicture& embedded, c
     *why = "an empty or oversized picture";
     return nullptr;
   }
-  auto picture = MakeModelPicture(std::move(pixels), name);
+  auto picture = MakeModelPicture(std::move(pixels), name, maskThreshold);
   if (picture == nullptr) *why = "no texture of that size";
   return picture;
 }
@@ -95,31 +112,33 @@ ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& m
   ModelTextures textures;
   textures.ofMaterial.assign(mesh.materials.size(), nullptr);
   const std::string folder = ModelFolderOf(modelPath);
-  // Materials sharing a texture share its picture (and its one message).
-  std::map<std::string, KitPicture*> byFile;
-  std::map<int, KitPicture*> byEmbedded;
+  // Materials sharing a texture, and the same cut of it, share its picture
+  // (and its one message); -1 for an uncut picture.
+  std::map<std::pair<std::string, int>, KitPicture*> byFile;
+  std::map<std::pair<int, int>, KitPicture*> byEmbedded;
   for (size_t i = 0; i < mesh.materials.size(); ++i) {
     const ModelMaterial& material = mesh.materials[i];
+    const int cut = material.alphaMode == ModelAlphaMode::Mask ? MaskThreshold(material) : -1;
     std::string name, why;
     std::unique_ptr<KitPicture> picture;
     if (material.embeddedPicture >= 0) {
-      auto found = byEmbedded.find(material.embeddedPicture);
+      auto found = byEmbedded.find({material.embeddedPicture, cut});
       if (found != byEmbedded.end()) {
         textures.ofMaterial[i] = found->second;
         continue;
       }
       name = modelPath + " embedded texture " + std::to_string(material.embeddedPicture);
-      picture = LoadEmbedded(mesh.embedded[size_t(material.embeddedPicture)], name, &why);
-      byEmbedded[material.embeddedPicture] = picture.get();
+      picture = LoadEmbedded(mesh.embedded[size_t(material.embeddedPicture)], name, cut, &why);
+      byEmbedded[{material.embeddedPicture, cut}] = picture.get();
     } else if (!material.textureFile.empty()) {
       name = ModelRelatedPath(folder, material.textureFile);
-      auto found = byFile.find(name);
+      auto found = byFile.find({name, cut});
       if (found != byFile.end()) {
         textures.ofMaterial[i] = found->second;
         continue;
       }
-      picture = LoadTextureFile(name, files, &why);
-      byFile[name] = picture.get();
+      picture = LoadTextureFile(name, cut, files, &why);
+      byFile[{name, cut}] = picture.get();
     } else {
       continue;
     }

@@ -3,7 +3,8 @@
 // and owned by the model. A texture file counts against the model's byte
 // budget; one whose header states more pixels than a model texture may
 // have is refused unread. A texture that fails leaves its material drawn in
-// its colour, with one message saying so.
+// its colour, with one message saying so. A Mask material's picture is cut
+// at its cutoff: each texel fully opaque or fully clear.
 #pragma once
 #include <memory>
 #include <string>

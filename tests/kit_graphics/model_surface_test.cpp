@@ -1,0 +1,443 @@
+// How a model's surface draws: texture coordinates past the picture as the
+// material's wrap says, never a texel read outside the picture, glTF's alpha
+// modes, and vertex colours. Each model is one square written by the test,
+// drawn face on over the screen's rectangle (419.3, 291.3)-(604.7, 476.7);
+// pixels are read from the harness's captures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/captured_pixels.h"
+#include "kit_graphics/model_kit_fixture.h"
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+
+namespace {
+
+// The square on the screen (see ModelTest's triangle: scale 20 at
+// (-10, -10, 0), camera at (0, 0, -100)).
+constexpr float kLeft = 419.3f, kTop = 291.3f, kSide = 185.4f;
+
+struct Rgb {
+  int r, g, b;
+};
+
+std::string Base64(const std::string& bytes) {
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t word = uint32_t(uint8_t(bytes[i])) << 16;
+    if (i + 1 < bytes.size()) word |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+    if (i + 2 < bytes.size()) word |= uint8_t(bytes[i + 2]);
+    out += kDigits[word >> 18 & 63];
+    out += kDigits[word >> 12 & 63];
+    out += i + 1 < bytes.size() ? kDigits[word >> 6 & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[word & 63] : '=';
+  }
+  return out;
+}
+
+template <class T>
+void Append(std::string* bytes, const std::vector<T>& values) {
+  bytes->append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+}
+
+// The square in the file's axes (x right, y up), its corners top-left,
+// top-right, bottom-right, bottom-left, the picture's [u0, u1] x [v0, v1]
+// on it the right way up.
+struct Square {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  std::string material = "{}";  // the glTF material object
+  std::string sampler;          // a glTF sampler object, or none
+  std::string texture;          // the texture file's name, or none
+  // COLOR_0 of the four corners (RGBA floats), or none.
+  std::vector<float> colours;
+};
+
+std::string SquareGltf(const Square& s) {
+  const std::vector<float> positions = {0, 1, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0};
+  const std::vector<float> uvs = {s.u0, s.v0, s.u1, s.v0, s.u1, s.v1, s.u0, s.v1};
+  const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
+  std::string bin;
+  Append(&bin, positions);
+  Append(&bin, uvs);
+  Append(&bin, s.colours);
+  Append(&bin, indices);
+  const size_t colourAt = 80, indexAt = colourAt + s.colours.size() * 4;
+  std::string views =
+      "{\"buffer\":0,\"byteOffset\":0,\"byteLength\":48},{\"buffer\":0,\"byteOffset\":48,\"byteLength\":32}";
+  std::string accessors =
+      "{\"bufferView\":0,\"componentType\":5126,\"count\":4,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
+      "{\"bufferView\":1,\"componentType\":5126,\"count\":4,\"type\":\"VEC2\"},"
+      "{\"bufferView\":2,\"componentType\":5123,\"count\":6,\"type\":\"SCALAR\"}";
+  views += ",{\"buffer\":0,\"byteOffset\":" + std::to_string(indexAt) + ",\"byteLength\":12}";
+  std::string attributes = "\"POSITION\":0,\"TEXCOORD_0\":1";
+  if (!s.colours.empty()) {
+    views += ",{\"buffer\":0,\"byteOffset\":" + std::to_string(colourAt) + ",\"byteLength\":64}";
+    accessors += ",{\"bufferView\":3,\"componentType\":5126,\"count\":4,\"type\":\"VEC4\"}";
+    attributes += ",\"COLOR_0\":3";
+  }
+  std::string material = s.material;
+  std::string textures;
+  if (!s.texture.empty()) {
+    // The base colour texture joins the material's pbrMetallicRoughness,
+    // made where it has none.
+    const std::string reference = "\"baseColorTexture\":{\"index\":0}";
+    const size_t pbr = material.find("\"pbrMetallicRoughness\":{");
+    if (pbr != std::string::npos) {
+      material.insert(pbr + std::strlen("\"pbrMetallicRoughness\":{"), reference + ",");
+    } else {
+      material.insert(1, "\"pbrMetallicRoughness\":{" + reference + "}" + (material.size() > 2 ? "," : ""));
+    }
+    textures = ",\"images\":[{\"uri\":\"" + s.texture + "\"}],\"textures\":[{\"source\":0" +
+               std::string(s.sampler.empty() ? "" : ",\"sampler\":0") + "}]" +
+               (s.sampler.empty() ? "" : ",\"samplers\":[" + s.sampler + "]");
+  }
+  return "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0}],"
+         "\"meshes\":[{\"primitives\":[{\"attributes\":{" + attributes + "},\"indices\":2,\"material\":0}]}],"
+         "\"materials\":[" + material + "]" + textures + ",\"accessors\":[" + accessors +
+         "],\"bufferViews\":[" + views + "],\"buffers\":[{\"byteLength\":" + std::to_string(bin.size()) +
+         ",\"uri\":\"data:application/octet-stream;base64," + Base64(bin) + "\"}]}";
+}
+
+// A 64 x 64 picture of 4 x 4 blocks, block (x, y) coloured
+// (40 + 60x, 40 + 60y, 128): which block shows tells both coordinates. (SDL's
+// software renderer takes each corner's coordinate to a whole texel, so a
+// picture of a few texels would draw askew however the kit hands it on.)
+constexpr int kBlocks = 4;  // blocks a side
+constexpr int kBlockSide = 16;
+uint32_t BlockColour(int x, int y) { return 0xFF000080u | uint32_t(40 + 60 * x) << 16 | uint32_t(40 + 60 * y) << 8; }
+
+class ModelSurfaceTest : public ModelKitTest {
+ protected:
+  // Each case a frame of its own.
+  void SetUp() override {
+    kit_harness::HarnessOptions options;
+    for (int frame = 0; frame < 32; ++frame) options.captureFrames.push_back(frame);
+    options.captureDir = captures_.path();
+    kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
+    ASSERT_TRUE(kit_->ok());
+  }
+
+  void WriteGrid(const std::string& name) {
+    std::vector<uint32_t> argb;
+    for (int y = 0; y < kBlocks * kBlockSide; ++y)
+      for (int x = 0; x < kBlocks * kBlockSide; ++x) argb.push_back(BlockColour(x / kBlockSide, y / kBlockSide));
+    ASSERT_TRUE(kit_harness::WritePng(Path(name), argb.data(), kBlocks * kBlockSide, kBlocks * kBlockSide));
+  }
+
+  // The model drawn face on (or seen from `eyeX` to the side), black behind
+  // it, with no message on loading.
+  KitPixels Draw(const std::string& name, float eyeX = 0) {
+    ::testing::internal::CaptureStderr();
+    const KitHandle model = KitLoadModel(Path(name).c_str());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(model, 0);
+    KitPixels pixels = CaptureNextFrame(captures_.path(), [&] {
+      KitSetCamera(eyeX, 0, -100, 0, 0, 0);
+      KitSetLighting(0);
+      KitSetModelScale(model, 20, 20, 20);
+      KitSetModelPosition(model, -10, -10, 0);
+      KitDrawModel(model);
+    });
+    EXPECT_EQ(pixels.width, 1024) << pixels.error;
+    KitDeleteHandle(model);
+    return pixels;
+  }
+
+  // The pixel at (s, t) across the square, each 0..1 from its top-left.
+  static Rgb At(const KitPixels& p, float s, float t) {
+    const int x = int(kLeft + s * kSide), y = int(kTop + t * kSide);
+    const uint32_t v = p.argb[size_t(y) * size_t(p.width) + size_t(x)];
+    return Rgb{int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF)};
+  }
+  static ::testing::AssertionResult Near(const Rgb& got, const Rgb& want, int tolerance = 2) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
+  }
+};
+
+Rgb BlockRgb(int x, int y) {
+  const uint32_t c = BlockColour(x, y);
+  return Rgb{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)};
+}
+
+enum class Wrap { Repeat, Mirror, Clamp };
+
+// The block a coordinate shows under a wrap, as glTF defines them.
+int BlockOf(float c, Wrap wrap) {
+  float inPicture = c;
+  switch (wrap) {
+    case Wrap::Repeat:
+      inPicture = c - std::floor(c);
+      break;
+    case Wrap::Mirror: {
+      const float tile = std::floor(c);
+      inPicture = std::fmod(std::fabs(tile), 2.0f) == 1.0f ? tile + 1.0f - c : c - tile;
+      break;
+    }
+    case Wrap::Clamp:
+      inPicture = std::fmin(std::fmax(c, 0.0f), 1.0f);
+      break;
+  }
+  return std::min(int(inPicture * kBlocks), kBlocks - 1);
+}
+
+const char* SamplerWrap(Wrap wrap) {
+  switch (wrap) {
+    case Wrap::Repeat:
+      return "10497";
+    case Wrap::Mirror:
+      return "33648";
+    case Wrap::Clamp:
+      return "33071";
+  }
+  return "";
+}
+
+// Coordinates past 0..1 as the sampler says, each axis on its own: a box's
+// face running u 0..6 and a model whose coordinates all lie in v 1..2 (no
+// sampler: REPEAT), and the other modes. Every block's centre on the square
+// shows the block the wrap names.
+TEST_F(ModelSurfaceTest, CoordinatesPastThePictureWrapAsTheSamplerSays) {
+  WriteGrid("grid.png");
+  const struct {
+    const char* name;
+    float u0, v0, u1, v1;
+    Wrap wrapU, wrapV;
+    bool sampler;
+  } cases[] = {
+      {"six tiles across, no sampler", 0, 0, 6, 1, Wrap::Repeat, Wrap::Repeat, false},
+      {"v from 1 to 2, no sampler", 0, 1, 1, 2, Wrap::Repeat, Wrap::Repeat, false},
+      {"repeat from -2 to 1.5", -2, -1, 1.5f, 1, Wrap::Repeat, Wrap::Repeat, true},
+      {"mirrored", -2, 0, 2, 3, Wrap::Mirror, Wrap::Mirror, true},
+      {"clamped", -1, -0.5f, 2, 1.5f, Wrap::Clamp, Wrap::Clamp, true},
+      {"repeat across, clamped down", 0, -1, 3, 2, Wrap::Repeat, Wrap::Clamp, true},
+      {"mirrored across, repeat down", 1, 2, 3, 4, Wrap::Mirror, Wrap::Repeat, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square square;
+    square.u0 = c.u0, square.v0 = c.v0, square.u1 = c.u1, square.v1 = c.v1;
+    square.texture = "grid.png";
+    if (c.sampler)
+      square.sampler = std::string("{\"wrapS\":") + SamplerWrap(c.wrapU) + ",\"wrapT\":" + SamplerWrap(c.wrapV) + "}";
+    Write("square.gltf", SquareGltf(square));
+    const KitPixels screen = Draw("square.gltf");
+    ASSERT_EQ(screen.width, 1024);
+    int wrong = 0;
+    // Block centres, a quarter tile at a time, skipping the square's rim.
+    for (float u = std::floor(c.u0) + 0.125f; u < c.u1; u += 0.25f) {
+      for (float v = std::floor(c.v0) + 0.125f; v < c.v1; v += 0.25f) {
+        const float s = (u - c.u0) / (c.u1 - c.u0), t = (v - c.v0) / (c.v1 - c.v0);
+        if (s < 0.02f || s > 0.98f || t < 0.02f || t > 0.98f) continue;
+        const Rgb want = BlockRgb(BlockOf(u, c.wrapU), BlockOf(v, c.wrapV));
+        const ::testing::AssertionResult near = Near(At(screen, s, t), want, 0);
+        if (!near && ++wrong <= 3) ADD_FAILURE() << "at u " << u << ", v " << v << ": " << near.message();
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// An OBJ's texture repeats too (its material library's default).
+TEST_F(ModelSurfaceTest, AnObjTextureRepeats) {
+  WriteGrid("grid.png");
+  Write("square.mtl", "newmtl m\nKd 1 1 1\nmap_Kd grid.png\n");
+  // vt counts v up from the picture's bottom: u 0..3 across, the picture once
+  // down.
+  Write("square.obj",
+        "mtllib square.mtl\nv 0 1 0\nv 1 1 0\nv 1 0 0\nv 0 0 0\nvt 0 1\nvt 3 1\nvt 3 0\nvt 0 0\nusemtl m\n"
+        "f 1/1 2/2 3/3\nf 1/1 3/3 4/4\n");
+  const KitPixels screen = Draw("square.obj");
+  ASSERT_EQ(screen.width, 1024);
+  for (int tile = 0; tile < 3; ++tile)
+    for (int x = 0; x < kBlocks; ++x)
+      for (int y = 0; y < kBlocks; ++y)
+        EXPECT_TRUE(Near(At(screen, (tile + (x + 0.5f) / kBlocks) / 3, (y + 0.5f) / kBlocks), BlockRgb(x, y), 0))
+            << tile << ": " << x << ", " << y;
+}
+
+// Coordinates no picture repeats so often, or where a float holds no tile
+// edge, still draw (each such triangle as one piece, held to its first
+// tile), within the pieces one draw may cut; under the sanitizers no buffer
+// of the draw passes their 64 MiB bound.
+TEST_F(ModelSurfaceTest, CoordinatesFarPastThePictureStillDrawWithinBounds) {
+  WriteGrid("grid.png");
+  const struct {
+    const char* name;
+    float u0, v0, u1, v1;
+  } cases[] = {
+      {"a million tiles across", 0, 0, 1e6f, 1},
+      {"two hundred tiles each way", 0, 0, 200, 200},
+      {"far out", 1e30f, 0, 1.0001e30f, 1},
+      {"past whole tiles", 1e8f, 0, 1e8f + 64, 1},
+      {"below them", -3e9f, -1, -2e9f, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square square;
+    square.u0 = c.u0, square.v0 = c.v0, square.u1 = c.u1, square.v1 = c.v1;
+    square.texture = "grid.png";
+    Write("far.gltf", SquareGltf(square));
+    const KitPixels screen = Draw("far.gltf");
+    ASSERT_EQ(screen.width, 1024);
+    for (const float s : {0.1f, 0.5f, 0.9f})
+      for (const float t : {0.1f, 0.5f, 0.9f}) {
+        const Rgb got = At(screen, s, t);
+        EXPECT_EQ(got.b, 128) << s << ", " << t;  // some block of the picture
+      }
+  }
+}
+
+// A triangle lying along the picture's far column or row (every corner at
+// u = 1 or v = 1) shows that column or row, whichever way SDL's software
+// renderer takes it: face on, two triangles making a screen-aligned
+// rectangle, which it would fill untextured; turned, one triangle at a time,
+// where it would take texel 64 of a picture 64 wide: the first texel of the
+// next row or, past the last row, memory outside the picture. Every lit
+// pixel must be of the far column (red 220) or row (green 220).
+TEST_F(ModelSurfaceTest, ATriangleAlongThePicturesFarEdgeShowsThatEdge) {
+  WriteGrid("grid.png");
+  Write("edge.mtl", "newmtl m\nKd 1 1 1\nmap_Kd grid.png\n");
+  // vt counts v up from the picture's bottom: vt 1 in v is its top row.
+  Write("edge.obj",
+        "mtllib edge.mtl\nv 0 1 0\nv 1 1 0\nv 1 0 0\nv 0 0 0\nvt 1 1\nvt 1 1\nvt 1 0\nvt 1 0\nusemtl m\n"
+        "f 1/1 2/2 3/3\nf 1/1 3/3 4/4\n");
+  const struct {
+    const char* name;
+    const char* file;
+    float u0, v0, u1, v1;
+    const char* sampler;
+    bool alongColumn;  // else along the bottom row
+  } cases[] = {
+      {"u = 1", "edge.gltf", 1, 0, 1, 1, "", true},
+      {"u = 1, clamped", "edge.gltf", 1, 0, 1, 1, "{\"wrapS\":33071,\"wrapT\":33071}", true},
+      {"v = 1", "edge.gltf", 0, 1, 1, 1, "", false},
+      {"v = 1, clamped", "edge.gltf", 0, 1, 1, 1, "{\"wrapS\":33071,\"wrapT\":33071}", false},
+      {"u = 1 in an OBJ", "edge.obj", 0, 0, 0, 0, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::strcmp(c.file, "edge.gltf") == 0) {
+      Square square;
+      square.u0 = c.u0, square.v0 = c.v0, square.u1 = c.u1, square.v1 = c.v1;
+      square.texture = "grid.png";
+      square.sampler = c.sampler;
+      Write(c.file, SquareGltf(square));
+    }
+    for (const float eyeX : {0.0f, 30.0f}) {
+      SCOPED_TRACE(eyeX);
+      const KitPixels screen = Draw(c.file, eyeX);
+      ASSERT_EQ(screen.width, 1024);
+      int lit = 0, wrong = 0;
+      for (const uint32_t pixel : screen.argb) {
+        if ((pixel & 0xFFFFFF) == 0) continue;
+        ++lit;
+        wrong += int(c.alongColumn ? pixel >> 16 & 0xFF : pixel >> 8 & 0xFF) != 220;
+      }
+      EXPECT_GT(lit, 25000);
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
+// glTF's alpha modes over black: OPAQUE (the default) ignores every alpha,
+// MASK draws what reaches the cutoff (0.5 unless stated) fully and nothing
+// else, BLEND blends. A texture's left half has alpha `leftAlpha`, its
+// right half `rightAlpha`, its colour red.
+TEST_F(ModelSurfaceTest, AlphaModesAsGltfDefinesThem) {
+  const struct {
+    const char* name;
+    std::string material;
+    int leftAlpha, rightAlpha;  // -1: no texture
+    Rgb left, right;
+  } cases[] = {
+      {"opaque by default, texture alpha 0", "{}", 0, 0, {255, 0, 0}, {255, 0, 0}},
+      {"opaque, colour alpha 0.3",
+       "{\"alphaMode\":\"OPAQUE\",\"pbrMetallicRoughness\":{\"baseColorFactor\":[0,1,0,0.3]}}", -1, -1,
+       {0, 255, 0}, {0, 255, 0}},
+      {"mask at the default 0.5", "{\"alphaMode\":\"MASK\"}", 102, 153, {0, 0, 0}, {255, 0, 0}},
+      {"mask at 0.3", "{\"alphaMode\":\"MASK\",\"alphaCutoff\":0.3}", 102, 153, {255, 0, 0}, {255, 0, 0}},
+      {"mask of colour alpha 0.5 times the texture's",
+       "{\"alphaMode\":\"MASK\",\"pbrMetallicRoughness\":{\"baseColorFactor\":[1,1,1,0.5]}}", 153, 255,
+       {0, 0, 0}, {255, 0, 0}},
+      {"mask without texture, below the cutoff",
+       "{\"alphaMode\":\"MASK\",\"pbrMetallicRoughness\":{\"baseColorFactor\":[0,1,0,0.4]}}", -1, -1, {0, 0, 0},
+       {0, 0, 0}},
+      {"mask without texture, past the cutoff",
+       "{\"alphaMode\":\"MASK\",\"pbrMetallicRoughness\":{\"baseColorFactor\":[0,1,0,0.6]}}", -1, -1,
+       {0, 255, 0}, {0, 255, 0}},
+      {"blend", "{\"alphaMode\":\"BLEND\"}", 102, 153, {102, 0, 0}, {153, 0, 0}},
+      {"blend, colour alpha 0.5",
+       "{\"alphaMode\":\"BLEND\",\"pbrMetallicRoughness\":{\"baseColorFactor\":[0,1,0,0.5]}}", -1, -1,
+       {0, 128, 0}, {0, 128, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square square;
+    square.material = c.material;
+    if (c.leftAlpha >= 0) {
+      std::vector<uint32_t> argb;
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) argb.push_back(uint32_t(x == 0 ? c.leftAlpha : c.rightAlpha) << 24 | 0xFF0000u);
+      ASSERT_TRUE(kit_harness::WritePng(Path("halves.png"), argb.data(), 2, 2));
+      square.texture = "halves.png";
+    }
+    Write("alpha.gltf", SquareGltf(square));
+    const KitPixels screen = Draw("alpha.gltf");
+    ASSERT_EQ(screen.width, 1024);
+    for (const float t : {0.25f, 0.75f}) {
+      EXPECT_TRUE(Near(At(screen, 0.25f, t), c.left)) << "left";
+      EXPECT_TRUE(Near(At(screen, 0.75f, t), c.right)) << "right";
+    }
+  }
+  // An OBJ's material keeps its see-through rule.
+  Write("half.mtl", "newmtl m\nKd 0 1 0\nd 0.5\n");
+  Write("half.obj", "mtllib half.mtl\nv 0 1 0\nv 1 1 0\nv 1 0 0\nv 0 0 0\nusemtl m\nf 1 2 3\nf 1 3 4\n");
+  EXPECT_TRUE(Near(At(Draw("half.obj"), 0.5f, 0.5f), {0, 128, 0}));
+}
+
+// COLOR_0 multiplies the material's colour and its texture; its alpha
+// counts where the material blends and not where it is opaque.
+TEST_F(ModelSurfaceTest, VertexColoursMultiplyTheMaterialAndTexture) {
+  const std::vector<float> halfRed = {0.5f, 1, 1, 1, 0.5f, 1, 1, 1, 0.5f, 1, 1, 1, 0.5f, 1, 1, 1};
+  const std::vector<float> leftRedRightBlue = {1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1};
+  const std::vector<float> halfAlpha = {1, 1, 1, 0.5f, 1, 1, 1, 0.5f, 1, 1, 1, 0.5f, 1, 1, 1, 0.5f};
+  const std::vector<uint32_t> texture(4, 0xFFC86432u);  // (200, 100, 50)
+  ASSERT_TRUE(kit_harness::WritePng(Path("tan.png"), texture.data(), 2, 2));
+  const struct {
+    const char* name;
+    std::string material;
+    bool textured;
+    const std::vector<float>* colours;
+    Rgb left, right;
+  } cases[] = {
+      {"times the colour", "{\"pbrMetallicRoughness\":{\"baseColorFactor\":[1,0.5,1,1]}}", false, &halfRed,
+       {128, 128, 255}, {128, 128, 255}},
+      {"times the texture", "{}", true, &leftRedRightBlue, {200, 0, 0}, {0, 0, 50}},
+      {"its alpha blends", "{\"alphaMode\":\"BLEND\"}", true, &halfAlpha, {100, 50, 25}, {100, 50, 25}},
+      {"its alpha ignored when opaque", "{}", true, &halfAlpha, {200, 100, 50}, {200, 100, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square square;
+    square.material = c.material;
+    square.colours = *c.colours;
+    if (c.textured) square.texture = "tan.png";
+    Write("painted.gltf", SquareGltf(square));
+    const KitPixels screen = Draw("painted.gltf");
+    ASSERT_EQ(screen.width, 1024);
+    EXPECT_TRUE(Near(At(screen, 0.02f, 0.5f), c.left, 6)) << "left";
+    EXPECT_TRUE(Near(At(screen, 0.98f, 0.5f), c.right, 6)) << "right";
+  }
+}
+
+}  // namespace
