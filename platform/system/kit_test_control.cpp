@@ -22,6 +22,7 @@ void KitTestReset() {
   KitTestSetDrawing(true);
   KitTestSetOpaqueCopies(true);
   KitTestSetOwnSoftwareDrawing(true);
+  KitTestCountCoveredPixels(false);
 }
 
 void KitTestQueueRandom(std::initializer_list<int> results) {

@@ -92,10 +92,11 @@ void BM_FieldFrame(benchmark::State& state) {
   }
   KitTraceSetEnabled(false);
   int frame = 0;
-  const CoveredPixelCounter covered;
+  const CoveredPixelCounter covered([&] { DrawFrame(scene, frame++); });
+  const int first = frame;
   for (auto _ : state) DrawFrame(scene, frame++);
-  state.counters["fps"] = benchmark::Counter(double(frame), benchmark::Counter::kIsRate);
-  covered.Report(state, frame);
+  state.counters["fps"] = benchmark::Counter(double(frame - first), benchmark::Counter::kIsRate);
+  covered.Report(state, frame - first);
 }
 BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -131,10 +132,11 @@ void BM_OpaqueLayers(benchmark::State& state) {
   KitTraceSetEnabled(false);
   KitTestSetOpaqueCopies(state.range(0) != 0);
   int frame = 0;
-  const CoveredPixelCounter covered;
-  for (auto _ : state) DrawOpaqueLayers(pictures[0], pictures[1], pictures[2], frame++);
+  const auto draw = [&] { DrawOpaqueLayers(pictures[0], pictures[1], pictures[2], frame++); };
+  const CoveredPixelCounter covered(draw);
+  for (auto _ : state) draw();
   KitTestSetOpaqueCopies(true);
-  covered.Report(state, frame);
+  covered.Report(state, state.iterations());
 }
 BENCHMARK(BM_OpaqueLayers)->ArgName("copies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
