@@ -6,7 +6,9 @@
 # lists them, as ctest tests named <program>/<n>: each test process loads
 # some sixty shared libraries and starts and stops SDL, which costs more
 # than most cases do. The slow cases (tests/slow_test_list.cmake) still run
-# alone, under their own names. A failing batch prints GoogleTest's list of
+# alone, under their own names; the cases that skip on some machines
+# (tests/skipping_test_list.cmake) are batched apart, so a batch whose every
+# case skipped shows as skipped. A failing batch prints GoogleTest's list of
 # the cases that failed; rerun one with --gtest_filter.
 #
 #   mc_discover_tests(test_x TIMEOUT 300 [ENVIRONMENT "A=b"]
@@ -15,6 +17,11 @@
 # process (1: one case a process).
 include(GoogleTest)
 include(${CMAKE_SOURCE_DIR}/tests/slow_test_list.cmake)
+include(${CMAKE_SOURCE_DIR}/tests/skipping_test_list.cmake)
+# GoogleTest's summary of a run in which every case skipped, at the end of
+# the output: a batch that prints it shows as skipped. A case that failed or
+# passed, or anything printed after the list, keeps the batch's own result.
+set(MC_ALL_SKIPPED "\\[  PASSED  \\] 0 tests\\.\n\\[  SKIPPED \\] [0-9]+ tests?, listed below:(\n\\[  SKIPPED \\] [^\n]+)+\n*$")
 set(MISTCHASER_TEST_BATCH 1 CACHE STRING "GoogleTest cases run in one test process (1: one each)")
 
 function(mc_discover_tests target)
@@ -43,61 +50,22 @@ function(mc_discover_tests target)
       -DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/list_gtest_cases.cmake
     BYPRODUCTS ${cases_file} VERBATIM)
 
-  # Read by ctest: the batches, from the list the last link wrote.
-  set(timeout ${ARG_TIMEOUT})
-  math(EXPR batch_timeout "${timeout} * 2")
+  # Read by ctest: the batches, from the list the last link wrote
+  # (cmake/add_gtest_batches.cmake).
+  math(EXPR batch_timeout "${ARG_TIMEOUT} * 2")
   set(script "")
-  string(APPEND script "set(exe [==[$<TARGET_FILE:${target}>]==])\n")
-  string(APPEND script "set(slow [==[${MC_SLOW_TESTS}]==])\n")
-  string(APPEND script "if(NOT EXISTS [==[${cases_file}]==])\n")
-  string(APPEND script "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n")
-  string(APPEND script "  return()\n")
-  string(APPEND script "endif()\n")
-  string(APPEND script "include([==[${cases_file}]==])\n")
-  string(APPEND script "set(names \"\")\n")
-  string(APPEND script "set(filters \"\")\n")
-  string(APPEND script "set(pending \"\")\n")
-  string(APPEND script "foreach(case IN LISTS mc_cases)\n")
-  string(APPEND script "  list(FIND slow \"\${case}\" at)\n")
-  string(APPEND script "  if(at GREATER -1)\n")
-  string(APPEND script "    list(APPEND names \"\${case}\")\n")
-  string(APPEND script "    list(APPEND filters \"\${case}\")\n")
-  string(APPEND script "  else()\n")
-  string(APPEND script "    list(APPEND pending \"\${case}\")\n")
-  string(APPEND script "    list(LENGTH pending n)\n")
-  string(APPEND script "    if(n EQUAL ${batch})\n")
-  string(APPEND script "      list(LENGTH names k)\n")
-  string(APPEND script "      list(APPEND names \"${target}/\${k}\")\n")
-  string(APPEND script "      string(REPLACE \";\" \":\" joined \"\${pending}\")\n")
-  string(APPEND script "      list(APPEND filters \"\${joined}\")\n")
-  string(APPEND script "      set(pending \"\")\n")
-  string(APPEND script "    endif()\n")
-  string(APPEND script "  endif()\n")
-  string(APPEND script "endforeach()\n")
-  string(APPEND script "if(pending)\n")
-  string(APPEND script "  list(LENGTH names k)\n")
-  string(APPEND script "  list(APPEND names \"${target}/\${k}\")\n")
-  string(APPEND script "  string(REPLACE \";\" \":\" joined \"\${pending}\")\n")
-  string(APPEND script "  list(APPEND filters \"\${joined}\")\n")
-  string(APPEND script "endif()\n")
-  string(APPEND script "list(LENGTH names count)\n")
-  string(APPEND script "if(count EQUAL 0)\n")
-  string(APPEND script "  return()\n")
-  string(APPEND script "endif()\n")
-  string(APPEND script "math(EXPR last \"\${count} - 1\")\n")
-  string(APPEND script "foreach(i RANGE \${last})\n")
-  string(APPEND script "  list(GET names \${i} name)\n")
-  string(APPEND script "  list(GET filters \${i} filter)\n")
-  string(APPEND script "  add_test(\"\${name}\" \"\${exe}\" \"--gtest_filter=\${filter}\")\n")
-  string(APPEND script "  set_tests_properties(\"\${name}\" PROPERTIES WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]")
-  string(APPEND script " TIMEOUT ${batch_timeout})\n")
-  if(ARG_ENVIRONMENT)
-    string(APPEND script "  set_tests_properties(\"\${name}\" PROPERTIES ENVIRONMENT [==[${ARG_ENVIRONMENT}]==])\n")
-  endif()
-  if(ARG_FIXTURES_REQUIRED)
-    string(APPEND script "  set_tests_properties(\"\${name}\" PROPERTIES FIXTURES_REQUIRED [==[${ARG_FIXTURES_REQUIRED}]==])\n")
-  endif()
-  string(APPEND script "endforeach()\n")
+  string(APPEND script "set(mc_target [==[${target}]==])\n")
+  string(APPEND script "set(mc_exe [==[$<TARGET_FILE:${target}>]==])\n")
+  string(APPEND script "set(mc_cases_file [==[${cases_file}]==])\n")
+  string(APPEND script "set(mc_batch ${batch})\n")
+  string(APPEND script "set(mc_slow [==[${MC_SLOW_TESTS}]==])\n")
+  string(APPEND script "set(mc_skipping [==[${MC_SKIPPING_TESTS}]==])\n")
+  string(APPEND script "set(mc_all_skipped [==[${MC_ALL_SKIPPED}]==])\n")
+  string(APPEND script "set(mc_working_directory [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n")
+  string(APPEND script "set(mc_timeout ${batch_timeout})\n")
+  string(APPEND script "set(mc_environment [==[${ARG_ENVIRONMENT}]==])\n")
+  string(APPEND script "set(mc_fixtures [==[${ARG_FIXTURES_REQUIRED}]==])\n")
+  string(APPEND script "include([==[${CMAKE_SOURCE_DIR}/cmake/add_gtest_batches.cmake]==])\n")
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches.cmake)
   file(GENERATE OUTPUT ${include_file} CONTENT "${script}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

@@ -70,10 +70,14 @@ void KitTestSetOpaqueCopies(bool on);
 // the same bytes far more slowly, so a test can hold one route against the
 // other. On by default; KitTestReset turns it back on.
 void KitTestSetOwnSoftwareDrawing(bool on);
-// The back-buffer pixels the picture draws have covered since the program
-// started: each draw's destination (turned with the cell) clipped to the
-// back buffer, its area summed. Benchmarks hold their time
-// against it; invisible draws and drawing off add nothing.
+// Covered pixels counted: each picture draw adds its destination (turned
+// with the cell) clipped to the back buffer to KitTestCoveredPixels. Off by
+// default, as the clip costs a draw more than a small copy does;
+// KitTestReset turns it back off.
+void KitTestCountCoveredPixels(bool on);
+// The back-buffer pixels the picture draws have covered while counting was
+// on, their areas summed. Benchmarks hold their time against it; invisible
+// draws and drawing off add nothing.
 uint64_t KitTestCoveredPixels();
 // Game-file writes fail as on a full disk: each KitWriteGameFileAtomic makes
 // its temporary file, then fails to write it with this errno (ENOSPC, say),

@@ -50,12 +50,27 @@ if [ -f "$build/build.ninja" ]; then
   # Quiet when there is nothing to build: the directory line, "no work to
   # do" and the globbed directories' re-check (which ninja runs on every
   # start) are dropped; the re-check line is kept back and shown only when
-  # a real build step follows it, so a build's progress and errors show as
-  # ninja prints them.
-  ninja -C "$build" "${targets[@]}" | awk '
-    /^ninja: (Entering directory|no work to do)/ { next }
-    /^\[[0-9]+\/[0-9]+\] Re-checking globbed directories\.\.\.$/ { held = $0; next }
-    { if (held != "") { print held; held = "" } print; fflush() }'
+  # a real build step follows it. The filter is the shell's own line-by-line
+  # read, so a build's progress and errors show as ninja prints them (awk
+  # would read its input in blocks and hold the lines back for minutes).
+  recheck='^\[[0-9]+/[0-9]+\] Re-checking globbed directories\.\.\.$'
+  ninja -C "$build" "${targets[@]}" | {
+    held=""
+    while IFS= read -r line; do
+      case "$line" in
+        "ninja: Entering directory"* | "ninja: no work to do"*) continue ;;
+      esac
+      if [[ "$line" =~ $recheck ]]; then
+        held="$line"
+        continue
+      fi
+      if [ -n "$held" ]; then
+        printf '%s\n' "$held"
+        held=""
+      fi
+      printf '%s\n' "$line"
+    done
+  }
 else
   cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 fi

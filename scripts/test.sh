@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test twice: a normal build
 # in build-test/ and an AddressSanitizer + UndefinedBehaviorSanitizer build in
-# build-asan/; between them it parses every game source on its own in
-# build-alone/, which the batched builds never do. Exits non-zero on any
-# failure. None is the folder scripts/run.sh builds the game in (build/), so
+# build-asan/; between them it runs the drawing tests once more without the
+# vector kernels in build-scalar/, and parses every game source on its own
+# (for aarch64) in build-alone/, which the batched builds never do. Exits
+# non-zero on any failure. None is the folder scripts/run.sh builds the game in (build/), so
 # running one script after the other rebuilds nothing of the other's.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -49,16 +50,31 @@ cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Release "-DC
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
-echo "== build-alone/ (every game source parsed on its own, without unity batches)"
+echo "== build-scalar/ (the drawing tests without the vector kernels)"
+# The kit's drawing as a processor other than x86-64 builds it: the scalar
+# formulas alone (-DMISTCHASER_VECTOR_KERNELS=OFF), held to the same bytes
+# by the drawing tests (SDL's own among them). Only their program is built,
+# over the kit alone, about a minute on two cores; the folder's decoder
+# corpora and model check, which draw nothing, are left out.
+cmake -S . -B build-scalar $(generator build-scalar) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+  -DMISTCHASER_SANITIZE=OFF -DMISTCHASER_TEST_OPTIONS=-O1 -DMISTCHASER_BENCHMARKS=OFF \
+  -DMISTCHASER_VECTOR_KERNELS=OFF "${unity[@]}" "${batch[@]}" "${linker[@]}" >/dev/null
+cmake --build build-scalar -j"$jobs" --target test_kit_graphics
+ctest --test-dir build-scalar/tests/kit_graphics -E '^(fuzz_|obj_check)' --output-on-failure -j"$jobs"
+
+echo "== build-alone/ (every game source parsed on its own for aarch64, without unity batches)"
 # In a unity batch a source also sees what the sources before it included,
 # so a missing include shows only in a build without batches. Each source
 # of the game's layers is parsed once on its own, syntax only, from the
-# compile lines of a configure without batches (scripts/compile-alone.py):
-# no code is made or linked, about four minutes on two cores where the
-# tests' and tools' sources as well would take fourteen.
+# compile lines of a configure without batches (scripts/compile-alone.py),
+# and by Debian's cross compiler for aarch64, so the same pass shows the
+# game builds on a processor other than x86-64 (the few sources with x86-64
+# code are parsed by the build's own compiler as well): no code is made or
+# linked, about four minutes on two cores where the tests' and tools'
+# sources as well would take fourteen.
 cmake -S . -B build-alone $(generator build-alone) -DCMAKE_BUILD_TYPE=Release -DMISTCHASER_SANITIZE=OFF \
   -DMISTCHASER_UNITY=OFF >/dev/null
-python3 "$root/scripts/compile-alone.py" build-alone "$root" "$jobs" \
+python3 "$root/scripts/compile-alone.py" --cross aarch64-linux-gnu-g++ build-alone "$root" "$jobs" \
   platform archive core field player enemy event scenes app
 
 echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"

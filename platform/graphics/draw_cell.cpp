@@ -64,10 +64,12 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
   // lies.
   const SDL_FPoint centre{placement.x + float(width) * placement.scaleX / 2 - dest.x,
                           placement.y + float(height) * placement.scaleY / 2 - dest.y};
-  KitGfx().coveredPixels +=
-      KitClippedArea(turned ? KitTurnCorners(dest, SDL_FPoint{dest.x + centre.x, dest.y + centre.y},
-                                             placement.angleDegrees)
-                            : KitPlainCorners(dest));
+  if (KitGfx().countCovered) {
+    KitGfx().coveredPixels +=
+        KitClippedArea(turned ? KitTurnCorners(dest, SDL_FPoint{dest.x + centre.x, dest.y + centre.y},
+                                               placement.angleDegrees)
+                              : KitPlainCorners(dest));
+  }
   const SDL_RendererFlip flip = placement.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
 
   KitSoftBackBuffer* soft = KitSoftBack();

@@ -70,6 +70,8 @@ void KitTestSetDrawing(bool on) { KitGfx().drawingOff = !on; }
 
 void KitTestSetOpaqueCopies(bool on) { KitGfx().opaqueCopiesOff = !on; }
 
+void KitTestCountCoveredPixels(bool on) { KitGfx().countCovered = on; }
+
 uint64_t KitTestCoveredPixels() { return KitGfx().coveredPixels; }
 
 void KitTestSetOwnSoftwareDrawing(bool on) { KitGfx().ownDrawingOff = !on; }

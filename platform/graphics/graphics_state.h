@@ -41,7 +41,10 @@ struct KitGraphicsModule {
   bool ownDrawingOff = false;
   // The buffers the kit's own turned copies work in, kept between draws.
   KitSoftScratch softScratch;
-  // Back-buffer pixels the picture draws have covered (KitTestCoveredPixels).
+  // Back-buffer pixels the picture draws have covered (KitTestCoveredPixels),
+  // counted only while a test or benchmark asks for it: the turned
+  // destination's clip costs more than a small copy.
+  bool countCovered = false;
   uint64_t coveredPixels = 0;
   // Pictures first uploaded in this frame, which keep their decoded pixels
   // until the flip (KitPicture::ReleaseKeptPixels).

@@ -23,6 +23,7 @@ void KitTestReset() {
   KitTestSetOpaqueCopies(true);
   KitTestSetOwnSoftwareDrawing(true);
   KitTestFailGameFileWrites(0);
+  KitTestCountCoveredPixels(false);
 }
 
 void KitTestQueueRandom(std::initializer_list<int> results) {

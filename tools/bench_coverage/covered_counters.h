@@ -10,22 +10,37 @@
 
 #include "platform/kit_test_control.h"
 
-// Counts and times from construction, just before the timed loop, to
-// Report, just after it.
+// The kit counts covered pixels only while asked (the count is not part of
+// the game's draw), so the coverage is counted over a few frames drawn
+// before the timed loop and the loop runs as the game draws. Construct it
+// just before the loop, with the benchmark's frame; Report just after.
 class CoveredPixelCounter {
  public:
-  CoveredPixelCounter() : start_(KitTestCoveredPixels()), started_(std::chrono::steady_clock::now()) {}
+  static constexpr int kCountedFrames = 8;
 
-  // covered_px_per_frame over `frames`, and ns_per_covered_px: the loop's
-  // wall time over the pixels covered.
+  template <typename Frame>
+  explicit CoveredPixelCounter(Frame&& frame) : perFrame_(Count(frame)), started_(std::chrono::steady_clock::now()) {}
+
+  // covered_px_per_frame, and ns_per_covered_px: the loop's wall time over
+  // the pixels its `frames` covered.
   void Report(benchmark::State& state, int64_t frames) const {
     const double elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - started_).count();
-    const double covered = double(KitTestCoveredPixels() - start_);
-    state.counters["covered_px_per_frame"] = covered / double(frames > 0 ? frames : 1);
+    const double covered = perFrame_ * double(frames);
+    state.counters["covered_px_per_frame"] = perFrame_;
     if (covered > 0) state.counters["ns_per_covered_px"] = elapsed / covered;
   }
 
  private:
-  uint64_t start_;
+  template <typename Frame>
+  static double Count(Frame& frame) {
+    KitTestCountCoveredPixels(true);
+    const uint64_t before = KitTestCoveredPixels();
+    for (int i = 0; i < kCountedFrames; ++i) frame();
+    const uint64_t counted = KitTestCoveredPixels() - before;
+    KitTestCountCoveredPixels(false);
+    return double(counted) / kCountedFrames;
+  }
+
+  double perFrame_;
   std::chrono::steady_clock::time_point started_;
 };

@@ -4,7 +4,8 @@
 // frames per second and the pixels the pictures cover. A second benchmark
 // draws fully opaque backdrops and tiles with their alpha on, as the
 // field's layers do, with the kit's plain copies of opaque pictures on and
-// off.
+// off. A third times one cell's draw with the covered-pixel count off and
+// on.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -92,10 +93,11 @@ void BM_FieldFrame(benchmark::State& state) {
   }
   KitTraceSetEnabled(false);
   int frame = 0;
-  const CoveredPixelCounter covered;
+  const CoveredPixelCounter covered([&] { DrawFrame(scene, frame++); });
+  const int first = frame;
   for (auto _ : state) DrawFrame(scene, frame++);
-  state.counters["fps"] = benchmark::Counter(double(frame), benchmark::Counter::kIsRate);
-  covered.Report(state, frame);
+  state.counters["fps"] = benchmark::Counter(double(frame - first), benchmark::Counter::kIsRate);
+  covered.Report(state, frame - first);
 }
 BENCHMARK(BM_FieldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -131,12 +133,49 @@ void BM_OpaqueLayers(benchmark::State& state) {
   KitTraceSetEnabled(false);
   KitTestSetOpaqueCopies(state.range(0) != 0);
   int frame = 0;
-  const CoveredPixelCounter covered;
-  for (auto _ : state) DrawOpaqueLayers(pictures[0], pictures[1], pictures[2], frame++);
+  const auto draw = [&] { DrawOpaqueLayers(pictures[0], pictures[1], pictures[2], frame++); };
+  const CoveredPixelCounter covered(draw);
+  for (auto _ : state) draw();
   KitTestSetOpaqueCopies(true);
-  covered.Report(state, frame);
+  covered.Report(state, state.iterations());
 }
 BENCHMARK(BM_OpaqueLayers)->ArgName("copies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One picture draw of a 32 x 32 cell, plain (turned:0) or turned a little
+// (turned:1), with the covered-pixel count off, as the game draws, or on,
+// as a benchmark asks for it: the count's own cost a draw. 1,000 draws an
+// iteration, spread over the screen, no flip.
+void BM_CellDraw(benchmark::State& state) {
+  kit_harness::HarnessOptions options;
+  kit_harness::HeadlessKit kit(options);
+  kit_harness::TempDir dir;
+  Scene scene;
+  if (!kit.ok() || !LoadScene(dir, &scene)) {
+    state.SkipWithError("the headless kit or its pictures did not start");
+    return;
+  }
+  KitTraceSetEnabled(false);
+  const bool turned = state.range(0) != 0;
+  KitTestCountCoveredPixels(state.range(1) != 0);
+  constexpr int kDraws = 1000;
+  for (auto _ : state) {
+    for (int i = 0; i < kDraws; ++i) {
+      const int x = (i * 37) % 960, y = (i * 53) % 700;
+      const int cell = i % 64;
+      if (turned) {
+        KitDrawImageRectRotated(x + 16, y + 16, (cell % 8) * kCell, (cell / 8) * kCell, kCell, kCell, 1.0,
+                                0.3 + 0.001 * i, scene.sheets[0], 1, 0);
+      } else {
+        KitDrawImageRect(x, y, (cell % 8) * kCell, (cell / 8) * kCell, kCell, kCell, scene.sheets[0], 1, 0);
+      }
+    }
+  }
+  KitTestCountCoveredPixels(false);
+  // Seconds a draw (printed with its prefix: u for microseconds).
+  state.counters["per_draw"] =
+      benchmark::Counter(kDraws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CellDraw)->ArgNames({"turned", "count"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

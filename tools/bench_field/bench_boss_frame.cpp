@@ -602,13 +602,19 @@ void BM_BossFrame(benchmark::State& state) {
     KitTestSetDrawing(false);
     for (int i = 0; i < kTimedFrames; ++i) logic.push_back(boss.Run().logic);
     KitTestSetDrawing(true);
-    const uint64_t coveredBefore = KitTestCoveredPixels();
     for (int i = 0; i < kDrawnFrames; ++i) drawn.push_back(boss.Run().whole);
-    const double pixelsPerFrame = double(KitTestCoveredPixels() - coveredBefore) / kDrawnFrames;
-    const double logicMedian = Percentile(logic, 0.5);
-    const double drawnMedian = Percentile(drawn, 0.5);
     state.counters["update_allocs_per_frame"] =
         double(boss.updateAllocations) / double(kTimedFrames + kDrawnFrames);
+    // The coverage over a few frames more, untimed: the kit counts it only
+    // when asked, as it is no part of the game's draw.
+    constexpr int kCountedFrames = 8;
+    KitTestCountCoveredPixels(true);
+    const uint64_t coveredBefore = KitTestCoveredPixels();
+    for (int i = 0; i < kCountedFrames; ++i) boss.Run();
+    const double pixelsPerFrame = double(KitTestCoveredPixels() - coveredBefore) / kCountedFrames;
+    KitTestCountCoveredPixels(false);
+    const double logicMedian = Percentile(logic, 0.5);
+    const double drawnMedian = Percentile(drawn, 0.5);
     state.counters["logic_median_ms"] = logicMedian;
     state.counters["logic_p95_ms"] = Percentile(logic, 0.95);
     // The whole drawn frame: the logic, the draw calls and the flip.
@@ -641,6 +647,7 @@ int CheckBossFrame(int frames) {
   kit_harness::TempDir dir;
   if (!StartedWithSheets(kit, dir)) return 1;
   BossFrame boss;
+  KitTestCountCoveredPixels(true);
   const uint64_t coveredBefore = KitTestCoveredPixels();
   for (int i = 0; i < frames; ++i) {
     KitTestSetDrawing(i % 2 == 0);

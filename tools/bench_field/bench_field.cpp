@@ -138,8 +138,7 @@ void BM_FieldEffects(benchmark::State& state) {
   for (; spawned < kLiveEffects; ++spawned) Spawn(field, spawned);
   long updateAllocations = 0;
   long frames = 0;
-  const CoveredPixelCounter covered;
-  for (auto _ : state) {
+  const auto frame = [&] {
     KitClearScreen();
     field.explosions.Walk([&](Explosion& effect) {
       const long before = gAllocations.load(std::memory_order_relaxed);
@@ -152,9 +151,14 @@ void BM_FieldEffects(benchmark::State& state) {
     for (; live < kLiveEffects; ++live) Spawn(field, spawned++);
     KitFlipScreen();
     ++frames;
-  }
+  };
+  const CoveredPixelCounter covered(frame);
+  updateAllocations = 0;
+  frames = 0;
+  const int spawnedBefore = spawned;
+  for (auto _ : state) frame();
   state.counters["update_allocs_per_frame"] = double(updateAllocations) / double(frames > 0 ? frames : 1);
-  state.counters["effects_replaced"] = double(spawned - kLiveEffects);
+  state.counters["effects_replaced"] = double(spawned - spawnedBefore);
   covered.Report(state, frames);
 }
 // 1: every sheet loaded, so the software renderer draws every cell; 0: the
@@ -205,8 +209,7 @@ void BM_DebrisSlashesAndOrbs(benchmark::State& state) {
   int spawned = 0;
   for (int kind = 0; kind < 3; ++kind)
     for (int i = 0; i < kTargets[kind]; ++i) SpawnOfKind(field, kind, spawned++);
-  const CoveredPixelCounter covered;
-  for (auto _ : state) {
+  const auto frame = [&] {
     KitClearScreen();
     field.explosions.Walk([&](Explosion& effect) { effect.Update(&field); });
     int live[4] = {};
@@ -215,8 +218,11 @@ void BM_DebrisSlashesAndOrbs(benchmark::State& state) {
     for (int kind = 0; kind < 3; ++kind)
       for (; live[kind] < kTargets[kind]; ++live[kind]) SpawnOfKind(field, kind, spawned++);
     KitFlipScreen();
-  }
-  state.counters["effects_replaced"] = double(spawned - kDebris - kStrips - kOrbs);
+  };
+  const CoveredPixelCounter covered(frame);
+  const int spawnedBefore = spawned;
+  for (auto _ : state) frame();
+  state.counters["effects_replaced"] = double(spawned - spawnedBefore);
   covered.Report(state, state.iterations());
 }
 BENCHMARK(BM_DebrisSlashesAndOrbs)->ArgName("pictures")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

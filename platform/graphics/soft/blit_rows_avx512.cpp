@@ -3,7 +3,7 @@
 // AVX-512; nothing in it runs unless the dispatch has checked.
 #include "platform/graphics/soft/blit_rows_x86.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KIT_SOFT_X86_KERNELS
 #include <immintrin.h>
 
 #if defined(__clang__)

@@ -2,7 +2,7 @@
 // vector.
 #include "platform/graphics/soft/blit_rows_x86.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if KIT_SOFT_X86_KERNELS
 #include <emmintrin.h>
 
 namespace {

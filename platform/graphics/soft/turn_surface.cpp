@@ -1,10 +1,13 @@
 #include "platform/graphics/soft/turn_surface.h"
 
-#include <immintrin.h>
-
 #include <cstring>
 
 #include "platform/graphics/soft/turn_geometry.h"
+#include "platform/graphics/soft/vector_kernels.h"
+
+#if KIT_SOFT_X86_KERNELS
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -97,15 +100,18 @@ void KitTurnStraight(const KitTurnCell& cell, int quarter, int x0, int y0, int w
     } else {
       const uint32_t* from = row + (w - 1 - x0);
       int i = 0;
+#if KIT_SOFT_X86_KERNELS
       for (; i + 4 <= width; i += 4) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from - i - 3));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3)));
       }
+#endif
       for (; i < width; ++i) out[i] = from[-i];
     }
   }
 }
 
+#if KIT_SOFT_X86_KERNELS
 // The widest index into the picture the cell can read, for the gathers'
 // 32-bit offsets.
 int64_t KitTurnLastIndex(const KitTurnCell& cell) {
@@ -347,6 +353,7 @@ KitTurnVectorFn KitTurnVectorKernel(const KitTurnCell& cell, bool avx2) {
 }
 
 bool KitTurnHasAvx2() { return __builtin_cpu_supports("avx2"); }
+#endif
 
 }  // namespace
 
@@ -378,12 +385,14 @@ void KitTurnPart(const KitTurnCell& cell, const KitTurnWalk& walk, int x0, int y
     KitTurnStraight(cell, walk.quarterTurns, x0, y0, width, height, out, outPitch);
     return;
   }
+#if KIT_SOFT_X86_KERNELS
   const bool quarterFits = walk.quarterTurns < 0 || (cell.width < 32768 && cell.height < 32768);
   if (kernel != KitTurnKernel::Scalar && !cell.modulate && quarterFits && KitTurnLastIndex(cell) < INT32_MAX) {
     const bool avx2 = kernel == KitTurnKernel::Fastest && KitTurnHasAvx2();
     KitTurnVectorKernel(cell, avx2)(cell, KitTurnStepsFor(walk), x0, y0, width, height, out, outPitch, whole);
     return;
   }
+#endif
   if (walk.quarterTurns >= 0) {
     KitTurnQuarter(cell, walk.quarterTurns, x0, y0, width, height, out, outPitch);
     return;

@@ -37,7 +37,9 @@ KitTurnWalk KitTurnWalkFor(int quarterTurns, double cosine, double sine, const S
                            const SDL_FPoint& center);
 
 // Scalar is the reference; Sse2 the baseline's vector kernel; Fastest
-// AVX2 where the processor has it, else SSE2.
+// AVX2 where the processor has it, else SSE2. In a build without the vector
+// kernels (vector_kernels.h) both take the scalar stepping, and only the
+// plain row copies of unturned cells stay apart from Scalar.
 enum class KitTurnKernel : uint8_t { Scalar, Sse2, Fastest };
 
 // Turns the part of the turned surface with its corner at (x0, y0) and the
