@@ -21,14 +21,19 @@ namespace {
 // input loads) cost several times the frame's own work.
 constexpr int kMaxSide = 128;
 
-
 // A 32-bit BMP with a V4 header and an alpha mask (rows bottom to top).
 std::string MakeBmp(int width, int height, bool opaque) {
   constexpr uint32_t kFileHeader = 14, kInfoHeader = 108, kBitFields = 3;
   const uint32_t pixelBytes = uint32_t(width) * uint32_t(height) * 4;
   std::string out;
-  auto put16 = [&](uint32_t v) { out.push_back(char(v & 0xFF)), out.push_back(char(v >> 8 & 0xFF)); };
-  auto put32 = [&](uint32_t v) { put16(v & 0xFFFF), put16(v >> 16); };
+  auto put16 = [&](uint32_t v) {
+    out.push_back(char(v & 0xFF));
+    out.push_back(char(v >> 8 & 0xFF));
+  };
+  auto put32 = [&](uint32_t v) {
+    put16(v & 0xFFFF);
+    put16(v >> 16);
+  };
   out += "BM";
   put32(kFileHeader + kInfoHeader + pixelBytes);
   put32(0);
@@ -40,9 +45,9 @@ std::string MakeBmp(int width, int height, bool opaque) {
   put16(32);  // bits
   put32(kBitFields);
   put32(pixelBytes);
-  put32(2835), put32(2835);  // 72 dpi
-  put32(0), put32(0);        // palette
-  put32(0x00FF0000), put32(0x0000FF00), put32(0x000000FF), put32(0xFF000000);
+  for (uint32_t v : {2835u, 2835u}) put32(v);  // 72 dpi
+  for (uint32_t v : {0u, 0u}) put32(v);        // no palette
+  for (uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) put32(mask);
   put32(0x73524742);  // sRGB
   out.append(36 + 12, '\0');  // end points and gamma
   for (int y = height - 1; y >= 0; --y) {
@@ -63,10 +68,9 @@ std::string MakeBmp(int width, int height, bool opaque) {
 }
 
 // The picture served for a path: the size the demo data set gives that file
-// (so that the game's cells cut from it as from the real one, and a draw
-// costs what the real one does), opaque for a full-screen picture and
-// otherwise opaque or translucent as the name's hash says. Made once per
-// size and kind.
+// (so that the game's cells are cut from it as from the real one), up to
+// kMaxSide; opaque for a full-screen picture, otherwise opaque or
+// translucent as the name's hash says. Made once per size and kind.
 const std::string& PictureFor(const char* path) {
   std::string name(path);
   std::replace(name.begin(), name.end(), '\\', '/');
