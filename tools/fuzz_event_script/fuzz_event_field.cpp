@@ -47,10 +47,11 @@ constexpr int kWholeFrameEvery = 30;
 // The one whole frame that draws, through the kit's own software drawing
 // on the harness's headless back buffer: the last with the debug display
 // off, after the field's fade-in (a full-screen blend for its first
-// seventeen whole frames here) has ended. A drawn frame costs more than all
-// the others of the input together, mostly in the kit's path for each draw
-// under the sanitizers and the coverage: all twenty whole frames drawn cut
-// the inputs a second about eightyfold; one keeps them near 300.
+// seventeen whole frames here) has ended. A drawn frame costs about as much
+// as all the input's other frames together, mostly in the kit's path for
+// each draw under the sanitizers and the coverage: all twenty whole frames
+// drawn cut the inputs a second about eightyfold, and the one drawn here
+// costs a fifth to a half of them.
 constexpr int kDrawnWholeFrame = 18;
 // Every input starts the random stream afresh, so what it reaches does not
 // hang on the inputs run before it (and a stop it finds runs again alone).
