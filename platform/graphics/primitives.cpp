@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/graphics_state.h"
@@ -81,21 +82,116 @@ void CircleOutline(int cx, int cy, int radius) {
   }
 }
 
-// A line wider than one pixel: a quad of the thickness around the segment.
+// Lines reach SDL only inside this box around the screen: SDL's line and
+// triangle code computes in int (the triangles in int fixed point), so ends
+// far out, anywhere in the int range, would overflow there and wrap a line
+// to the other side. What lies beyond the box is off screen anyway, so a
+// line wholly inside it is drawn exactly as given.
+constexpr double kLineBoxLeft = -4096, kLineBoxTop = -4096;
+constexpr double kLineBoxRight = kScreenWidth + 4096, kLineBoxBottom = kScreenHeight + 4096;
+
+struct LinePoint {
+  double x, y;
+};
+
+bool InLineBox(const LinePoint& p) {
+  return p.x >= kLineBoxLeft && p.x <= kLineBoxRight && p.y >= kLineBoxTop && p.y <= kLineBoxBottom;
+}
+
+// The part of the segment a-b inside the box (Liang-Barsky); false when
+// none is.
+bool ClipSegmentToBox(LinePoint* a, LinePoint* b) {
+  const double dx = b->x - a->x, dy = b->y - a->y;
+  double from = 0, to = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a->x - kLineBoxLeft, kLineBoxRight - a->x, a->y - kLineBoxTop, kLineBoxBottom - a->y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      from = std::max(from, t);
+    } else {
+      to = std::min(to, t);
+    }
+    if (from > to) return false;
+  }
+  const LinePoint start = *a;
+  *a = {start.x + from * dx, start.y + from * dy};
+  *b = {start.x + to * dx, start.y + to * dy};
+  return true;
+}
+
+// The part of a convex polygon inside the box (Sutherland-Hodgman, one side
+// of the box at a time).
+std::vector<LinePoint> ClipPolygonToBox(std::vector<LinePoint> polygon) {
+  struct Side {
+    bool vertical;  // x = at, else y = at
+    double at;
+    bool keepBelow;  // the inside is where the coordinate is at most `at`
+  };
+  constexpr Side kSides[4] = {{true, kLineBoxLeft, false},
+                              {true, kLineBoxRight, true},
+                              {false, kLineBoxTop, false},
+                              {false, kLineBoxBottom, true}};
+  for (const Side& side : kSides) {
+    if (polygon.empty()) break;
+    auto coordinate = [&](const LinePoint& p) { return side.vertical ? p.x : p.y; };
+    auto inside = [&](const LinePoint& p) {
+      return side.keepBelow ? coordinate(p) <= side.at : coordinate(p) >= side.at;
+    };
+    std::vector<LinePoint> kept;
+    LinePoint previous = polygon.back();
+    for (const LinePoint& current : polygon) {
+      if (inside(current) != inside(previous)) {
+        const double t = (side.at - coordinate(previous)) / (coordinate(current) - coordinate(previous));
+        kept.push_back({previous.x + t * (current.x - previous.x), previous.y + t * (current.y - previous.y)});
+      }
+      if (inside(current)) kept.push_back(current);
+      previous = current;
+    }
+    polygon = std::move(kept);
+  }
+  return polygon;
+}
+
+// A line one pixel wide, its ends anywhere in the int range.
+void ThinLine(int x1, int y1, int x2, int y2) {
+  LinePoint a{double(x1), double(y1)}, b{double(x2), double(y2)};
+  if (!InLineBox(a) || !InLineBox(b)) {
+    if (!ClipSegmentToBox(&a, &b)) return;
+  }
+  if (SDL_RenderDrawLine(KitRenderer(), int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x)),
+                         int(std::lround(b.y))) != 0) {
+    KitReportSdlError("drawing a line");
+  }
+}
+
+// A line wider than one pixel: a quad of the thickness around the segment,
+// worked out in double so that ends and thicknesses anywhere in the int
+// range give the quad they name, then cut to the box.
 void ThickLine(int x1, int y1, int x2, int y2, int thickness) {
-  const float dx = float(x2 - x1), dy = float(y2 - y1);
-  const float length = std::sqrt(dx * dx + dy * dy);
+  const double dx = double(x2) - x1, dy = double(y2) - y1;
+  const double length = std::sqrt(dx * dx + dy * dy);
   if (length == 0) return;
-  const float nx = -dy / length * float(thickness) / 2, ny = dx / length * float(thickness) / 2;
+  const double nx = -dy / length * thickness / 2, ny = dx / length * thickness / 2;
+  const std::vector<LinePoint> quad = ClipPolygonToBox(
+      {{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}});
+  if (quad.size() < 3) return;
   Uint8 r, g, b, a;
   SDL_GetRenderDrawColor(KitRenderer(), &r, &g, &b, &a);
   const SDL_Color c{r, g, b, a};
-  const SDL_Vertex v[4] = {{{x1 + nx, y1 + ny}, c, {0, 0}},
-                           {{x2 + nx, y2 + ny}, c, {0, 0}},
-                           {{x2 - nx, y2 - ny}, c, {0, 0}},
-                           {{x1 - nx, y1 - ny}, c, {0, 0}}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  if (SDL_RenderGeometry(KitRenderer(), nullptr, v, 4, indices, 6) != 0) KitReportSdlError("drawing a line");
+  std::vector<SDL_Vertex> vertices;
+  for (const LinePoint& p : quad) vertices.push_back({{float(p.x), float(p.y)}, c, {0, 0}});
+  // A fan from the first corner.
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < int(quad.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  if (SDL_RenderGeometry(KitRenderer(), nullptr, vertices.data(), int(vertices.size()), indices.data(),
+                         int(indices.size())) != 0) {
+    KitReportSdlError("drawing a line");
+  }
 }
 
 }  // namespace
@@ -154,7 +250,7 @@ int KitDrawLineSegment(int x1, int y1, int x2, int y2, KitColor colour, int thic
   if (KitDrawStateInvisible()) return 0;
   KitApplyPrimitiveState(colour);
   if (thickness <= 1) {
-    if (SDL_RenderDrawLine(KitRenderer(), x1, y1, x2, y2) != 0) KitReportSdlError("drawing a line");
+    ThinLine(x1, y1, x2, y2);
   } else {
     ThickLine(x1, y1, x2, y2, thickness);
   }

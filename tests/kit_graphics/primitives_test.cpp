@@ -1,4 +1,6 @@
 // Rectangles, circles and lines: extents and the draw state they honour.
+#include <climits>
+
 #include "graphics_fixture.h"
 #include "platform/kit_test_control.h"
 
@@ -101,6 +103,45 @@ TEST_F(Primitives, ThickLineCoversItsThickness) {
   EXPECT_NEAR(r, 39, 1);
   EXPECT_NEAR(b - t + 1, 4, 1);
   EXPECT_NEAR((t + b) / 2.0, 49.5, 1.0);
+}
+
+// Lines whose ends lie anywhere in the int range, as far-off positions from
+// a script give them: each draws the part of the line the screen shows, at
+// every thickness, and only that.
+TEST_F(Primitives, LinesWithEndsAtTheIntRangesEndsDrawWhatTheScreenShows) {
+  struct Point {
+    int x, y;
+  };
+  struct Case {
+    const char* name;
+    int x1, y1, x2, y2, thickness;
+    std::vector<Point> lit, dark;
+  };
+  constexpr int kBig = INT_MAX;
+  const Case cases[] = {
+      {"across, thin", INT_MIN, 300, INT_MAX, 300, 1, {{0, 300}, {512, 300}, {1023, 300}}, {{512, 290}, {512, 310}}},
+      {"across, 2", INT_MIN, 300, INT_MAX, 300, 2, {{0, 300}, {512, 300}, {1023, 300}}, {{512, 290}, {512, 310}}},
+      {"across, big", INT_MIN, 300, INT_MAX, 300, kBig, {{0, 0}, {1023, 0}, {0, 767}, {1023, 767}}, {}},
+      {"down, thin", 500, INT_MIN, 500, INT_MAX, 1, {{500, 0}, {500, 384}, {500, 767}}, {{490, 384}, {510, 384}}},
+      {"down, 2", 500, INT_MIN, 500, INT_MAX, 2, {{500, 0}, {500, 384}, {500, 767}}, {{490, 384}, {510, 384}}},
+      {"corner to corner, thin", INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1, {{0, 0}, {400, 400}, {767, 767}},
+       {{420, 400}, {400, 420}}},
+      {"corner to corner, 2", INT_MIN, INT_MIN, INT_MAX, INT_MAX, 2, {{0, 0}, {400, 400}, {767, 767}},
+       {{420, 400}, {400, 420}}},
+      {"corner to corner, big", INT_MIN, INT_MIN, INT_MAX, INT_MAX, kBig, {{1023, 0}, {0, 767}, {400, 400}}, {}},
+      {"from far out to the middle, thin", INT_MIN, 384, 512, 384, 1, {{0, 384}, {511, 384}}, {{600, 384}}},
+      {"from far out to the middle, 2", INT_MIN, 384, 512, 384, 2, {{0, 384}, {500, 384}}, {{600, 384}}},
+      {"above the screen, thin", INT_MIN, -100, INT_MAX, -100, 1, {}, {{0, 0}, {512, 0}, {1023, 0}}},
+      {"above the screen, 2", INT_MIN, -100, INT_MAX, -100, 2, {}, {{0, 0}, {512, 0}, {1023, 0}}},
+      {"above the screen, big", INT_MIN, -100, INT_MAX, -100, kBig, {{0, 0}, {1023, 767}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KitClearScreen();
+    KitDrawLineSegment(c.x1, c.y1, c.x2, c.y2, KitMakeColor(255, 255, 255), c.thickness);
+    for (const Point& p : c.lit) EXPECT_TRUE(NearRgb(PixelAt(p.x, p.y), {255, 255, 255})) << p.x << "," << p.y;
+    for (const Point& p : c.dark) EXPECT_TRUE(NearRgb(PixelAt(p.x, p.y), {0, 0, 0})) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(Primitives, MakeColorPacksRgb) {
