@@ -22,7 +22,7 @@ namespace {
 // (-10, -10, 0), camera at (0, 0, -100)).
 constexpr float kLeft = 419.3f, kTop = 291.3f, kSide = 185.4f;
 
-struct Rgb {
+struct SurfaceRgb {
   int r, g, b;
 };
 
@@ -150,12 +150,12 @@ class ModelSurfaceTest : public ModelKitTest {
   }
 
   // The pixel at (s, t) across the square, each 0..1 from its top-left.
-  static Rgb At(const KitPixels& p, float s, float t) {
+  static SurfaceRgb At(const KitPixels& p, float s, float t) {
     const int x = int(kLeft + s * kSide), y = int(kTop + t * kSide);
     const uint32_t v = p.argb[size_t(y) * size_t(p.width) + size_t(x)];
-    return Rgb{int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF)};
+    return SurfaceRgb{int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF)};
   }
-  static ::testing::AssertionResult Near(const Rgb& got, const Rgb& want, int tolerance = 2) {
+  static ::testing::AssertionResult Near(const SurfaceRgb& got, const SurfaceRgb& want, int tolerance = 2) {
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
         std::abs(got.b - want.b) <= tolerance)
       return ::testing::AssertionSuccess();
@@ -164,9 +164,9 @@ class ModelSurfaceTest : public ModelKitTest {
   }
 };
 
-Rgb BlockRgb(int x, int y) {
+SurfaceRgb BlockRgb(int x, int y) {
   const uint32_t c = BlockColour(x, y);
-  return Rgb{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)};
+  return SurfaceRgb{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)};
 }
 
 enum class Wrap { Repeat, Mirror, Clamp };
@@ -238,7 +238,7 @@ TEST_F(ModelSurfaceTest, CoordinatesPastThePictureWrapAsTheSamplerSays) {
       for (float v = std::floor(c.v0) + 0.125f; v < c.v1; v += 0.25f) {
         const float s = (u - c.u0) / (c.u1 - c.u0), t = (v - c.v0) / (c.v1 - c.v0);
         if (s < 0.02f || s > 0.98f || t < 0.02f || t > 0.98f) continue;
-        const Rgb want = BlockRgb(BlockOf(u, c.wrapU), BlockOf(v, c.wrapV));
+        const SurfaceRgb want = BlockRgb(BlockOf(u, c.wrapU), BlockOf(v, c.wrapV));
         const ::testing::AssertionResult near = Near(At(screen, s, t), want, 0);
         if (!near && ++wrong <= 3) ADD_FAILURE() << "at u " << u << ", v " << v << ": " << near.message();
       }
@@ -291,7 +291,7 @@ TEST_F(ModelSurfaceTest, CoordinatesFarPastThePictureStillDrawWithinBounds) {
     ASSERT_EQ(screen.width, 1024);
     for (const float s : {0.1f, 0.5f, 0.9f})
       for (const float t : {0.1f, 0.5f, 0.9f}) {
-        const Rgb got = At(screen, s, t);
+        const SurfaceRgb got = At(screen, s, t);
         EXPECT_EQ(got.b, 128) << s << ", " << t;  // some block of the picture
       }
   }
@@ -358,7 +358,7 @@ TEST_F(ModelSurfaceTest, AlphaModesAsGltfDefinesThem) {
     const char* name;
     std::string material;
     int leftAlpha, rightAlpha;  // -1: no texture
-    Rgb left, right;
+    SurfaceRgb left, right;
   } cases[] = {
       {"opaque by default, texture alpha 0", "{}", 0, 0, {255, 0, 0}, {255, 0, 0}},
       {"opaque, colour alpha 0.3",
@@ -418,7 +418,7 @@ TEST_F(ModelSurfaceTest, VertexColoursMultiplyTheMaterialAndTexture) {
     std::string material;
     bool textured;
     const std::vector<float>* colours;
-    Rgb left, right;
+    SurfaceRgb left, right;
   } cases[] = {
       {"times the colour", "{\"pbrMetallicRoughness\":{\"baseColorFactor\":[1,0.5,1,1]}}", false, &halfRed,
        {128, 128, 255}, {128, 128, 255}},
