@@ -127,6 +127,27 @@ TEST_F(ObjMaterialsTest, TexturesAreFoundBesideTheirLibraryThenBesideTheModel) {
   }
 }
 
+// A data set copied from Windows names its model with backslashes; the
+// importer joins that folder and the library's name with '/', and the
+// library is still the one beside the model.
+// The game names its files relative to the game folder, as here.
+TEST_F(ObjMaterialsTest, AModelNamedWithWindowsSeparatorsFindsItsLibrary) {
+  Write("m/tri.obj", std::string("mtllib tri.mtl\n") + kTexturedTriangle);
+  Write("m/tri.mtl", "newmtl m\nKd 0 1 0\n");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(Path(""));
+  for (const char* name : {"m/tri.obj", "m\\tri.obj", ".\\M\\..\\m\\TRI.OBJ"}) {
+    SCOPED_TRACE(name);
+    ::testing::internal::CaptureStderr();
+    const KitHandle model = KitLoadModel(name);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(model, 0);
+    if (model > 0) EXPECT_EQ(TriangleColour(model), 0x00FF00u);
+    KitDeleteHandle(model);
+  }
+  std::filesystem::current_path(before);
+}
+
 TEST_F(ObjMaterialsTest, AMissingMaterialLibraryIsNamedOnce) {
   Write("tri.obj", std::string("mtllib gone.mtl\n") + kTexturedTriangle);
   KitHandle model = 0;

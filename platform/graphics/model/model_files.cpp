@@ -80,6 +80,16 @@ std::string ModelFolderOf(const std::string& modelPath) {
   return modelPath.substr(0, end);
 }
 
+size_t ModelFolderPrefixLength(const std::string& name, const std::string& modelFolder) {
+  if (modelFolder.empty() || name.size() < modelFolder.size()) return 0;
+  for (size_t i = 0; i < modelFolder.size(); ++i) {
+    const bool same = name[i] == modelFolder[i] ||
+                      (IsModelPathSeparator(name[i]) && IsModelPathSeparator(modelFolder[i]));
+    if (!same) return 0;
+  }
+  return modelFolder.size();
+}
+
 std::string ModelRelatedPath(const std::string& modelFolder, const std::string& name) {
   const bool absolute = (!name.empty() && IsModelPathSeparator(name[0])) || name.find(':') != std::string::npos;
   std::vector<std::string> parts;

@@ -48,6 +48,11 @@ class ModelFileSet {
 // The folder part of a model path ("" for a bare name), either separator.
 std::string ModelFolderOf(const std::string& modelPath);
 
+// The length of modelFolder when name begins with it, counting '/' and '\\'
+// as one separator (the importer joins a Windows-style folder and a name
+// with '/'), else 0.
+size_t ModelFolderPrefixLength(const std::string& name, const std::string& modelFolder);
+
 // A glTF URI reference as the file name it stands for: each %XX of two hex
 // digits decoded to its byte (exporters write a space as %20), except %00,
 // which no file name holds and stays as written. Decoded before

@@ -84,8 +84,7 @@ std::string ModelIOSystem::Route(const char* file) const {
   if (name == modelPath_) return modelPath_;
   // The importer names related files by the model's folder and their own
   // name; anything else is taken as a name inside that folder.
-  const bool inFolder = !folder_.empty() && name.compare(0, folder_.size(), folder_) == 0;
-  const std::string own = inFolder ? name.substr(folder_.size()) : name;
+  const std::string own = name.substr(ModelFolderPrefixLength(name, folder_));
   return ModelRelatedPath(folder_, checks_.uriNames ? ModelUriDecoded(own) : own);
 }
 

@@ -17,8 +17,9 @@ std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPa
   for (const std::string& library : libraries) {
     ModelReadResult result = ModelReadResult::Failed;
     const std::shared_ptr<const std::string> bytes = files->Read(library, &result);
-    if (bytes == nullptr || library.compare(0, modelFolder.size(), modelFolder) != 0) continue;
-    const std::string folder = ModelFolderOf(library.substr(modelFolder.size()));
+    const size_t inFolder = ModelFolderPrefixLength(library, modelFolder);
+    if (bytes == nullptr || (inFolder == 0 && !modelFolder.empty())) continue;
+    const std::string folder = ModelFolderOf(library.substr(inFolder));
     for (const std::string& name : MtlMaterialNames(*bytes)) folders.emplace(name, folder);
   }
   return folders;
