@@ -32,6 +32,7 @@
 #include "event/script_line_source.h"
 #include "field/scene_field.h"
 #include "platform/harness/harness.h"
+#include "platform/kit_files.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
 #include "platform/kit_test_control.h"
@@ -68,6 +69,8 @@ bool StartKitOnce() {
     if (!kit_harness::StartHeadless()) return false;
     KitTraceSetEnabled(false);
     KitTestSetDrawing(false);
+    // As in the game: a script's file names stay inside the game folder.
+    KitConfineDataPaths(true);
     Kept().Load();
     // Without its pictures the run would draw next to nothing, silently.
     if (!KitHandleIsSet(Game().bulletSheets[0])) {
