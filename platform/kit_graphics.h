@@ -82,7 +82,8 @@ KitHandle KitLoadModel(const char* path);
 // importer reads it (a texture past the texture bounds is refused before it
 // is decoded, and its material drawn in its colour).
 // All the model's files together (the model, its material library, buffers
-// and textures), each counted once however often it is read.
+// and textures), each counted once however often it is read, and the floats
+// the kit makes of a glTF's integer vertex attributes.
 constexpr size_t kKitModelMaxInputBytes = size_t(64) << 20;
 // Counted from the file's own numbers (a glTF mesh once for each node that
 // places it).

@@ -1,8 +1,9 @@
 // glTF files as other tools write them: what the importer library reads
 // wrongly or not at all is refused with one message naming the file and the
-// cause (an extension, quantized attributes, an accessor with no data, a
-// file of no triangles, JSON past its bounds); what it reads loads, with
-// one note for an extension that changes the picture and is not read; URIs
+// cause (an extension, sparse quantized attributes, an accessor with no
+// data, a file of no triangles, JSON past its bounds); what it reads loads,
+// with one note for an extension that changes the picture and is not read,
+// and quantized attributes load as the floats they stand for; URIs
 // are decoded before they are looked up, inside the model's folder. The
 // files are written here, small, in a temporary folder.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "common/captured_pixels.h"
 #include "kit_graphics/model_kit_fixture.h"
+#include "platform/graphics/model/model_import.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
@@ -103,6 +105,21 @@ GltfParts ShortTextureCoordinates() {
   return p;
 }
 
+// The quantized triangle with one position given again as a sparse value.
+GltfParts SparseQuantizedPositions() {
+  GltfParts p =
+      QuantizedPositions(5122, BytesOf<int16_t>({0, 0, 0, 0, 32767, 0, 0, 0, 0, 32767, 0, 0}),
+                         "\"extensionsUsed\":[\"KHR_mesh_quantization\"],");
+  const std::string values = BytesOf<int16_t>({0, 0, 0, 0}) + BytesOf<uint16_t>({0, 0});
+  p.accessors =
+      "[{\"bufferView\":0,\"componentType\":5122,\"normalized\":true,\"count\":3,\"type\":\"VEC3\","
+      "\"sparse\":{\"count\":1,\"indices\":{\"bufferView\":1,\"componentType\":5123},"
+      "\"values\":{\"bufferView\":1,\"byteOffset\":4}}}]";
+  p.views = "[{\"buffer\":0,\"byteLength\":24,\"byteStride\":8},{\"buffer\":1,\"byteLength\":12}]";
+  p.buffers = p.buffers.substr(0, p.buffers.size() - 1) + ",{\"byteLength\":12,\"uri\":\"" + DataUri(values) + "\"}]";
+  return p;
+}
+
 // The triangle's positions Draco-compressed, as gltf-pipeline and Blender
 // write them: these 61 bytes are libdraco 1.5.5's sequential encoding of
 // the three positions (attribute 0), made with its TriangleSoupMeshBuilder.
@@ -145,7 +162,6 @@ class GltfReadingTest : public ModelKitTest {
 };
 
 TEST_F(GltfReadingTest, WhatTheImporterReadsWronglyIsRefusedNamingTheCause) {
-  const std::string quantization = "\"extensionsUsed\":[\"KHR_mesh_quantization\"],";
   GltfParts meshopt = Using("EXT_meshopt_compression");
   meshopt.views =
       "[{\"buffer\":1,\"byteLength\":36,\"extensions\":{\"EXT_meshopt_compression\":"
@@ -175,24 +191,11 @@ TEST_F(GltfReadingTest, WhatTheImporterReadsWronglyIsRefusedNamingTheCause) {
        "it requires the glTF extension EXT_meshopt_compression, which the kit does not read"},
       {"transform_required.gltf", Gltf(Requiring("KHR_texture_transform")),
        "it requires the glTF extension KHR_texture_transform, which the kit does not read"},
-      {"quantized_required.gltf",
-       Gltf(QuantizedPositions(5122, BytesOf<int16_t>({0, 0, 0, 0, 32767, 0, 0, 0, 0, 32767, 0, 0}),
-                               "\"extensionsUsed\":[\"KHR_mesh_quantization\"],"
-                               "\"extensionsRequired\":[\"KHR_mesh_quantization\"],")),
-       "it requires the glTF extension KHR_mesh_quantization, which the kit does not read"},
-      // The library copies the integers into floats unconverted: positions
-      // of 1e-41 and NaN, texture coordinates likewise.
-      {"quantized_shorts.gltf",
-       Gltf(QuantizedPositions(5122, BytesOf<int16_t>({0, 0, 0, 0, 32767, 0, 0, 0, 0, 32767, 0, 0}), quantization)),
+      // The library copies integers into floats unconverted; the kit makes
+      // floats of them first, but for sparse values.
+      {"quantized_sparse.gltf", Gltf(SparseQuantizedPositions()),
        "accessor 0 (POSITION of mesh 0) holds signed shorts (KHR_mesh_quantization), which the importer would read "
        "as floats"},
-      {"quantized_bytes.gltf",
-       Gltf(QuantizedPositions(5121, BytesOf<uint8_t>({0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0}), quantization)),
-       "accessor 0 (POSITION of mesh 0) holds unsigned bytes (KHR_mesh_quantization), which the importer would read "
-       "as floats"},
-      {"short_uv.gltf", Gltf(ShortTextureCoordinates()),
-       "accessor 1 (TEXCOORD_0 of mesh 0) holds unsigned shorts (KHR_mesh_quantization), which the importer would "
-       "read as floats"},
       {"meshopt_used.gltf", Gltf(meshopt),
        "bufferView 0 is compressed with the glTF extension EXT_meshopt_compression, which the kit does not read"},
       {"no_data.gltf", Gltf(noData),
@@ -213,6 +216,50 @@ TEST_F(GltfReadingTest, WhatTheImporterReadsWronglyIsRefusedNamingTheCause) {
     EXPECT_EQ(model, -1);
   }
   EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
+}
+
+// Integer vertex attributes, which the library alone reads as floats
+// unconverted (positions of 1e-41 and NaN, texture coordinates likewise),
+// load as the floats they stand for, the extension required or not.
+TEST_F(GltfReadingTest, QuantizedAttributesLoadAsTheFloatsTheyStandFor) {
+  const std::string used = "\"extensionsUsed\":[\"KHR_mesh_quantization\"],";
+  const std::string shorts = BytesOf<int16_t>({0, 0, 0, 0, 32767, 0, 0, 0, 0, 32767, 0, 0});
+  const std::string bytes = BytesOf<uint8_t>({0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0});
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"quantized_required.gltf",
+       Gltf(QuantizedPositions(5122, shorts, used + "\"extensionsRequired\":[\"KHR_mesh_quantization\"],"))},
+      {"quantized_shorts.gltf", Gltf(QuantizedPositions(5122, shorts, used))},
+      {"quantized_bytes.gltf", Gltf(QuantizedPositions(5121, bytes, used))},
+      {"short_uv.gltf", Gltf(ShortTextureCoordinates())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.name, c.bytes);
+    KitHandle model = 0;
+    EXPECT_EQ(Load(c.name, &model), "");
+    EXPECT_GT(model, 0);
+    KitStreamModelReader reader;
+    ModelMesh mesh;
+    std::string error;
+    ASSERT_TRUE(ImportModel(Path(c.name), &reader, &mesh, &error)) << error;
+    ASSERT_EQ(mesh.vertices.size(), 3u);
+    // The unit triangle in the kit's left-handed space (z turned), its
+    // texture coordinates from the picture's top-left corner, as glTF's.
+    const float corners[3][2] = {{0, 0}, {1, 0}, {0, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(mesh.vertices[i].x, corners[i][0]) << i;
+      EXPECT_FLOAT_EQ(mesh.vertices[i].y, corners[i][1]) << i;
+      EXPECT_FLOAT_EQ(mesh.vertices[i].z, 0) << i;
+    }
+    if (std::string(c.name) == "short_uv.gltf")
+      for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(mesh.vertices[i].u, corners[i][0]) << i;
+        EXPECT_FLOAT_EQ(mesh.vertices[i].v, corners[i][1]) << i;
+      }
+  }
 }
 
 // What the library reads right loads: Draco, and the material extensions

@@ -34,10 +34,12 @@ bool PathEndsWith(std::string_view path, std::string_view suffix) {
 // The extensions the kit honours: the ones the importer library (5.2.5)
 // reads into what the kit draws, or whose absence the kit's drawing (base
 // colour and texture, unlit) does not show. Draco-compressed meshes read
-// right; quantized accessors (KHR_mesh_quantization) do not: the library
-// copies their shorts and bytes into floats unconverted.
+// right; quantized accessors (KHR_mesh_quantization) do not (the library
+// copies their shorts and bytes into floats unconverted), so the kit makes
+// them floats before the library reads the file (gltf_float_attributes.h).
 constexpr const char* kGltfExtensionsHonoured[] = {
-    "KHR_draco_mesh_compression",   "KHR_materials_pbrSpecularGlossiness", "KHR_materials_unlit",
+    "KHR_draco_mesh_compression",   "KHR_mesh_quantization", "KHR_materials_pbrSpecularGlossiness",
+    "KHR_materials_unlit",
     "KHR_lights_punctual",          "KHR_materials_clearcoat",            "KHR_materials_sheen",
     "KHR_materials_transmission",   "KHR_materials_volume",               "KHR_materials_ior",
     "KHR_materials_emissive_strength",
@@ -298,8 +300,9 @@ class GltfJudge {
   // The accessors a primitive names, as the importer reads them: an
   // attribute it would read as floats from integers (the quantized forms
   // the optimisers write, and normalized texture coordinates) comes out as
-  // garbage, and one with neither a bufferView nor sparse values (which
-  // glTF reads as zeros) it cannot read at all.
+  // garbage unless the kit converts it first, which it does for all but a
+  // sparse one; one with neither a bufferView nor sparse values (which glTF
+  // reads as zeros) it cannot read at all.
   std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
     // Draco decodes to floats whatever the accessors state.
     const GltfJsonValue* extensions = doc_.Member(primitive, "extensions");
@@ -321,7 +324,7 @@ class GltfJudge {
       if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
         return what + " has neither a bufferView nor sparse values, which the importer cannot read";
       const Number type = Unsigned(accessor, "componentType");
-      if (GltfAttributeReadAsFloats(name) && type && *type != 5126)
+      if (GltfAttributeReadAsFloats(name) && type && *type != 5126 && doc_.Member(accessor, "sparse") != nullptr)
         return what + " holds " + GltfComponentName(*type) +
                " (KHR_mesh_quantization), which the importer would read as floats";
     }

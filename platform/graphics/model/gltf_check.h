@@ -8,9 +8,10 @@
 // their views, and more triangles or nodes than the kit takes, counted from
 // the file's own numbers, so such a file costs no import at all. It also
 // refuses, by name, what the library would read as garbage or not at all:
-// a required extension the kit does not honour, and vertex attributes held
-// as integers (the quantized forms), which the library copies into floats
-// unconverted.
+// a required extension the kit does not honour, and sparse vertex
+// attributes held as integers, which the library copies into floats
+// unconverted (the kit makes floats of every other integer attribute
+// before the library reads the file: gltf_float_attributes.h).
 //
 // Only what glTF forbids or the library cannot read safely is refused (a
 // file a modelling program writes passes); where the library would refuse

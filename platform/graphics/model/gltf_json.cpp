@@ -167,6 +167,7 @@ bool GltfJsonDocument::ParseValue(Cursor* c, int depth, uint32_t* index) {
   *index = uint32_t(values_.size());
   values_.emplace_back();
   GltfJsonValue value;
+  value.begin = uint32_t(c->at);
   const char first = c->Peek();
   if (first == '{' || first == '[') {
     if (depth >= maxDepth_) {
@@ -223,6 +224,7 @@ bool GltfJsonDocument::ParseValue(Cursor* c, int depth, uint32_t* index) {
   } else {
     return false;
   }
+  value.end = uint32_t(c->at);
   const uint32_t key = values_[*index].key;
   values_[*index] = value;
   values_[*index].key = key;

@@ -24,6 +24,9 @@ struct GltfJsonValue {
   uint32_t childCount = 0;
   uint32_t key = 0;   // an object member's name: an index into strings
   uint32_t text = 0;  // a string's decoded text: an index into strings
+  // Where the value stands in the text read: its first byte and one past
+  // its last (a rewrite copies or replaces it whole).
+  uint32_t begin = 0, end = 0;
   GltfJsonKind kind = GltfJsonKind::Null;
   // A number that is a whole, non-negative integer without fraction or
   // exponent, as the library's parser reads an unsigned one.

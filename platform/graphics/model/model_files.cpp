@@ -1,5 +1,6 @@
 #include "platform/graphics/model/model_files.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/files/stream_file.h"
@@ -35,6 +36,15 @@ std::shared_ptr<const std::string> ModelFileSet::Read(const std::string& path, M
   used_ += bytes->size();
   read_.emplace(path, bytes);
   return bytes;
+}
+
+bool ModelFileSet::Hold(const std::string& path, std::string bytes) {
+  const auto found = read_.find(path);
+  const size_t replaced = found != read_.end() ? found->second->size() : 0;
+  if (bytes.size() > budget_ - (used_ - replaced)) return false;
+  used_ = used_ - replaced + bytes.size();
+  read_[path] = std::make_shared<const std::string>(std::move(bytes));
+  return true;
 }
 
 namespace {

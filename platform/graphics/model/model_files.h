@@ -36,7 +36,13 @@ class ModelFileSet {
   // The file's bytes, or nullptr with the reason in *result (TooLarge when
   // it would take the model over its budget).
   std::shared_ptr<const std::string> Read(const std::string& path, ModelReadResult* result);
+  // Puts bytes in the set under a path, in place of what it held there
+  // (a model file the kit rewrote, or a file the kit made for it), so the
+  // importer reads them from there; false, holding nothing new, when they
+  // would take the model over its budget.
+  bool Hold(const std::string& path, std::string bytes);
   size_t budget() const { return budget_; }
+  size_t used() const { return used_; }
 
  private:
   ModelFileReader* reader_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf_check.h"
+#include "platform/graphics/model/gltf_float_attributes.h"
 #include "platform/graphics/model/model_io_bridge.h"
 #include "platform/graphics/model/obj_index_check.h"
 #include "platform/graphics/model/obj_materials.h"
@@ -230,6 +231,27 @@ std::string RefuseLeakingObj(const std::string& path, const std::string& bytes) 
   return ModelFileReadAsObj(path, bytes) ? ObjFileRefusal(bytes, kKitModelMaxTriangles) : std::string();
 }
 
+// Integer vertex attributes made floats: the rewritten file and its new
+// buffer go into the set, where the importer reads them.
+std::string HoldGltfWithFloatAttributes(const std::string& path, const std::string& bytes, ModelFileSet* files) {
+  const std::string folder = ModelFolderOf(path);
+  const auto pathOf = [&](const std::string& uri) { return ModelRelatedPath(folder, ModelUriDecoded(uri)); };
+  const auto bufferFile = [&](const std::string& uri) {
+    ModelReadResult read = ModelReadResult::Failed;
+    return files->Read(pathOf(uri), &read);
+  };
+  GltfFloatRewrite rewrite;
+  std::string reason = RewriteGltfAttributesAsFloats(bytes, ModelFileIsBinaryGltf(path), path, bufferFile, pathOf,
+                                                     files->budget() - files->used(), &rewrite);
+  if (!reason.empty() || rewrite.file.empty()) return reason;
+  const size_t floats = rewrite.floats.size();
+  if ((floats > 0 && !files->Hold(rewrite.floatsPath, std::move(rewrite.floats))) ||
+      !files->Hold(path, std::move(rewrite.file)))
+    return "its integer vertex attributes as floats (" + std::to_string(floats) + " bytes) take the model over " +
+           std::to_string(files->budget() >> 20) + " MiB of input";
+  return "";
+}
+
 // A file the importer may read as glTF, judged with the buffer files it
 // names (read into the set, where the importer finds them again).
 bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::vector<std::string>* notes,
@@ -245,6 +267,8 @@ bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::ve
     return buffer != nullptr ? std::optional<size_t>(buffer->size()) : std::nullopt;
   };
   *error = FindGltfRefusal(*bytes, ModelFileIsBinaryGltf(path), sizeOf, notes);
+  if (!error->empty()) return false;
+  *error = HoldGltfWithFloatAttributes(path, *bytes, files);
   return error->empty();
 }
 

@@ -1,0 +1,494 @@
+#include "platform/graphics/model/gltf_float_attributes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/model/gltf_json.h"
+#include "platform/kit_graphics.h"
+
+namespace gltf_float_attributes {
+
+constexpr const char* kQuantization = "KHR_mesh_quantization";
+constexpr uint32_t kGlbJsonChunk = 0x4E4F534A;  // "JSON"
+constexpr uint32_t kGlbBinChunk = 0x004E4942;   // "BIN\0"
+constexpr uint64_t kFloatType = 5126;
+
+uint32_t GlbWord(std::string_view bytes, size_t at) {
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void PutGlbWord(uint32_t word, std::string* out) {
+  for (int i = 0; i < 4; ++i) out->push_back(char(word >> (8 * i) & 0xFF));
+}
+
+bool IsConvertedAttribute(const std::string& name) {
+  return name == "POSITION" || name == "NORMAL" || name == "TANGENT" || name.compare(0, 9, "TEXCOORD_") == 0 ||
+         name.compare(0, 6, "COLOR_") == 0;
+}
+
+// An integer component type: its size, and how a normalized value is
+// scaled (0 for one glTF does not normalize).
+struct IntegerType {
+  uint64_t type;
+  uint64_t bytes;
+  bool isSigned;
+  float normalizedScale;
+};
+constexpr IntegerType kIntegerTypes[] = {
+    {5120, 1, true, 127.0f},   {5121, 1, false, 255.0f}, {5122, 2, true, 32767.0f},
+    {5123, 2, false, 65535.0f}, {5125, 4, false, 0.0f},
+};
+
+const IntegerType* IntegerTypeOf(uint64_t type) {
+  for (const IntegerType& t : kIntegerTypes)
+    if (t.type == type) return &t;
+  return nullptr;
+}
+
+constexpr struct {
+  const char* name;
+  uint64_t count;
+} kAccessorTypes[] = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT2", 4}, {"MAT3", 9}, {"MAT4", 16}};
+
+float Dequantized(const IntegerType& t, bool normalized, const uint8_t* p) {
+  uint32_t raw = 0;
+  for (uint64_t i = 0; i < t.bytes; ++i) raw |= uint32_t(p[i]) << (8 * i);
+  if (!t.isSigned) {
+    const float value = float(raw);
+    return normalized && t.normalizedScale > 0 ? value / t.normalizedScale : value;
+  }
+  const int32_t value = t.bytes == 1 ? int32_t(int8_t(uint8_t(raw))) : int32_t(int16_t(uint16_t(raw)));
+  return normalized ? std::max(float(value) / t.normalizedScale, -1.0f) : float(value);
+}
+
+// Base64 as data URIs hold it; nothing for a character outside it.
+std::optional<std::string> DecodedBase64(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  uint32_t word = 0;
+  int bits = 0;
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == '=') --end;
+  for (size_t i = 0; i < end; ++i) {
+    const char c = text[i];
+    int d = -1;
+    if (c >= 'A' && c <= 'Z') d = c - 'A';
+    else if (c >= 'a' && c <= 'z') d = c - 'a' + 26;
+    else if (c >= '0' && c <= '9') d = c - '0' + 52;
+    else if (c == '+') d = 62;
+    else if (c == '/') d = 63;
+    if (d < 0) return std::nullopt;
+    word = word << 6 | uint32_t(d);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(char(word >> bits & 0xFF));
+    }
+  }
+  return out;
+}
+
+void AppendJsonString(const std::string& text, std::string* out) {
+  out->push_back('"');
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out->push_back('\\');
+      out->push_back(c);
+    } else if (uint8_t(c) < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      *out += "\\u00";
+      out->push_back(kHex[uint8_t(c) >> 4]);
+      out->push_back(kHex[uint8_t(c) & 15]);
+    } else {
+      out->push_back(c);
+    }
+  }
+  out->push_back('"');
+}
+
+// The shortest text that reads back as the same float.
+void AppendFloat(float value, std::string* out) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  out->append(text, written.ptr);
+}
+
+struct Edit {
+  uint32_t begin, end;
+  std::string text;
+};
+
+class Rewriter {
+ public:
+  Rewriter(const GltfJsonDocument& doc, std::string_view json, std::optional<std::string_view> body,
+           const std::string& modelPath, const GltfBufferFile& bufferFile, const GltfUriPath& pathOf)
+      : doc_(doc), json_(json), body_(body), modelPath_(modelPath), bufferFile_(bufferFile), pathOf_(pathOf) {}
+
+  std::string Run(size_t budgetLeft, GltfFloatRewrite* out, std::string* json) {
+    FindAttributes();
+    const bool named = NamesQuantization();
+    if (attributes_.empty() && !named) return "";
+    const auto accessors = Section("accessors");
+    uint64_t floatBytes = 0;
+    for (const auto& [index, what] : attributes_) {
+      const GltfJsonValue& a = *accessors[index];
+      floatBytes += Unsigned(a, "count").value_or(0) * Components(a) * 4;
+    }
+    if (floatBytes > budgetLeft)
+      return "its integer vertex attributes as floats (" + std::to_string(floatBytes) +
+             " bytes) take the model over " + std::to_string(kKitModelMaxInputBytes >> 20) + " MiB of input";
+    out->floats.reserve(size_t(floatBytes));
+    std::string views;
+    const size_t firstView = Section("bufferViews").size();
+    const size_t floatBuffer = Section("buffers").size();
+    size_t view = firstView;
+    for (const auto& [index, what] : attributes_) {
+      const size_t at = out->floats.size();
+      std::string reason = Convert(*accessors[index], what, view, &out->floats);
+      if (!reason.empty()) return reason;
+      views += std::string(view > firstView ? "," : "") + "{\"buffer\":" + std::to_string(floatBuffer) +
+               ",\"byteOffset\":" + std::to_string(at) + ",\"byteLength\":" + std::to_string(out->floats.size() - at) +
+               "}";
+      ++view;
+    }
+    if (!attributes_.empty()) {
+      const std::string uri = FloatsUri();
+      out->floatsPath = pathOf_(uri);
+      std::string buffer = "{\"byteLength\":" + std::to_string(out->floats.size()) + ",\"uri\":";
+      AppendJsonString(uri, &buffer);
+      buffer += "}";
+      Append("bufferViews", views);
+      Append("buffers", buffer);
+    }
+    DropQuantization("extensionsRequired");
+    DropQuantization("extensionsUsed");
+    std::sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+    size_t at = 0;
+    for (const Edit& e : edits_) {
+      json->append(json_.data() + at, e.begin - at);
+      *json += e.text;
+      at = e.end;
+    }
+    json->append(json_.data() + at, json_.size() - at);
+    return "";
+  }
+
+ private:
+  std::vector<const GltfJsonValue*> Section(const char* name) const {
+    const GltfJsonValue* section = doc_.Member(doc_.root(), name);
+    return section != nullptr ? doc_.Elements(*section) : std::vector<const GltfJsonValue*>();
+  }
+  std::optional<uint64_t> Unsigned(const GltfJsonValue& object, const char* name) const {
+    const GltfJsonValue* v = doc_.Member(object, name);
+    if (v == nullptr || !v->isUnsigned) return std::nullopt;
+    return v->unsignedValue;
+  }
+  const std::string* String(const GltfJsonValue& object, const char* name) const {
+    const GltfJsonValue* v = doc_.Member(object, name);
+    return v != nullptr && v->kind == GltfJsonKind::String ? &doc_.Text(*v) : nullptr;
+  }
+  uint64_t Components(const GltfJsonValue& accessor) const {
+    const std::string* type = String(accessor, "type");
+    if (type != nullptr)
+      for (const auto& t : kAccessorTypes)
+        if (*type == t.name) return t.count;
+    return 1;  // the importer takes anything else for a scalar
+  }
+  std::string_view TextOf(const GltfJsonValue& v) const { return json_.substr(v.begin, v.end - v.begin); }
+
+  // The integer accessors named as attributes, each once, with the first
+  // use that names it.
+  void FindAttributes() {
+    const auto accessors = Section("accessors");
+    const auto meshes = Section("meshes");
+    for (size_t m = 0; m < meshes.size(); ++m) {
+      const GltfJsonValue* primitives = doc_.Member(*meshes[m], "primitives");
+      if (primitives == nullptr) continue;
+      for (const GltfJsonValue* p : doc_.Elements(*primitives)) {
+        const GltfJsonValue* extensions = doc_.Member(*p, "extensions");
+        if (extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr) continue;
+        std::vector<const GltfJsonValue*> sets;
+        if (const GltfJsonValue* attributes = doc_.Member(*p, "attributes")) sets.push_back(attributes);
+        if (const GltfJsonValue* targets = doc_.Member(*p, "targets"))
+          for (const GltfJsonValue* target : doc_.Elements(*targets)) sets.push_back(target);
+        for (size_t s = 0; s < sets.size(); ++s) {
+          for (const GltfJsonValue* attribute : doc_.Members(*sets[s])) {
+            const std::string& name = doc_.Key(*attribute);
+            if (!IsConvertedAttribute(name) || !attribute->isUnsigned || attribute->unsignedValue >= accessors.size())
+              continue;
+            const size_t index = size_t(attribute->unsignedValue);
+            const GltfJsonValue& a = *accessors[index];
+            const std::optional<uint64_t> type = Unsigned(a, "componentType");
+            // A count past the importer's reach it refuses itself.
+            const uint64_t count = Unsigned(a, "count").value_or(0);
+            if (!type || IntegerTypeOf(*type) == nullptr || doc_.Member(a, "sparse") != nullptr ||
+                doc_.Member(a, "bufferView") == nullptr || count == 0 || count > UINT32_MAX)
+              continue;
+            const std::string use = s == 0 ? name : name + " of morph target " + std::to_string(s - 1);
+            attributes_.emplace(index, "accessor " + std::to_string(index) + " (" + use + " of mesh " +
+                                           std::to_string(m) + ")");
+          }
+        }
+      }
+    }
+  }
+
+  bool NamesQuantization() const {
+    for (const char* list : {"extensionsRequired", "extensionsUsed"})
+      for (const GltfJsonValue* v : Section(list))
+        if (v->kind == GltfJsonKind::String && doc_.Text(*v) == kQuantization) return true;
+    return false;
+  }
+
+  // The bytes the importer reads as the buffer: the binary chunk for a
+  // .glb's first, else what its URI holds, within its stated length.
+  std::optional<std::string_view> BufferBytes(size_t index, std::string* reason) {
+    const auto found = buffers_.find(index);
+    if (found != buffers_.end()) return found->second;
+    const auto buffers = Section("buffers");
+    const std::string name = "buffer " + std::to_string(index);
+    if (index >= buffers.size()) {
+      *reason = "names " + name + ", which the file does not hold";
+      return std::nullopt;
+    }
+    std::string_view bytes;
+    if (body_ && index == 0) {
+      bytes = *body_;
+    } else {
+      const std::string* uri = String(*buffers[index], "uri");
+      if (uri == nullptr) {
+        *reason = "reads " + name + ", which has no uri";
+        return std::nullopt;
+      }
+      const uint64_t stated = Unsigned(*buffers[index], "byteLength").value_or(0);
+      if (uri->compare(0, 5, "data:") == 0) {
+        const size_t comma = uri->find(',');
+        if (comma == std::string::npos) {
+          *reason = "reads " + name + ", whose data URI holds no data";
+          return std::nullopt;
+        }
+        const bool base64 = comma >= 7 && uri->compare(comma - 7, 7, ";base64") == 0;
+        std::optional<std::string> data =
+            base64 ? DecodedBase64(std::string_view(*uri).substr(comma + 1)) : uri->substr(comma + 1);
+        if (!data) {
+          *reason = "reads " + name + ", whose base64 data is damaged";
+          return std::nullopt;
+        }
+        decoded_.push_back(std::make_unique<std::string>(std::move(*data)));
+        bytes = *decoded_.back();
+      } else {
+        std::shared_ptr<const std::string> file = bufferFile_(uri->substr(0, uri->find('\0')));
+        if (file == nullptr) {
+          *reason = "reads " + name + ", whose file " + *uri + " cannot be read";
+          return std::nullopt;
+        }
+        bytes = *file;
+        files_.push_back(std::move(file));
+      }
+      if (stated > bytes.size()) {
+        *reason = "reads " + name + ", which claims " + std::to_string(stated) + " bytes of " +
+                  std::to_string(bytes.size());
+        return std::nullopt;
+      }
+      if (stated > 0) bytes = bytes.substr(0, size_t(stated));
+    }
+    buffers_.emplace(index, bytes);
+    return bytes;
+  }
+
+  // One accessor's elements as floats onto *floats, and its text naming
+  // them as the bufferView `view`.
+  std::string Convert(const GltfJsonValue& a, const std::string& what, size_t view, std::string* floats) {
+    const IntegerType& t = *IntegerTypeOf(*Unsigned(a, "componentType"));
+    const GltfJsonValue* normalizedValue = doc_.Member(a, "normalized");
+    const bool normalized = normalizedValue != nullptr && normalizedValue->kind == GltfJsonKind::True;
+    const uint64_t count = *Unsigned(a, "count");
+    const uint64_t components = Components(a);
+    const uint64_t element = components * t.bytes;
+    const uint64_t offset = Unsigned(a, "byteOffset").value_or(0);
+    const auto views = Section("bufferViews");
+    const std::optional<uint64_t> viewIndex = Unsigned(a, "bufferView");
+    if (!viewIndex || *viewIndex >= views.size())
+      return what + " names a bufferView the file does not hold";
+    const GltfJsonValue& v = *views[size_t(*viewIndex)];
+    std::string reason;
+    const std::optional<uint64_t> bufferIndex = Unsigned(v, "buffer");
+    const std::optional<std::string_view> buffer =
+        bufferIndex ? BufferBytes(size_t(*bufferIndex), &reason) : std::nullopt;
+    if (!buffer) return what + (bufferIndex ? " " + reason : " has a bufferView that names no buffer");
+    const uint64_t viewOffset = Unsigned(v, "byteOffset").value_or(0);
+    const uint64_t viewLength = Unsigned(v, "byteLength").value_or(0);
+    if (viewOffset > buffer->size() || viewLength > buffer->size() - viewOffset)
+      return what + " reads bufferView " + std::to_string(*viewIndex) + " (" + std::to_string(viewLength) +
+             " bytes from " + std::to_string(viewOffset) + "), which runs past its buffer of " +
+             std::to_string(buffer->size()) + " bytes";
+    const uint64_t statedStride = Unsigned(v, "byteStride").value_or(0);
+    if (statedStride > 0 && statedStride < element)
+      return what + " has elements of " + std::to_string(element) + " bytes, " + std::to_string(statedStride) +
+             " apart in bufferView " + std::to_string(*viewIndex);
+    const uint64_t stride = statedStride > 0 ? statedStride : element;
+    using Wide = unsigned __int128;
+    if (Wide(offset) + Wide(count - 1) * stride + element > viewLength)
+      return what + " (" + std::to_string(count) + " elements of " + std::to_string(element) + " bytes from " +
+             std::to_string(offset) + ") runs past its bufferView of " + std::to_string(viewLength) + " bytes";
+    const auto* data = reinterpret_cast<const uint8_t*>(buffer->data()) + viewOffset + offset;
+    std::vector<float> least(components, 0), most(components, 0);
+    for (uint64_t i = 0; i < count; ++i) {
+      for (uint64_t k = 0; k < components; ++k) {
+        const float value = Dequantized(t, normalized, data + i * stride + k * t.bytes);
+        least[k] = i == 0 ? value : std::min(least[k], value);
+        most[k] = i == 0 ? value : std::max(most[k], value);
+        char word[4];
+        std::memcpy(word, &value, 4);
+        floats->append(word, 4);
+      }
+    }
+    // The accessor as written, but for what now names the floats.
+    static constexpr const char* kReplaced[] = {"bufferView", "byteOffset", "componentType",
+                                                "normalized", "min",        "max"};
+    std::string text = "{";
+    for (const GltfJsonValue* member : doc_.Members(a)) {
+      const std::string& key = doc_.Key(*member);
+      if (std::find_if(std::begin(kReplaced), std::end(kReplaced),
+                       [&](const char* r) { return key == r; }) != std::end(kReplaced))
+        continue;
+      AppendJsonString(key, &text);
+      text += ":";
+      text += TextOf(*member);
+      text += ",";
+    }
+    text += "\"bufferView\":" + std::to_string(view) + ",\"componentType\":" + std::to_string(kFloatType);
+    for (const auto& [key, bound] : {std::pair{"min", &least}, std::pair{"max", &most}}) {
+      if (doc_.Member(a, key) == nullptr) continue;
+      text += std::string(",\"") + key + "\":[";
+      for (size_t k = 0; k < bound->size(); ++k) {
+        if (k > 0) text += ",";
+        AppendFloat((*bound)[k], &text);
+      }
+      text += "]";
+    }
+    text += "}";
+    edits_.push_back({a.begin, a.end, std::move(text)});
+    return "";
+  }
+
+  // A name for the floats' file that is not the model's nor one a buffer
+  // or picture of the file reads already.
+  std::string FloatsUri() const {
+    std::vector<std::string> taken = {modelPath_};
+    for (const char* section : {"buffers", "images"})
+      for (const GltfJsonValue* v : Section(section)) {
+        const std::string* uri = String(*v, "uri");
+        if (uri != nullptr && uri->compare(0, 5, "data:") != 0) taken.push_back(pathOf_(*uri));
+      }
+    for (int n = 0;; ++n) {
+      const std::string uri = "kit-float-attributes" + (n > 0 ? "-" + std::to_string(n) : "") + ".bin";
+      if (std::find(taken.begin(), taken.end(), pathOf_(uri)) == taken.end()) return uri;
+    }
+  }
+
+  // New elements at the end of a section of the root.
+  void Append(const char* section, const std::string& elements) {
+    const GltfJsonValue* array = doc_.Member(doc_.root(), section);
+    if (array != nullptr && array->kind == GltfJsonKind::Array) {
+      edits_.push_back({array->end - 1, array->end - 1, (array->childCount > 0 ? "," : "") + elements});
+      return;
+    }
+    // Absent: a section of its own, at the root's end.
+    std::string text = ",\"" + std::string(section) + "\":[" + elements + "]";
+    edits_.push_back({doc_.root().end - 1, doc_.root().end - 1, std::move(text)});
+  }
+
+  void DropQuantization(const char* list) {
+    const GltfJsonValue* array = doc_.Member(doc_.root(), list);
+    if (array == nullptr || array->kind != GltfJsonKind::Array) return;
+    std::string text = "[";
+    bool dropped = false;
+    for (const GltfJsonValue* v : doc_.Elements(*array)) {
+      if (v->kind == GltfJsonKind::String && doc_.Text(*v) == kQuantization) {
+        dropped = true;
+        continue;
+      }
+      if (text.size() > 1) text += ",";
+      text += TextOf(*v);
+    }
+    if (dropped) edits_.push_back({array->begin, array->end, text + "]"});
+  }
+
+  const GltfJsonDocument& doc_;
+  std::string_view json_;
+  std::optional<std::string_view> body_;
+  const std::string& modelPath_;
+  const GltfBufferFile& bufferFile_;
+  const GltfUriPath& pathOf_;
+  std::map<size_t, std::string> attributes_;
+  std::map<size_t, std::string_view> buffers_;
+  std::vector<std::unique_ptr<std::string>> decoded_;
+  std::vector<std::shared_ptr<const std::string>> files_;
+  std::vector<Edit> edits_;
+};
+
+}  // namespace gltf_float_attributes
+
+std::string RewriteGltfAttributesAsFloats(std::string_view bytes, bool binary, const std::string& modelPath,
+                                          const GltfBufferFile& bufferFile, const GltfUriPath& pathOf,
+                                          size_t budgetLeft, GltfFloatRewrite* out) {
+  using namespace gltf_float_attributes;
+  *out = GltfFloatRewrite{};
+  std::string_view json = bytes;
+  std::optional<std::string_view> body;
+  size_t rest = bytes.size();  // where the chunks after the JSON start
+  if (binary) {
+    // A header the importer would refuse goes on to it unchanged.
+    if (bytes.size() < 20 || std::memcmp(bytes.data(), "glTF", 4) != 0 || GlbWord(bytes, 4) != 2 ||
+        GlbWord(bytes, 16) != kGlbJsonChunk)
+      return "";
+    const uint64_t jsonLength = GlbWord(bytes, 12);
+    if (jsonLength > bytes.size() - 20) return "";
+    json = bytes.substr(20, size_t(jsonLength));
+    rest = std::min(bytes.size(), size_t(20 + ((jsonLength + 3) & ~uint64_t(3))));
+    body = std::string_view();
+    if (GlbWord(bytes, 8) >= rest + 8 && bytes.size() >= rest + 8) {
+      if (GlbWord(bytes, rest + 4) != kGlbBinChunk) return "";
+      const uint64_t binLength = GlbWord(bytes, rest);
+      if (binLength > bytes.size() - rest - 8) return "";
+      body = bytes.substr(rest + 8, size_t(binLength));
+    }
+  }
+  GltfJsonDocument doc;
+  if (doc.Parse(json, kKitModelMaxJsonDepth, kKitModelMaxJsonValues) != GltfJsonResult::Ok) return "";
+  // The parse stops at a NUL; the rewrite keeps the text it read.
+  json = json.substr(0, std::min(json.size(), json.find('\0')));
+  std::string rewritten;
+  Rewriter rewriter(doc, json, body, modelPath, bufferFile, pathOf);
+  std::string reason = rewriter.Run(budgetLeft, out, &rewritten);
+  if (!reason.empty() || rewritten.empty()) {
+    *out = GltfFloatRewrite{};
+    return reason;
+  }
+  if (!binary) {
+    out->file = std::move(rewritten);
+    return "";
+  }
+  // The same chunks after a JSON chunk of the new length, padded with
+  // blanks to four bytes as glTF asks.
+  while (rewritten.size() % 4 != 0) rewritten.push_back(' ');
+  const std::string_view after = bytes.substr(rest);
+  const uint64_t total = 20 + uint64_t(rewritten.size()) + after.size();
+  if (total > UINT32_MAX) return "its JSON rewritten for float vertex attributes passes the 4 GiB a .glb holds";
+  out->file.reserve(size_t(total));
+  out->file = "glTF";
+  PutGlbWord(2, &out->file);
+  PutGlbWord(uint32_t(total), &out->file);
+  PutGlbWord(uint32_t(rewritten.size()), &out->file);
+  PutGlbWord(kGlbJsonChunk, &out->file);
+  out->file += rewritten;
+  out->file += after;
+  return "";
+}

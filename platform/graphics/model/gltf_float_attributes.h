@@ -1,0 +1,44 @@
+// A glTF's vertex attributes held as integers (KHR_mesh_quantization, as
+// the common optimisers write positions, normals and texture coordinates by
+// default, and core glTF's normalized texture coordinates and colours), made
+// floats before the importer library reads the file: the library (5.2.5)
+// copies such shorts and bytes into floats unconverted.
+//
+// Every accessor a primitive names as an attribute (POSITION, NORMAL,
+// TANGENT, TEXCOORD_n, COLOR_n, also in its morph targets) whose components
+// are integers and that has a bufferView and no sparse values is read
+// element by element within its view and buffer, dequantized as glTF says
+// (a normalized unsigned c as c / 255 or c / 65535, a signed one as
+// max(c / 127, -1) or max(c / 32767, -1), any other as its plain value),
+// and written tightly packed into one new buffer of floats; the accessor
+// then names that data as floats, its bounds recomputed. The document's
+// text is kept byte for byte outside what changes, and the extension drops
+// out of extensionsRequired and extensionsUsed. Primitives compressed with
+// Draco decode to floats and are left alone; so is a sparse accessor.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The bytes of the file a buffer's URI names (decoded and routed by the
+// caller), or nullptr when it cannot be read.
+using GltfBufferFile = std::function<std::shared_ptr<const std::string>(const std::string& uri)>;
+// The path the kit reads a URI from, to tell two names of one file apart.
+using GltfUriPath = std::function<std::string(const std::string& uri)>;
+
+struct GltfFloatRewrite {
+  std::string file;        // the model file rewritten; empty when unchanged
+  std::string floats;      // the new buffer's bytes
+  std::string floatsPath;  // where the rewritten file finds them (from GltfUriPath)
+};
+
+// "" when the file may go on (*out->file empty when nothing needs
+// converting), else why it is refused: an attribute that cannot be read
+// within its view and buffer, or floats over `budgetLeft` bytes. `binary`
+// as for FindGltfRefusal; a file that check passed is expected. The floats'
+// path is none the file reads already, nor the model's own.
+std::string RewriteGltfAttributesAsFloats(std::string_view bytes, bool binary, const std::string& modelPath,
+                                          const GltfBufferFile& bufferFile, const GltfUriPath& pathOf,
+                                          size_t budgetLeft, GltfFloatRewrite* out);
