@@ -142,7 +142,9 @@ TEST_F(ObjMaterialsTest, AModelNamedWithWindowsSeparatorsFindsItsLibrary) {
     const KitHandle model = KitLoadModel(name);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_GT(model, 0);
-    if (model > 0) EXPECT_EQ(TriangleColour(model), 0x00FF00u);
+    if (model > 0) {
+      EXPECT_EQ(TriangleColour(model), 0x00FF00u);
+    }
     KitDeleteHandle(model);
   }
   std::filesystem::current_path(before);
