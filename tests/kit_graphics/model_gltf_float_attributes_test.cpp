@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kit_graphics/gltf_test_bytes.h"
 #include "kit_graphics/model_kit_fixture.h"
 #include "platform/graphics/model/gltf_float_attributes.h"
 #include "platform/graphics/model/model_import.h"
@@ -20,28 +21,6 @@
 #include "platform/kit.h"
 
 namespace float_attributes_test {
-
-std::string Base64Of(const std::string& bytes) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t word = uint32_t(uint8_t(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) word |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) word |= uint8_t(bytes[i + 2]);
-    out += kDigits[word >> 18 & 63];
-    out += kDigits[word >> 12 & 63];
-    out += i + 1 < bytes.size() ? kDigits[word >> 6 & 63] : '=';
-    out += i + 2 < bytes.size() ? kDigits[word & 63] : '=';
-  }
-  return out;
-}
-
-template <class T>
-std::string Packed(std::initializer_list<T> values) {
-  std::string out;
-  for (T v : values) out.append(reinterpret_cast<const char*>(&v), sizeof v);
-  return out;
-}
 
 // One buffer's sections, each starting on four bytes, as bufferViews.
 struct Views {
@@ -91,22 +70,22 @@ std::string QuadDocument(const Quad& q, const std::string& binName, std::string*
   std::string node = "{\"mesh\":0}";
   if (q.quantized) {
     // Shorts 16384 to a unit, 8 bytes apart, scaled back by the node.
-    accessor(v.Add(Packed<int16_t>({0, 0, 8192, 0, 16384, 0, 8192, 0, 0, 16384, 8192, 0, 16384, 16384, 8192, 0}), 8),
+    accessor(v.Add(BytesOf<int16_t>({0, 0, 8192, 0, 16384, 0, 8192, 0, 0, 16384, 8192, 0, 16384, 16384, 8192, 0}), 8),
              5122, false, 4, "VEC3", ",\"min\":[0,0,8192],\"max\":[16384,16384,8192]");
-    accessor(v.Add(Packed<int8_t>({0, 0, 127, 0, 0, 0, 127, 0, 0, 0, 127, 0, 0, 0, 127, 0}), 4), 5120, true, 4,
+    accessor(v.Add(BytesOf<int8_t>({0, 0, 127, 0, 0, 0, 127, 0, 0, 0, 127, 0, 0, 0, 127, 0}), 4), 5120, true, 4,
              "VEC3");
-    accessor(v.Add(Packed<uint16_t>({0, 65535, 65535, 65535, 0, 0, 65535, 32768})), 5123, true, 4, "VEC2");
-    accessor(v.Add(Packed<uint8_t>({255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255})), 5121, true,
+    accessor(v.Add(BytesOf<uint16_t>({0, 65535, 65535, 65535, 0, 0, 65535, 32768})), 5123, true, 4, "VEC2");
+    accessor(v.Add(BytesOf<uint8_t>({255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255})), 5121, true,
              4, "VEC4");
     node = "{\"mesh\":0,\"scale\":[0.00006103515625,0.00006103515625,0.00006103515625]}";
   } else {
-    accessor(v.Add(Packed<float>({0, 0, 0.5f, 1, 0, 0.5f, 0, 1, 0.5f, 1, 1, 0.5f})), 5126, false, 4, "VEC3",
+    accessor(v.Add(BytesOf<float>({0, 0, 0.5f, 1, 0, 0.5f, 0, 1, 0.5f, 1, 1, 0.5f})), 5126, false, 4, "VEC3",
              ",\"min\":[0,0,0.5],\"max\":[1,1,0.5]");
-    accessor(v.Add(Packed<float>({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1})), 5126, false, 4, "VEC3");
-    accessor(v.Add(Packed<float>({0, 1, 1, 1, 0, 0, 1, float(32768) / 65535.0f})), 5126, false, 4, "VEC2");
-    accessor(v.Add(Packed<float>({1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1})), 5126, false, 4, "VEC4");
+    accessor(v.Add(BytesOf<float>({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1})), 5126, false, 4, "VEC3");
+    accessor(v.Add(BytesOf<float>({0, 1, 1, 1, 0, 0, 1, float(32768) / 65535.0f})), 5126, false, 4, "VEC2");
+    accessor(v.Add(BytesOf<float>({1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1})), 5126, false, 4, "VEC4");
   }
-  accessor(v.Add(Packed<uint16_t>({0, 1, 2, 2, 1, 3})), 5123, false, 6, "SCALAR");
+  accessor(v.Add(BytesOf<uint16_t>({0, 1, 2, 2, 1, 3})), 5123, false, 6, "SCALAR");
   while (v.bytes.size() % 4 != 0) v.bytes.push_back('\0');
   *bin = v.bytes;
   std::string buffer = "{\"byteLength\":" + std::to_string(v.bytes.size());
@@ -260,7 +239,7 @@ TEST_F(FloatAttributesTest, FloatsPastTheInputBudgetAreRefused) {
       std::to_string(2 * corners) + "}],\"buffers\":[{\"byteLength\":" + std::to_string(36 + 2 * corners) +
       ",\"uri\":\"big.bin\"}]}";
   Write("big.gltf", json);
-  Write("big.bin", Packed<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}) + std::string(size_t(2) * corners, '\x7F'));
+  Write("big.bin", BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}) + std::string(size_t(2) * corners, '\x7F'));
   KitHandle model = 0;
   EXPECT_EQ(Load("big.gltf", &model), "model " + Path("big.gltf") +
                                           ": its integer vertex attributes as floats (72000000 bytes) take the model "
@@ -277,15 +256,15 @@ TEST(GltfFloatRewrite, EachIntegerTypeIsDequantizedAsGltfSays) {
     std::string values;  // three components
     float expected[3];
   } cases[] = {
-      {5120, true, Packed<int8_t>({127, -127, -128}), {1, -1, -1}},
-      {5120, false, Packed<int8_t>({127, -3, -128}), {127, -3, -128}},
-      {5121, true, Packed<uint8_t>({255, 0, 51}), {1, 0, 0.2f}},
-      {5121, false, Packed<uint8_t>({255, 0, 7}), {255, 0, 7}},
-      {5122, true, Packed<int16_t>({32767, -32767, -32768}), {1, -1, -1}},
-      {5122, false, Packed<int16_t>({-32768, 5, 32767}), {-32768, 5, 32767}},
-      {5123, true, Packed<uint16_t>({65535, 0, 13107}), {1, 0, 0.2f}},
-      {5123, false, Packed<uint16_t>({65535, 0, 9}), {65535, 0, 9}},
-      {5125, false, Packed<uint32_t>({70000, 0, 1}), {70000, 0, 1}},
+      {5120, true, BytesOf<int8_t>({127, -127, -128}), {1, -1, -1}},
+      {5120, false, BytesOf<int8_t>({127, -3, -128}), {127, -3, -128}},
+      {5121, true, BytesOf<uint8_t>({255, 0, 51}), {1, 0, 0.2f}},
+      {5121, false, BytesOf<uint8_t>({255, 0, 7}), {255, 0, 7}},
+      {5122, true, BytesOf<int16_t>({32767, -32767, -32768}), {1, -1, -1}},
+      {5122, false, BytesOf<int16_t>({-32768, 5, 32767}), {-32768, 5, 32767}},
+      {5123, true, BytesOf<uint16_t>({65535, 0, 13107}), {1, 0, 0.2f}},
+      {5123, false, BytesOf<uint16_t>({65535, 0, 9}), {65535, 0, 9}},
+      {5125, false, BytesOf<uint32_t>({70000, 0, 1}), {70000, 0, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + (c.normalized ? " normalized" : ""));
@@ -295,7 +274,7 @@ TEST(GltfFloatRewrite, EachIntegerTypeIsDequantizedAsGltfSays) {
                              ",\"count\":1,\"type\":\"VEC3\",\"max\":[9,9,9]}],\"bufferViews\":[{\"buffer\":0,"
                              "\"byteLength\":" + std::to_string(c.values.size()) +
                              "}],\"buffers\":[{\"byteLength\":" + std::to_string(c.values.size()) +
-                             ",\"uri\":\"data:application/octet-stream;base64," + Base64Of(c.values) + "\"}]}";
+                             ",\"uri\":\"" + DataUriOf(c.values) + "\"}]}";
     const std::string file = json;
     GltfFloatRewrite out;
     const auto none = [](const std::string&) { return std::shared_ptr<const std::string>(); };

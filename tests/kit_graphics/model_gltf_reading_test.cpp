@@ -16,36 +16,13 @@
 #include <vector>
 
 #include "common/captured_pixels.h"
+#include "kit_graphics/gltf_test_bytes.h"
 #include "kit_graphics/model_kit_fixture.h"
 #include "platform/graphics/model/model_import.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
 namespace {
-
-std::string Base64(const std::string& bytes) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t word = uint32_t(uint8_t(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) word |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) word |= uint8_t(bytes[i + 2]);
-    out += kDigits[word >> 18 & 63];
-    out += kDigits[word >> 12 & 63];
-    out += i + 1 < bytes.size() ? kDigits[word >> 6 & 63] : '=';
-    out += i + 2 < bytes.size() ? kDigits[word & 63] : '=';
-  }
-  return out;
-}
-
-template <class T>
-std::string BytesOf(std::initializer_list<T> values) {
-  std::string out;
-  for (T v : values) out.append(reinterpret_cast<const char*>(&v), sizeof v);
-  return out;
-}
-
-std::string DataUri(const std::string& bytes) { return "data:application/octet-stream;base64," + Base64(bytes); }
 
 // One triangle (0,0,0) (1,0,0) (0,1,0) as float positions.
 const std::string kFloatTriangle = BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0});
@@ -55,7 +32,7 @@ struct GltfParts {
   std::string primitive = "\"attributes\":{\"POSITION\":0}";
   std::string accessors = "[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}]";
   std::string views = "[{\"buffer\":0,\"byteLength\":36}]";
-  std::string buffers = "[{\"byteLength\":36,\"uri\":\"" + DataUri(kFloatTriangle) + "\"}]";
+  std::string buffers = "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) + "\"}]";
   std::string rest;  // members after "buffers", each led by a comma
 };
 
@@ -87,7 +64,7 @@ GltfParts QuantizedPositions(int componentType, const std::string& positions, co
                 ",\"normalized\":true,\"count\":3,\"type\":\"VEC3\"}]";
   p.views = "[{\"buffer\":0,\"byteLength\":" + std::to_string(positions.size()) +
             ",\"byteStride\":" + std::to_string(stride) + "}]";
-  p.buffers = "[{\"byteLength\":" + std::to_string(positions.size()) + ",\"uri\":\"" + DataUri(positions) + "\"}]";
+  p.buffers = "[{\"byteLength\":" + std::to_string(positions.size()) + ",\"uri\":\"" + DataUriOf(positions) + "\"}]";
   return p;
 }
 
@@ -101,7 +78,7 @@ GltfParts ShortTextureCoordinates() {
       "[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
       "{\"bufferView\":1,\"componentType\":5123,\"normalized\":true,\"count\":3,\"type\":\"VEC2\"}]";
   p.views = "[{\"buffer\":0,\"byteLength\":36},{\"buffer\":0,\"byteOffset\":36,\"byteLength\":12}]";
-  p.buffers = "[{\"byteLength\":48,\"uri\":\"" + DataUri(buffer) + "\"}]";
+  p.buffers = "[{\"byteLength\":48,\"uri\":\"" + DataUriOf(buffer) + "\"}]";
   return p;
 }
 
@@ -116,7 +93,7 @@ GltfParts SparseQuantizedPositions() {
       "\"sparse\":{\"count\":1,\"indices\":{\"bufferView\":1,\"componentType\":5123},"
       "\"values\":{\"bufferView\":1,\"byteOffset\":4}}}]";
   p.views = "[{\"buffer\":0,\"byteLength\":24,\"byteStride\":8},{\"buffer\":1,\"byteLength\":12}]";
-  p.buffers = p.buffers.substr(0, p.buffers.size() - 1) + ",{\"byteLength\":12,\"uri\":\"" + DataUri(values) + "\"}]";
+  p.buffers = p.buffers.substr(0, p.buffers.size() - 1) + ",{\"byteLength\":12,\"uri\":\"" + DataUriOf(values) + "\"}]";
   return p;
 }
 
@@ -141,32 +118,15 @@ GltfParts DracoTriangle() {
   return p;
 }
 
-class GltfReadingTest : public ModelKitTest {
- protected:
-  std::string Load(const std::string& name, KitHandle* model) {
-    ::testing::internal::CaptureStderr();
-    *model = KitLoadModel(Path(name).c_str());
-    return ::testing::internal::GetCapturedStderr();
-  }
-  // The colour inside the unit triangle at the origin, scaled to 20 and
-  // placed at (-10, -10, 0).
-  uint32_t TriangleColour(KitHandle model) {
-    const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
-      KitSetModelScale(model, 20, 20, 20);
-      KitSetModelPosition(model, -10, -10, 0);
-      KitDrawModel(model);
-    });
-    EXPECT_EQ(screen.width, 1024) << screen.error;
-    return screen.width == 1024 ? screen.argb[size_t(470) * 1024 + 430] & 0xFFFFFF : 0;
-  }
-};
+
+class GltfReadingTest : public ModelKitTest {};
 
 TEST_F(GltfReadingTest, WhatTheImporterReadsWronglyIsRefusedNamingTheCause) {
   GltfParts meshopt = Using("EXT_meshopt_compression");
   meshopt.views =
       "[{\"buffer\":1,\"byteLength\":36,\"extensions\":{\"EXT_meshopt_compression\":"
       "{\"buffer\":0,\"byteLength\":36,\"byteStride\":12,\"count\":3,\"mode\":\"ATTRIBUTES\"}}}]";
-  meshopt.buffers = "[{\"byteLength\":36,\"uri\":\"" + DataUri(kFloatTriangle) +
+  meshopt.buffers = "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) +
                     "\"},{\"byteLength\":36,\"extensions\":{\"EXT_meshopt_compression\":{\"fallback\":true}}}]";
   GltfParts noData;
   noData.accessors = "[{\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}]";

@@ -19,28 +19,7 @@ namespace {
 
 constexpr uint32_t kHostileRed = 0xFF0000;
 
-class HostileModelTest : public ModelKitTest {
- protected:
-  // What the load printed, with the handle in *model.
-  std::string Load(const std::string& name, KitHandle* model) {
-    ::testing::internal::CaptureStderr();
-    *model = KitLoadModel(Path(name).c_str());
-    return ::testing::internal::GetCapturedStderr();
-  }
-
-  // The colour inside the triangle of the models below (one unit on each
-  // side at the origin), scaled to 20 and placed at (-10, -10, 0).
-  uint32_t TriangleColour(KitHandle model) {
-    const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
-      KitSetModelScale(model, 20, 20, 20);
-      KitSetModelPosition(model, -10, -10, 0);
-      KitDrawModel(model);
-    });
-    EXPECT_EQ(screen.width, 1024) << screen.error;
-    return screen.width == 1024 ? screen.argb[size_t(470) * 1024 + 430] & 0xFFFFFF : 0;
-  }
-
-};
+class HostileModelTest : public ModelKitTest {};
 
 std::string RepeatBytes(const std::string& part, size_t times) {
   std::string out;

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "common/captured_pixels.h"
 #include "platform/harness/harness.h"
+#include "platform/kit.h"
 
 class ModelKitTest : public ::testing::Test {
  protected:
@@ -25,6 +27,26 @@ class ModelKitTest : public ::testing::Test {
     out << bytes;
   }
   std::string Path(const std::string& name) const { return dir_.File(name); }
+
+  // What loading the written file printed on stderr, with the handle in
+  // *model.
+  std::string Load(const std::string& name, KitHandle* model) {
+    ::testing::internal::CaptureStderr();
+    *model = KitLoadModel(Path(name).c_str());
+    return ::testing::internal::GetCapturedStderr();
+  }
+
+  // The colour inside a model's unit triangle (0,0,0) (1,0,0) (0,1,0),
+  // scaled to 20 and placed at (-10, -10, 0).
+  uint32_t TriangleColour(KitHandle model) {
+    const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
+      KitSetModelScale(model, 20, 20, 20);
+      KitSetModelPosition(model, -10, -10, 0);
+      KitDrawModel(model);
+    });
+    EXPECT_EQ(screen.width, 1024) << screen.error;
+    return screen.width == 1024 ? screen.argb[size_t(470) * 1024 + 430] & 0xFFFFFF : 0;
+  }
 
   kit_harness::TempDir dir_;
   kit_harness::TempDir captures_;

@@ -30,23 +30,9 @@ class ObjMaterialsTest : public ModelKitTest {
     ModelKitTest::SetUp();
     for (const char* folder : {"materials/images", "m"}) std::filesystem::create_directories(Path(folder));
   }
-  std::string Load(const std::string& name, KitHandle* model) {
-    ::testing::internal::CaptureStderr();
-    *model = KitLoadModel(Path(name).c_str());
-    return ::testing::internal::GetCapturedStderr();
-  }
   void WritePicture(const std::string& name, uint32_t argb) {
     const std::vector<uint32_t> pixels(16, argb);
     ASSERT_TRUE(kit_harness::WritePng(Path(name), pixels.data(), 4, 4));
-  }
-  uint32_t TriangleColour(KitHandle model) {
-    const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
-      KitSetModelScale(model, 20, 20, 20);
-      KitSetModelPosition(model, -10, -10, 0);
-      KitDrawModel(model);
-    });
-    EXPECT_EQ(screen.width, 1024) << screen.error;
-    return screen.width == 1024 ? screen.argb[size_t(470) * 1024 + 430] & 0xFFFFFF : 0;
   }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/captured_pixels.h"
+#include "kit_graphics/gltf_test_bytes.h"
 #include "kit_graphics/model_kit_fixture.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
@@ -25,21 +26,6 @@ constexpr float kLeft = 419.3f, kTop = 291.3f, kSide = 185.4f;
 struct SurfaceRgb {
   int r, g, b;
 };
-
-std::string Base64(const std::string& bytes) {
-  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t word = uint32_t(uint8_t(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) word |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) word |= uint8_t(bytes[i + 2]);
-    out += kDigits[word >> 18 & 63];
-    out += kDigits[word >> 12 & 63];
-    out += i + 1 < bytes.size() ? kDigits[word >> 6 & 63] : '=';
-    out += i + 2 < bytes.size() ? kDigits[word & 63] : '=';
-  }
-  return out;
-}
 
 template <class T>
 void Append(std::string* bytes, const std::vector<T>& values) {
@@ -101,7 +87,7 @@ std::string SquareGltf(const Square& s) {
          "\"meshes\":[{\"primitives\":[{\"attributes\":{" + attributes + "},\"indices\":2,\"material\":0}]}],"
          "\"materials\":[" + material + "]" + textures + ",\"accessors\":[" + accessors +
          "],\"bufferViews\":[" + views + "],\"buffers\":[{\"byteLength\":" + std::to_string(bin.size()) +
-         ",\"uri\":\"data:application/octet-stream;base64," + Base64(bin) + "\"}]}";
+         ",\"uri\":\"" + DataUriOf(bin) + "\"}]}";
 }
 
 // A 64 x 64 picture of 4 x 4 blocks, block (x, y) coloured
