@@ -56,6 +56,23 @@ bool LoadScene(const kit_harness::TempDir& dir, Scene* scene) {
   return true;
 }
 
+// A headless kit with the sheets loaded and the trace off; a benchmark
+// that cannot have them is skipped with the reason.
+struct SheetBench {
+  kit_harness::HarnessOptions options;
+  kit_harness::HeadlessKit kit{options};
+  kit_harness::TempDir dir;
+  Scene scene;
+  bool Start(benchmark::State& state) {
+    if (!kit.ok() || !LoadScene(dir, &scene)) {
+      state.SkipWithError("the headless kit or its pictures did not start");
+      return false;
+    }
+    KitTraceSetEnabled(false);
+    return true;
+  }
+};
+
 void DrawFrame(const Scene& scene, int frame) {
   KitClearScreen();
   for (int i = 0; i < 2000; ++i) {
@@ -83,15 +100,9 @@ void DrawFrame(const Scene& scene, int frame) {
 }
 
 void BM_FieldFrame(benchmark::State& state) {
-  kit_harness::HarnessOptions options;
-  kit_harness::HeadlessKit kit(options);
-  kit_harness::TempDir dir;
-  Scene scene;
-  if (!kit.ok() || !LoadScene(dir, &scene)) {
-    state.SkipWithError("the headless kit or its pictures did not start");
-    return;
-  }
-  KitTraceSetEnabled(false);
+  SheetBench bench;
+  if (!bench.Start(state)) return;
+  const Scene& scene = bench.scene;
   int frame = 0;
   const CoveredPixelCounter covered([&] { DrawFrame(scene, frame++); });
   const int first = frame;
@@ -146,15 +157,9 @@ BENCHMARK(BM_OpaqueLayers)->ArgName("copies")->Arg(0)->Arg(1)->Unit(benchmark::k
 // as a benchmark asks for it: the count's own cost a draw. 1,000 draws an
 // iteration, spread over the screen, no flip.
 void BM_CellDraw(benchmark::State& state) {
-  kit_harness::HarnessOptions options;
-  kit_harness::HeadlessKit kit(options);
-  kit_harness::TempDir dir;
-  Scene scene;
-  if (!kit.ok() || !LoadScene(dir, &scene)) {
-    state.SkipWithError("the headless kit or its pictures did not start");
-    return;
-  }
-  KitTraceSetEnabled(false);
+  SheetBench bench;
+  if (!bench.Start(state)) return;
+  const Scene& scene = bench.scene;
   const bool turned = state.range(0) != 0;
   KitTestCountCoveredPixels(state.range(1) != 0);
   constexpr int kDraws = 1000;
