@@ -1,5 +1,6 @@
 // The row formulas in plain C++, pixel by pixel, written as SDL's blitters
 // compute them.
+#include <cstdint>
 #include <cstring>
 
 #include "platform/graphics/soft/blit_rows.h"
@@ -57,12 +58,27 @@ uint32_t KitSoftMixedOne(const KitSoftRowOp& op, uint32_t s, uint32_t d) {
   return da << 24 | dr << 16 | dg << 8 | db;
 }
 
+// A row onto another picture's pixels is a plain copy; only rows that
+// share pixels need memmove's care. The two give the same pixels, but a
+// sanitizer build checks memcpy's ranges and then copies at full speed,
+// while its memmove copies byte by byte: a full-screen clear cost more there
+// than the rest of the frame's blits.
+void KitSoftCopyRow(uint32_t* dst, const uint32_t* src, int n) {
+  const size_t bytes = size_t(n) * 4;
+  const uintptr_t to = reinterpret_cast<uintptr_t>(dst), from = reinterpret_cast<uintptr_t>(src);
+  if (to + bytes <= from || from + bytes <= to) {
+    std::memcpy(dst, src, bytes);
+  } else {
+    std::memmove(dst, src, bytes);
+  }
+}
+
 }  // namespace
 
 void KitSoftBlendRowScalar(const KitSoftRowOp& op, uint32_t* dst, const uint32_t* src, int n) {
   switch (op.formula) {
     case KitSoftRowFormula::Copy:
-      if (n > 0) std::memmove(dst, src, size_t(n) * 4);
+      if (n > 0) KitSoftCopyRow(dst, src, n);
       return;
     case KitSoftRowFormula::CopyOpaque:
       for (int i = 0; i < n; ++i) dst[i] = src[i] | 0xFF000000u;
