@@ -52,8 +52,13 @@ constexpr int kWholeFrameEvery = 30;
 // as all the input's other frames together, mostly in the kit's path for
 // each draw under the sanitizers and the coverage: all twenty whole frames
 // drawn cut the inputs a second about eightyfold, and the one drawn here
-// costs a fifth to a half of them.
+// costs about 40% more than the input's other frames together.
 constexpr int kDrawnWholeFrame = 18;
+// So that frame draws for one input in kDrawnInputEvery, chosen by the
+// input's bytes (the same input always draws, or never, so a stop it finds
+// runs again alone): drawing every input held the target near 220 inputs a
+// second on one core, one in eight near 285, and none near 320.
+constexpr uint32_t kDrawnInputEvery = 8;
 // Every input starts the random stream afresh, so what it reaches does not
 // hang on the inputs run before it (and a stop it finds runs again alone).
 constexpr uint32_t kRandomSeed = 5489;
@@ -80,6 +85,13 @@ bool StartKitOnce() {
     return true;
   }();
   return started;
+}
+
+// FNV-1a over the input's bytes.
+uint32_t InputHash(const uint8_t* data, size_t size) {
+  uint32_t hash = 2166136261u;
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash;
 }
 
 // The blend mode, brightness and font a script leaves behind would make the
@@ -138,13 +150,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KitSeedRandom(kRandomSeed);
   ResetDrawState();
   Game().character = 1;
+  const bool drawn = InputHash(data, size) % kDrawnInputEvery == 0;
   {
     SceneField field(nullptr, SceneField::Unloaded{});
     InputEngine engine(&field);
     ByteLineSource source(bytes.get(), size);
     engine->LoadFrom(source);
     for (int frame = 0; frame < kFrames; ++frame) {
-      KitTestSetDrawing(frame == kDrawnWholeFrame * kWholeFrameEvery);
+      KitTestSetDrawing(drawn && frame == kDrawnWholeFrame * kWholeFrameEvery);
       engine->Run(&field);
       if (frame % kWholeFrameEvery == 0) {
         Game().debugMode = static_cast<uint8_t>(frame / kWholeFrameEvery % 2);
