@@ -42,6 +42,37 @@ void ChooseDrivers() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 }
 
+// SDL's video drivers that open no window anyone sees: without a display SDL
+// falls back to the offscreen one, and the game would run unseen for good,
+// holding the single-instance lock. Only the harness (headless) may use them.
+bool ShowsNoWindow(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+// False, with one line on stderr, when SDL's video driver shows no window.
+// A driver the player asked for by name is refused too: the game has no use
+// for a window nobody sees.
+bool VideoDriverShowsAWindow() {
+  if (Headless()) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    KitReportSdlError("SDL_GetCurrentVideoDriver");
+    return false;
+  }
+  if (!ShowsNoWindow(driver)) return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && asked[0] != '\0') {
+    fprintf(stderr,
+            "KitInit: no display was found: SDL_VIDEODRIVER=%s chose SDL's %s video driver, which shows no "
+            "window (unset it, with DISPLAY or WAYLAND_DISPLAY naming the desktop's display)\n",
+            asked, driver);
+  } else {
+    fprintf(stderr,
+            "KitInit: no display was found: neither DISPLAY nor WAYLAND_DISPLAY names one that opens, and SDL's "
+            "%s video driver shows no window\n",
+            driver);
+  }
+  return false;
+}
+
 bool DisplayIsAbout60Hz(SDL_Window* window) {
   const int display = SDL_GetWindowDisplayIndex(window);
   SDL_DisplayMode mode{};
@@ -239,6 +270,9 @@ int StartUp(KitState& s) {
     return -1;
   }
   s.sdlUp = true;
+  // A refused start releases the lock in the tear-down, so the next start,
+  // from a desktop, is not turned away.
+  if (!VideoDriverShowsAWindow()) return -1;
   if (!CreateWindow(s) || !CreateRenderer(s) || !ClearBackBuffer(s)) return -1;
   s.activity = WindowActivity{};
   s.running = true;  // the modules' start may already use the kit

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "common/runtime_folder.h"
@@ -86,6 +90,46 @@ TEST(KitInstanceLock, ReleasedAtKitEndAndKeyedByTitle) {
   }
   Child afterEnd([&title] { return KitAcquireInstanceLock(title) >= 0 ? 0 : 1; });
   EXPECT_EQ(afterEnd.Run(), 0) << "the lock outlived KitEnd";
+}
+
+// Without a display SDL ends on a video driver that shows no window. The
+// game's own start (not the harness's) refuses it: KitInit fails, says so on
+// one line naming the variables that find a display, and leaves the lock
+// free for the next start.
+TEST(KitInstanceLock, AStartWithoutADisplayFailsAndLeavesTheLockFree) {
+  // The drivers as SDL_VIDEODRIVER names them; the list is SDL's own fallback
+  // from the desktop drivers when no display answers.
+  const char* drivers[] = {"offscreen", "dummy", "x11,wayland,offscreen"};
+  for (const char* driver : drivers) {
+    RuntimeFolder runtime;
+    kit_harness::TempDir dir;
+    const std::string saidPath = dir.File("stderr.txt");
+    const std::string title = UniqueTitle(driver);
+    Child start([&] {
+      KitTestReset();
+      setenv("SDL_VIDEODRIVER", driver, 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+      KitSetWindowTitle(title.c_str());
+      const int said = open(saidPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (said < 0 || dup2(said, STDERR_FILENO) < 0) return 3;
+      if (KitInit() != -1) {
+        KitEnd();
+        return 1;
+      }
+      return KitAcquireInstanceLock(title) >= 0 ? 0 : 2;
+    });
+    EXPECT_EQ(start.Run(), 0) << driver << " (1: KitInit did not fail; 2: the lock stayed taken)";
+    std::ifstream file(saidPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string said = text.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << driver << ": " << said;
+    EXPECT_NE(said.find("no display was found"), std::string::npos) << driver << ": " << said;
+    EXPECT_NE(said.find(" DISPLAY "), std::string::npos) << driver << ": " << said;
+    EXPECT_NE(said.find("WAYLAND_DISPLAY"), std::string::npos) << driver << ": " << said;
+  }
 }
 
 TEST(KitInstanceLock, PathComesFromTheTitle) {
