@@ -5,11 +5,9 @@
 #include "platform/kit_internal.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
-#include "platform/system/kit_state.h"
 
 bool KitGraphicsReady() {
-  const KitState& s = Kit();
-  return KitGfx().started && s.running && s.renderer != nullptr;
+  return KitGfx().started && KitRenderer() != nullptr;
 }
 
 int KitGraphicsStart() {

@@ -3,10 +3,14 @@
 #include "platform/kit_internal.h"
 #include "platform/present/letterbox.h"
 
-std::unique_ptr<KitWindowSurfacePresenter> KitWindowSurfacePresenter::Create(SDL_Window* window,
-                                                                             const KitSoftCanvas& back) {
+std::unique_ptr<KitWindowSurfacePresenter> KitWindowSurfacePresenter::Create(SDL_Window* window, int width,
+                                                                             int height) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<KitWindowSurfacePresenter> presenter(new KitWindowSurfacePresenter());
   presenter->window_ = window;
+  presenter->softBack_ = KitSoftBackBuffer::Create(width, height);
+  if (presenter->softBack_ == nullptr) return nullptr;
+  const KitSoftCanvas& back = presenter->softBack_->canvas();
   presenter->back_ = SDL_CreateRGBSurfaceWithFormatFrom(back.pixels, back.width, back.height, 32, back.pitch * 4,
                                                         SDL_PIXELFORMAT_RGB888);
   if (presenter->back_ == nullptr) {
@@ -29,6 +33,7 @@ KitWindowSurfacePresenter::~KitWindowSurfacePresenter() {
 }
 
 bool KitWindowSurfacePresenter::Present() {
+  softBack_->Settle();
   // A new surface after every resize: SDL makes it again on this call.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) {

@@ -1,5 +1,6 @@
-// KitInit and KitEnd: SDL, the window, the renderer, the back buffer and the
-// kit's modules, brought up in order and taken down in reverse.
+// KitInit and KitEnd: SDL, the window, its presenter (the renderer and the
+// back buffer) and the kit's modules, brought up in order and taken down in
+// reverse.
 #include <SDL.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "platform/kit_internal.h"
 #include "platform/kit_system.h"
 #include "platform/kit_trace.h"
+#include "platform/present/presenter.h"
 #include "platform/present/renderer_choice.h"
 #include "platform/system/instance_lock.h"
 #include "platform/system/kit_input_devices.h"
@@ -73,13 +75,6 @@ bool VideoDriverShowsAWindow() {
   return false;
 }
 
-bool DisplayIsAbout60Hz(SDL_Window* window) {
-  const int display = SDL_GetWindowDisplayIndex(window);
-  SDL_DisplayMode mode{};
-  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return false;
-  return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
-}
-
 bool CreateWindow(KitState& s) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (!s.windowed && !Headless()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -94,21 +89,6 @@ bool CreateWindow(KitState& s) {
   return true;
 }
 
-// glGetString's name for the renderer string (GL_RENDERER).
-constexpr unsigned kGlRendererName = 0x1F01;
-
-// The renderer string of the OpenGL context SDL's renderer made current;
-// empty when the renderer is not an OpenGL one or the string cannot be read.
-std::string GlRendererString(const SDL_RendererInfo& info) {
-  const std::string_view name = info.name != nullptr ? info.name : "";
-  if (name != "opengl" && name != "opengles2" && name != "opengles") return {};
-  using GetString = const unsigned char* (*)(unsigned);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (getString == nullptr) return {};
-  const unsigned char* text = getString(kGlRendererName);
-  return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
-}
-
 // The player's setting; headless runs take the test's stand-in instead.
 KitRendererForce RendererForce(const KitState& s) {
   const char* value = Headless() ? s.test.rendererSetting.c_str() : std::getenv(kKitRendererVariable);
@@ -118,124 +98,33 @@ KitRendererForce RendererForce(const KitState& s) {
   return force;
 }
 
-// SDL's accelerated renderer on the window, or nullptr when there is none.
-// Headless there is none, unless a test has one made up: SDL's software
-// renderer stands in for it, with the test's renderer string.
-SDL_Renderer* MakeAcceleratedRenderer(KitState& s, KitAcceleratedRenderer* found) {
-  SDL_Renderer* renderer = nullptr;
-  if (!Headless()) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (DisplayIsAbout60Hz(s.window)) flags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer = SDL_CreateRenderer(s.window, -1, flags);
-    if (renderer == nullptr) KitReportSdlError("SDL_CreateRenderer (accelerated), drawing in software");
-  } else if (!s.test.fakeGlRenderer.empty()) {
-    renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) KitReportSdlError("SDL_CreateRenderer (standing in for the GPU)");
-  }
-  if (renderer == nullptr) return nullptr;
-  found->made = true;
-  if (Headless()) {
-    found->glRenderer = s.test.fakeGlRenderer;
-    return renderer;
-  }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0) {
-    KitReportSdlError("SDL_GetRendererInfo");
-  } else {
-    found->glRenderer = GlRendererString(info);
-  }
-  return renderer;
-}
-
-// The GPU: the window's renderer draws everything into the back-buffer
-// texture and scales it into the window at the flip.
-bool UseWindowRenderer(KitState& s, SDL_Renderer* renderer) {
-  s.windowRenderer = renderer;
-  s.renderer = renderer;
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0) {
-    KitReportSdlError("SDL_GetRendererInfo");
-    return false;
-  }
-  s.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  if (SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight) != 0) {
-    KitReportSdlError("SDL_RenderSetLogicalSize");
-    return false;
-  }
-  s.backBuffer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
-                                   kScreenHeight);
-  if (s.backBuffer == nullptr) {
-    KitReportSdlError("SDL_CreateTexture (back buffer)");
-    return false;
-  }
-  if (SDL_SetTextureScaleMode(s.backBuffer, SDL_ScaleModeNearest) != 0) {
-    KitReportSdlError("SDL_SetTextureScaleMode (back buffer)");
-  }
-  // The flip copies the back buffer over the window; nothing shows through.
-  if (SDL_SetTextureBlendMode(s.backBuffer, SDL_BLENDMODE_NONE) != 0) {
-    KitReportSdlError("SDL_SetTextureBlendMode (back buffer)");
-  }
-  return true;
-}
-
-// The kit's own drawing, into pixels of its own, shown through the
-// window's surface: on a machine whose only OpenGL runs on the CPU, this is
-// many times faster than going through it. False, with nothing left made,
-// when the window has no surface SDL can give without OpenGL.
-bool UseOwnDrawing(KitState& s) {
-  // The window's surface as the video driver's own memory, never a GL
-  // texture behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  s.softBack = KitSoftBackBuffer::Create(kScreenWidth, kScreenHeight);
-  if (s.softBack != nullptr) s.presenter = KitWindowSurfacePresenter::Create(s.window, s.softBack->canvas());
-  if (s.presenter == nullptr) {
-    s.softBack.reset();
-    return false;
-  }
-  s.renderer = s.softBack->renderer();
-  s.vsync = false;  // the frame limiter paces alone
-  return true;
-}
-
-bool CreateRenderer(KitState& s) {
-  const KitRendererForce force = RendererForce(s);
-  KitAcceleratedRenderer accelerated;
-  SDL_Renderer* renderer = force == KitRendererForce::Software ? nullptr : MakeAcceleratedRenderer(s, &accelerated);
-  if (KitChooseRenderer(force, accelerated) == KitRendererChoice::Gpu) return UseWindowRenderer(s, renderer);
-  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-  if (UseOwnDrawing(s)) return true;
-  // No window surface: whatever accelerated renderer there is must do,
-  // even against the setting.
-  KitAcceleratedRenderer again;
-  renderer = MakeAcceleratedRenderer(s, &again);
-  if (renderer != nullptr) return UseWindowRenderer(s, renderer);
-  fprintf(stderr, "KitInit: no renderer can show the window\n");
-  return false;
+bool CreatePresenter(KitState& s) {
+  KitPresenterRequest request;
+  request.force = RendererForce(s);
+  request.headless = Headless();
+  if (request.headless) request.fakeGlRenderer = s.test.fakeGlRenderer;
+  s.present = KitCreatePresenter(s.window, request);
+  return s.present != nullptr;
 }
 
 // The back buffer as the draw target, black.
 bool ClearBackBuffer(KitState& s) {
-  if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0) {
+  SDL_Renderer* renderer = s.present->renderer();
+  if (SDL_SetRenderTarget(renderer, s.present->backBufferTexture()) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
     return false;
   }
-  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
   return true;
 }
 
 // Undoes whatever of the start-up got done.
 void TearDown(KitState& s) {
   KitCloseAllPads();
-  if (s.backBuffer != nullptr) SDL_DestroyTexture(s.backBuffer);
-  s.presenter.reset();
-  s.softBack.reset();
-  if (s.windowRenderer != nullptr) SDL_DestroyRenderer(s.windowRenderer);
+  s.present.reset();
   if (s.window != nullptr) SDL_DestroyWindow(s.window);
-  s.backBuffer = nullptr;
-  s.renderer = nullptr;
-  s.windowRenderer = nullptr;
   s.window = nullptr;
   if (s.sdlUp) SDL_Quit();
   s.sdlUp = false;
@@ -273,7 +162,7 @@ int StartUp(KitState& s) {
   // A refused start releases the lock in the tear-down, so the next start,
   // from a desktop, is not turned away.
   if (!VideoDriverShowsAWindow()) return -1;
-  if (!CreateWindow(s) || !CreateRenderer(s) || !ClearBackBuffer(s)) return -1;
+  if (!CreateWindow(s) || !CreatePresenter(s) || !ClearBackBuffer(s)) return -1;
   s.activity = WindowActivity{};
   s.running = true;  // the modules' start may already use the kit
   size_t started = 0;

@@ -15,9 +15,10 @@ int KitClearScreen() {
   if (!s.running) return -1;
   KitTrace("KitClearScreen", {});
   // Black whatever blend mode the draws left in force.
-  if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0 ||
-      SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE) != 0 ||
-      SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(s.renderer) != 0) {
+  SDL_Renderer* renderer = s.present->renderer();
+  if (SDL_SetRenderTarget(renderer, s.present->backBufferTexture()) != 0 ||
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE) != 0 ||
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(renderer) != 0) {
     KitReportSdlError("KitClearScreen");
     return -1;
   }
@@ -29,7 +30,7 @@ int KitSetDrawTarget(KitScreen target) {
   if (!s.running) return -1;
   // Every draw goes to the back buffer; the front is only ever shown.
   if (target != KitScreen::Back) return -1;
-  if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0) {
+  if (SDL_SetRenderTarget(s.present->renderer(), s.present->backBufferTexture()) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (back buffer)");
     return -1;
   }
@@ -37,32 +38,6 @@ int KitSetDrawTarget(KitScreen target) {
 }
 
 namespace {
-
-int Present(KitState& s) {
-  // The kit's own pixels go to the window's surface in one copy; SDL's
-  // queued draws land in them first.
-  if (s.presenter != nullptr) {
-    s.softBack->Settle();
-    return s.presenter->Present() ? 0 : -1;
-  }
-  int result = 0;
-  if (SDL_SetRenderTarget(s.windowRenderer, nullptr) != 0) {
-    KitReportSdlError("SDL_SetRenderTarget (window)");
-    return -1;
-  }
-  // The letterbox bars are black; the back buffer is copied as it is.
-  if (SDL_SetRenderDrawColor(s.windowRenderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(s.windowRenderer) != 0 ||
-      SDL_RenderCopy(s.windowRenderer, s.backBuffer, nullptr, nullptr) != 0) {
-    KitReportSdlError("KitFlipScreen");
-    result = -1;
-  }
-  SDL_RenderPresent(s.windowRenderer);
-  if (SDL_SetRenderTarget(s.renderer, KitBackBufferTarget()) != 0) {
-    KitReportSdlError("SDL_SetRenderTarget (back buffer)");
-    result = -1;
-  }
-  return result;
-}
 
 void Pace(KitState& s) {
   if (KitVirtualClock()) {
@@ -84,7 +59,7 @@ int KitFlipScreen() {
   KitTrace("KitFlipScreen", {double(s.flipCount)});
   // With drawing off (a test control) the back buffer holds nothing worth
   // showing: the copy to the window is the flip's whole cost, and skipped.
-  const int result = KitGfx().drawingOff ? 0 : Present(s);
+  const int result = KitGfx().drawingOff || s.present->Present() ? 0 : -1;
   KitReleaseKeptPixels();
   Pace(s);
   const int frame = s.flipCount++;

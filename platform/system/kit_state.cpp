@@ -2,13 +2,20 @@
 
 #include "platform/kit_internal.h"
 
+namespace {
+
+// The presenter between KitInit and KitEnd, else nullptr.
+const KitPresenter* Presenting() { return Kit().running ? Kit().present.get() : nullptr; }
+
+}  // namespace
+
 bool KitIsRunning() { return Kit().running; }
-SDL_Renderer* KitRenderer() { return Kit().running ? Kit().renderer : nullptr; }
 SDL_Window* KitWindow() { return Kit().running ? Kit().window : nullptr; }
-bool KitHasBackBuffer() { return Kit().running && (Kit().backBuffer != nullptr || Kit().softBack != nullptr); }
-SDL_Texture* KitBackBuffer() { return Kit().running ? Kit().backBuffer : nullptr; }
-SDL_Texture* KitBackBufferTarget() { return Kit().softBack != nullptr ? nullptr : Kit().backBuffer; }
-KitSoftBackBuffer* KitSoftBack() { return Kit().running ? Kit().softBack.get() : nullptr; }
+SDL_Renderer* KitRenderer() { return Presenting() != nullptr ? Presenting()->renderer() : nullptr; }
+bool KitHasBackBuffer() { return Presenting() != nullptr; }
+SDL_Texture* KitBackBuffer() { return Presenting() != nullptr ? Presenting()->backBufferTexture() : nullptr; }
+SDL_Texture* KitBackBufferTarget() { return Kit().present != nullptr ? Kit().present->backBufferTexture() : nullptr; }
+KitSoftBackBuffer* KitSoftBack() { return Presenting() != nullptr ? Presenting()->softBack() : nullptr; }
 
 void KitReportSdlError(const char* what) {
   fprintf(stderr, "%s: %s\n", what, SDL_GetError());

@@ -15,8 +15,7 @@
 #include "platform/kit_handles.h"
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
-#include "platform/graphics/soft/soft_back_buffer.h"
-#include "platform/present/window_surface_present.h"
+#include "platform/present/presenter.h"
 #include "platform/system/frame_limiter.h"
 #include "platform/system/window_activity.h"
 
@@ -31,20 +30,10 @@ struct KitState {
   bool running = false;
   bool sdlUp = false;
   SDL_Window* window = nullptr;
-  // On the GPU: the window's renderer, which draws into the back-buffer
-  // texture and shows it at the flip. Null when the kit draws itself.
-  SDL_Renderer* windowRenderer = nullptr;
-  // What every draw goes through: the window's renderer, drawing into the
-  // back-buffer texture; or, when the kit draws itself, SDL's software
-  // renderer over the kit's own back-buffer pixels (`softBack`).
-  SDL_Renderer* renderer = nullptr;
-  // On the GPU: the back-buffer texture, the draws' target.
-  SDL_Texture* backBuffer = nullptr;
-  // When the kit draws itself: its back-buffer pixels, and what shows them
-  // through the window's surface.
-  std::unique_ptr<KitSoftBackBuffer> softBack;
-  std::unique_ptr<KitWindowSurfacePresenter> presenter;
-  bool vsync = false;
+  // How frames reach the window, made once at start-up: the renderer every
+  // draw goes through and the back buffer it draws into (a texture on the
+  // GPU, or the kit's own pixels).
+  std::unique_ptr<KitPresenter> present;
   int instanceLockFd = -1;
   WindowActivity activity;
   SDL_GameController* pad = nullptr;
