@@ -4,7 +4,7 @@
 // would only be overwritten, and writing them touches every fresh page
 // twice. Everything else about it is an ordinary vector; value-initialising
 // calls (assign(n, 0), resize(n, 0)) still write their value. Its memory
-// comes from KitAllocateLarge (platform/system/large_blocks.h).
+// comes from KitAllocateLarge (platform/system/loading/large_blocks.h).
 #pragma once
 #include <cstddef>
 #include <limits>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system/large_blocks.h"
+#include "platform/system/loading/large_blocks.h"
 
 template <class T>
 class KitDefaultInitAllocator : public std::allocator<T> {

@@ -12,7 +12,7 @@
 #include "platform/kit_handles.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_trace.h"
-#include "platform/system/ordered_jobs.h"
+#include "platform/system/loading/ordered_jobs.h"
 
 using kit_audio::AudioKit;
 using kit_audio::SoundBank;

@@ -9,7 +9,7 @@
 
 #include "platform/graphics/model/model_projection.h"
 #include "platform/graphics/soft/soft_fill.h"
-#include "platform/graphics/soft/soft_scratch.h"
+#include "platform/graphics/soft/turn/soft_scratch.h"
 #include "platform/graphics/soft/soft_surface.h"
 #include "platform/kit_types.h"
 

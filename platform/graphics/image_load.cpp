@@ -17,7 +17,7 @@
 #include "platform/kit_trace.h"
 #include "platform/movie/movie_module.h"
 #include "platform/movie/movie_picture.h"
-#include "platform/system/ordered_jobs.h"
+#include "platform/system/loading/ordered_jobs.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/present/presenter.h"
 #include "platform/present/renderer_choice.h"
 #include "platform/system/instance_lock.h"
-#include "platform/system/kit_input_devices.h"
+#include "platform/system/input/kit_input_devices.h"
 #include "platform/system/kit_state.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "platform/kit_test_control.h"
 #include "platform/kit_trace.h"
 #include "platform/present/presenter.h"
-#include "platform/system/frame_limiter.h"
-#include "platform/system/window_activity.h"
+#include "platform/system/clock/frame_limiter.h"
+#include "platform/system/window/window_activity.h"
 
 struct KitState {
   // Set before KitInit.

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/graphics/soft/soft_blit.h"
+#include "platform/graphics/soft/blit/soft_blit.h"
 #include "soft_oracle.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/graphics/soft/blit_rows.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/graphics/soft/soft_copy.h"
-#include "platform/graphics/soft/soft_scratch.h"
-#include "platform/graphics/soft/turn_geometry.h"
-#include "platform/graphics/soft/turn_surface.h"
+#include "platform/graphics/soft/turn/soft_scratch.h"
+#include "platform/graphics/soft/turn/turn_geometry.h"
+#include "platform/graphics/soft/turn/turn_surface.h"
 #include "soft_oracle.h"
 
 namespace copy_ex_oracle {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/system/frame_limiter.h"
+#include "platform/system/clock/frame_limiter.h"
 
 namespace {
 

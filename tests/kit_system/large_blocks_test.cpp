@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/kit_buffer.h"
-#include "platform/system/large_blocks.h"
+#include "platform/system/loading/large_blocks.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/harness/harness.h"
 #include "platform/kit_system.h"
-#include "platform/system/key_map.h"
+#include "platform/system/input/key_map.h"
 #include "platform/system/kit_state.h"
 
 namespace {

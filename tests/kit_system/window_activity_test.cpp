@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/system/window_activity.h"
+#include "platform/system/window/window_activity.h"
 
 namespace {
 

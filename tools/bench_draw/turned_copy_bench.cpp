@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/graphics/soft/soft_copy.h"
-#include "platform/graphics/soft/soft_scratch.h"
+#include "platform/graphics/soft/turn/soft_scratch.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 // would have put it, and blended directly.
 #include "platform/graphics/soft/soft_copy.h"
 
-#include "platform/graphics/soft/blit_clip.h"
-#include "platform/graphics/soft/blit_rows.h"
-#include "platform/graphics/soft/soft_blit.h"
-#include "platform/graphics/soft/soft_draw.h"
+#include "platform/graphics/soft/blit/blit_clip.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
+#include "platform/graphics/soft/blit/soft_blit.h"
+#include "platform/graphics/soft/blit/soft_draw.h"
 #include "platform/graphics/soft/soft_rect.h"
 
 namespace {

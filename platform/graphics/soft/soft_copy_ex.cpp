@@ -13,12 +13,12 @@
 
 #include <cstdint>
 
-#include "platform/graphics/soft/blit_clip.h"
-#include "platform/graphics/soft/soft_blit.h"
+#include "platform/graphics/soft/blit/blit_clip.h"
+#include "platform/graphics/soft/blit/soft_blit.h"
 #include "platform/graphics/soft/soft_copy.h"
-#include "platform/graphics/soft/soft_scratch.h"
-#include "platform/graphics/soft/turn_geometry.h"
-#include "platform/graphics/soft/turn_surface.h"
+#include "platform/graphics/soft/turn/soft_scratch.h"
+#include "platform/graphics/soft/turn/turn_geometry.h"
+#include "platform/graphics/soft/turn/turn_surface.h"
 
 namespace {
 

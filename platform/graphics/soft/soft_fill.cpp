@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/graphics/soft/blit_rows.h"
-#include "platform/graphics/soft/soft_draw.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
+#include "platform/graphics/soft/blit/soft_draw.h"
 #include "platform/graphics/soft/soft_rect.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The row kernel dispatch: AVX-512 or AVX2 where the processor has it,
 // SSE2 on every other x86-64, the scalar formulas in a build without the
 // vector kernels (vector_kernels.h) and for the plain copies.
-#include "platform/graphics/soft/blit_rows.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
 
-#include "platform/graphics/soft/blit_rows_x86.h"
+#include "platform/graphics/soft/rows/blit_rows_x86.h"
 
 KitSoftKernels KitSoftKernelsFor(const KitSoftRowOp& op, KitSoftKernelSet most) {
   KitSoftKernels kernels;

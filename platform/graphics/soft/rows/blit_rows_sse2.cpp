@@ -1,6 +1,6 @@
 // The row kernels on SSE2, which every x86-64 processor has: 4 pixels a
 // vector.
-#include "platform/graphics/soft/blit_rows_x86.h"
+#include "platform/graphics/soft/rows/blit_rows_x86.h"
 
 #if KIT_SOFT_X86_KERNELS
 #include <emmintrin.h>
@@ -44,7 +44,7 @@ struct KitSoftSse2 {
 }  // namespace
 
 #define KIT_SOFT_KERNEL_NS kit_soft_sse2
-#include "platform/graphics/soft/blit_rows_kernels.inc"
+#include "platform/graphics/soft/rows/blit_rows_kernels.inc"
 #undef KIT_SOFT_KERNEL_NS
 
 KitSoftKernels KitSoftSse2KernelsFor(const KitSoftRowOp& op) { return kit_soft_sse2::KernelsFor<KitSoftSse2>(op); }

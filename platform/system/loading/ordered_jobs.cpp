@@ -1,4 +1,4 @@
-#include "platform/system/ordered_jobs.h"
+#include "platform/system/loading/ordered_jobs.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "platform/kit_internal.h"
 #include "platform/kit_system.h"
-#include "platform/system/kit_input_devices.h"
+#include "platform/system/input/kit_input_devices.h"
 #include "platform/system/kit_state.h"
 
 namespace {

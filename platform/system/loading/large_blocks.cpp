@@ -1,4 +1,4 @@
-#include "platform/system/large_blocks.h"
+#include "platform/system/loading/large_blocks.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The lower blits' loops: the source's rows, or its rows read through a
 // table of the columns a stretch samples, handed to the kernels.
-#include "platform/graphics/soft/soft_draw.h"
+#include "platform/graphics/soft/blit/soft_draw.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SDL_BlitSurface and SDL_BlitScaled (nearest) on the kit's own pixels.
-#include "platform/graphics/soft/soft_blit.h"
+#include "platform/graphics/soft/blit/soft_blit.h"
 
-#include "platform/graphics/soft/blit_clip.h"
-#include "platform/graphics/soft/blit_rows.h"
-#include "platform/graphics/soft/soft_draw.h"
+#include "platform/graphics/soft/blit/blit_clip.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
+#include "platform/graphics/soft/blit/soft_draw.h"
 #include "platform/graphics/soft/soft_rect.h"
 
 namespace {

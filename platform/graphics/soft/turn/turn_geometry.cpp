@@ -1,4 +1,4 @@
-#include "platform/graphics/soft/turn_geometry.h"
+#include "platform/graphics/soft/turn/turn_geometry.h"
 
 #include <cmath>
 

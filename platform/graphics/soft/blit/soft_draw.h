@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/graphics/soft/blit_rows.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
 #include "platform/graphics/soft/soft_surface.h"
 
 // w x h pixels from (sx, sy) of the image to (dx, dy) of the canvas. A

@@ -1,4 +1,4 @@
-#include "platform/system/key_map.h"
+#include "platform/system/input/key_map.h"
 
 #include <array>
 

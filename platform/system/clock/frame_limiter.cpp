@@ -1,4 +1,4 @@
-#include "platform/system/frame_limiter.h"
+#include "platform/system/clock/frame_limiter.h"
 
 void FrameLimiter::Start(double nowMs) {
   started_ = true;

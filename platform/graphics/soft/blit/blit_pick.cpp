@@ -2,7 +2,7 @@
 // the x86-64 pixel-alpha and surface-alpha blitters for plain blends
 // without tints, the generated blitters for everything else (and for every
 // stretched blit that has a tint or a blend).
-#include "platform/graphics/soft/blit_rows.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
 
 KitSoftRowOp KitSoftPickRowOp(const KitSoftTextureState& state, bool alphaChannel, bool stretched) {
   KitSoftRowOp op;

@@ -2,7 +2,7 @@
 // that have them (vector_kernels.h); each gives no kernels for a formula it
 // leaves to the scalar code.
 #pragma once
-#include "platform/graphics/soft/blit_rows.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
 #include "platform/graphics/soft/vector_kernels.h"
 
 #if KIT_SOFT_X86_KERNELS

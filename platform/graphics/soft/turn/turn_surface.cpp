@@ -1,8 +1,8 @@
-#include "platform/graphics/soft/turn_surface.h"
+#include "platform/graphics/soft/turn/turn_surface.h"
 
 #include <cstring>
 
-#include "platform/graphics/soft/turn_geometry.h"
+#include "platform/graphics/soft/turn/turn_geometry.h"
 #include "platform/graphics/soft/vector_kernels.h"
 
 #if KIT_SOFT_X86_KERNELS

@@ -7,7 +7,7 @@
 #include "platform/kit_system.h"
 #include "platform/kit_trace.h"
 #include "platform/system/kit_state.h"
-#include "platform/system/window_icon.h"
+#include "platform/system/window/window_icon.h"
 
 namespace {
 

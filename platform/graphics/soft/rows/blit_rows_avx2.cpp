@@ -1,7 +1,7 @@
 // The row kernels on AVX2, 8 pixels a vector, chosen at run time on the
 // processors that have it. The whole file is compiled for AVX2; nothing in
 // it runs unless the dispatch has checked.
-#include "platform/graphics/soft/blit_rows_x86.h"
+#include "platform/graphics/soft/rows/blit_rows_x86.h"
 
 #if KIT_SOFT_X86_KERNELS
 #include <immintrin.h>
@@ -64,7 +64,7 @@ struct KitSoftAvx2 {
 }  // namespace
 
 #define KIT_SOFT_KERNEL_NS kit_soft_avx2
-#include "platform/graphics/soft/blit_rows_kernels.inc"
+#include "platform/graphics/soft/rows/blit_rows_kernels.inc"
 #undef KIT_SOFT_KERNEL_NS
 
 KitSoftKernels KitSoftAvx2KernelsFor(const KitSoftRowOp& op) { return kit_soft_avx2::KernelsFor<KitSoftAvx2>(op); }

@@ -1,4 +1,4 @@
-#include "platform/system/window_activity.h"
+#include "platform/system/window/window_activity.h"
 
 void WindowActivity::Apply(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {

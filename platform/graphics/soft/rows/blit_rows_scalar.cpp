@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/graphics/soft/blit_rows.h"
+#include "platform/graphics/soft/rows/blit_rows.h"
 
 namespace {
 

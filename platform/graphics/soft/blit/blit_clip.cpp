@@ -1,4 +1,4 @@
-#include "platform/graphics/soft/blit_clip.h"
+#include "platform/graphics/soft/blit/blit_clip.h"
 
 #include "platform/graphics/soft/soft_rect.h"
 

@@ -1,4 +1,4 @@
-#include "platform/system/window_icon.h"
+#include "platform/system/window/window_icon.h"
 
 #include <cstdint>
 
