@@ -5,8 +5,8 @@
 #include <string>
 
 #include "kit_graphics/obj_check_cases.h"
-#include "platform/graphics/model/obj_index_check.h"
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
+#include "platform/graphics/model/import/model_import.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "kit_graphics/obj_check_cases.h"
-#include "platform/graphics/model/model_import.h"
-#include "platform/graphics/model/obj_index_check.h"
+#include "platform/graphics/model/import/model_import.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
 #include "tools/fuzz_model/fuzz_model_name.h"
 #include "tools/fuzz_model/one_model_file_reader.h"
 

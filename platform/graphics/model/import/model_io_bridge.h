@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/import/model_files.h"
 
 class ModelIOSystem final : public Assimp::IOSystem {
  public:

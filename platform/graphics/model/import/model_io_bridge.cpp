@@ -1,4 +1,4 @@
-#include "platform/graphics/model/model_io_bridge.h"
+#include "platform/graphics/model/import/model_io_bridge.h"
 
 #include <assimp/IOStream.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/model/gltf_float_attributes.h"
+#include "platform/graphics/model/gltf/gltf_float_attributes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/graphics/model/gltf_json.h"
+#include "platform/graphics/model/gltf/gltf_json.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_float_attributes {

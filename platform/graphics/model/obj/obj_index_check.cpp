@@ -1,9 +1,9 @@
-#include "platform/graphics/model/obj_index_check.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/model/obj_importer_lines.h"
+#include "platform/graphics/model/obj/obj_importer_lines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/import/model_import.h"
 
 #include <assimp/BaseImporter.h>
 #include <assimp/GltfMaterial.h>
@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/graphics/model/gltf_check.h"
-#include "platform/graphics/model/gltf_float_attributes.h"
-#include "platform/graphics/model/model_io_bridge.h"
-#include "platform/graphics/model/obj_index_check.h"
-#include "platform/graphics/model/obj_materials.h"
+#include "platform/graphics/model/gltf/gltf_check.h"
+#include "platform/graphics/model/gltf/gltf_float_attributes.h"
+#include "platform/graphics/model/import/model_io_bridge.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
+#include "platform/graphics/model/obj/obj_materials.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/graphics/model/gltf_check.h"
+#include "platform/graphics/model/gltf/gltf_check.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics/model/gltf_json.h"
+#include "platform/graphics/model/gltf/gltf_json.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_check {

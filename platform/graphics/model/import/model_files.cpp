@@ -1,4 +1,4 @@
-#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/import/model_files.h"
 
 #include <utility>
 #include <vector>
