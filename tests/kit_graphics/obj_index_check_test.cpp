@@ -5,8 +5,9 @@
 #include <string>
 
 #include "kit_graphics/obj_check_cases.h"
-#include "platform/graphics/model/obj/obj_index_check.h"
+#include "platform/graphics/model/import/model_format.h"
 #include "platform/graphics/model/import/model_import.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(ObjIndexCheck, CountsTheTrianglesTheFacesMake) {
 
 TEST(ObjIndexCheck, GoesToFilesTheImporterReadsAsObj) {
   for (const ObjFormatCase& c : ObjFormatCases())
-    EXPECT_EQ(ModelFileReadAsObj(c.path, c.bytes), c.obj) << c.path << " " << c.bytes;
+    EXPECT_EQ(ModelFormatOf(c.path, c.bytes) == ModelFormat::Obj, c.obj) << c.path << " " << c.bytes;
 }
 
 }  // namespace

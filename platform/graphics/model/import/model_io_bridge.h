@@ -22,8 +22,9 @@ class ModelIOSystem final : public Assimp::IOSystem {
   // reason it must not, or "".
   using FileCheck = std::string (*)(const std::string& path, const std::string& bytes);
   struct Checks {
-    FileCheck model = nullptr;    // the model file, once
-    FileCheck related = nullptr;  // every other file it opens, once each
+    // Every file other than the model that it opens, once each (the model
+    // itself is judged before the importer starts).
+    FileCheck related = nullptr;
     // The names the importer asks for are glTF URI references, decoded
     // before they are routed.
     bool uriNames = false;

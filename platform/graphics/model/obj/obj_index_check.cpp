@@ -18,10 +18,6 @@ bool ObjStartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-bool ObjEndsWithNoCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && ObjStartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
 std::string AtLine(std::string_view bytes, const ObjImporterLine& line, const std::string& reason) {
   return "line " + std::to_string(ObjFileLineAt(bytes, line.start)) + ": " + reason;
 }
@@ -205,22 +201,4 @@ std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
     return "the faces make " + std::to_string(triangles) + " triangles, over the " + std::to_string(maxTriangles) +
            " allowed";
   return "";
-}
-
-bool ModelFileReadAsObj(std::string_view path, std::string_view bytes) {
-  if (ObjEndsWithNoCase(path, ".obj")) return true;
-  if (ObjEndsWithNoCase(path, ".gltf") || ObjEndsWithNoCase(path, ".glb")) return false;
-  // The library lowers the letters of the first 200 bytes and drops their
-  // NULs, then looks for each keyword's first appearance.
-  std::string head;
-  for (char c : bytes.substr(0, 200))
-    if (c != '\0') head.push_back(ObjLower(c));
-  for (std::string_view keyword : {"mtllib", "usemtl", "v ", "vt ", "vn ", "o ", "g ", "s ", "f "}) {
-    const size_t at = head.find(keyword);
-    if (at == std::string::npos) continue;
-    const char before = at > 0 ? head[at - 1] : ' ';
-    if (before >= 'a' && before <= 'z') continue;
-    return true;
-  }
-  return false;
 }
