@@ -131,21 +131,23 @@ class GltfJudge {
     const auto buffers = Section("buffers");
     for (size_t i = 0; i < buffers.size(); ++i) {
       buffers_.emplace_back();
+      const std::string* uri = String(*buffers[i], "uri");
+      const std::optional<GltfDataUri> data = uri != nullptr ? GltfDataUriOf(*uri) : std::nullopt;
+      // Judged whatever else the file says of the buffer.
+      const std::string damaged = data ? DataUriRefusal(*data) : "";
+      if (!damaged.empty()) return "buffer " + std::to_string(i) + "'s data URI: " + damaged;
       if (body_ && i == 0) {
         buffers_.back() = *body_;  // the binary chunk, whatever the JSON says
         continue;
       }
       const uint64_t stated = Unsigned(*buffers[i], "byteLength").value_or(0);
-      const std::string* uri = String(*buffers[i], "uri");
       if (uri == nullptr) {
         if (stated == 0) buffers_.back() = 0;
         continue;
       }
-      if (const std::optional<GltfDataUri> data = GltfDataUriOf(*uri)) {
+      if (data) {
         // In memory: the importer checks the stated length against the
         // decoded one; what it decodes is at most three bytes for four.
-        std::string damaged = DataUriRefusal(*data);
-        if (!damaged.empty()) return "buffer " + std::to_string(i) + "'s data URI: " + damaged;
         const uint64_t length = data->data ? data->data->size() : 0;
         buffers_.back() = stated > 0 ? stated : (data->base64 ? (length + 3) / 4 * 3 : length);
         continue;
