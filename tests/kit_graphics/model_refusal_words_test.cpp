@@ -36,6 +36,23 @@ std::string FloatTriangleWithBufferUri(const std::string& uri, const std::string
                       "[{\"buffer\":0,\"byteLength\":36}]", "[{\"byteLength\":36,\"uri\":\"" + uri + "\"}]", rest);
 }
 
+// The triangle's corners drawn in another mode.
+std::string TriangleWithMode(int mode) {
+  return TriangleGltf("\"attributes\":{\"POSITION\":0},\"mode\":" + std::to_string(mode),
+                      "[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}]",
+                      "[{\"buffer\":0,\"byteLength\":36}]",
+                      "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) + "\"}]");
+}
+
+// The first corners of the triangle alone, drawn in a mode.
+std::string CornersWithMode(int corners, int mode) {
+  return TriangleGltf("\"attributes\":{\"POSITION\":0},\"mode\":" + std::to_string(mode),
+                      "[{\"bufferView\":0,\"componentType\":5126,\"count\":" + std::to_string(corners) +
+                          ",\"type\":\"VEC3\"}]",
+                      "[{\"buffer\":0,\"byteLength\":36}]",
+                      "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) + "\"}]");
+}
+
 // libdraco 1.5.5's sequential encoding of the unit triangle's three float
 // positions (attribute 0).
 constexpr const char* kDracoTriangle =
@@ -72,6 +89,19 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
       {"lines.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2\nl 2 3\n", "the model holds no triangles"},
       {"points.obj", "v 0 0 0\nv 1 0 0\np 1\np 2\n", "the model holds no triangles"},
       {"vertices.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\n", "the model holds no triangles"},
+      {"polyline.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2 3\n", "the model holds no triangles"},
+      // A face of too few corners, which the importer refuses by its flags
+      // ("LINE flag") or by the mesh's having no faces.
+      {"two_corners.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2\n",
+       "line 5: a face of 2 corners; a face needs three"},
+      {"one_corner.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 3\n", "line 5: a face of 1 corner; a face needs three"},
+      {"two_corners.gltf", CornersWithMode(2, 4), "mesh 0 has a primitive of 2 corners, too few for one triangle"},
+      {"two_corner_strip.gltf", CornersWithMode(2, 5), "mesh 0 has a primitive of 2 corners, too few for one triangle"},
+      {"two_corner_fan.gltf", CornersWithMode(2, 6), "mesh 0 has a primitive of 2 corners, too few for one triangle"},
+      {"one_corner_lines.gltf", CornersWithMode(1, 1), "mesh 0 has a primitive of 1 corner, too few for one line"},
+      {"one_corner_strip.gltf", CornersWithMode(1, 3), "mesh 0 has a primitive of 1 corner, too few for one line"},
+      {"line_loop.gltf", TriangleWithMode(2), "the model holds no triangles"},
+      {"line_strip.gltf", TriangleWithMode(3), "the model holds no triangles"},
       {"no_meshes.gltf", "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[]}]}",
        "the model holds no triangles"},
       {"unknown.dat", "nothing a model program writes\n",

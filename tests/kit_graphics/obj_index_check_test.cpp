@@ -47,7 +47,11 @@ TEST(ObjIndexCheck, CountsTheTrianglesTheFacesMake) {
       {"f 1 2 3\nf 3 2 1\n", 1, true},
       {"f 1 2 3 1 2\n", 3, false},
       {"f 1 2 3 1 2\n", 2, true},
-      {"f 1 2\nf 1\nl 1 2 3\np 1 2 3\n", 0, false},
+      {"l 1 2 3\np 1 2 3\n", 0, false},
+      // A face of fewer than three corners makes none either, but the
+      // importer cannot read it: it is refused whatever the limit.
+      {"f 1 2\n", 1, true},
+      {"f 1\n", 1, true},
       {"f 1 2 3\n", 0, true},
   };
   for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_component_types.h"
@@ -52,6 +53,21 @@ bool GltfExtensionHonoured(const std::string& name) {
 bool GltfAttributeReadAsFloats(const std::string& name) {
   return name == "POSITION" || name == "NORMAL" || name == "TANGENT" || name.compare(0, 9, "TEXCOORD_") == 0;
 }
+
+// The faces the importer builds of a primitive's corners, by its mode
+// (POINTS, LINES, LINE_LOOP, LINE_STRIP, TRIANGLES, TRIANGLE_STRIP,
+// TRIANGLE_FAN), and what each face is.
+using FacesOf = uint64_t (*)(uint64_t corners);
+constexpr FacesOf kFacesOfMode[] = {
+    [](uint64_t c) { return c; },
+    [](uint64_t c) { return c / 2; },
+    [](uint64_t c) { return c; },
+    [](uint64_t c) { return c >= 2 ? c - 1 : 0; },
+    [](uint64_t c) { return c / 3; },
+    [](uint64_t c) { return c >= 3 ? c - 2 : 0; },
+    [](uint64_t c) { return c >= 3 ? c - 2 : 0; },
+};
+constexpr const char* kFaceOfMode[] = {"point", "line", "line", "line", "triangle", "triangle", "triangle"};
 
 // The reads of one document, by the rules the importer reads it with.
 class GltfJudge {
@@ -317,7 +333,13 @@ class GltfJudge {
           if (attributes != nullptr) accessor = Index(*attributes, "POSITION", counts_.size());
         }
         const uint64_t corners = accessor ? counts_[*accessor] : 0;
-        switch (Unsigned(*p, "mode").value_or(4)) {
+        const uint64_t mode = Unsigned(*p, "mode").value_or(4);
+        // The importer refuses a primitive that makes no face, in words of
+        // its own.
+        if (accessor && mode < std::size(kFacesOfMode) && kFacesOfMode[mode](corners) == 0)
+          return "mesh " + std::to_string(meshTriangles_.size()) + " has a primitive of " + std::to_string(corners) +
+                 (corners == 1 ? " corner" : " corners") + ", too few for one " + kFaceOfMode[mode];
+        switch (mode) {
           case 4:
             triangles = SaturatingAdd(triangles, corners / 3);
             break;

@@ -187,6 +187,12 @@ std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
         return AtLine(bytes, line, "a face, line or point statement with an index the importer reads as 0");
     }
     if (line.text[0] == 'l' && positions.size() == 1) return AtLine(bytes, line, "a line statement of one point");
+    // The importer types such a face as a polygon, and its own check of
+    // the scene then refuses the file in words of its own.
+    if (line.text[0] == 'f' && (positions.size() == 1 || positions.size() == 2))
+      return AtLine(bytes, line,
+                    "a face of " + std::to_string(positions.size()) + (positions.size() == 1 ? " corner" : " corners") +
+                        "; a face needs three");
     for (long long index : positions) {
       if (index < 0)
         return AtLine(bytes, line, "a face names vertex " + std::to_string(index - static_cast<long long>(sofar)) +
