@@ -48,10 +48,10 @@ void KeepOnlyModelImporters(Assimp::Importer& importer) {
   }
 }
 
-// Triangles only (points and lines are sorted into meshes of their own,
-// which the flattening skips; left in, so that a file of nothing else is
-// refused as holding no triangles rather than by the library's "No meshes
-// remaining"), one flat list with the
+// Run after the file is read and judged to hold triangles: triangles only
+// (points and lines are sorted into meshes of their own, which the
+// flattening skips; left in, so that the steps never remove every mesh),
+// one flat list with the
 // node transforms applied, normals where the file has none, the kit's
 // left-handed axes and top-left texture coordinates, and every index
 // checked by the library as well as below.
@@ -242,8 +242,8 @@ std::string ModelFileRefusal(const std::string& path, ModelReadResult result, Mo
       break;
   }
   const std::optional<uint64_t> size = files->SizeOf(path);
-  std::string reason = (size ? "the file is " + std::to_string(*size) + " bytes" : std::string("the file is")) +
-                       ", over the " + std::to_string(files->budget() >> 20) + " MiB (" +
+  std::string reason = (size ? "the file is " + std::to_string(*size) + " bytes," : std::string("the file is")) +
+                       " over the " + std::to_string(files->budget() >> 20) + " MiB (" +
                        std::to_string(files->budget()) + " bytes) of input a model may read";
   // A .glb holds every picture it names; a .gltf beside its files reads
   // only the pictures its materials draw.
@@ -255,9 +255,8 @@ std::string ModelFileRefusal(const std::string& path, ModelReadResult result, Mo
 
 // Integer vertex attributes made floats: the rewritten file and its new
 // buffer go into the set, where the importer reads them.
-std::string HoldGltfWithFloatAttributes(const std::string& path, const GltfFile& file, ModelFileSet* files) {
-  const std::string folder = ModelFolderOf(path);
-  const auto pathOf = [&](const std::string& uri) { return ModelRelatedPath(folder, ModelUriDecoded(uri)); };
+std::string HoldGltfWithFloatAttributes(const std::string& path, const GltfFile& file, const GltfUriPath& pathOf,
+                                        ModelFileSet* files) {
   const auto bufferFile = [&](const std::string& uri) {
     ModelReadResult read = ModelReadResult::Failed;
     return files->Read(pathOf(uri), &read);
@@ -283,15 +282,15 @@ std::string PrepareGltf(const std::string& path, std::shared_ptr<const std::stri
   std::string reason = file.Read(std::move(bytes), binary);
   if (!reason.empty()) return reason;
   const std::string folder = ModelFolderOf(path);
+  const GltfUriPath pathOf = [&](const std::string& uri) { return ModelRelatedPath(folder, ModelUriDecoded(uri)); };
   const auto sizeOf = [&](const std::string& uri) -> std::optional<size_t> {
     ModelReadResult read = ModelReadResult::Failed;
-    const std::shared_ptr<const std::string> buffer =
-        files->Read(ModelRelatedPath(folder, ModelUriDecoded(uri)), &read);
+    const std::shared_ptr<const std::string> buffer = files->Read(pathOf(uri), &read);
     return buffer != nullptr ? std::optional<size_t>(buffer->size()) : std::nullopt;
   };
   reason = FindGltfRefusal(file, sizeOf, notes);
   if (!reason.empty()) return reason;
-  return HoldGltfWithFloatAttributes(path, file, files);
+  return HoldGltfWithFloatAttributes(path, file, pathOf, files);
 }
 
 // What the kit knows of a model before the importer reads it.
