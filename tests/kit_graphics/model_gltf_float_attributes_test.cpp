@@ -15,8 +15,8 @@
 
 #include "kit_graphics/gltf_test_bytes.h"
 #include "kit_graphics/model_kit_fixture.h"
-#include "platform/graphics/model/gltf_float_attributes.h"
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/gltf/gltf_float_attributes.h"
+#include "platform/graphics/model/import/model_import.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
@@ -211,7 +211,7 @@ TEST_F(FloatAttributesTest, AMalformedQuantizedAccessorIsRefusedNamingTheFileAnd
       {"overlapping.gltf", overlapping,
        "accessor 0 (POSITION of mesh 0) has elements of 6 bytes, 4 apart in bufferView 0"},
       {"past.gltf", past, "accessor 1 (4 elements of 3 bytes from 0) runs past its bufferView of 12 bytes"},
-      {"damaged.gltf", damaged, "accessor 0 (POSITION of mesh 0) reads buffer 0, whose base64 data is damaged"},
+      {"damaged.gltf", damaged, "buffer 0's data URI: its base64 data holds a byte that is not base64 (0x21 at 0)"},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {
@@ -275,11 +275,12 @@ TEST(GltfFloatRewrite, EachIntegerTypeIsDequantizedAsGltfSays) {
                              "\"byteLength\":" + std::to_string(c.values.size()) +
                              "}],\"buffers\":[{\"byteLength\":" + std::to_string(c.values.size()) +
                              ",\"uri\":\"" + DataUriOf(c.values) + "\"}]}";
-    const std::string file = json;
+    GltfFile file;
+    ASSERT_EQ(file.Read(std::make_shared<const std::string>(json), false), "");
     GltfFloatRewrite out;
     const auto none = [](const std::string&) { return std::shared_ptr<const std::string>(); };
     const auto same = [](const std::string& uri) { return uri; };
-    ASSERT_EQ(RewriteGltfAttributesAsFloats(file, false, "m.gltf", none, same, 1000, &out), "");
+    ASSERT_EQ(RewriteGltfAttributesAsFloats(file, "m.gltf", none, same, 1000, &out), "");
     ASSERT_EQ(out.floats.size(), 12u);
     float got[3];
     std::memcpy(got, out.floats.data(), 12);

@@ -18,7 +18,7 @@
 #include "common/captured_pixels.h"
 #include "kit_graphics/gltf_test_bytes.h"
 #include "kit_graphics/model_kit_fixture.h"
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/import/model_import.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 

@@ -15,7 +15,7 @@
 
 #include "common/captured_pixels.h"
 #include "kit_graphics/model_kit_fixture.h"
-#include "platform/graphics/model/model_io_bridge.h"
+#include "platform/graphics/model/import/model_io_bridge.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 

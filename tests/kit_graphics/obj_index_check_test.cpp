@@ -5,8 +5,9 @@
 #include <string>
 
 #include "kit_graphics/obj_check_cases.h"
-#include "platform/graphics/model/obj_index_check.h"
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/import/model_format.h"
+#include "platform/graphics/model/import/model_import.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ TEST(ObjIndexCheck, CountsTheTrianglesTheFacesMake) {
       {"f 1 2 3\nf 3 2 1\n", 1, true},
       {"f 1 2 3 1 2\n", 3, false},
       {"f 1 2 3 1 2\n", 2, true},
-      {"f 1 2\nf 1\nl 1 2 3\np 1 2 3\n", 0, false},
+      {"l 1 2 3\np 1 2 3\n", 0, false},
+      // A face of fewer than three corners makes none either, but the
+      // importer cannot read it: it is refused whatever the limit.
+      {"f 1 2\n", 1, true},
+      {"f 1\n", 1, true},
       {"f 1 2 3\n", 0, true},
   };
   for (const auto& c : cases) {
@@ -62,7 +67,7 @@ TEST(ObjIndexCheck, CountsTheTrianglesTheFacesMake) {
 
 TEST(ObjIndexCheck, GoesToFilesTheImporterReadsAsObj) {
   for (const ObjFormatCase& c : ObjFormatCases())
-    EXPECT_EQ(ModelFileReadAsObj(c.path, c.bytes), c.obj) << c.path << " " << c.bytes;
+    EXPECT_EQ(ModelFormatOf(c.path, c.bytes) == ModelFormat::Obj, c.obj) << c.path << " " << c.bytes;
 }
 
 }  // namespace

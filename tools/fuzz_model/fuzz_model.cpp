@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/import/model_import.h"
 #include "tools/fuzz_model/fuzz_model_name.h"
 #include "tools/fuzz_model/one_model_file_reader.h"
 

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/graphics/model/obj_importer_lines.h"
+#include "platform/graphics/model/obj/obj_importer_lines.h"
 
 namespace {
 

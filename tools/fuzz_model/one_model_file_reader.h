@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/import/model_files.h"
 
 class OneModelFileReader final : public ModelFileReader {
  public:

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/import/model_import.h"
 #include "platform/kit_files.h"
 
 std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {

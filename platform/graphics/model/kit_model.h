@@ -13,7 +13,7 @@
 #include "platform/graphics/model/depth_order.h"
 #include "platform/graphics/model/model_mesh.h"
 #include "platform/graphics/model/model_projection.h"
-#include "platform/graphics/model/model_textures.h"
+#include "platform/graphics/model/import/model_textures.h"
 #include "platform/kit_handles.h"
 
 // With the light on: this much of the colour everywhere, plus this much

@@ -22,8 +22,9 @@
 #include <vector>
 
 #include "kit_graphics/obj_check_cases.h"
-#include "platform/graphics/model/model_import.h"
-#include "platform/graphics/model/obj_index_check.h"
+#include "platform/graphics/model/import/model_format.h"
+#include "platform/graphics/model/import/model_import.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
 #include "tools/fuzz_model/fuzz_model_name.h"
 #include "tools/fuzz_model/one_model_file_reader.h"
 
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string path = FuzzModelNameFor(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (!ModelFileReadAsObj(path, bytes)) continue;
+    if (ModelFormatOf(path, bytes) != ModelFormat::Obj) continue;
     ok = Agree(file.filename().string(), path, bytes) && ok;
     ++held;
   }

@@ -1,4 +1,4 @@
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/import/model_import.h"
 
 #include <assimp/BaseImporter.h>
 #include <assimp/GltfMaterial.h>
@@ -14,11 +14,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/graphics/model/gltf_check.h"
-#include "platform/graphics/model/gltf_float_attributes.h"
-#include "platform/graphics/model/model_io_bridge.h"
-#include "platform/graphics/model/obj_index_check.h"
-#include "platform/graphics/model/obj_materials.h"
+#include "platform/graphics/model/gltf/gltf_check.h"
+#include "platform/graphics/model/gltf/gltf_file.h"
+#include "platform/graphics/model/gltf/gltf_float_attributes.h"
+#include "platform/graphics/model/import/model_format.h"
+#include "platform/graphics/model/import/model_io_bridge.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
+#include "platform/graphics/model/obj/obj_materials.h"
 
 namespace {
 
@@ -46,10 +48,10 @@ void KeepOnlyModelImporters(Assimp::Importer& importer) {
   }
 }
 
-// Triangles only (points and lines are sorted into meshes of their own,
-// which the flattening skips; left in, so that a file of nothing else is
-// refused as holding no triangles rather than by the library's "No meshes
-// remaining"), one flat list with the
+// Run after the file is read and judged to hold triangles: triangles only
+// (points and lines are sorted into meshes of their own, which the
+// flattening skips; left in, so that the steps never remove every mesh),
+// one flat list with the
 // node transforms applied, normals where the file has none, the kit's
 // left-handed axes and top-left texture coordinates, and every index
 // checked by the library as well as below.
@@ -226,23 +228,42 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
   return true;
 }
 
-// The files the importer library must not see (see obj_index_check.h).
-std::string RefuseLeakingObj(const std::string& path, const std::string& bytes) {
-  return ModelFileReadAsObj(path, bytes) ? ObjFileRefusal(bytes, kKitModelMaxTriangles) : std::string();
+// Why the model file itself cannot be read, in the kit's words.
+std::string ModelFileRefusal(const std::string& path, ModelReadResult result, ModelFormat format,
+                             ModelFileSet* files) {
+  switch (result) {
+    case ModelReadResult::Ok:
+      return "";
+    case ModelReadResult::Missing:
+      return "there is no such file";
+    case ModelReadResult::Failed:
+      return "the file cannot be read";
+    case ModelReadResult::TooLarge:
+      break;
+  }
+  const std::optional<uint64_t> size = files->SizeOf(path);
+  std::string reason = (size ? "the file is " + std::to_string(*size) + " bytes," : std::string("the file is")) +
+                       " over the " + std::to_string(files->budget() >> 20) + " MiB (" +
+                       std::to_string(files->budget()) + " bytes) of input a model may read";
+  // A .glb holds every picture it names; a .gltf beside its files reads
+  // only the pictures its materials draw.
+  if (format == ModelFormat::BinaryGltf)
+    reason += "; the same model as a .gltf with its buffers and pictures in files of their own counts only the "
+              "pictures drawn";
+  return reason;
 }
 
 // Integer vertex attributes made floats: the rewritten file and its new
 // buffer go into the set, where the importer reads them.
-std::string HoldGltfWithFloatAttributes(const std::string& path, const std::string& bytes, ModelFileSet* files) {
-  const std::string folder = ModelFolderOf(path);
-  const auto pathOf = [&](const std::string& uri) { return ModelRelatedPath(folder, ModelUriDecoded(uri)); };
+std::string HoldGltfWithFloatAttributes(const std::string& path, const GltfFile& file, const GltfUriPath& pathOf,
+                                        ModelFileSet* files) {
   const auto bufferFile = [&](const std::string& uri) {
     ModelReadResult read = ModelReadResult::Failed;
     return files->Read(pathOf(uri), &read);
   };
   GltfFloatRewrite rewrite;
-  std::string reason = RewriteGltfAttributesAsFloats(bytes, ModelFileIsBinaryGltf(path), path, bufferFile, pathOf,
-                                                     files->budget() - files->used(), &rewrite);
+  std::string reason =
+      RewriteGltfAttributesAsFloats(file, path, bufferFile, pathOf, files->budget() - files->used(), &rewrite);
   if (!reason.empty() || rewrite.file.empty()) return reason;
   const size_t floats = rewrite.floats.size();
   if ((floats > 0 && !files->Hold(rewrite.floatsPath, std::move(rewrite.floats))) ||
@@ -252,24 +273,67 @@ std::string HoldGltfWithFloatAttributes(const std::string& path, const std::stri
   return "";
 }
 
-// A file the importer may read as glTF, judged with the buffer files it
-// names (read into the set, where the importer finds them again).
-bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::vector<std::string>* notes,
-                           std::string* error) {
-  ModelReadResult result = ModelReadResult::Failed;
-  const std::shared_ptr<const std::string> bytes = files->Read(path, &result);
-  if (bytes == nullptr || !ModelFileMayBeGltf(path, *bytes)) return true;  // the importer says why
+// A glTF file read once, judged with the buffer files it names (read into
+// the set, where the importer finds them again), and rewritten where its
+// attributes need it.
+std::string PrepareGltf(const std::string& path, std::shared_ptr<const std::string> bytes, bool binary,
+                        ModelFileSet* files, std::vector<std::string>* notes) {
+  GltfFile file;
+  std::string reason = file.Read(std::move(bytes), binary);
+  if (!reason.empty()) return reason;
   const std::string folder = ModelFolderOf(path);
+  const GltfUriPath pathOf = [&](const std::string& uri) { return ModelRelatedPath(folder, ModelUriDecoded(uri)); };
   const auto sizeOf = [&](const std::string& uri) -> std::optional<size_t> {
     ModelReadResult read = ModelReadResult::Failed;
-    const std::shared_ptr<const std::string> buffer =
-        files->Read(ModelRelatedPath(folder, ModelUriDecoded(uri)), &read);
+    const std::shared_ptr<const std::string> buffer = files->Read(pathOf(uri), &read);
     return buffer != nullptr ? std::optional<size_t>(buffer->size()) : std::nullopt;
   };
-  *error = FindGltfRefusal(*bytes, ModelFileIsBinaryGltf(path), sizeOf, notes);
-  if (!error->empty()) return false;
-  *error = HoldGltfWithFloatAttributes(path, *bytes, files);
-  return error->empty();
+  reason = FindGltfRefusal(file, sizeOf, notes);
+  if (!reason.empty()) return reason;
+  return HoldGltfWithFloatAttributes(path, file, pathOf, files);
+}
+
+// What the kit knows of a model before the importer reads it.
+struct ModelPreparation {
+  ModelFormat format = ModelFormat::Unknown;
+  ModelIOSystem::Checks checks;
+  std::vector<std::string> notes;
+};
+
+// The model file read once, its format decided once, and judged (and for
+// glTF rewritten) by that format's reader before the importer sees it.
+std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPreparation* out) {
+  ModelReadResult result = ModelReadResult::Failed;
+  std::shared_ptr<const std::string> bytes = files->Read(path, &result);
+  out->format = ModelFormatOf(path, bytes != nullptr ? *bytes : std::string());
+  if (bytes == nullptr) return ModelFileRefusal(path, result, out->format, files);
+  switch (out->format) {
+    case ModelFormat::Obj:
+      // The material libraries are judged as the importer opens them.
+      out->checks.related = ObjMaterialLibraryRefusal;
+      return ObjFileRefusal(*bytes, kKitModelMaxTriangles);
+    case ModelFormat::Gltf:
+    case ModelFormat::BinaryGltf:
+      out->checks.uriNames = true;
+      return PrepareGltf(path, std::move(bytes), out->format == ModelFormat::BinaryGltf, files, &out->notes);
+    case ModelFormat::Unknown:
+      break;
+  }
+  return std::string("its name and first bytes are of no format the kit reads (") + ModelFormatsRead() + ")";
+}
+
+// Whether the importer's scene, as read and before any step, holds a face
+// of three corners or more. A file of points and lines only is refused in
+// these words, not by the steps' own complaints about such a scene.
+bool SceneHoldsTriangles(const aiScene& scene) {
+  if (scene.mMeshes == nullptr) return false;
+  for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
+    const aiMesh* mesh = scene.mMeshes[i];
+    if (mesh == nullptr || mesh->mFaces == nullptr) continue;
+    for (unsigned f = 0; f < mesh->mNumFaces; ++f)
+      if (mesh->mFaces[f].mNumIndices >= 3) return true;
+  }
+  return false;
 }
 
 // The library's scene of the file (owned by the importer), or null with the
@@ -284,7 +348,14 @@ const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, Mo
   auto* files = new ModelIOSystem(fileSet, path, checks);
   importer.SetIOHandler(files);
   if (io != nullptr) *io = files;
-  const aiScene* scene = importer.ReadFile(path, kImportSteps);
+  // Read first, then the steps, so that what the file holds is judged
+  // before the steps judge it in the library's words.
+  const aiScene* scene = importer.ReadFile(path, 0);
+  if (scene != nullptr && files->refusal().empty() && !SceneHoldsTriangles(*scene)) {
+    *error = "the model holds no triangles";
+    return nullptr;
+  }
+  if (scene != nullptr && files->refusal().empty()) scene = importer.ApplyPostProcessing(kImportSteps);
   if (scene == nullptr || !files->refusal().empty()) {
     *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
     if (error->empty()) *error = "the importer gave no scene";
@@ -293,30 +364,17 @@ const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, Mo
   return scene;
 }
 
-// The kit's checks of a model's files before the library reads them: a
-// glTF's names are URI references; an OBJ's related files are its material
-// libraries.
-ModelIOSystem::Checks ModelChecksFor(const std::string& path, ModelFileSet* files) {
-  ModelReadResult result = ModelReadResult::Failed;
-  const std::shared_ptr<const std::string> bytes = files->Read(path, &result);
-  ModelIOSystem::Checks checks;
-  checks.model = RefuseLeakingObj;
-  if (bytes == nullptr) return checks;
-  if (ModelFileReadAsObj(path, *bytes)) checks.related = ObjMaterialLibraryRefusal;
-  else checks.uriNames = ModelFileMayBeGltf(path, *bytes);
-  return checks;
-}
-
 // Texture names as the kit finds the files: a glTF's URI decoded, an OBJ's
 // texture beside the material library that names it when it is there.
-void ResolveTextureNames(const aiScene& scene, const std::string& path, const ModelIOSystem::Checks& checks,
-                         const ModelIOSystem& io, ModelFileSet* files, ModelMesh* out) {
+void ResolveTextureNames(const aiScene& scene, const std::string& path, ModelFormat format, const ModelIOSystem& io,
+                         ModelFileSet* files, ModelMesh* out) {
+  const bool obj = format == ModelFormat::Obj;
   const std::map<std::string, std::string> folders =
-      checks.related != nullptr ? ObjMaterialFolders(path, io.related(), files) : std::map<std::string, std::string>();
+      obj ? ObjMaterialFolders(path, io.related(), files) : std::map<std::string, std::string>();
   for (size_t i = 0; i < out->materials.size() && i < scene.mNumMaterials; ++i) {
     std::string& texture = out->materials[i].textureFile;
     if (texture.empty() || scene.mMaterials[i] == nullptr) continue;
-    if (checks.uriNames) {
+    if (!obj) {
       texture = ModelUriDecoded(texture);
       continue;
     }
@@ -325,7 +383,7 @@ void ResolveTextureNames(const aiScene& scene, const std::string& path, const Mo
     const auto found = folders.find(name.C_Str());
     if (found != folders.end()) texture = ObjTextureName(path, found->second, texture, files);
   }
-  if (checks.related != nullptr)
+  if (obj)
     for (const std::string& missing : ObjMissingLibraries(path, io.missing()))
       out->notes.push_back(ObjMissingLibraryNote(missing));
 }
@@ -337,7 +395,11 @@ const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gl
 bool ImporterGivesScene(const std::string& path, ModelFileReader* reader, std::string* error) {
   ModelFileSet files(reader, kKitModelMaxInputBytes);
   Assimp::Importer importer;
-  return ReadScene(importer, path, &files, ModelIOSystem::Checks{}, error) != nullptr;
+  KeepOnlyModelImporters(importer);
+  importer.SetIOHandler(new ModelIOSystem(&files, path, ModelIOSystem::Checks{}));
+  if (importer.ReadFile(path, kImportSteps) != nullptr) return true;
+  *error = importer.GetErrorString();
+  return false;
 }
 
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
@@ -347,12 +409,12 @@ bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* ou
 
 bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out, std::string* error) {
   *out = ModelMesh{};
-  std::vector<std::string> notes;
-  if (!JudgeGltfBeforeImport(path, fileSet, &notes, error)) return false;
+  ModelPreparation prepared;
+  *error = PrepareModel(path, fileSet, &prepared);
+  if (!error->empty()) return false;
   Assimp::Importer importer;
-  const ModelIOSystem::Checks checks = ModelChecksFor(path, fileSet);
   const ModelIOSystem* io = nullptr;
-  const aiScene* scene = ReadScene(importer, path, fileSet, checks, error, &io);
+  const aiScene* scene = ReadScene(importer, path, fileSet, prepared.checks, error, &io);
   if (scene == nullptr) return false;
   std::vector<int> embeddedSlots(scene->mNumTextures, -1);
   for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
@@ -366,7 +428,7 @@ bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out,
     *out = ModelMesh{};
     return false;
   }
-  out->notes = std::move(notes);
-  ResolveTextureNames(*scene, path, checks, *io, fileSet, out);
+  out->notes = std::move(prepared.notes);
+  ResolveTextureNames(*scene, path, prepared.format, *io, fileSet, out);
   return true;
 }

@@ -1,4 +1,4 @@
-#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/import/model_files.h"
 
 #include <utility>
 #include <vector>
@@ -20,6 +20,17 @@ ModelReadResult KitStreamModelReader::Read(const std::string& path, size_t limit
     return ModelReadResult::Failed;
   }
   return ModelReadResult::Ok;
+}
+
+std::optional<uint64_t> KitStreamModelReader::Size(const std::string& path) {
+  KitStreamFile file(path.c_str());
+  const int64_t size = file.IsOpen() ? file.Size() : -1;
+  return size >= 0 ? std::optional<uint64_t>(uint64_t(size)) : std::nullopt;
+}
+
+std::optional<uint64_t> ModelFileSet::SizeOf(const std::string& path) {
+  const auto found = read_.find(path);
+  return found != read_.end() ? std::optional<uint64_t>(found->second->size()) : reader_->Size(path);
 }
 
 bool ModelFileSet::Exists(const std::string& path) { return read_.count(path) > 0 || reader_->Exists(path); }

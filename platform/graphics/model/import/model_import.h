@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/import/model_files.h"
 #include "platform/graphics/model/model_mesh.h"
 #include "platform/kit_graphics.h"
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/model/gltf_json.h"
+#include "platform/graphics/model/gltf/gltf_json.h"
 
 #include <cstring>
 

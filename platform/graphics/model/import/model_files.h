@@ -3,8 +3,10 @@
 // whole through one reader, inside one folder and one byte budget.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 enum class ModelReadResult { Ok, Missing, TooLarge, Failed };
@@ -16,6 +18,9 @@ class ModelFileReader {
   // The whole file into *bytes, refusing (TooLarge) one over `limit` bytes
   // before reading it.
   virtual ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) = 0;
+  // The file's size, unread, for a message about one too large (nothing
+  // when the reader cannot tell).
+  virtual std::optional<uint64_t> Size(const std::string&) { return std::nullopt; }
 };
 
 // Reads through the kit's stream table (the archive layer when it runs), so
@@ -24,6 +29,7 @@ class KitStreamModelReader final : public ModelFileReader {
  public:
   bool Exists(const std::string& path) override;
   ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) override;
+  std::optional<uint64_t> Size(const std::string& path) override;
 };
 
 // The files of one model as it loads: each read whole once and kept until
@@ -36,6 +42,8 @@ class ModelFileSet {
   // The file's bytes, or nullptr with the reason in *result (TooLarge when
   // it would take the model over its budget).
   std::shared_ptr<const std::string> Read(const std::string& path, ModelReadResult* result);
+  // The size of a file the set holds or its reader can tell, unread.
+  std::optional<uint64_t> SizeOf(const std::string& path);
   // Puts bytes in the set under a path, in place of what it held there
   // (a model file the kit rewrote, or a file the kit made for it), so the
   // importer reads them from there; false, holding nothing new, when they

@@ -14,13 +14,15 @@
 // then names that data as floats, its bounds recomputed. The document's
 // text is kept byte for byte outside what changes, and the extension drops
 // out of extensionsRequired and extensionsUsed. Primitives compressed with
-// Draco decode to floats and are left alone; so is a sparse accessor.
+// Draco are left alone (the file check refuses integer attributes there);
+// so is a sparse accessor.
 #pragma once
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
+
+#include "platform/graphics/model/gltf/gltf_file.h"
 
 // The bytes of the file a buffer's URI names (decoded and routed by the
 // caller), or nullptr when it cannot be read.
@@ -36,9 +38,10 @@ struct GltfFloatRewrite {
 
 // "" when the file may go on (*out->file empty when nothing needs
 // converting), else why it is refused: an attribute that cannot be read
-// within its view and buffer, or floats over `budgetLeft` bytes. `binary`
-// as for FindGltfRefusal; a file that check passed is expected. The floats'
-// path is none the file reads already, nor the model's own.
-std::string RewriteGltfAttributesAsFloats(std::string_view bytes, bool binary, const std::string& modelPath,
+// within its view and buffer, or floats over `budgetLeft` bytes. A file
+// FindGltfRefusal passed is expected; one the kit could not read goes on
+// unchanged. The floats' path is none the file reads already, nor the
+// model's own.
+std::string RewriteGltfAttributesAsFloats(const GltfFile& file, const std::string& modelPath,
                                           const GltfBufferFile& bufferFile, const GltfUriPath& pathOf,
                                           size_t budgetLeft, GltfFloatRewrite* out);

@@ -26,9 +26,3 @@
 // "" when the file may go to the importer, else the reason it may not,
 // naming the line.
 std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles);
-
-// Whether the importer reads a file of this name and these bytes as OBJ,
-// as it picks its reader: by the name's ending (.obj; .gltf and .glb are
-// glTF), and for any other name by whether an OBJ keyword ("v ", "f ",
-// "mtllib", ...) stands in its first 200 bytes, not right after a letter.
-bool ModelFileReadAsObj(std::string_view path, std::string_view bytes);

@@ -1,4 +1,4 @@
-#include "platform/graphics/model/gltf_float_attributes.h"
+#include "platform/graphics/model/gltf/gltf_float_attributes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,55 +8,18 @@
 #include <optional>
 #include <vector>
 
-#include "platform/graphics/model/gltf_json.h"
+#include "platform/graphics/model/gltf/gltf_component_types.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_float_attributes {
 
 constexpr const char* kQuantization = "KHR_mesh_quantization";
-constexpr uint32_t kGlbJsonChunk = 0x4E4F534A;  // "JSON"
-constexpr uint32_t kGlbBinChunk = 0x004E4942;   // "BIN\0"
-constexpr uint64_t kFloatType = 5126;
-
-uint32_t GlbWord(std::string_view bytes, size_t at) {
-  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 void PutGlbWord(uint32_t word, std::string* out) {
   for (int i = 0; i < 4; ++i) out->push_back(char(word >> (8 * i) & 0xFF));
 }
 
-bool IsConvertedAttribute(const std::string& name) {
-  return name == "POSITION" || name == "NORMAL" || name == "TANGENT" || name.compare(0, 9, "TEXCOORD_") == 0 ||
-         name.compare(0, 6, "COLOR_") == 0;
-}
-
-// An integer component type: its size, and how a normalized value is
-// scaled (0 for one glTF does not normalize).
-struct IntegerType {
-  uint64_t type;
-  uint64_t bytes;
-  bool isSigned;
-  float normalizedScale;
-};
-constexpr IntegerType kIntegerTypes[] = {
-    {5120, 1, true, 127.0f},   {5121, 1, false, 255.0f}, {5122, 2, true, 32767.0f},
-    {5123, 2, false, 65535.0f}, {5125, 4, false, 0.0f},
-};
-
-const IntegerType* IntegerTypeOf(uint64_t type) {
-  for (const IntegerType& t : kIntegerTypes)
-    if (t.type == type) return &t;
-  return nullptr;
-}
-
-constexpr struct {
-  const char* name;
-  uint64_t count;
-} kAccessorTypes[] = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT2", 4}, {"MAT3", 9}, {"MAT4", 16}};
-
-float Dequantized(const IntegerType& t, bool normalized, const uint8_t* p) {
+float Dequantized(const GltfComponentTypeFacts& t, bool normalized, const uint8_t* p) {
   uint32_t raw = 0;
   for (uint64_t i = 0; i < t.bytes; ++i) raw |= uint32_t(p[i]) << (8 * i);
   if (!t.isSigned) {
@@ -65,33 +28,6 @@ float Dequantized(const IntegerType& t, bool normalized, const uint8_t* p) {
   }
   const int32_t value = t.bytes == 1 ? int32_t(int8_t(uint8_t(raw))) : int32_t(int16_t(uint16_t(raw)));
   return normalized ? std::max(float(value) / t.normalizedScale, -1.0f) : float(value);
-}
-
-// Base64 as data URIs hold it; nothing for a character outside it.
-std::optional<std::string> DecodedBase64(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  uint32_t word = 0;
-  int bits = 0;
-  size_t end = text.size();
-  while (end > 0 && text[end - 1] == '=') --end;
-  for (size_t i = 0; i < end; ++i) {
-    const char c = text[i];
-    int d = -1;
-    if (c >= 'A' && c <= 'Z') d = c - 'A';
-    else if (c >= 'a' && c <= 'z') d = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') d = c - '0' + 52;
-    else if (c == '+') d = 62;
-    else if (c == '/') d = 63;
-    if (d < 0) return std::nullopt;
-    word = word << 6 | uint32_t(d);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(char(word >> bits & 0xFF));
-    }
-  }
-  return out;
 }
 
 void AppendJsonString(const std::string& text, std::string* out) {
@@ -126,9 +62,15 @@ struct Edit {
 
 class Rewriter {
  public:
-  Rewriter(const GltfJsonDocument& doc, std::string_view json, std::optional<std::string_view> body,
-           const std::string& modelPath, const GltfBufferFile& bufferFile, const GltfUriPath& pathOf)
-      : doc_(doc), json_(json), body_(body), modelPath_(modelPath), bufferFile_(bufferFile), pathOf_(pathOf) {}
+  Rewriter(const GltfFile& file, const std::string& modelPath, const GltfBufferFile& bufferFile,
+           const GltfUriPath& pathOf)
+      : file_(file),
+        doc_(file.doc()),
+        json_(file.json()),
+        body_(file.body()),
+        modelPath_(modelPath),
+        bufferFile_(bufferFile),
+        pathOf_(pathOf) {}
 
   std::string Run(size_t budgetLeft, GltfFloatRewrite* out, std::string* json) {
     FindAttributes();
@@ -180,26 +122,14 @@ class Rewriter {
   }
 
  private:
-  std::vector<const GltfJsonValue*> Section(const char* name) const {
-    const GltfJsonValue* section = doc_.Member(doc_.root(), name);
-    return section != nullptr ? doc_.Elements(*section) : std::vector<const GltfJsonValue*>();
-  }
+  std::vector<const GltfJsonValue*> Section(const char* name) const { return file_.Section(name); }
   std::optional<uint64_t> Unsigned(const GltfJsonValue& object, const char* name) const {
-    const GltfJsonValue* v = doc_.Member(object, name);
-    if (v == nullptr || !v->isUnsigned) return std::nullopt;
-    return v->unsignedValue;
+    return file_.Unsigned(object, name);
   }
   const std::string* String(const GltfJsonValue& object, const char* name) const {
-    const GltfJsonValue* v = doc_.Member(object, name);
-    return v != nullptr && v->kind == GltfJsonKind::String ? &doc_.Text(*v) : nullptr;
+    return file_.String(object, name);
   }
-  uint64_t Components(const GltfJsonValue& accessor) const {
-    const std::string* type = String(accessor, "type");
-    if (type != nullptr)
-      for (const auto& t : kAccessorTypes)
-        if (*type == t.name) return t.count;
-    return 1;  // the importer takes anything else for a scalar
-  }
+  uint64_t Components(const GltfJsonValue& accessor) const { return file_.Components(accessor); }
   std::string_view TextOf(const GltfJsonValue& v) const { return json_.substr(v.begin, v.end - v.begin); }
 
   // The integer accessors named as attributes, each once, with the first
@@ -220,14 +150,14 @@ class Rewriter {
         for (size_t s = 0; s < sets.size(); ++s) {
           for (const GltfJsonValue* attribute : doc_.Members(*sets[s])) {
             const std::string& name = doc_.Key(*attribute);
-            if (!IsConvertedAttribute(name) || !attribute->isUnsigned || attribute->unsignedValue >= accessors.size())
+            if (!GltfVertexAttributeOfFloats(name) || !attribute->isUnsigned || attribute->unsignedValue >= accessors.size())
               continue;
             const size_t index = size_t(attribute->unsignedValue);
             const GltfJsonValue& a = *accessors[index];
             const std::optional<uint64_t> type = Unsigned(a, "componentType");
             // A count past the importer's reach it refuses itself.
             const uint64_t count = Unsigned(a, "count").value_or(0);
-            if (!type || IntegerTypeOf(*type) == nullptr || doc_.Member(a, "sparse") != nullptr ||
+            if (!type || !IsInteger(*type) || doc_.Member(a, "sparse") != nullptr ||
                 doc_.Member(a, "bufferView") == nullptr || count == 0 || count > UINT32_MAX)
               continue;
             const std::string use = s == 0 ? name : name + " of morph target " + std::to_string(s - 1);
@@ -273,9 +203,9 @@ class Rewriter {
           *reason = "reads " + name + ", whose data URI holds no data";
           return std::nullopt;
         }
-        const bool base64 = comma >= 7 && uri->compare(comma - 7, 7, ";base64") == 0;
+        const bool base64 = GltfDataUriOf(*uri)->base64;
         std::optional<std::string> data =
-            base64 ? DecodedBase64(std::string_view(*uri).substr(comma + 1)) : uri->substr(comma + 1);
+            base64 ? GltfDecodedBase64(std::string_view(*uri).substr(comma + 1)) : uri->substr(comma + 1);
         if (!data) {
           *reason = "reads " + name + ", whose base64 data is damaged";
           return std::nullopt;
@@ -305,7 +235,7 @@ class Rewriter {
   // One accessor's elements as floats onto *floats, and its text naming
   // them as the bufferView `view`.
   std::string Convert(const GltfJsonValue& a, const std::string& what, size_t view, std::string* floats) {
-    const IntegerType& t = *IntegerTypeOf(*Unsigned(a, "componentType"));
+    const GltfComponentTypeFacts& t = *GltfComponentTypeOf(*Unsigned(a, "componentType"));
     const GltfJsonValue* normalizedValue = doc_.Member(a, "normalized");
     const bool normalized = normalizedValue != nullptr && normalizedValue->kind == GltfJsonKind::True;
     const uint64_t count = *Unsigned(a, "count");
@@ -363,7 +293,8 @@ class Rewriter {
       text += TextOf(*member);
       text += ",";
     }
-    text += "\"bufferView\":" + std::to_string(view) + ",\"componentType\":" + std::to_string(kFloatType);
+    text += "\"bufferView\":" + std::to_string(view) +
+            ",\"componentType\":" + std::to_string(uint64_t(GltfComponentType::Float));
     for (const auto& [key, bound] : {std::pair{"min", &least}, std::pair{"max", &most}}) {
       if (doc_.Member(a, key) == nullptr) continue;
       text += std::string(",\"") + key + "\":[";
@@ -421,12 +352,18 @@ class Rewriter {
     if (dropped) edits_.push_back({array->begin, array->end, text + "]"});
   }
 
+  const GltfFile& file_;
   const GltfJsonDocument& doc_;
   std::string_view json_;
   std::optional<std::string_view> body_;
   const std::string& modelPath_;
   const GltfBufferFile& bufferFile_;
   const GltfUriPath& pathOf_;
+  static bool IsInteger(uint64_t type) {
+    const GltfComponentTypeFacts* facts = GltfComponentTypeOf(type);
+    return facts != nullptr && facts->isInteger;
+  }
+
   std::map<size_t, std::string> attributes_;
   std::map<size_t, std::string_view> buffers_;
   std::vector<std::unique_ptr<std::string>> decoded_;
@@ -436,50 +373,27 @@ class Rewriter {
 
 }  // namespace gltf_float_attributes
 
-std::string RewriteGltfAttributesAsFloats(std::string_view bytes, bool binary, const std::string& modelPath,
+std::string RewriteGltfAttributesAsFloats(const GltfFile& file, const std::string& modelPath,
                                           const GltfBufferFile& bufferFile, const GltfUriPath& pathOf,
                                           size_t budgetLeft, GltfFloatRewrite* out) {
   using namespace gltf_float_attributes;
   *out = GltfFloatRewrite{};
-  std::string_view json = bytes;
-  std::optional<std::string_view> body;
-  size_t rest = bytes.size();  // where the chunks after the JSON start
-  if (binary) {
-    // A header the importer would refuse goes on to it unchanged.
-    if (bytes.size() < 20 || std::memcmp(bytes.data(), "glTF", 4) != 0 || GlbWord(bytes, 4) != 2 ||
-        GlbWord(bytes, 16) != kGlbJsonChunk)
-      return "";
-    const uint64_t jsonLength = GlbWord(bytes, 12);
-    if (jsonLength > bytes.size() - 20) return "";
-    json = bytes.substr(20, size_t(jsonLength));
-    rest = std::min(bytes.size(), size_t(20 + ((jsonLength + 3) & ~uint64_t(3))));
-    body = std::string_view();
-    if (GlbWord(bytes, 8) >= rest + 8 && bytes.size() >= rest + 8) {
-      if (GlbWord(bytes, rest + 4) != kGlbBinChunk) return "";
-      const uint64_t binLength = GlbWord(bytes, rest);
-      if (binLength > bytes.size() - rest - 8) return "";
-      body = bytes.substr(rest + 8, size_t(binLength));
-    }
-  }
-  GltfJsonDocument doc;
-  if (doc.Parse(json, kKitModelMaxJsonDepth, kKitModelMaxJsonValues) != GltfJsonResult::Ok) return "";
-  // The parse stops at a NUL; the rewrite keeps the text it read.
-  json = json.substr(0, std::min(json.size(), json.find('\0')));
+  if (!file.readable()) return "";
   std::string rewritten;
-  Rewriter rewriter(doc, json, body, modelPath, bufferFile, pathOf);
+  Rewriter rewriter(file, modelPath, bufferFile, pathOf);
   std::string reason = rewriter.Run(budgetLeft, out, &rewritten);
   if (!reason.empty() || rewritten.empty()) {
     *out = GltfFloatRewrite{};
     return reason;
   }
-  if (!binary) {
+  if (!file.binary()) {
     out->file = std::move(rewritten);
     return "";
   }
   // The same chunks after a JSON chunk of the new length, padded with
   // blanks to four bytes as glTF asks.
   while (rewritten.size() % 4 != 0) rewritten.push_back(' ');
-  const std::string_view after = bytes.substr(rest);
+  const std::string_view after = file.bytes().substr(file.afterJson());
   const uint64_t total = 20 + uint64_t(rewritten.size()) + after.size();
   if (total > UINT32_MAX) return "its JSON rewritten for float vertex attributes passes the 4 GiB a .glb holds";
   out->file.reserve(size_t(total));

@@ -1,11 +1,12 @@
-#include "platform/graphics/model/gltf_check.h"
+#include "platform/graphics/model/gltf/gltf_check.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <iterator>
 #include <vector>
 
-#include "platform/graphics/model/gltf_json.h"
+#include "platform/graphics/model/gltf/gltf_component_types.h"
+#include "platform/graphics/model/gltf/gltf_json.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_check {
@@ -13,23 +14,6 @@ namespace gltf_check {
 using Number = std::optional<uint64_t>;
 
 uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
-
-uint32_t GlbWord(std::string_view bytes, size_t at) {
-  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-constexpr uint32_t kGlbJsonChunk = 0x4E4F534A;  // "JSON"
-constexpr uint32_t kGlbBinChunk = 0x004E4942;   // "BIN\0"
-
-char LowerGltfChar(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool PathEndsWith(std::string_view path, std::string_view suffix) {
-  if (path.size() < suffix.size()) return false;
-  for (size_t i = 0; i < suffix.size(); ++i)
-    if (LowerGltfChar(path[path.size() - suffix.size() + i]) != suffix[i]) return false;
-  return true;
-}
 
 // The extensions the kit honours: the ones the importer library (5.2.5)
 // reads into what the kit draws, or whose absence the kit's drawing (base
@@ -70,29 +54,28 @@ bool GltfAttributeReadAsFloats(const std::string& name) {
   return name == "POSITION" || name == "NORMAL" || name == "TANGENT" || name.compare(0, 9, "TEXCOORD_") == 0;
 }
 
-const char* GltfComponentName(uint64_t type) {
-  switch (type) {
-    case 5120:
-      return "signed bytes";
-    case 5121:
-      return "unsigned bytes";
-    case 5122:
-      return "signed shorts";
-    case 5123:
-      return "unsigned shorts";
-    case 5125:
-      return "unsigned ints";
-    default:
-      return "values of an unknown type";
-  }
-}
+// The faces the importer builds of a primitive's corners, by its mode
+// (POINTS, LINES, LINE_LOOP, LINE_STRIP, TRIANGLES, TRIANGLE_STRIP,
+// TRIANGLE_FAN), and what each face is.
+using FacesOf = uint64_t (*)(uint64_t corners);
+constexpr FacesOf kFacesOfMode[] = {
+    [](uint64_t c) { return c; },
+    [](uint64_t c) { return c / 2; },
+    [](uint64_t c) { return c; },
+    [](uint64_t c) { return c >= 2 ? c - 1 : 0; },
+    [](uint64_t c) { return c / 3; },
+    [](uint64_t c) { return c >= 3 ? c - 2 : 0; },
+    [](uint64_t c) { return c >= 3 ? c - 2 : 0; },
+};
+constexpr const char* kFaceOfMode[] = {"point", "line", "line", "line", "triangle", "triangle", "triangle"};
 
 // The reads of one document, by the rules the importer reads it with.
 class GltfJudge {
  public:
-  GltfJudge(const GltfJsonDocument& doc, std::optional<uint64_t> bodyLength, const GltfFileSize& fileSize,
-            std::vector<std::string>* notes)
-      : doc_(doc), body_(bodyLength), fileSize_(fileSize), notes_(notes) {}
+  GltfJudge(const GltfFile& file, const GltfFileSize& fileSize, std::vector<std::string>* notes)
+      : file_(file), doc_(file.doc()), fileSize_(fileSize), notes_(notes) {
+    if (file.body()) body_ = file.body()->size();
+  }
 
   // The extensions and counts first: they need no buffer file read.
   std::string Judge() {
@@ -105,28 +88,21 @@ class GltfJudge {
     if (reason.empty()) reason = JudgeBuffers();
     if (reason.empty()) reason = JudgeBufferViews();
     if (reason.empty()) reason = JudgeAccessors();
+    if (reason.empty()) reason = JudgeImages();
     return reason;
   }
 
  private:
-  std::vector<const GltfJsonValue*> Section(const char* name) const {
-    const GltfJsonValue* section = doc_.Member(doc_.root(), name);
-    return section != nullptr ? doc_.Elements(*section) : std::vector<const GltfJsonValue*>();
-  }
-  // A member read as the importer reads an unsigned one: absent when it is
-  // missing or not a non-negative integer in range.
+  std::vector<const GltfJsonValue*> Section(const char* name) const { return file_.Section(name); }
   Number Unsigned(const GltfJsonValue& object, const char* name, uint64_t most = UINT64_MAX) const {
-    const GltfJsonValue* v = doc_.Member(object, name);
-    if (v == nullptr || !v->isUnsigned || v->unsignedValue > most) return std::nullopt;
-    return v->unsignedValue;
+    return file_.Unsigned(object, name, most);
   }
   Number Index(const GltfJsonValue& object, const char* name, size_t count) const {
     const Number i = Unsigned(object, name, UINT32_MAX);
     return i && *i < count ? i : std::nullopt;
   }
   const std::string* String(const GltfJsonValue& object, const char* name) const {
-    const GltfJsonValue* v = doc_.Member(object, name);
-    return v != nullptr && v->kind == GltfJsonKind::String ? &doc_.Text(*v) : nullptr;
+    return file_.String(object, name);
   }
 
   std::vector<std::string> Names(const char* section) const {
@@ -149,28 +125,47 @@ class GltfJudge {
     return "";
   }
 
+  // The importer's base64 decoder throws on a byte past 0x7F and loses
+  // the buffer it has allocated, so damaged data never reaches it.
+  static std::string DataUriRefusal(const GltfDataUri& uri) {
+    return uri.base64 && uri.data ? GltfBase64Refusal(*uri.data) : "";
+  }
+
+  std::string JudgeImages() const {
+    const auto images = Section("images");
+    for (size_t i = 0; i < images.size(); ++i) {
+      const std::string* uri = String(*images[i], "uri");
+      const std::optional<GltfDataUri> data = uri != nullptr ? GltfDataUriOf(*uri) : std::nullopt;
+      const std::string damaged = data ? DataUriRefusal(*data) : "";
+      if (!damaged.empty()) return "image " + std::to_string(i) + "'s data URI: " + damaged;
+    }
+    return "";
+  }
+
   // The length the importer gives each buffer; absent for one it refuses.
   std::string JudgeBuffers() {
     const auto buffers = Section("buffers");
     for (size_t i = 0; i < buffers.size(); ++i) {
       buffers_.emplace_back();
+      const std::string* uri = String(*buffers[i], "uri");
+      const std::optional<GltfDataUri> data = uri != nullptr ? GltfDataUriOf(*uri) : std::nullopt;
+      // Judged whatever else the file says of the buffer.
+      const std::string damaged = data ? DataUriRefusal(*data) : "";
+      if (!damaged.empty()) return "buffer " + std::to_string(i) + "'s data URI: " + damaged;
       if (body_ && i == 0) {
         buffers_.back() = *body_;  // the binary chunk, whatever the JSON says
         continue;
       }
       const uint64_t stated = Unsigned(*buffers[i], "byteLength").value_or(0);
-      const std::string* uri = String(*buffers[i], "uri");
       if (uri == nullptr) {
         if (stated == 0) buffers_.back() = 0;
         continue;
       }
-      if (uri->compare(0, 5, "data:") == 0) {
+      if (data) {
         // In memory: the importer checks the stated length against the
         // decoded one; what it decodes is at most three bytes for four.
-        const size_t comma = uri->find(',');
-        const uint64_t data = comma == std::string::npos ? 0 : uri->size() - comma - 1;
-        const bool base64 = comma != std::string::npos && comma >= 7 && uri->compare(comma - 7, 7, ";base64") == 0;
-        buffers_.back() = stated > 0 ? stated : (base64 ? (data + 3) / 4 * 3 : data);
+        const uint64_t length = data->data ? data->data->size() : 0;
+        buffers_.back() = stated > 0 ? stated : (data->base64 ? (length + 3) / 4 * 3 : length);
         continue;
       }
       if (stated == 0) {
@@ -217,31 +212,10 @@ class GltfJudge {
   };
 
   static uint64_t ComponentBytes(uint64_t type) {
-    switch (type) {
-      case 5120:
-      case 5121:
-        return 1;
-      case 5122:
-      case 5123:
-        return 2;
-      case 5125:
-      case 5126:
-        return 4;
-      default:
-        return 0;
-    }
+    const GltfComponentTypeFacts* facts = GltfComponentTypeOf(type);
+    return facts != nullptr ? facts->bytes : 0;
   }
-  uint64_t Components(const GltfJsonValue& accessor) const {
-    static constexpr struct {
-      const char* name;
-      uint64_t count;
-    } kTypes[] = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT2", 4}, {"MAT3", 9}, {"MAT4", 16}};
-    const std::string* type = String(accessor, "type");
-    if (type != nullptr)
-      for (const auto& t : kTypes)
-        if (*type == t.name) return t.count;
-    return 1;  // the importer takes anything else for a scalar
-  }
+  uint64_t Components(const GltfJsonValue& accessor) const { return file_.Components(accessor); }
 
   // Whether `count` elements of `element` bytes, `stride` apart, from
   // `offset` fit in `length` bytes.
@@ -257,7 +231,7 @@ class GltfJudge {
       const GltfJsonValue& a = *accessors[i];
       const std::string name = "accessor " + std::to_string(i);
       const Number count = Unsigned(a, "count", UINT32_MAX);
-      const uint64_t component = ComponentBytes(Unsigned(a, "componentType").value_or(5120));
+      const uint64_t component = ComponentBytes(Unsigned(a, "componentType").value_or(uint64_t(GltfComponentType::Byte)));
       if (!count || component == 0) continue;  // the importer refuses it when read
       const uint64_t element = component * Components(a);
       const uint64_t offset = Unsigned(a, "byteOffset").value_or(0);
@@ -287,7 +261,7 @@ class GltfJudge {
         // the file names them.
         if (!partView) return name + "'s sparse " + part.part + " name no bufferView";
         const uint64_t size =
-            part.element > 0 ? part.element : ComponentBytes(Unsigned(*p, "componentType").value_or(5121));
+            part.element > 0 ? part.element : ComponentBytes(Unsigned(*p, "componentType").value_or(uint64_t(GltfComponentType::UnsignedByte)));
         const Number length = views_[*partView].length;
         if (size > 0 && length && !Fits(changed, size, size, Unsigned(*p, "byteOffset").value_or(0), *length))
           return name + "'s sparse " + part.part + " (" + std::to_string(changed) + " of " + std::to_string(size) +
@@ -301,12 +275,12 @@ class GltfJudge {
   // attribute it would read as floats from integers (the quantized forms
   // the optimisers write, and normalized texture coordinates) comes out as
   // garbage unless the kit converts it first, which it does for all but a
-  // sparse one; one with neither a bufferView nor sparse values (which glTF
-  // reads as zeros) it cannot read at all.
+  // sparse one and one inside Draco-compressed data; one with neither a
+  // bufferView nor sparse values (which glTF reads as zeros) it cannot read
+  // at all.
   std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
-    // Draco decodes to floats whatever the accessors state.
     const GltfJsonValue* extensions = doc_.Member(primitive, "extensions");
-    if (extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr) return "";
+    const bool draco = extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr;
     const auto accessors = Section("accessors");
     std::vector<std::pair<std::string, const GltfJsonValue*>> named;
     const GltfJsonValue* attributes = doc_.Member(primitive, "attributes");
@@ -321,12 +295,24 @@ class GltfJudge {
       const GltfJsonValue& accessor = *accessors[index];
       const std::string what =
           "accessor " + std::to_string(index) + " (" + name + " of mesh " + std::to_string(mesh) + ")";
+      const Number type = Unsigned(accessor, "componentType");
+      const GltfComponentTypeFacts* facts = type ? GltfComponentTypeOf(*type) : nullptr;
+      const std::string holds = facts != nullptr ? facts->name : "values of an unknown type";
+      const bool integer = type && (facts == nullptr || facts->isInteger);
+      // The library decodes Draco data into the type the accessor states
+      // and then copies integers into floats unconverted, as it does any
+      // quantized attribute; the data cannot be rewritten without decoding
+      // it.
+      if (draco) {
+        if (GltfVertexAttributeOfFloats(name) && integer)
+          return what + " is Draco-compressed " + holds +
+                 " (KHR_mesh_quantization), which the importer misreads; Draco-compressed floats load";
+        continue;
+      }
       if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
         return what + " has neither a bufferView nor sparse values, which the importer cannot read";
-      const Number type = Unsigned(accessor, "componentType");
-      if (GltfAttributeReadAsFloats(name) && type && *type != 5126 && doc_.Member(accessor, "sparse") != nullptr)
-        return what + " holds " + GltfComponentName(*type) +
-               " (KHR_mesh_quantization), which the importer would read as floats";
+      if (GltfAttributeReadAsFloats(name) && integer && doc_.Member(accessor, "sparse") != nullptr)
+        return what + " holds " + holds + " (KHR_mesh_quantization), which the importer would read as floats";
     }
     return "";
   }
@@ -347,7 +333,13 @@ class GltfJudge {
           if (attributes != nullptr) accessor = Index(*attributes, "POSITION", counts_.size());
         }
         const uint64_t corners = accessor ? counts_[*accessor] : 0;
-        switch (Unsigned(*p, "mode").value_or(4)) {
+        const uint64_t mode = Unsigned(*p, "mode").value_or(4);
+        // The importer refuses a primitive that makes no face, in words of
+        // its own.
+        if (accessor && mode < std::size(kFacesOfMode) && kFacesOfMode[mode](corners) == 0)
+          return "mesh " + std::to_string(meshTriangles_.size()) + " has a primitive of " + std::to_string(corners) +
+                 (corners == 1 ? " corner" : " corners") + ", too few for one " + kFaceOfMode[mode];
+        switch (mode) {
           case 4:
             triangles = SaturatingAdd(triangles, corners / 3);
             break;
@@ -441,6 +433,7 @@ class GltfJudge {
     return "";
   }
 
+  const GltfFile& file_;
   const GltfJsonDocument& doc_;
   std::optional<uint64_t> body_;
   const GltfFileSize& fileSize_;
@@ -453,56 +446,7 @@ class GltfJudge {
 
 }  // namespace gltf_check
 
-std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileSize& fileSize,
-                            std::vector<std::string>* notes) {
-  std::string_view json = bytes;
-  std::optional<uint64_t> body;
-  if (binary) {
-    // The header the importer reads: magic, version, length, then the JSON
-    // chunk's length and type; a file it refuses there passes on.
-    if (bytes.size() < 20 || std::memcmp(bytes.data(), "glTF", 4) != 0 || gltf_check::GlbWord(bytes, 4) != 2 ||
-        gltf_check::GlbWord(bytes, 16) != gltf_check::kGlbJsonChunk)
-      return "";
-    const uint64_t jsonLength = gltf_check::GlbWord(bytes, 12);
-    if (jsonLength > bytes.size() - 20)
-      return "its JSON chunk of " + std::to_string(jsonLength) + " bytes runs past the file's end (" +
-             std::to_string(bytes.size()) + " bytes)";
-    json = bytes.substr(20, jsonLength);
-    const uint64_t binAt = 20 + ((jsonLength + 3) & ~uint64_t(3));
-    body = 0;
-    if (gltf_check::GlbWord(bytes, 8) >= binAt + 8 && bytes.size() >= binAt + 8) {
-      if (gltf_check::GlbWord(bytes, binAt + 4) != gltf_check::kGlbBinChunk) return "";
-      const uint64_t binLength = gltf_check::GlbWord(bytes, binAt);
-      if (binLength > bytes.size() - binAt - 8)
-        return "its binary chunk of " + std::to_string(binLength) + " bytes runs past the file's end (" +
-               std::to_string(bytes.size()) + " bytes)";
-      body = binLength;
-    }
-  }
-  GltfJsonDocument doc;
-  switch (doc.Parse(json, kKitModelMaxJsonDepth, kKitModelMaxJsonValues)) {
-    case GltfJsonResult::NotAnObject:
-      return "its JSON is not an object";
-    case GltfJsonResult::TooDeep:
-      return "its JSON nests deeper than " + std::to_string(kKitModelMaxJsonDepth) + " levels";
-    case GltfJsonResult::TooMany:
-      return "its JSON holds more than " + std::to_string(kKitModelMaxJsonValues) + " values";
-    case GltfJsonResult::Malformed:
-      return "";  // the importer's parser refuses it too
-    case GltfJsonResult::Ok:
-      break;
-  }
-  return gltf_check::GltfJudge(doc, body, fileSize, notes).Judge();
-}
-
-bool ModelFileIsBinaryGltf(std::string_view path) { return gltf_check::PathEndsWith(path, ".glb"); }
-
-bool ModelFileMayBeGltf(std::string_view path, std::string_view bytes) {
-  if (gltf_check::PathEndsWith(path, ".gltf") || gltf_check::PathEndsWith(path, ".glb")) return true;
-  if (gltf_check::PathEndsWith(path, ".obj")) return false;
-  // A name of no known format: the importer tries its parser on any bytes
-  // that start a JSON value it could nest in.
-  size_t i = 0;
-  while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r')) ++i;
-  return i < bytes.size() && (bytes[i] == '{' || bytes[i] == '[');
+std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize, std::vector<std::string>* notes) {
+  if (!file.readable()) return "";
+  return gltf_check::GltfJudge(file, fileSize, notes).Judge();
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/import/model_files.h"
 
 class ModelIOSystem final : public Assimp::IOSystem {
  public:
@@ -22,8 +22,9 @@ class ModelIOSystem final : public Assimp::IOSystem {
   // reason it must not, or "".
   using FileCheck = std::string (*)(const std::string& path, const std::string& bytes);
   struct Checks {
-    FileCheck model = nullptr;    // the model file, once
-    FileCheck related = nullptr;  // every other file it opens, once each
+    // Every file other than the model that it opens, once each (the model
+    // itself is judged before the importer starts).
+    FileCheck related = nullptr;
     // The names the importer asks for are glTF URI references, decoded
     // before they are routed.
     bool uriNames = false;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/import/model_files.h"
 
 // The check the importer's file system applies to an OBJ's material
 // library: "" or the reason, naming the library and the line.

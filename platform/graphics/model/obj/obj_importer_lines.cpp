@@ -1,4 +1,4 @@
-#include "platform/graphics/model/obj_importer_lines.h"
+#include "platform/graphics/model/obj/obj_importer_lines.h"
 
 bool IsObjImporterLineEnd(char c) { return c == '\n' || c == '\r' || c == '\0' || c == '\f'; }
 

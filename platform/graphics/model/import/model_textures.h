@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/model/model_files.h"
+#include "platform/graphics/model/import/model_files.h"
 #include "platform/graphics/model/model_mesh.h"
 #include "platform/graphics/picture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/model/model_io_bridge.h"
+#include "platform/graphics/model/import/model_io_bridge.h"
 
 #include <assimp/IOStream.hpp>
 
@@ -108,7 +108,7 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
       return nullptr;
   }
   // Each file is judged once, however often the importer opens it.
-  const FileCheck check = path == modelPath_ ? checks_.model : checks_.related;
+  const FileCheck check = path == modelPath_ ? nullptr : checks_.related;
   if (check != nullptr && checked_.count(path) == 0) {
     std::string reason = check(path, *bytes);
     if (!reason.empty()) {

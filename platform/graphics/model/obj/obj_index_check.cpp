@@ -1,9 +1,9 @@
-#include "platform/graphics/model/obj_index_check.h"
+#include "platform/graphics/model/obj/obj_index_check.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/model/obj_importer_lines.h"
+#include "platform/graphics/model/obj/obj_importer_lines.h"
 
 namespace {
 
@@ -16,10 +16,6 @@ bool ObjStartsWithNoCase(std::string_view text, std::string_view prefix) {
   for (size_t i = 0; i < prefix.size(); ++i)
     if (ObjLower(text[i]) != prefix[i]) return false;
   return true;
-}
-
-bool ObjEndsWithNoCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && ObjStartsWithNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 std::string AtLine(std::string_view bytes, const ObjImporterLine& line, const std::string& reason) {
@@ -191,6 +187,12 @@ std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
         return AtLine(bytes, line, "a face, line or point statement with an index the importer reads as 0");
     }
     if (line.text[0] == 'l' && positions.size() == 1) return AtLine(bytes, line, "a line statement of one point");
+    // The importer types such a face as a polygon, and its own check of
+    // the scene then refuses the file in words of its own.
+    if (line.text[0] == 'f' && (positions.size() == 1 || positions.size() == 2))
+      return AtLine(bytes, line,
+                    "a face of " + std::to_string(positions.size()) + (positions.size() == 1 ? " corner" : " corners") +
+                        "; a face needs three");
     for (long long index : positions) {
       if (index < 0)
         return AtLine(bytes, line, "a face names vertex " + std::to_string(index - static_cast<long long>(sofar)) +
@@ -205,22 +207,4 @@ std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
     return "the faces make " + std::to_string(triangles) + " triangles, over the " + std::to_string(maxTriangles) +
            " allowed";
   return "";
-}
-
-bool ModelFileReadAsObj(std::string_view path, std::string_view bytes) {
-  if (ObjEndsWithNoCase(path, ".obj")) return true;
-  if (ObjEndsWithNoCase(path, ".gltf") || ObjEndsWithNoCase(path, ".glb")) return false;
-  // The library lowers the letters of the first 200 bytes and drops their
-  // NULs, then looks for each keyword's first appearance.
-  std::string head;
-  for (char c : bytes.substr(0, 200))
-    if (c != '\0') head.push_back(ObjLower(c));
-  for (std::string_view keyword : {"mtllib", "usemtl", "v ", "vt ", "vn ", "o ", "g ", "s ", "f "}) {
-    const size_t at = head.find(keyword);
-    if (at == std::string::npos) continue;
-    const char before = at > 0 ? head[at - 1] : ' ';
-    if (before >= 'a' && before <= 'z') continue;
-    return true;
-  }
-  return false;
 }

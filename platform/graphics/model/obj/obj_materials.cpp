@@ -1,8 +1,8 @@
-#include "platform/graphics/model/obj_materials.h"
+#include "platform/graphics/model/obj/obj_materials.h"
 
 #include <algorithm>
 
-#include "platform/graphics/model/mtl_check.h"
+#include "platform/graphics/model/obj/mtl_check.h"
 
 std::string ObjMaterialLibraryRefusal(const std::string& path, const std::string& bytes) {
   const std::string reason = MtlFileRefusal(bytes);

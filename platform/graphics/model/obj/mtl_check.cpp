@@ -1,4 +1,4 @@
-#include "platform/graphics/model/mtl_check.h"
+#include "platform/graphics/model/obj/mtl_check.h"
 
 #include <cstring>
 

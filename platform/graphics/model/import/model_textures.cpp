@@ -1,10 +1,10 @@
-#include "platform/graphics/model/model_textures.h"
+#include "platform/graphics/model/import/model_textures.h"
 
 #include <cstdio>
 #include <map>
 #include <utility>
 
-#include "platform/graphics/model/model_import.h"
+#include "platform/graphics/model/import/model_import.h"
 #include "platform/graphics/pixels.h"
 #include "platform/kit_files.h"
 

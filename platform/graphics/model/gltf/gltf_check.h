@@ -6,12 +6,14 @@
 // allocates what a chunk claims, and its own range checks can overflow or
 // miss the element size), sparse accessors it would dereference without
 // their views, and more triangles or nodes than the kit takes, counted from
-// the file's own numbers, so such a file costs no import at all. It also
-// refuses, by name, what the library would read as garbage or not at all:
-// a required extension the kit does not honour, and sparse vertex
-// attributes held as integers, which the library copies into floats
-// unconverted (the kit makes floats of every other integer attribute
-// before the library reads the file: gltf_float_attributes.h).
+// the file's own numbers, so such a file costs no import at all; and
+// base64 data holding a byte outside base64, on which the library's decoder
+// throws and loses what it allocated. It also refuses, by name, what the
+// library would read as garbage or not at all: a required extension the
+// kit does not honour, and sparse or Draco-compressed vertex attributes
+// held as integers, which the library copies into floats unconverted (the
+// kit makes floats of every other integer attribute before the library
+// reads the file: gltf_float_attributes.h).
 //
 // Only what glTF forbids or the library cannot read safely is refused (a
 // file a modelling program writes passes); where the library would refuse
@@ -23,22 +25,17 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "platform/graphics/model/gltf/gltf_file.h"
 
 // The size of a file a buffer's URI names (relative to the model's
 // folder), or nothing when it cannot be read.
 using GltfFileSize = std::function<std::optional<size_t>(const std::string& uri)>;
 
-// "" when the file may go to the importer, else the reason it may not.
-// binary: the file is read as .glb (the library goes by the name). What
-// the file uses that the kit draws without (an extension) goes into
-// *notes, one line each, when notes is given.
-std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileSize& fileSize,
+// "" when the file may go to the importer, else the reason it may not. A
+// file the kit could not read (GltfFile::readable) passes: the importer
+// refuses it itself. What the file uses that the kit draws without (an
+// extension) goes into *notes, one line each, when notes is given.
+std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize,
                             std::vector<std::string>* notes = nullptr);
-
-// Whether the importer may read a file of this name and these bytes as
-// glTF: a .gltf or .glb name, or a name of no format it knows whose bytes
-// start like glTF.
-bool ModelFileMayBeGltf(std::string_view path, std::string_view bytes);
-bool ModelFileIsBinaryGltf(std::string_view path);

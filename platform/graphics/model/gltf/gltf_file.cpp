@@ -1,0 +1,147 @@
+#include "platform/graphics/model/gltf/gltf_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "platform/graphics/model/gltf/gltf_component_types.h"
+#include "platform/kit_graphics.h"
+
+namespace {
+
+uint32_t GlbWord(std::string_view bytes, size_t at) {
+  const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+int Base64Digit(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+// The text without its padding: at most two '=' at the end.
+size_t Base64DigitsEnd(std::string_view text) {
+  size_t end = text.size();
+  while (end > 0 && text.size() - end < 2 && text[end - 1] == '=') --end;
+  return end;
+}
+
+}  // namespace
+
+std::string GltfFile::Read(std::shared_ptr<const std::string> bytes, bool binary) {
+  bytes_ = std::move(bytes);
+  binary_ = binary;
+  readable_ = false;
+  body_.reset();
+  const std::string_view all = *bytes_;
+  std::string_view json = all;
+  afterJson_ = all.size();
+  if (binary) {
+    // The header the importer reads: magic, version, length, then the JSON
+    // chunk's length and type; a file it refuses there passes on.
+    if (all.size() < 20 || std::memcmp(all.data(), "glTF", 4) != 0 || GlbWord(all, 4) != 2 ||
+        GlbWord(all, 16) != kGlbJsonChunk)
+      return "";
+    const uint64_t jsonLength = GlbWord(all, 12);
+    if (jsonLength > all.size() - 20)
+      return "its JSON chunk of " + std::to_string(jsonLength) + " bytes runs past the file's end (" +
+             std::to_string(all.size()) + " bytes)";
+    json = all.substr(20, size_t(jsonLength));
+    afterJson_ = std::min(all.size(), size_t(20 + ((jsonLength + 3) & ~uint64_t(3))));
+    body_ = std::string_view();
+    if (GlbWord(all, 8) >= afterJson_ + 8 && all.size() >= afterJson_ + 8) {
+      if (GlbWord(all, afterJson_ + 4) != kGlbBinChunk) return "";
+      const uint64_t binLength = GlbWord(all, afterJson_);
+      if (binLength > all.size() - afterJson_ - 8)
+        return "its binary chunk of " + std::to_string(binLength) + " bytes runs past the file's end (" +
+               std::to_string(all.size()) + " bytes)";
+      body_ = all.substr(afterJson_ + 8, size_t(binLength));
+    }
+  }
+  switch (doc_.Parse(json, kKitModelMaxJsonDepth, kKitModelMaxJsonValues)) {
+    case GltfJsonResult::NotAnObject:
+      return "its JSON is not an object";
+    case GltfJsonResult::TooDeep:
+      return "its JSON nests deeper than " + std::to_string(kKitModelMaxJsonDepth) + " levels";
+    case GltfJsonResult::TooMany:
+      return "its JSON holds more than " + std::to_string(kKitModelMaxJsonValues) + " values";
+    case GltfJsonResult::Malformed:
+      return "";  // the importer's parser refuses it too
+    case GltfJsonResult::Ok:
+      break;
+  }
+  // The parse stops at a NUL; a rewrite keeps the text it read.
+  json_ = json.substr(0, std::min(json.size(), json.find('\0')));
+  readable_ = true;
+  return "";
+}
+
+std::vector<const GltfJsonValue*> GltfFile::Section(const char* name) const {
+  const GltfJsonValue* section = doc_.Member(doc_.root(), name);
+  return section != nullptr ? doc_.Elements(*section) : std::vector<const GltfJsonValue*>();
+}
+
+std::optional<uint64_t> GltfFile::Unsigned(const GltfJsonValue& object, const char* name, uint64_t most) const {
+  const GltfJsonValue* v = doc_.Member(object, name);
+  if (v == nullptr || !v->isUnsigned || v->unsignedValue > most) return std::nullopt;
+  return v->unsignedValue;
+}
+
+const std::string* GltfFile::String(const GltfJsonValue& object, const char* name) const {
+  const GltfJsonValue* v = doc_.Member(object, name);
+  return v != nullptr && v->kind == GltfJsonKind::String ? &doc_.Text(*v) : nullptr;
+}
+
+uint64_t GltfFile::Components(const GltfJsonValue& accessor) const {
+  return GltfAccessorComponents(String(accessor, "type"));
+}
+
+std::optional<GltfDataUri> GltfDataUriOf(std::string_view uri) {
+  if (uri.compare(0, 5, "data:") != 0) return std::nullopt;
+  GltfDataUri out;
+  const size_t comma = uri.find(',');
+  if (comma == std::string_view::npos) return out;
+  // The importer takes the data as base64 when any parameter after the
+  // media type starts with "base64".
+  for (size_t at = uri.find(';'); at < comma; at = uri.find(';', at + 1))
+    if (uri.compare(at + 1, 6, "base64") == 0) out.base64 = true;
+  out.data = uri.substr(comma + 1);
+  return out;
+}
+
+std::string GltfBase64Refusal(std::string_view text) {
+  const size_t end = Base64DigitsEnd(text);
+  for (size_t i = 0; i < end; ++i) {
+    if (Base64Digit(text[i]) >= 0) continue;
+    char shown[8];
+    std::snprintf(shown, sizeof shown, "0x%02X", unsigned(uint8_t(text[i])));
+    return "its base64 data holds a byte that is not base64 (" + std::string(shown) + " at " + std::to_string(i) +
+           ")";
+  }
+  if (text.size() % 4 != 0)
+    return "its base64 data is " + std::to_string(text.size()) + " characters long, not a multiple of four";
+  return "";
+}
+
+std::optional<std::string> GltfDecodedBase64(std::string_view text) {
+  if (!GltfBase64Refusal(text).empty()) return std::nullopt;
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  uint32_t word = 0;
+  int bits = 0;
+  const size_t end = Base64DigitsEnd(text);
+  for (size_t i = 0; i < end; ++i) {
+    word = word << 6 | uint32_t(Base64Digit(text[i]));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(char(word >> bits & 0xFF));
+    }
+  }
+  return out;
+}

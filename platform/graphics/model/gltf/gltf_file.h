@@ -1,0 +1,77 @@
+// A glTF 2.0 file (text, or binary .glb) read once for everything the kit
+// does with it before the importer library reads it: a .glb split into its
+// JSON and binary chunks, the JSON parsed into one document within the
+// kit's bounds. The file check (gltf_check.h) and the attribute rewrite
+// (gltf_float_attributes.h) both read this one document.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/model/gltf/gltf_json.h"
+
+// A .glb chunk's type, as its header word.
+inline constexpr uint32_t kGlbJsonChunk = 0x4E4F534A;  // "JSON"
+inline constexpr uint32_t kGlbBinChunk = 0x004E4942;   // "BIN\0"
+
+class GltfFile {
+ public:
+  // Reads `bytes` (kept alive by the file) as glTF; binary: as a .glb (the
+  // importer goes by the name). "" when the file may go on to the importer,
+  // else the reason it may not: a chunk running past the file's end, JSON
+  // past the kit's bounds. A file whose .glb header or JSON syntax the
+  // importer refuses itself goes on unread (readable() false), so that its
+  // own message says why.
+  std::string Read(std::shared_ptr<const std::string> bytes, bool binary);
+
+  bool readable() const { return readable_; }
+  bool binary() const { return binary_; }
+  std::string_view bytes() const { return *bytes_; }
+  // The JSON text the parser read (up to its first NUL).
+  std::string_view json() const { return json_; }
+  // A .glb's binary chunk (empty when it has none); nothing for a .gltf.
+  const std::optional<std::string_view>& body() const { return body_; }
+  // A .glb: where the chunks after the JSON chunk start.
+  size_t afterJson() const { return afterJson_; }
+  const GltfJsonDocument& doc() const { return doc_; }
+
+  // The elements of a section of the root (empty when it has none).
+  std::vector<const GltfJsonValue*> Section(const char* name) const;
+  // A member read as the importer reads an unsigned one: absent when it is
+  // missing or not a non-negative integer up to `most`.
+  std::optional<uint64_t> Unsigned(const GltfJsonValue& object, const char* name, uint64_t most = UINT64_MAX) const;
+  // A member's string, or nullptr when it is missing or not a string.
+  const std::string* String(const GltfJsonValue& object, const char* name) const;
+  // The components of the accessor's element type.
+  uint64_t Components(const GltfJsonValue& accessor) const;
+
+ private:
+  std::shared_ptr<const std::string> bytes_;
+  bool binary_ = false;
+  bool readable_ = false;
+  std::string_view json_;
+  std::optional<std::string_view> body_;
+  size_t afterJson_ = 0;
+  GltfJsonDocument doc_;
+};
+
+// A data: URI as the kit reads one: whether it says base64 and the text
+// after its first comma (none when it has no comma).
+struct GltfDataUri {
+  bool base64 = false;
+  std::optional<std::string_view> data;
+};
+// Nothing when the URI is not a data: URI.
+std::optional<GltfDataUri> GltfDataUriOf(std::string_view uri);
+
+// Why a data: URI's base64 text cannot be decoded ("" when it can): a byte
+// outside base64's alphabet (padding only at the end), or a length that is
+// not a multiple of four, which the importer refuses.
+std::string GltfBase64Refusal(std::string_view text);
+// The bytes base64 text stands for; nothing when GltfBase64Refusal refuses
+// it.
+std::optional<std::string> GltfDecodedBase64(std::string_view text);
