@@ -5,6 +5,7 @@
 // pixels are read from the harness's captures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -280,6 +281,47 @@ TEST_F(ModelSurfaceTest, CoordinatesFarPastThePictureStillDrawWithinBounds) {
         const SurfaceRgb got = At(screen, s, t);
         EXPECT_EQ(got.b, 128) << s << ", " << t;  // some block of the picture
       }
+  }
+}
+
+// Pixels left unlit inside the drawn shape: black, with lit pixels on both
+// sides in its row or above and below in its column (the shape is convex,
+// so only a hole between pieces counts).
+int UnlitInside(const KitPixels& p) {
+  const auto lit = [&](int x, int y) { return (p.argb[size_t(y) * size_t(p.width) + size_t(x)] & 0xFFFFFF) != 0; };
+  std::vector<int> left(size_t(p.height), p.width), right(size_t(p.height), -1);
+  std::vector<int> top(size_t(p.width), p.height), bottom(size_t(p.width), -1);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (lit(x, y)) {
+        left[size_t(y)] = std::min(left[size_t(y)], x), right[size_t(y)] = x;
+        top[size_t(x)] = std::min(top[size_t(x)], y), bottom[size_t(x)] = y;
+      }
+  int holes = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      holes += int(!lit(x, y) && ((left[size_t(y)] < x && x < right[size_t(y)]) ||
+                                  (top[size_t(x)] < y && y < bottom[size_t(x)])));
+  return holes;
+}
+
+// A picture repeated across a face is cut into a piece for each tile, and
+// the pieces meet edge to edge with no pixel between them left unlit, face
+// on (where SDL draws a screen-aligned rectangle of two triangles as a
+// rectangle copy) and turned (where it draws triangles).
+TEST_F(ModelSurfaceTest, RepeatedPicturesPiecesMeetWithoutCracks) {
+  WriteGrid("grid.png");
+  for (const float repeats : {1.0f, 3.0f, 10.0f, 40.0f}) {
+    Square square;
+    square.u1 = square.v1 = repeats;
+    square.texture = "grid.png";
+    Write("tiles.gltf", SquareGltf(square));
+    for (const float eyeX : {0.0f, 30.0f}) {
+      SCOPED_TRACE(::testing::Message() << repeats << " x " << repeats << " seen from x " << eyeX);
+      const KitPixels screen = Draw("tiles.gltf", eyeX);
+      ASSERT_EQ(screen.width, 1024);
+      EXPECT_EQ(UnlitInside(screen), 0);
+    }
   }
 }
 

@@ -63,7 +63,7 @@ class KitModel final : public KitResource {
   void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
   void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw);
-  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw);
+  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool wholePixels);
   void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
   void EndRun(size_t end);
   void Submit();

@@ -22,9 +22,19 @@ float TextureCoordinate(float value) { return std::isfinite(value) ? std::clamp(
 float FileCoordinate(float value) { return std::isfinite(value) ? value : 0.0f; }
 bool InFirstTile(const ModelVertex& m) { return m.u >= 0.0f && m.u <= 1.0f && m.v >= 0.0f && m.v <= 1.0f; }
 
-SDL_Vertex ScreenVertex(const ClipVertex& corner) {
+// A corner on the screen. SDL's software renderer takes a triangle's corners
+// to whole pixels (dropping the fraction), but draws two triangles that make
+// a screen-aligned rectangle as a rectangle copy whose left edge and width
+// it takes to whole pixels each on its own: the copy's right edge can then
+// fall a pixel short of where the next piece begins, a crack between the
+// tiles of a repeated picture. With `wholePixels` the corner is taken to its
+// pixel here, as the triangle rasteriser would: triangles draw the same, and
+// a rectangle's edges are whole numbers either way, so neighbouring pieces
+// meet exactly.
+SDL_Vertex ScreenVertex(const ClipVertex& corner, bool wholePixels) {
   SDL_Vertex v;
   ProjectModelPoint(corner.x, corner.y, corner.z, &v.position.x, &v.position.y);
+  if (wholePixels) v.position = SDL_FPoint{std::trunc(v.position.x), std::trunc(v.position.y)};
   v.color = SDL_Color{Uint8(corner.r), Uint8(corner.g), Uint8(corner.b), Uint8(corner.a)};
   v.tex_coord = SDL_FPoint{corner.u, corner.v};
   return v;
@@ -152,11 +162,11 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   }
 }
 
-void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw) {
-  const SDL_Vertex first = ScreenVertex(polygon[0]);
-  SDL_Vertex previous = ScreenVertex(polygon[1]);
+void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool wholePixels) {
+  const SDL_Vertex first = ScreenVertex(polygon[0], wholePixels);
+  SDL_Vertex previous = ScreenVertex(polygon[1], wholePixels);
   for (int k = 2; k < count; ++k) {
-    const SDL_Vertex next = ScreenVertex(polygon[k]);
+    const SDL_Vertex next = ScreenVertex(polygon[k], wholePixels);
     Push(first, previous, next, draw);
     previous = next;
   }
@@ -179,7 +189,7 @@ void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t material
       mapped[k].u = CoordinateInTile(piece[k].u, tileU, material.wrapU);
       mapped[k].v = CoordinateInTile(piece[k].v, tileV, material.wrapV);
     }
-    EmitFan(mapped, corners, draw);
+    EmitFan(mapped, corners, draw, true);
   };
   // Past 2^23 a float no longer holds every tile's edge (nor much of the
   // picture between them).
@@ -251,7 +261,7 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
     }
     if (count < 3) continue;
     if (oneTile) {
-      EmitFan(polygon, count, draw);
+      EmitFan(polygon, count, draw, false);
     } else {
       EmitTiled(polygon, count, t.material);
     }
