@@ -1,18 +1,44 @@
 #include "platform/graphics/model/kit_model.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
 #include "platform/graphics/model/model_import.h"
 #include "platform/kit_files.h"
+#include "platform/kit_graphics.h"
+
+namespace {
+
+// A model far enough out that its corners, scaled and viewed, would near the
+// float range's end is refused before its textures are read.
+bool CoordinatesInRange(const ModelMesh& mesh, std::string* error) {
+  for (const ModelVertex& v : mesh.vertices) {
+    for (const float c : {v.x, v.y, v.z}) {
+      if (std::fabs(c) <= kKitModelMaxCoordinate) continue;
+      char reason[160];
+      if (!std::isfinite(c)) {
+        std::snprintf(reason, sizeof reason, "a vertex's position is not a finite number");
+      } else {
+        std::snprintf(reason, sizeof reason, "a vertex lies %g out on an axis, past the %g a coordinate may reach",
+                      std::fabs(double(c)), double(kKitModelMaxCoordinate));
+      }
+      *error = reason;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   KitStreamModelReader reader;
   ModelFileSet files(&reader, kKitModelMaxInputBytes);
   ModelMesh mesh;
   std::string error;
-  if (!ImportModel(path, &files, &mesh, &error)) {
+  if (!ImportModel(path, &files, &mesh, &error) || !CoordinatesInRange(mesh, &error)) {
     std::fprintf(stderr, "model %s: %s\n", KitDataFileLabel(path.c_str()).c_str(), error.c_str());
     return nullptr;
   }

@@ -44,6 +44,9 @@ class KitModel final : public KitResource {
   // and projected into runs of screen vertices, not yet handed to SDL.
   // False when nothing is to be drawn.
   bool Prepare(const ModelCameraState& camera);
+  // The screen corners the last Prepare made, three a triangle, as SDL is
+  // handed them.
+  const std::vector<SDL_Vertex>& preparedCorners() const { return batch_; }
   size_t triangleCount() const { return mesh_.triangles.size(); }
 
  private:

@@ -163,13 +163,16 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
 }
 
 void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool wholePixels) {
-  const SDL_Vertex first = ScreenVertex(polygon[0], wholePixels);
-  SDL_Vertex previous = ScreenVertex(polygon[1], wholePixels);
-  for (int k = 2; k < count; ++k) {
-    const SDL_Vertex next = ScreenVertex(polygon[k], wholePixels);
-    Push(first, previous, next, draw);
-    previous = next;
+  // SDL's software renderer reads memory far outside the screen for a
+  // corner that is not finite: a polygon with one is not drawn.
+  SDL_Vertex corners[kMaxTiledCorners];
+  for (int k = 0; k < count; ++k) {
+    corners[k] = ScreenVertex(polygon[k], wholePixels);
+    if (!std::isfinite(corners[k].position.x) || !std::isfinite(corners[k].position.y) ||
+        !std::isfinite(corners[k].tex_coord.x) || !std::isfinite(corners[k].tex_coord.y))
+      return;
   }
+  for (int k = 2; k < count; ++k) Push(corners[0], corners[k - 1], corners[k], draw);
 }
 
 void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t materialIndex) {
