@@ -325,6 +325,62 @@ TEST_F(ModelSurfaceTest, RepeatedPicturesPiecesMeetWithoutCracks) {
   }
 }
 
+// Past the pieces one draw may cut, a triangle shows its picture's mean
+// colour (what its tiles, a pixel or less each, come to), not one copy of
+// the picture stretched over it, and the model says so once. The square
+// repeats its picture 200 times each way: its first triangle (top right) is
+// cut, its second (bottom left) is past the bound. The grid's mean is (130,
+// 130, 128); a picture whose left half is clear red and right half blue
+// blends as blue at half strength.
+TEST_F(ModelSurfaceTest, PastThePieceBoundATriangleShowsItsPicturesMeanColour) {
+  WriteGrid("grid.png");
+  std::vector<uint32_t> halves;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) halves.push_back(x == 0 ? 0x00FF0000u : 0xFF0000FFu);
+  ASSERT_TRUE(kit_harness::WritePng(Path("halves.png"), halves.data(), 2, 2));
+  const struct {
+    const char* name;
+    const char* texture;
+    const char* material;
+    SurfaceRgb mean;
+  } cases[] = {
+      {"opaque", "grid.png", "{}", {130, 130, 128}},
+      {"blended", "halves.png", "{\"alphaMode\":\"BLEND\"}", {0, 0, 128}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square square;
+    square.u1 = square.v1 = 200;
+    square.texture = c.texture;
+    square.material = c.material;
+    Write("far.gltf", SquareGltf(square));
+    KitHandle model = 0;
+    ASSERT_EQ(Load("far.gltf", &model), "");
+    std::string said;
+    for (int draw = 0; draw < 2; ++draw) {
+      ::testing::internal::CaptureStderr();
+      const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
+        KitSetCamera(0, 0, -100, 0, 0, 0);
+        KitSetLighting(0);
+        KitSetModelScale(model, 20, 20, 20);
+        KitSetModelPosition(model, -10, -10, 0);
+        KitDrawModel(model);
+      });
+      said += ::testing::internal::GetCapturedStderr();
+      ASSERT_EQ(screen.width, 1024);
+      for (const float s : {0.05f, 0.3f, 0.6f})
+        for (const float t : {0.95f, 0.7f}) {
+          if (s >= t - 0.05f) continue;  // off the bottom-left triangle or on its diagonal
+          EXPECT_TRUE(Near(At(screen, s, t), c.mean)) << s << ", " << t;
+        }
+    }
+    EXPECT_EQ(said, "model " + Path("far.gltf") +
+                        ": a draw would cut its repeated pictures into more pieces than the kit draws; such "
+                        "triangles are drawn in their picture's mean colour\n");
+    KitDeleteHandle(model);
+  }
+}
+
 // A triangle lying along the picture's far column or row (every corner at
 // u = 1 or v = 1) shows that column or row, whichever way SDL's software
 // renderer takes it: face on, two triangles making a screen-aligned

@@ -44,7 +44,8 @@ std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   }
   for (const std::string& note : mesh.notes) std::fprintf(stderr, "model %s: %s\n", path.c_str(), note.c_str());
   ModelTextures textures = LoadModelTextures(path, mesh, &files);
-  return std::unique_ptr<KitModel>(new KitModel(std::move(mesh), std::move(textures)));
+  return std::unique_ptr<KitModel>(
+      new KitModel(std::move(mesh), std::move(textures), KitDataFileLabel(path.c_str())));
 }
 
 namespace {
@@ -92,11 +93,24 @@ std::vector<uint32_t> ShareVertices(ModelMesh* mesh) {
 }
 }  // namespace
 
-KitModel::KitModel(ModelMesh&& mesh, ModelTextures&& textures)
-    : mesh_(std::move(mesh)), textures_(std::move(textures)), vertexMaterial_(ShareVertices(&mesh_)) {
+KitModel::KitModel(ModelMesh&& mesh, ModelTextures&& textures, std::string label)
+    : mesh_(std::move(mesh)),
+      textures_(std::move(textures)),
+      vertexMaterial_(ShareVertices(&mesh_)),
+      label_(std::move(label)) {
   materialVertexAlpha_.assign(mesh_.materials.size(), false);
   for (size_t i = 0; i < mesh_.vertices.size(); ++i)
     if (mesh_.vertices[i].a < 1.0f) materialVertexAlpha_[vertexMaterial_[i]] = true;
+  // From the decoded pixels, which a picture holds until it is first drawn.
+  std::unordered_map<KitPicture*, ModelPictureMean> means;
+  materialMean_.resize(mesh_.materials.size());
+  for (size_t i = 0; i < mesh_.materials.size() && i < textures_.ofMaterial.size(); ++i) {
+    KitPicture* picture = textures_.ofMaterial[i];
+    if (picture == nullptr) continue;
+    const auto [found, added] = means.try_emplace(picture);
+    if (added) found->second = MeanOfPicture(picture->SoftPixels(true, false));
+    materialMean_[i] = found->second;
+  }
 }
 
 KitModel* KitFindModel(KitHandle handle) { return KitFindHandleAs<KitModel>(handle); }

@@ -6,6 +6,7 @@
 // the model, so a draw after the first allocates nothing.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/graphics/graphics_state.h"
 #include "platform/graphics/model/kit_model.h"
@@ -198,10 +199,17 @@ void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t material
   // picture between them).
   constexpr float kWholeTiles = 8388608.0f;
   const float pieces = spanU.count() * spanV.count();
-  if (pieces == 1.0f || !(pieces <= float(kModelMaxTilePiecesPerDraw - tilePieces_)) ||
-      !(std::max(std::fabs(spanU.first), std::fabs(spanU.last)) < kWholeTiles) ||
-      !(std::max(std::fabs(spanV.first), std::fabs(spanV.last)) < kWholeTiles)) {
+  if (pieces == 1.0f) {
     emitInTile(polygon, count, spanU.first, spanV.first);
+    return;
+  }
+  if (!(std::max(std::fabs(spanU.first), std::fabs(spanU.last)) < kWholeTiles) ||
+      !(std::max(std::fabs(spanV.first), std::fabs(spanV.last)) < kWholeTiles)) {
+    EmitInMeanColour(polygon, count, materialIndex, false);
+    return;
+  }
+  if (!(pieces <= float(kModelMaxTilePiecesPerDraw - tilePieces_))) {
+    EmitInMeanColour(polygon, count, materialIndex, true);
     return;
   }
   tilePieces_ += size_t(pieces);
@@ -216,6 +224,32 @@ void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t material
       if (corners >= 3) emitInTile(piece, corners, tileU, tileV);
     }
   }
+}
+
+void KitModel::EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t materialIndex, bool pastPieceBound) {
+  bool& said = pastPieceBound ? saidPastPieceBound_ : saidPastWholeTiles_;
+  if (!said) {
+    said = true;
+    std::fprintf(stderr, "model %s: %s; such triangles are drawn in their picture's mean colour\n", label_.c_str(),
+                 pastPieceBound ? "a draw would cut its repeated pictures into more pieces than the kit draws"
+                                : "texture coordinates lie past the tiles a float tells apart");
+  }
+  // SDL modulates a texel by the corner's colour byte, so the mean takes the
+  // texel's place in the same product.
+  MaterialDraw draw = materialDraws_[materialIndex];
+  const ModelPictureMean& mean = materialMean_[materialIndex];
+  const bool opaque = mesh_.materials[materialIndex].alphaMode == ModelAlphaMode::Opaque;
+  const float by[4] = {opaque ? mean.plainRed : mean.red, opaque ? mean.plainGreen : mean.green,
+                       opaque ? mean.plainBlue : mean.blue, opaque ? 1.0f : mean.alpha};
+  ClipVertex plain[kMaxClippedCorners];
+  for (int k = 0; k < count; ++k) {
+    plain[k] = polygon[k];
+    float* channel[4] = {&plain[k].r, &plain[k].g, &plain[k].b, &plain[k].a};
+    for (int c = 0; c < 4; ++c) *channel[c] = (*channel[c] - 0.5f) * by[c] + 0.5f;
+    plain[k].u = plain[k].v = 0.0f;
+  }
+  draw.texture = nullptr;
+  EmitFan(plain, count, draw, true);
 }
 
 void KitModel::EmitTriangles(const ModelCameraState& camera) {
