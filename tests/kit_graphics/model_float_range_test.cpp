@@ -94,6 +94,14 @@ TEST_F(ModelFloatRangeTest, AModelScaledNearTheFloatRangesEndDrawsOnlyFiniteCorn
     notFinite += int(!std::isfinite(v.position.x) || !std::isfinite(v.position.y));
   EXPECT_GT(model->preparedCorners().size(), 0u);
   EXPECT_EQ(notFinite, 0);
+  // And SDL draws them (under the sanitizers or valgrind, reading nothing
+  // outside the screen).
+  const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
+    KitSetCameraClipRange(camera.nearZ, camera.farZ);
+    KitSetModelScale(handle, scale, scale, scale);
+    KitDrawModel(handle);
+  });
+  EXPECT_EQ(screen.width, 1024) << screen.error;
   KitDeleteHandle(handle);
 }
 

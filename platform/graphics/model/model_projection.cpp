@@ -29,39 +29,24 @@ bool Normalise(float (&v)[3]) {
 }
 
 // Signed distance of a view-space point from clip plane `plane` (inside
-// when >= 0), in floats as the drawing has always worked it out.
-float PlaneDistance(int plane, const ClipVertex& p, float nearZ, float farZ) {
+// when >= 0): in floats as the drawing has always worked it out, or in
+// doubles, which hold it for any corner of floats.
+template <class Number>
+Number PlaneDistance(int plane, const ClipVertex& p, float nearZ, float farZ) {
+  const Number x = p.x, y = p.y, z = p.z;
   switch (plane) {
     case 0:
-      return p.z - nearZ;
+      return z - Number(nearZ);
     case 1:
-      return farZ - p.z;
+      return Number(farZ) - z;
     case 2:
-      return kBandX * p.z + p.x;
+      return Number(kBandX) * z + x;
     case 3:
-      return kBandX * p.z - p.x;
+      return Number(kBandX) * z - x;
     case 4:
-      return kBandY * p.z + p.y;
+      return Number(kBandY) * z + y;
     default:
-      return kBandY * p.z - p.y;
-  }
-}
-
-// The same in doubles, which hold it for any corner of floats.
-double WidePlaneDistance(int plane, const ClipVertex& p, float nearZ, float farZ) {
-  switch (plane) {
-    case 0:
-      return double(p.z) - nearZ;
-    case 1:
-      return double(farZ) - p.z;
-    case 2:
-      return double(kBandX) * p.z + p.x;
-    case 3:
-      return double(kBandX) * p.z - p.x;
-    case 4:
-      return double(kBandY) * p.z + p.y;
-    default:
-      return double(kBandY) * p.z - p.y;
+      return Number(kBandY) * z - y;
   }
 }
 
@@ -75,8 +60,8 @@ struct CornerDistance {
 };
 
 CornerDistance DistanceOf(int plane, const ClipVertex& p, float nearZ, float farZ) {
-  const float narrow = PlaneDistance(plane, p, nearZ, farZ);
-  return CornerDistance{narrow, std::isfinite(narrow) ? double(narrow) : WidePlaneDistance(plane, p, nearZ, farZ)};
+  const float narrow = PlaneDistance<float>(plane, p, nearZ, farZ);
+  return CornerDistance{narrow, std::isfinite(narrow) ? double(narrow) : PlaneDistance<double>(plane, p, nearZ, farZ)};
 }
 
 // How far along the edge from a to b it crosses the plane, 0..1.
