@@ -375,8 +375,8 @@ TEST_F(ModelSurfaceTest, PastThePieceBoundATriangleShowsItsPicturesMeanColour) {
         }
     }
     EXPECT_EQ(said, "model " + Path("far.gltf") +
-                        ": a draw would cut its repeated pictures into more pieces than the kit draws; such "
-                        "triangles are drawn in their picture's mean colour\n");
+                        ": a draw would cut its repeated pictures into more than 65536 pieces; the triangles past "
+                        "them are drawn in their picture's mean colour\n");
     KitDeleteHandle(model);
   }
 }

@@ -230,9 +230,17 @@ void KitModel::EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t m
   bool& said = pastPieceBound ? saidPastPieceBound_ : saidPastWholeTiles_;
   if (!said) {
     said = true;
-    std::fprintf(stderr, "model %s: %s; such triangles are drawn in their picture's mean colour\n", label_.c_str(),
-                 pastPieceBound ? "a draw would cut its repeated pictures into more pieces than the kit draws"
-                                : "texture coordinates lie past the tiles a float tells apart");
+    if (pastPieceBound) {
+      std::fprintf(stderr,
+                   "model %s: a draw would cut its repeated pictures into more than %zu pieces; the triangles past "
+                   "them are drawn in their picture's mean colour\n",
+                   label_.c_str(), kModelMaxTilePiecesPerDraw);
+    } else {
+      std::fprintf(stderr,
+                   "model %s: texture coordinates lie past the tiles a float tells apart; such triangles are drawn "
+                   "in their picture's mean colour\n",
+                   label_.c_str());
+    }
   }
   // SDL modulates a texel by the corner's colour byte, so the mean takes the
   // texel's place in the same product.
