@@ -110,6 +110,12 @@ constexpr size_t kKitModelMaxNodes = 100000;
 // and in all (8192 x 8192: 256 MiB decoded, as much again as a texture).
 constexpr int kKitModelMaxTextureSide = 16384;
 constexpr int64_t kKitModelMaxTexturePixels = int64_t(8192) * 8192;
+// A vertex's coordinates, each at most this far from the file's origin
+// (a backdrop spans some hundreds of units). The game draws its backdrop
+// scaled by 400; placed, viewed and clipped, a model's numbers then stay
+// far inside the float range (about 3.4e38), which a model some 1e35 wide
+// would leave. A vertex past it, or not a number, refuses the model.
+constexpr float kKitModelMaxCoordinate = 1e24f;
 // The model's own vertices are scaled, then placed at the position, then
 // viewed. Both stay with the model. -1 for a handle that is not a live model.
 int KitSetModelPosition(KitHandle model, float x, float y, float z);

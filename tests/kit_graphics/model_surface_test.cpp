@@ -5,6 +5,7 @@
 // pixels are read from the harness's captures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -280,6 +281,103 @@ TEST_F(ModelSurfaceTest, CoordinatesFarPastThePictureStillDrawWithinBounds) {
         const SurfaceRgb got = At(screen, s, t);
         EXPECT_EQ(got.b, 128) << s << ", " << t;  // some block of the picture
       }
+  }
+}
+
+// Pixels left unlit inside the drawn shape: black, with lit pixels on both
+// sides in its row or above and below in its column (the shape is convex,
+// so only a hole between pieces counts).
+int UnlitInside(const KitPixels& p) {
+  const auto lit = [&](int x, int y) { return (p.argb[size_t(y) * size_t(p.width) + size_t(x)] & 0xFFFFFF) != 0; };
+  std::vector<int> left(size_t(p.height), p.width), right(size_t(p.height), -1);
+  std::vector<int> top(size_t(p.width), p.height), bottom(size_t(p.width), -1);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (lit(x, y)) {
+        left[size_t(y)] = std::min(left[size_t(y)], x), right[size_t(y)] = x;
+        top[size_t(x)] = std::min(top[size_t(x)], y), bottom[size_t(x)] = y;
+      }
+  int holes = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      holes += int(!lit(x, y) && ((left[size_t(y)] < x && x < right[size_t(y)]) ||
+                                  (top[size_t(x)] < y && y < bottom[size_t(x)])));
+  return holes;
+}
+
+// A picture repeated across a face is cut into a piece for each tile, and
+// the pieces meet edge to edge with no pixel between them left unlit, face
+// on (where SDL draws a screen-aligned rectangle of two triangles as a
+// rectangle copy) and turned (where it draws triangles).
+TEST_F(ModelSurfaceTest, RepeatedPicturesPiecesMeetWithoutCracks) {
+  WriteGrid("grid.png");
+  for (const float repeats : {1.0f, 3.0f, 10.0f, 40.0f}) {
+    Square square;
+    square.u1 = square.v1 = repeats;
+    square.texture = "grid.png";
+    Write("tiles.gltf", SquareGltf(square));
+    for (const float eyeX : {0.0f, 30.0f}) {
+      SCOPED_TRACE(::testing::Message() << repeats << " x " << repeats << " seen from x " << eyeX);
+      const KitPixels screen = Draw("tiles.gltf", eyeX);
+      ASSERT_EQ(screen.width, 1024);
+      EXPECT_EQ(UnlitInside(screen), 0);
+    }
+  }
+}
+
+// Past the pieces one draw may cut, a triangle shows its picture's mean
+// colour (what its tiles, a pixel or less each, come to), not one copy of
+// the picture stretched over it, and the model says so once. The square
+// repeats its picture 200 times each way: its first triangle (top right) is
+// cut, its second (bottom left) is past the bound. The grid's mean is (130,
+// 130, 128); a picture whose left half is clear red and right half blue
+// blends as blue at half strength.
+TEST_F(ModelSurfaceTest, PastThePieceBoundATriangleShowsItsPicturesMeanColour) {
+  WriteGrid("grid.png");
+  std::vector<uint32_t> halves;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) halves.push_back(x == 0 ? 0x00FF0000u : 0xFF0000FFu);
+  ASSERT_TRUE(kit_harness::WritePng(Path("halves.png"), halves.data(), 2, 2));
+  const struct {
+    const char* name;
+    const char* texture;
+    const char* material;
+    SurfaceRgb mean;
+  } cases[] = {
+      {"opaque", "grid.png", "{}", {130, 130, 128}},
+      {"blended", "halves.png", "{\"alphaMode\":\"BLEND\"}", {0, 0, 128}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Square square;
+    square.u1 = square.v1 = 200;
+    square.texture = c.texture;
+    square.material = c.material;
+    Write("far.gltf", SquareGltf(square));
+    KitHandle model = 0;
+    ASSERT_EQ(Load("far.gltf", &model), "");
+    std::string said;
+    for (int draw = 0; draw < 2; ++draw) {
+      ::testing::internal::CaptureStderr();
+      const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
+        KitSetCamera(0, 0, -100, 0, 0, 0);
+        KitSetLighting(0);
+        KitSetModelScale(model, 20, 20, 20);
+        KitSetModelPosition(model, -10, -10, 0);
+        KitDrawModel(model);
+      });
+      said += ::testing::internal::GetCapturedStderr();
+      ASSERT_EQ(screen.width, 1024);
+      for (const float s : {0.05f, 0.3f, 0.6f})
+        for (const float t : {0.95f, 0.7f}) {
+          if (s >= t - 0.05f) continue;  // off the bottom-left triangle or on its diagonal
+          EXPECT_TRUE(Near(At(screen, s, t), c.mean)) << s << ", " << t;
+        }
+    }
+    EXPECT_EQ(said, "model " + Path("far.gltf") +
+                        ": a draw would cut its repeated pictures into more than 65536 pieces; the triangles past "
+                        "them are drawn in their picture's mean colour\n");
+    KitDeleteHandle(model);
   }
 }
 

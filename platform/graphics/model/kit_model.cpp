@@ -1,24 +1,51 @@
 #include "platform/graphics/model/kit_model.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
 #include "platform/graphics/model/import/model_import.h"
 #include "platform/kit_files.h"
+#include "platform/kit_graphics.h"
+
+namespace {
+
+// A model far enough out that its corners, scaled and viewed, would near the
+// float range's end is refused before its textures are read.
+bool CoordinatesInRange(const ModelMesh& mesh, std::string* error) {
+  for (const ModelVertex& v : mesh.vertices) {
+    for (const float c : {v.x, v.y, v.z}) {
+      if (std::fabs(c) <= kKitModelMaxCoordinate) continue;
+      char reason[160];
+      if (!std::isfinite(c)) {
+        std::snprintf(reason, sizeof reason, "a vertex's position is not a finite number");
+      } else {
+        std::snprintf(reason, sizeof reason, "a vertex lies %g out on an axis, past the %g a coordinate may reach",
+                      std::fabs(double(c)), double(kKitModelMaxCoordinate));
+      }
+      *error = reason;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   KitStreamModelReader reader;
   ModelFileSet files(&reader, kKitModelMaxInputBytes);
   ModelMesh mesh;
   std::string error;
-  if (!ImportModel(path, &files, &mesh, &error)) {
+  if (!ImportModel(path, &files, &mesh, &error) || !CoordinatesInRange(mesh, &error)) {
     std::fprintf(stderr, "model %s: %s\n", KitDataFileLabel(path.c_str()).c_str(), error.c_str());
     return nullptr;
   }
   for (const std::string& note : mesh.notes) std::fprintf(stderr, "model %s: %s\n", path.c_str(), note.c_str());
   ModelTextures textures = LoadModelTextures(path, mesh, &files);
-  return std::unique_ptr<KitModel>(new KitModel(std::move(mesh), std::move(textures)));
+  return std::unique_ptr<KitModel>(
+      new KitModel(std::move(mesh), std::move(textures), KitDataFileLabel(path.c_str())));
 }
 
 namespace {
@@ -66,11 +93,24 @@ std::vector<uint32_t> ShareVertices(ModelMesh* mesh) {
 }
 }  // namespace
 
-KitModel::KitModel(ModelMesh&& mesh, ModelTextures&& textures)
-    : mesh_(std::move(mesh)), textures_(std::move(textures)), vertexMaterial_(ShareVertices(&mesh_)) {
+KitModel::KitModel(ModelMesh&& mesh, ModelTextures&& textures, std::string label)
+    : mesh_(std::move(mesh)),
+      textures_(std::move(textures)),
+      vertexMaterial_(ShareVertices(&mesh_)),
+      label_(std::move(label)) {
   materialVertexAlpha_.assign(mesh_.materials.size(), false);
   for (size_t i = 0; i < mesh_.vertices.size(); ++i)
     if (mesh_.vertices[i].a < 1.0f) materialVertexAlpha_[vertexMaterial_[i]] = true;
+  // From the decoded pixels, which a picture holds until it is first drawn.
+  std::unordered_map<KitPicture*, ModelPictureMean> means;
+  materialMean_.resize(mesh_.materials.size());
+  for (size_t i = 0; i < mesh_.materials.size() && i < textures_.ofMaterial.size(); ++i) {
+    KitPicture* picture = textures_.ofMaterial[i];
+    if (picture == nullptr) continue;
+    const auto [found, added] = means.try_emplace(picture);
+    if (added) found->second = MeanOfPicture(picture->SoftPixels(true, false));
+    materialMean_[i] = found->second;
+  }
 }
 
 KitModel* KitFindModel(KitHandle handle) { return KitFindHandleAs<KitModel>(handle); }

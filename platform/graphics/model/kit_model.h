@@ -12,6 +12,7 @@
 
 #include "platform/graphics/model/depth_order.h"
 #include "platform/graphics/model/model_mesh.h"
+#include "platform/graphics/model/model_picture_mean.h"
 #include "platform/graphics/model/model_projection.h"
 #include "platform/graphics/model/import/model_textures.h"
 #include "platform/kit_handles.h"
@@ -24,9 +25,9 @@ constexpr float kModelDirectionalLight = 0.7f;
 
 // A draw cuts at most this many pieces from triangles whose texture
 // coordinates cross from one tile of the picture into another; a triangle
-// past what is left draws as one piece, its coordinates held to its first
-// tile. A ground quad repeating its picture a hundred times each way is
-// 20,000 pieces.
+// past what is left draws in its picture's mean colour (times its colours
+// and light, as the picture would be), and the model says so once. A ground
+// quad repeating its picture a hundred times each way is 20,000 pieces.
 constexpr size_t kModelMaxTilePiecesPerDraw = size_t(1) << 16;
 
 class KitModel final : public KitResource {
@@ -44,10 +45,13 @@ class KitModel final : public KitResource {
   // and projected into runs of screen vertices, not yet handed to SDL.
   // False when nothing is to be drawn.
   bool Prepare(const ModelCameraState& camera);
+  // The screen corners the last Prepare made, three a triangle, as SDL is
+  // handed them.
+  const std::vector<SDL_Vertex>& preparedCorners() const { return batch_; }
   size_t triangleCount() const { return mesh_.triangles.size(); }
 
  private:
-  KitModel(ModelMesh&& mesh, ModelTextures&& textures);
+  KitModel(ModelMesh&& mesh, ModelTextures&& textures, std::string label);
   // How a material draws (its texture may be made anew between draws).
   struct MaterialDraw {
     SDL_Texture* texture;
@@ -63,8 +67,9 @@ class KitModel final : public KitResource {
   void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
   void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw);
-  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw);
+  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool wholePixels);
   void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
+  void EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t material, bool pastPieceBound);
   void EndRun(size_t end);
   void Submit();
 
@@ -100,6 +105,15 @@ class KitModel final : public KitResource {
   std::vector<MaterialDraw> materialDraws_;  // worked out again each draw
   // Per material: whether a vertex of it is less than opaque (fixed).
   std::vector<bool> materialVertexAlpha_;
+  // Per material: its picture's mean colour (see model_picture_mean.h), or
+  // white without one (fixed).
+  std::vector<ModelPictureMean> materialMean_;
+  // The model's file as its messages name it, and whether a draw has said
+  // yet that it drew triangles in their pictures' mean colour, past the
+  // piece bound or past the whole tiles.
+  std::string label_;
+  bool saidPastPieceBound_ = false;
+  bool saidPastWholeTiles_ = false;
   size_t tilePieces_ = 0;  // this draw's, against kModelMaxTilePiecesPerDraw
   std::vector<SDL_Vertex> batch_;
   std::vector<Run> runs_;

@@ -6,6 +6,7 @@
 // the model, so a draw after the first allocates nothing.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/graphics/graphics_state.h"
 #include "platform/graphics/model/kit_model.h"
@@ -22,9 +23,19 @@ float TextureCoordinate(float value) { return std::isfinite(value) ? std::clamp(
 float FileCoordinate(float value) { return std::isfinite(value) ? value : 0.0f; }
 bool InFirstTile(const ModelVertex& m) { return m.u >= 0.0f && m.u <= 1.0f && m.v >= 0.0f && m.v <= 1.0f; }
 
-SDL_Vertex ScreenVertex(const ClipVertex& corner) {
+// A corner on the screen. SDL's software renderer takes a triangle's corners
+// to whole pixels (dropping the fraction), but draws two triangles that make
+// a screen-aligned rectangle as a rectangle copy whose left edge and width
+// it takes to whole pixels each on its own: the copy's right edge can then
+// fall a pixel short of where the next piece begins, a crack between the
+// tiles of a repeated picture. With `wholePixels` the corner is taken to its
+// pixel here, as the triangle rasteriser would: triangles draw the same, and
+// a rectangle's edges are whole numbers either way, so neighbouring pieces
+// meet exactly.
+SDL_Vertex ScreenVertex(const ClipVertex& corner, bool wholePixels) {
   SDL_Vertex v;
   ProjectModelPoint(corner.x, corner.y, corner.z, &v.position.x, &v.position.y);
+  if (wholePixels) v.position = SDL_FPoint{std::trunc(v.position.x), std::trunc(v.position.y)};
   v.color = SDL_Color{Uint8(corner.r), Uint8(corner.g), Uint8(corner.b), Uint8(corner.a)};
   v.tex_coord = SDL_FPoint{corner.u, corner.v};
   return v;
@@ -152,14 +163,17 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   }
 }
 
-void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw) {
-  const SDL_Vertex first = ScreenVertex(polygon[0]);
-  SDL_Vertex previous = ScreenVertex(polygon[1]);
-  for (int k = 2; k < count; ++k) {
-    const SDL_Vertex next = ScreenVertex(polygon[k]);
-    Push(first, previous, next, draw);
-    previous = next;
+void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool wholePixels) {
+  // SDL's software renderer reads memory far outside the screen for a
+  // corner that is not finite: a polygon with one is not drawn.
+  SDL_Vertex corners[kMaxTiledCorners];
+  for (int k = 0; k < count; ++k) {
+    corners[k] = ScreenVertex(polygon[k], wholePixels);
+    if (!std::isfinite(corners[k].position.x) || !std::isfinite(corners[k].position.y) ||
+        !std::isfinite(corners[k].tex_coord.x) || !std::isfinite(corners[k].tex_coord.y))
+      return;
   }
+  for (int k = 2; k < count; ++k) Push(corners[0], corners[k - 1], corners[k], draw);
 }
 
 void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t materialIndex) {
@@ -179,16 +193,23 @@ void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t material
       mapped[k].u = CoordinateInTile(piece[k].u, tileU, material.wrapU);
       mapped[k].v = CoordinateInTile(piece[k].v, tileV, material.wrapV);
     }
-    EmitFan(mapped, corners, draw);
+    EmitFan(mapped, corners, draw, true);
   };
   // Past 2^23 a float no longer holds every tile's edge (nor much of the
   // picture between them).
   constexpr float kWholeTiles = 8388608.0f;
   const float pieces = spanU.count() * spanV.count();
-  if (pieces == 1.0f || !(pieces <= float(kModelMaxTilePiecesPerDraw - tilePieces_)) ||
-      !(std::max(std::fabs(spanU.first), std::fabs(spanU.last)) < kWholeTiles) ||
-      !(std::max(std::fabs(spanV.first), std::fabs(spanV.last)) < kWholeTiles)) {
+  if (pieces == 1.0f) {
     emitInTile(polygon, count, spanU.first, spanV.first);
+    return;
+  }
+  if (!(std::max(std::fabs(spanU.first), std::fabs(spanU.last)) < kWholeTiles) ||
+      !(std::max(std::fabs(spanV.first), std::fabs(spanV.last)) < kWholeTiles)) {
+    EmitInMeanColour(polygon, count, materialIndex, false);
+    return;
+  }
+  if (!(pieces <= float(kModelMaxTilePiecesPerDraw - tilePieces_))) {
+    EmitInMeanColour(polygon, count, materialIndex, true);
     return;
   }
   tilePieces_ += size_t(pieces);
@@ -203,6 +224,40 @@ void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t material
       if (corners >= 3) emitInTile(piece, corners, tileU, tileV);
     }
   }
+}
+
+void KitModel::EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t materialIndex, bool pastPieceBound) {
+  bool& said = pastPieceBound ? saidPastPieceBound_ : saidPastWholeTiles_;
+  if (!said) {
+    said = true;
+    if (pastPieceBound) {
+      std::fprintf(stderr,
+                   "model %s: a draw would cut its repeated pictures into more than %zu pieces; the triangles past "
+                   "them are drawn in their picture's mean colour\n",
+                   label_.c_str(), kModelMaxTilePiecesPerDraw);
+    } else {
+      std::fprintf(stderr,
+                   "model %s: texture coordinates lie past the tiles a float tells apart; such triangles are drawn "
+                   "in their picture's mean colour\n",
+                   label_.c_str());
+    }
+  }
+  // SDL modulates a texel by the corner's colour byte, so the mean takes the
+  // texel's place in the same product.
+  MaterialDraw draw = materialDraws_[materialIndex];
+  const ModelPictureMean& mean = materialMean_[materialIndex];
+  const bool opaque = mesh_.materials[materialIndex].alphaMode == ModelAlphaMode::Opaque;
+  const float by[4] = {opaque ? mean.plainRed : mean.red, opaque ? mean.plainGreen : mean.green,
+                       opaque ? mean.plainBlue : mean.blue, opaque ? 1.0f : mean.alpha};
+  ClipVertex plain[kMaxClippedCorners];
+  for (int k = 0; k < count; ++k) {
+    plain[k] = polygon[k];
+    float* channel[4] = {&plain[k].r, &plain[k].g, &plain[k].b, &plain[k].a};
+    for (int c = 0; c < 4; ++c) *channel[c] = (*channel[c] - 0.5f) * by[c] + 0.5f;
+    plain[k].u = plain[k].v = 0.0f;
+  }
+  draw.texture = nullptr;
+  EmitFan(plain, count, draw, true);
 }
 
 void KitModel::EmitTriangles(const ModelCameraState& camera) {
@@ -251,7 +306,7 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
     }
     if (count < 3) continue;
     if (oneTile) {
-      EmitFan(polygon, count, draw);
+      EmitFan(polygon, count, draw, false);
     } else {
       EmitTiled(polygon, count, t.material);
     }

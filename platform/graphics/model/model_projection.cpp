@@ -1,5 +1,6 @@
 #include "platform/graphics/model/model_projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Half the vertical field of view is 22.5 degrees: the screen's half height
@@ -28,31 +29,62 @@ bool Normalise(float (&v)[3]) {
 }
 
 // Signed distance of a view-space point from clip plane `plane` (inside
-// when >= 0).
-float PlaneDistance(int plane, const ClipVertex& p, float nearZ, float farZ) {
+// when >= 0): in floats as the drawing has always worked it out, or in
+// doubles, which hold it for any corner of floats.
+template <class Number>
+Number PlaneDistance(int plane, const ClipVertex& p, float nearZ, float farZ) {
+  const Number x = p.x, y = p.y, z = p.z;
   switch (plane) {
     case 0:
-      return p.z - nearZ;
+      return z - Number(nearZ);
     case 1:
-      return farZ - p.z;
+      return Number(farZ) - z;
     case 2:
-      return kBandX * p.z + p.x;
+      return Number(kBandX) * z + x;
     case 3:
-      return kBandX * p.z - p.x;
+      return Number(kBandX) * z - x;
     case 4:
-      return kBandY * p.z + p.y;
+      return Number(kBandY) * z + y;
     default:
-      return kBandY * p.z - p.y;
+      return Number(kBandY) * z - y;
   }
 }
 
+// Where a corner of the polygon lies from the plane: the float distance,
+// and where that leaves the float range (a corner near its end) the double
+// one, so that every decision about a corner is taken from one number.
+struct CornerDistance {
+  float narrow;
+  double wide;
+  bool inside() const { return wide >= 0.0; }
+};
+
+CornerDistance DistanceOf(int plane, const ClipVertex& p, float nearZ, float farZ) {
+  const float narrow = PlaneDistance<float>(plane, p, nearZ, farZ);
+  return CornerDistance{narrow, std::isfinite(narrow) ? double(narrow) : PlaneDistance<double>(plane, p, nearZ, farZ)};
+}
+
+// How far along the edge from a to b it crosses the plane, 0..1.
+float CrossingAt(const CornerDistance& a, const CornerDistance& b) {
+  const float span = a.narrow - b.narrow;
+  if (std::isfinite(a.narrow) && std::isfinite(b.narrow) && std::isfinite(span)) return a.narrow / span;
+  return float(std::clamp(a.wide / (a.wide - b.wide), 0.0, 1.0));
+}
+
 ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float t) {
-  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  const auto mix = [t](float x, float y) { return MixAlongEdge(x, y, t); };
   return ClipVertex{mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.u, b.u), mix(a.v, b.v),
                     mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 
 }  // namespace
+
+float MixAlongEdge(float from, float to, float t) {
+  const float mixed = from + (to - from) * t;
+  if (std::isfinite(mixed) || !std::isfinite(from) || !std::isfinite(to)) return mixed;
+  const double wide = double(from) + (double(to) - double(from)) * double(t);
+  return float(std::clamp(wide, double(std::min(from, to)), double(std::max(from, to))));
+}
 
 bool MakeModelView(const ModelCameraState& camera, ModelView* out) {
   float forward[3] = {camera.target[0] - camera.eye[0], camera.target[1] - camera.eye[1],
@@ -88,12 +120,12 @@ int ClipModelTriangle(const ClipVertex (&in)[3], float nearZ, float farZ, ClipVe
     for (int i = 0; i < count; ++i) {
       const ClipVertex& a = from[i];
       const ClipVertex& b = from[(i + 1) % count];
-      const float da = PlaneDistance(plane, a, nearZ, farZ);
-      const float db = PlaneDistance(plane, b, nearZ, farZ);
+      const CornerDistance da = DistanceOf(plane, a, nearZ, farZ);
+      const CornerDistance db = DistanceOf(plane, b, nearZ, farZ);
       // A convex polygon gains at most one corner a plane; the bound only
       // matters for rounding at a corner that lies on the plane.
-      if (da >= 0.0f && kept < kMaxClippedCorners) to[kept++] = a;
-      if ((da >= 0.0f) != (db >= 0.0f) && kept < kMaxClippedCorners) to[kept++] = Between(a, b, da / (da - db));
+      if (da.inside() && kept < kMaxClippedCorners) to[kept++] = a;
+      if (da.inside() != db.inside() && kept < kMaxClippedCorners) to[kept++] = Between(a, b, CrossingAt(da, db));
     }
     count = kept < 3 ? 0 : kept;
     ClipVertex* swap = from;

@@ -32,12 +32,19 @@ struct ClipVertex {
   float r, g, b, a;  // 0..255
 };
 
+// from + (to - from) * t for t in 0..1, as clipping and cutting make a
+// corner on an edge: in floats, and where the difference of two ends near
+// the float range's ends would overflow, in doubles, so that the corner of
+// two finite ends is finite and lies between them.
+float MixAlongEdge(float from, float to, float t);
+
 // Each clip plane can add one corner to a triangle's polygon.
 constexpr int kMaxClippedCorners = 3 + 6;
 
 // The part of the triangle between the near and far planes and inside the
 // guard band, as a convex polygon in `out`; returns its corner count (0, or
-// 3 and more).
+// 3 and more). Finite corners give finite corners, wherever they lie in the
+// float range.
 int ClipModelTriangle(const ClipVertex (&in)[3], float nearZ, float farZ, ClipVertex (&out)[kMaxClippedCorners]);
 
 namespace model_screen {

@@ -18,7 +18,7 @@ ClipVertex Crossing(const ClipVertex& a, const ClipVertex& b, int axis, float at
   const ClipVertex& p = ComesFirst(a, b) ? a : b;
   const ClipVertex& q = &p == &a ? b : a;
   const float t = (at - Coordinate(p, axis)) / (Coordinate(q, axis) - Coordinate(p, axis));
-  const auto mix = [t](float from, float to) { return from + (to - from) * t; };
+  const auto mix = [t](float from, float to) { return MixAlongEdge(from, to, t); };
   ClipVertex c{mix(p.x, q.x), mix(p.y, q.y), mix(p.z, q.z), mix(p.u, q.u), mix(p.v, q.v),
                mix(p.r, q.r), mix(p.g, q.g), mix(p.b, q.b), mix(p.a, q.a)};
   (axis == 0 ? c.u : c.v) = at;
