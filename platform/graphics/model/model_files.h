@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 enum class ModelReadResult { Ok, Missing, TooLarge, Failed };
@@ -24,6 +25,10 @@ class KitStreamModelReader final : public ModelFileReader {
  public:
   bool Exists(const std::string& path) override;
   ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) override;
+
+ private:
+  bool Refused(const std::string& path);
+  std::set<std::string> said_;  // the refused paths said so far
 };
 
 // The files of one model as it loads: each read whole once and kept until
