@@ -3,10 +3,13 @@
 // with one line naming it, even when the file is there. Paths that stay
 // inside, in any letter case and with either separator, read as ever, and
 // the kit's own callers (plain files, game files) are not bound by it.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "files_fixture.h"
 
@@ -95,6 +98,57 @@ TEST_F(KitDataPathRule, PathsLeavingTheFolderAreRefusedWithOneLineThoughTheFileI
   // A drive or a network share is outside too, wherever it would lead.
   for (const char* path : {"C:\\game\\data\\x.png", "c:data/x.png", "\\\\server\\share\\data\\x.png"})
     EXPECT_NE(KitDataPathRefusal(path), nullptr) << path;
+}
+
+// A link is followed to where it leads: inside the game folder it reads,
+// out of it (to a folder, to a file, up past the folder, or into a folder
+// beside it whose name merely begins with the folder's) it is refused as a
+// path climbing out is, in any letter case and with either separator.
+TEST_F(KitDataPathRule, LinksAreFollowedAndRefusedWhereTheyLeadOut) {
+  const std::string beside = folder_ + "-beside";
+  ASSERT_EQ(mkdir(beside.c_str(), 0755), 0);
+  std::ofstream(beside + "/secret.txt", std::ios::binary) << "beside";
+  namespace fs = std::filesystem;
+  fs::create_directory_symlink(outside_, "lnk");
+  fs::create_directory_symlink(beside, "data/next");
+  fs::create_symlink(outside_ + "/secret.txt", "data/gsx/bullet_02.png");
+  fs::create_directory_symlink("gsx", "data/alias");
+  fs::create_directory_symlink("..", "data/up");
+  fs::create_directory_symlink("../..", "data/up2");
+  fs::create_symlink("bullet_01.png", "data/gsx/bullet_03.png");
+  const struct {
+    std::string path;
+    const char* bytes;  // nullptr: refused
+  } cases[] = {
+      {"data/alias/bullet_01.png", "picture"},
+      {"DATA\\ALIAS\\BULLET_01.PNG", "picture"},
+      {"data/up/data/gsx/bullet_01.png", "picture"},
+      {"data/gsx/bullet_03.png", "picture"},
+      {"lnk/secret.txt", nullptr},
+      {"LNK\\SECRET.TXT", nullptr},
+      {"./data/gsx/bullet_02.png", nullptr},
+      {"data/up2/" + outsideName_ + "/secret.txt", nullptr},
+      {"data/next/secret.txt", nullptr},
+  };
+  for (const auto& c : cases) {
+    KitConfineDataPaths(false);
+    // Unconfined, every one of them reads.
+    EXPECT_TRUE(ReadData(c.path).read) << c.path;
+    KitConfineDataPaths(true);
+    const Outcome outcome = ReadData(c.path);
+    if (c.bytes != nullptr) {
+      EXPECT_TRUE(outcome.read) << c.path;
+      EXPECT_EQ(outcome.bytes, c.bytes) << c.path;
+      EXPECT_EQ(outcome.said, "") << c.path;
+      continue;
+    }
+    EXPECT_FALSE(outcome.read) << c.path;
+    const std::string line =
+        "data file " + c.path + ": refused: the path leads out of the game folder through a link\n";
+    EXPECT_EQ(outcome.said, line + line) << c.path;
+  }
+  std::error_code ignored;
+  fs::remove_all(beside, ignored);
 }
 
 TEST_F(KitDataPathRule, TheKitsOwnFilesAreNotBound) {

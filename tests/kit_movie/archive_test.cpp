@@ -1,13 +1,9 @@
 // A movie inside a data archive plays exactly as the same movie from a
 // plain file: the decoder reads it through the kit's stream table.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
 #include <filesystem>
 
-#include "archive/routing_cache.h"
-#include "archive/stream_table.h"
 #include "tests/kit_movie/movie_fixture.h"
 #include "tools/archive_writer/archive_packer.h"
 
@@ -36,41 +32,7 @@ std::vector<std::pair<int, int>> PlayThrough(const char* path) {
   return seen;
 }
 
-class ArchivedMovie : public ::testing::TestWithParam<PackStorage> {
- protected:
-  void SetUp() override {
-    char cwd[PATH_MAX];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    previous_ = cwd;
-    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
-    ResetLayer();
-  }
-  void TearDown() override {
-    kit_.reset();
-    KitSetFileLayer(nullptr);
-    ResetLayer();
-    EXPECT_EQ(chdir(previous_.c_str()), 0);
-  }
-  static void ResetLayer() {
-    ReleaseIdleArchives();
-    ClearArchiveProbeCache();
-    SetArchiveRouting(1);
-    SetArchiveExtension(nullptr);
-    SetArchiveKeyString(nullptr);
-  }
-  void StartKit() {
-    KitSetFileLayer(GetArchiveFileLayer());
-    kit_ = std::make_unique<kit_harness::HeadlessKit>();
-    ASSERT_TRUE(kit_->ok());
-    SetArchiveRouting(1);
-    SetArchiveExtension("qrv");
-    SetArchiveKeyString(MISTCHASER_ARCHIVE_KEY);
-  }
-
-  kit_harness::TempDir dir_;
-  std::string previous_;
-  std::unique_ptr<kit_harness::HeadlessKit> kit_;
-};
+class ArchivedMovie : public movie_test::GameFolderTest, public ::testing::WithParamInterface<PackStorage> {};
 
 TEST_P(ArchivedMovie, PlaysTheSameAsFromAPlainFile) {
   const std::vector<uint8_t> bytes = movie_test::Encode(movie_test::TwoSecondsAt30());

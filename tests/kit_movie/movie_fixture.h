@@ -4,12 +4,18 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "archive/routing_cache.h"
+#include "archive/stream_table.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 #include "platform/kit_test_control.h"
@@ -83,6 +89,47 @@ class MovieTest : public ::testing::Test {
   static void Advance(uint64_t ms) { KitTestAdvanceClock(ms); }
 
   kit_harness::TempDir dir_;
+  std::unique_ptr<kit_harness::HeadlessKit> kit_;
+};
+
+// A kit run from a game folder (the current directory, "game" in the
+// temporary folder, which leaves room beside it for files outside the game
+// folder), with the data archives' file layer serving it once StartKit has
+// run.
+class GameFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[PATH_MAX];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    previous_ = cwd;
+    ASSERT_EQ(mkdir(dir_.File("game").c_str(), 0755), 0);
+    ASSERT_EQ(chdir(dir_.File("game").c_str()), 0);
+    ResetLayer();
+  }
+  void TearDown() override {
+    kit_.reset();
+    KitSetFileLayer(nullptr);
+    ResetLayer();
+    EXPECT_EQ(chdir(previous_.c_str()), 0);
+  }
+  static void ResetLayer() {
+    ReleaseIdleArchives();
+    ClearArchiveProbeCache();
+    SetArchiveRouting(1);
+    SetArchiveExtension(nullptr);
+    SetArchiveKeyString(nullptr);
+  }
+  void StartKit() {
+    KitSetFileLayer(GetArchiveFileLayer());
+    kit_ = std::make_unique<kit_harness::HeadlessKit>();
+    ASSERT_TRUE(kit_->ok());
+    SetArchiveRouting(1);
+    SetArchiveExtension("qrv");
+    SetArchiveKeyString(MISTCHASER_ARCHIVE_KEY);
+  }
+
+  kit_harness::TempDir dir_;
+  std::string previous_;
   std::unique_ptr<kit_harness::HeadlessKit> kit_;
 };
 

@@ -9,7 +9,9 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avstring.h>
 #include <libavutil/avutil.h>
+#include <libavutil/dict.h>
 #include <libavutil/log.h>
 #include <libavutil/mem.h>
 #include <libswscale/swscale.h>
@@ -21,6 +23,9 @@ namespace {
 
 constexpr int kIoBufferBytes = 64 * 1024;
 constexpr int kMaxSide = 8192;
+// The demuxers the game's movies need: AVI, and QuickTime MOV (whose
+// demuxer also reads MP4).
+constexpr const char kPlayedContainers[] = "avi,mov";
 
 // The AVIOContext callbacks over the kit's reads.
 int ReadSource(void* opaque, uint8_t* buffer, int size) {
@@ -44,6 +49,13 @@ int64_t SeekSource(void* opaque, int64_t offset, int whence) {
   return source->seek(source->opaque, offset, origin);
 }
 
+// The format context's open of any file beside the movie: always refused.
+int RefuseNestedOpen(AVFormatContext* /*context*/, AVIOContext** io, const char* /*url*/, int /*flags*/,
+                     AVDictionary** /*options*/) {
+  *io = nullptr;
+  return AVERROR(EPERM);
+}
+
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
@@ -63,7 +75,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     av_packet_free(&packet_);
     avcodec_free_context(&codec_);
     avformat_close_input(&format_);
-    if (io_ != nullptr) {
+    if (ioOpenedByName_) {
+      avio_closep(&io_);
+    } else if (io_ != nullptr) {
       av_freep(&io_->buffer);
       avio_context_free(&io_);
     }
@@ -79,6 +93,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool ToArgb(int slot, uint32_t* argb) override;
 
  private:
+  bool OpenBytes(std::string* error);
   bool OpenContainer(std::string* error);
   bool OpenDecoder(std::string* error);
   bool AllocateFrames(std::string* error);
@@ -86,6 +101,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   MovieSource source_;
   AVFormatContext* format_ = nullptr;
   AVIOContext* io_ = nullptr;
+  bool ioOpenedByName_ = false;  // io_ came from avio_open2, not over the source's reads
   AVCodecContext* codec_ = nullptr;
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
@@ -99,40 +115,80 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool draining_ = false;
 };
 
-bool FfmpegMovieDecoder::OpenContainer(std::string* error) {
+// The movie's bytes: the plain file by its real name, through the file
+// protocol alone, or the kit's reads of an archived file.
+bool FfmpegMovieDecoder::OpenBytes(std::string* error) {
   if (source_.path != nullptr) {
-    const int result = avformat_open_input(&format_, source_.path, nullptr, nullptr);
-    if (result != 0) {
-      *error = "not a movie (" + AvError(result) + ")";
-      return false;
-    }
-  } else {
-    auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
-    if (buffer == nullptr) {
+    AVDictionary* options = nullptr;
+    if (av_dict_set(&options, "protocol_whitelist", "file", 0) < 0) {
       *error = "out of memory";
       return false;
     }
-    io_ = avio_alloc_context(buffer, kIoBufferBytes, 0, &source_, ReadSource, nullptr, SeekSource);
-    if (io_ == nullptr) {
-      av_free(buffer);
-      *error = "out of memory";
+    const std::string url = std::string("file:") + source_.path;
+    const int result = avio_open2(&io_, url.c_str(), AVIO_FLAG_READ, nullptr, &options);
+    av_dict_free(&options);
+    if (result < 0) {
+      io_ = nullptr;
+      *error = "cannot open the file (" + AvError(result) + ")";
       return false;
     }
-    format_ = avformat_alloc_context();
-    if (format_ == nullptr) {
-      *error = "out of memory";
-      return false;
-    }
-    format_->pb = io_;
-    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
-    // On failure avformat_open_input frees the context (not our io_).
-    const int result = avformat_open_input(&format_, source_.name != nullptr ? source_.name : "", nullptr, nullptr);
-    if (result != 0) {
-      *error = "not a movie (" + AvError(result) + ")";
-      return false;
-    }
+    ioOpenedByName_ = true;
+    return true;
   }
-  const int result = avformat_find_stream_info(format_, nullptr);
+  auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+  if (buffer == nullptr) {
+    *error = "out of memory";
+    return false;
+  }
+  io_ = avio_alloc_context(buffer, kIoBufferBytes, 0, &source_, ReadSource, nullptr, SeekSource);
+  if (io_ == nullptr) {
+    av_free(buffer);
+    *error = "out of memory";
+    return false;
+  }
+  return true;
+}
+
+bool FfmpegMovieDecoder::OpenContainer(std::string* error) {
+  format_ = avformat_alloc_context();
+  if (format_ == nullptr) {
+    *error = "out of memory";
+    return false;
+  }
+  // Nothing but the movie's own bytes is read: a container that names
+  // other files (a playlist, a concatenation list, a reference movie) would
+  // have the library open them wherever they are, past the rule that keeps
+  // data files inside the game folder. Every nested open is refused, no
+  // protocol is allowed for one, and only the containers the game's movies
+  // come in are demuxed.
+  format_->io_open = RefuseNestedOpen;
+  format_->protocol_whitelist = av_strdup("");
+  format_->format_whitelist = av_strdup(kPlayedContainers);
+  if (format_->protocol_whitelist == nullptr || format_->format_whitelist == nullptr) {
+    *error = "out of memory";
+    return false;
+  }
+  if (!OpenBytes(error)) return false;
+  format_->pb = io_;
+  format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+  const char* name = source_.path != nullptr ? source_.path : source_.name != nullptr ? source_.name : "";
+  const AVInputFormat* container = nullptr;
+  int result = av_probe_input_buffer2(io_, &container, name, nullptr, 0, 0);
+  if (result < 0 || container == nullptr) {
+    *error = "not a movie (" + AvError(result) + ")";
+    return false;
+  }
+  if (av_match_list(container->name, kPlayedContainers, ',') <= 0) {
+    *error = std::string("not a movie container the game plays (") + container->name + ")";
+    return false;
+  }
+  // On failure avformat_open_input frees the context (not our io_).
+  result = avformat_open_input(&format_, name, container, nullptr);
+  if (result != 0) {
+    *error = "not a movie (" + AvError(result) + ")";
+    return false;
+  }
+  result = avformat_find_stream_info(format_, nullptr);
   if (result < 0) {
     *error = "unreadable movie (" + AvError(result) + ")";
     return false;

@@ -4,11 +4,23 @@
 #include <vector>
 
 #include "platform/files/stream_file.h"
+#include "platform/kit_files.h"
 
-bool KitStreamModelReader::Exists(const std::string& path) { return KitStreamFile(path.c_str()).IsOpen(); }
+// The importer and the model's checks look for a related file more than
+// once: a path the data-path rule refuses is said the first time only.
+bool KitStreamModelReader::Refused(const std::string& path) {
+  if (KitDataPathRefusal(path.c_str()) == nullptr) return false;
+  if (said_.insert(path).second) KitCheckDataPath(path.c_str());
+  return true;
+}
+
+bool KitStreamModelReader::Exists(const std::string& path) {
+  return !Refused(path) && KitStreamFile(path.c_str()).IsOpen();
+}
 
 ModelReadResult KitStreamModelReader::Read(const std::string& path, size_t limit, std::string* bytes) {
   bytes->clear();
+  if (Refused(path)) return ModelReadResult::Missing;
   KitStreamFile file(path.c_str());
   if (!file.IsOpen()) return ModelReadResult::Missing;
   const int64_t size = file.Size();
@@ -23,6 +35,7 @@ ModelReadResult KitStreamModelReader::Read(const std::string& path, size_t limit
 }
 
 std::optional<uint64_t> KitStreamModelReader::Size(const std::string& path) {
+  if (Refused(path)) return std::nullopt;
   KitStreamFile file(path.c_str());
   const int64_t size = file.IsOpen() ? file.Size() : -1;
   return size >= 0 ? std::optional<uint64_t>(uint64_t(size)) : std::nullopt;

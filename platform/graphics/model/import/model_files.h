@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 enum class ModelReadResult { Ok, Missing, TooLarge, Failed };
@@ -30,6 +31,10 @@ class KitStreamModelReader final : public ModelFileReader {
   bool Exists(const std::string& path) override;
   ModelReadResult Read(const std::string& path, size_t limit, std::string* bytes) override;
   std::optional<uint64_t> Size(const std::string& path) override;
+
+ private:
+  bool Refused(const std::string& path);
+  std::set<std::string> said_;  // the refused paths said so far
 };
 
 // The files of one model as it loads: each read whole once and kept until
