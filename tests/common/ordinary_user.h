@@ -7,11 +7,13 @@
 #pragma once
 #include <grp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -80,6 +82,8 @@ inline std::string Run(const std::string& folder, const std::function<std::strin
   if (child < 0) return std::string("fork: ") + std::strerror(errno);
   if (child == 0) {
     close(channel[0]);
+    // A check that hangs (the fault it looks for) ends with the test.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::string said;
     if (geteuid() == 0) {
       const uid_t id = UnusedId();

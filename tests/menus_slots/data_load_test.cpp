@@ -84,6 +84,18 @@ class DataLoadTest : public MenuSceneTest {
   }
 
   // Texts drawn in one frame at (x, y).
+  // Opened, the slot on the row deleted through its menu and the yes.
+  SceneDataLoad& OpenAndDelete(int row) {
+    SceneDataLoad& s = OpenReady();
+    for (int r = 0; r < row; ++r) Press(kPadDown);
+    Press(kDecide);
+    Press(kPadDown);
+    Press(kDecide);  // delete
+    EXPECT_EQ(s.state, SceneDataLoad::kDeleteConfirm);
+    Press(kPadUp);
+    Press(kDecide);  // yes
+    return s;
+  }
   std::vector<std::string> TextsAt(int x, int y) {
     std::vector<std::string> out;
     for (const KitTraceEvent& e : Texts()) {
@@ -294,14 +306,7 @@ TEST_F(DataLoadTest, ATornSlotIsShownDamagedAndRefusedAfterEitherSlot) {
     EXPECT_EQ(ReadFile("save/save3.dat"), torn);
   }
   // It can be deleted like any used slot, and is then empty.
-  SceneDataLoad& s = OpenReady();
-  Press(kPadUp);
-  Press(kDecide);
-  Press(kPadDown);
-  Press(kDecide);  // delete
-  ASSERT_EQ(s.state, SceneDataLoad::kDeleteConfirm);
-  Press(kPadUp);
-  Press(kDecide);  // yes
+  SceneDataLoad& s = OpenAndDelete(2);
   EXPECT_EQ(s.state, SceneDataLoad::kMain);
   EXPECT_FALSE(s.slots[2].used);
   EXPECT_FALSE(s.slots[2].damaged);
@@ -361,15 +366,7 @@ TEST_F(DataLoadTest, ASlotThatWillNotReadIsShownDamagedAndKept) {
       EXPECT_EQ(ReadFile("save/save2.dat"), used);
     }
     // The player may delete it: then it is an empty slot.
-    SceneDataLoad& s = OpenReady();
-    Press(kPadDown);
-    Press(kDecide);
-    Press(kPadDown);
-    Press(kDecide);  // delete
-    ASSERT_EQ(s.state, SceneDataLoad::kDeleteConfirm);
-    Press(kPadUp);
-    Press(kDecide);  // yes
-    EXPECT_FALSE(s.slots[1].used);
+    EXPECT_FALSE(OpenAndDelete(1).slots[1].used);
     EXPECT_EQ(ReadFile("save/save2.dat").size(), 2048u);
   }
 }
