@@ -1,10 +1,9 @@
 #include "core/best_times.h"
 
-#include <cstdio>
+#include <cstring>
 
 #include "core/game_state.h"
-#include "core/save_notice.h"
-#include "platform/kit_files.h"
+#include "core/player_files.h"
 #include "platform/kit_system.h"
 
 const uint8_t kBestTimesCheckFactors[27] = {
@@ -41,24 +40,30 @@ bool WriteBestTimes() {
   // The file is replaced atomically, so an interrupted write never leaves a
   // short or empty record file; a failed write keeps the old file, and the
   // player is told.
-  const bool written = KitWriteGameFileAtomic(kBestTimesPath, image, kBestTimesFileSize) == 0;
-  if (!written) NoteSaveFailure(game);
+  const bool written = WritePlayerFile(game, PlayerFile::BestTimes, kBestTimesPath, image, kBestTimesFileSize);
   KitWaitMs(kWriteWaitMs);
   return written;
 }
 
 void ReadBestTimes() {
   GameState& game = Game();
-  std::FILE* file = KitOpenGameFile(kBestTimesPath, "rb");
-  if (file == nullptr) {
-    ResetBestTimes();
-    WriteBestTimes();
-    return;
+  uint8_t bytes[kBestTimesFileSize];
+  size_t count = 0;
+  switch (ReadPlayerFile(game, PlayerFile::BestTimes, kBestTimesPath, bytes, sizeof bytes, &count)) {
+    case KitGameFileRead::Missing:
+      ResetBestTimes();
+      WriteBestTimes();
+      return;
+    case KitGameFileRead::Unreadable:
+      // The run starts from the reset times and never writes the file.
+      ResetBestTimes();
+      return;
+    case KitGameFileRead::Read:
+      break;
   }
   uint8_t* image = game.bestTimesImage;
   // A short file leaves the rest of the image as it was.
-  std::fread(image, 1, kBestTimesFileSize, file);
-  std::fclose(file);
+  std::memcpy(image, bytes, count);
 
   bool valid = true;
   for (int k = 0; k < 27; ++k) {

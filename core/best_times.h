@@ -23,5 +23,7 @@ void ResetBestTimes();
 // kept and the could-not-save notice started.
 bool WriteBestTimes();
 // Loads the file into GameState::bestTimes; a missing file, or one whose
-// values do not match their check bytes, is reset and written anew.
+// values do not match their check bytes, is reset and written anew. One
+// that exists but cannot be read is reset in memory only and never written
+// this run.
 void ReadBestTimes();

@@ -198,6 +198,9 @@ struct GameState : ProgressBlock {
   uint8_t queuedAchievement = kNoAchievement;
   int16_t queuedAchievementDelay = 0;
   int16_t saveNoticeFrames = 0;   // frames the could-not-save line still shows
+  // Bits of the player's files that could not be read this run: kept as
+  // they are until the game ends (core/player_files.h).
+  uint8_t unreadPlayerFiles = 0;
 
   // Stage data (filled by the stage loader).
   int16_t stageGrid[kStageColumns][kStageRows] = {};  // StageGrid, [column][row]

@@ -17,9 +17,11 @@ constexpr int kFrameSrcX = 192;
 constexpr int kFrameSrcY = 462;
 constexpr int kFrameWidth = 320;
 constexpr int kFrameHeight = 52;
-constexpr float kFrameX = 240.0f;
+// Centred on the 1024-pixel screen.
+constexpr int kScreenWidth = 1024;
+constexpr float kFrameX = (kScreenWidth - kFrameWidth) / 2;
 constexpr float kFrameY = 10.0f;
-constexpr int kTextCentreX = 400;
+constexpr int kTextCentreX = kScreenWidth / 2;
 constexpr int kTextY = 28;
 
 }  // namespace

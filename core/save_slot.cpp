@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/progress.h"
-#include "core/save_notice.h"
+#include "core/player_files.h"
 #include "platform/kit_files.h"
 #include "platform/kit_system.h"
 
@@ -141,8 +141,7 @@ bool WriteSaveSlot(GameState& game, int slot) {
   // never leaves a short or empty slot. A write that fails leaves the old
   // file; the player is told and the game goes on.
   KitMakeGameDirectory("save");
-  const bool written = KitWriteGameFileAtomic(path, game.slotFileImage, kSaveSlotFileSize) == 0;
-  if (!written) NoteSaveFailure(game);
+  const bool written = WritePlayerFile(game, PlayerFile::Slot, path, game.slotFileImage, kSaveSlotFileSize);
   KitWaitMs(kWriteWaitMs);
   return written;
 }
@@ -150,17 +149,17 @@ bool WriteSaveSlot(GameState& game, int slot) {
 SlotFileState ReadSlotFile(int slot, uint8_t (&image)[kSaveSlotFileSize]) {
   char path[32];
   FormatSlotPath(path, slot);
-  std::FILE* file = KitOpenGameFile(path, "rb");
-  if (file == nullptr) return SlotFileState::Missing;
   // One byte more than a slot holds, to tell a longer file from a whole one.
   uint8_t bytes[kSaveSlotFileSize + 1] = {};
-  const size_t count = std::fread(bytes, 1, sizeof bytes, file);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
+  size_t count = 0;
+  const KitGameFileRead read = KitReadGameFile(path, bytes, sizeof bytes, &count);
+  if (read == KitGameFileRead::Missing) return SlotFileState::Missing;
   std::memcpy(image, bytes, kSaveSlotFileSize);
   // The game writes every slot whole, so a file of any other size is torn
-  // or foreign: no part of it is trusted to load.
-  if (failed || count != kSaveSlotFileSize) return SlotFileState::Damaged;
+  // or foreign: no part of it is trusted to load. One that exists but will
+  // not open or read (no permission, no plain file) is damaged too, so
+  // that nothing is written over it unless the player deletes it.
+  if (read == KitGameFileRead::Unreadable || count != kSaveSlotFileSize) return SlotFileState::Damaged;
   const uint8_t character = image[O::kCharacter];
   if (character == 0) return SlotFileState::Empty;
   return character <= kLastSlotCharacter ? SlotFileState::Used : SlotFileState::Damaged;

@@ -63,10 +63,10 @@ bool WriteSaveSlot(GameState& game, int slot);
 // What a slot file holds, by the one rule the slot screen and the load both
 // read it with.
 enum class SlotFileState {
-  Missing,  // it does not open
+  Missing,  // it does not exist
   Empty,    // 2048 bytes, character 0
   Used,     // 2048 bytes, a character the game has (1 to 3)
-  Damaged,  // any other size, a read error, or a character the game lacks
+  Damaged,  // any other size, no open or read, no plain file, or a character the game lacks
 };
 constexpr uint8_t kLastSlotCharacter = 3;
 

@@ -1,11 +1,10 @@
 #include "core/settings_file.h"
 
-#include <cstdio>
+#include <cstring>
 
 #include "core/game_state.h"
 #include "core/input_action.h"
-#include "core/save_notice.h"
-#include "platform/kit_files.h"
+#include "core/player_files.h"
 #include "platform/kit_system.h"
 
 void SetDefaultButtonTable(GameState& game) {
@@ -49,8 +48,7 @@ bool WriteSettings(GameState& game, int wait) {
   // A failure is told to the player wherever it happens (the screen that
   // saved, an achievement's unlock, the start-up), so no caller need check.
   const bool written =
-      KitWriteGameFileAtomic(kSettingsFileName, game.settingsImage, kSettingsImageSize) == 0;
-  if (!written) NoteSaveFailure(game);
+      WritePlayerFile(game, PlayerFile::Settings, kSettingsFileName, game.settingsImage, kSettingsImageSize);
   if (wait != 0) KitWaitMs(500);
   return written;
 }
@@ -71,20 +69,20 @@ void ReadSettings(GameState& game) {
   // The image starts as the current values (the defaults at start-up), so a
   // short file keeps them for the bytes it lacks.
   PackSettings(game);
-  FILE* file = KitOpenGameFile(kSettingsFileName, "rb");
-  if (file == nullptr) {
-    WriteSettings(game, 0);
-    return;
+  uint8_t bytes[kSettingsImageSize];
+  size_t count = 0;
+  switch (ReadPlayerFile(game, PlayerFile::Settings, kSettingsFileName, bytes, sizeof bytes, &count)) {
+    case KitGameFileRead::Missing:
+      WriteSettings(game, 0);
+      return;
+    case KitGameFileRead::Unreadable:
+      // The game runs on the current values; the file, which may hold
+      // achievements and unlocks, is never written over this run.
+      return;
+    case KitGameFileRead::Read:
+      break;
   }
-  std::fread(game.settingsImage, 1, kSettingsImageSize, file);
-  const bool unreadable = std::ferror(file) != 0;
-  std::fclose(file);
-  if (unreadable) {
-    // A path that opens but does not read as a file (a folder) counts as
-    // missing; the write repacks the image from the values kept.
-    WriteSettings(game, 0);
-    return;
-  }
+  std::memcpy(game.settingsImage, bytes, count);
   UnpackSettings(game);
   // Without a button that decides, no menu can be left and no screen that
   // rewrites the file can be reached: the table read is replaced by the

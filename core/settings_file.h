@@ -33,12 +33,14 @@ void UnpackSettings(GameState& game);
 void SetDefaultButtonTable(GameState& game);
 
 // Reads "pre.dat" into the game state over the current values: bytes a
-// short file lacks keep them. When the file is missing, or its path does
-// not read as a file, it is written from the current values instead. A
-// button table that gives no button the Decide action is replaced by the
-// default one.
+// short file lacks keep them. When the file does not exist, it is written
+// from the current values instead; when it exists but cannot be read (or is
+// no plain file), the current values stay and the file is never written
+// this run. A button table that gives no button the Decide action is
+// replaced by the default one.
 void ReadSettings(GameState& game);
 // Packs the image and writes the file; with wait non-zero then waits 500 ms.
-// Returns false when the file could not be written: the old file is then
-// left as it was and the could-not-save notice started.
+// Returns false when the file could not be written (or could not be read
+// this run): the old file is then left as it was and the could-not-save
+// notice started.
 bool WriteSettings(GameState& game, int wait);

@@ -68,14 +68,30 @@ int KitSetCurrentDirectory(const char* path);
 // does not exist, without forWrite also when the file itself is missing,
 // and for a path over 4095 bytes.
 bool KitResolvePath(const char* gamePath, bool forWrite, std::string* realPath);
-// C-runtime file of the game folder (settings, saves, best times, trials).
+// C-runtime file of the game folder (settings, saves, best times, trials),
+// opened only when it is a plain file and never waiting (a FIFO, a device,
+// a socket or a folder is refused at once). nullptr on failure, with errno
+// ENOENT when the file (or a folder on its way) does not exist, EINVAL when
+// it is no plain file, else the system's reason.
 FILE* KitOpenGameFile(const char* gamePath, const char* mode);
+// How reading one of the game's own files went.
+enum class KitGameFileRead {
+  Read,        // opened and read to its end or to size bytes
+  Missing,     // it does not exist, or a folder on its way does not
+  Unreadable,  // it exists but does not open, is no plain file, or a read failed
+};
+// Reads at most size bytes from the start of a game file into buffer;
+// *count gets how many were read (0 unless Read). The open is the one
+// above. Unreadable comes after one stderr line naming the file and the
+// system's reason (or what it is, when it is no plain file).
+KitGameFileRead KitReadGameFile(const char* gamePath, void* buffer, size_t size, size_t* count);
 // Writes a whole file through a temporary file renamed over the old one,
 // syncing the file and then its folder. 0 on success, -1 on failure (the old
 // file is then left as it was, unless only the folder's sync failed), with
 // one stderr line naming the file, the step and the system's reason. The
 // temporary is the file's name with ".tmp" and six letters or digits; such
-// files an interrupted write left beside it are removed first.
+// plain files an interrupted write left beside it are removed first, once
+// unchanged for a minute (a younger one may be another copy's live write).
 int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size);
 int KitMakeGameDirectory(const char* gamePath);  // 0 also when it exists
 

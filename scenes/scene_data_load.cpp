@@ -130,15 +130,17 @@ void ReadSlotSummaries(SceneDataLoad& scene) {
       continue;
     }
     // A damaged slot shows as used, so that nothing is started over it,
-    // with no portrait or name; it refuses to load and can be deleted.
+    // with no portrait, name or date; it refuses to load and can be deleted.
     summary.used = true;
     summary.character = summary.damaged ? 0 : image[SaveSlotOffset::kCharacter];
-    summary.year = image[SaveSlotOffset::kYearHigh] * 256 + image[SaveSlotOffset::kYearLow];
-    summary.month = image[SaveSlotOffset::kMonth];
-    summary.day = image[SaveSlotOffset::kDay];
-    summary.hour = image[SaveSlotOffset::kHour];
-    summary.minute = image[SaveSlotOffset::kMinute];
-    summary.second = image[SaveSlotOffset::kSecond];
+    // Nor a date (the screen draws none): a damaged file's bytes are no date.
+    const bool dated = !summary.damaged;
+    summary.year = dated ? image[SaveSlotOffset::kYearHigh] * 256 + image[SaveSlotOffset::kYearLow] : 0;
+    summary.month = dated ? image[SaveSlotOffset::kMonth] : 0;
+    summary.day = dated ? image[SaveSlotOffset::kDay] : 0;
+    summary.hour = dated ? image[SaveSlotOffset::kHour] : 0;
+    summary.minute = dated ? image[SaveSlotOffset::kMinute] : 0;
+    summary.second = dated ? image[SaveSlotOffset::kSecond] : 0;
     const uint8_t retries = image[SaveSlotOffset::kRetryCount];
     summary.retryCount = retries == 255 ? 0 : retries;
   }
@@ -263,8 +265,10 @@ void SceneDataLoad::DrawSlot(int index) {
   }
   KitSetDefaultFontSize(kSummaryFontSize);
   const KitColor colour = KitMakeColor(196, 196, 255);
-  KitDrawFormattedText(130, y + 80, colour, kDateFormat, slot.year, slot.month, slot.day, slot.hour,
-                       slot.minute);
+  if (!slot.damaged) {
+    KitDrawFormattedText(130, y + 80, colour, kDateFormat, slot.year, slot.month, slot.day, slot.hour,
+                         slot.minute);
+  }
   const char* name = slot.character == 1 ? kNameFirst : slot.character == 2 ? kNameSecond : nullptr;
   if (name != nullptr) KitDrawFormattedText(130, y + 110, colour, "%s", name);
   if (slot.retryCount <= kRetryShownUpTo) {

@@ -1,11 +1,9 @@
 #include "scenes/trial_record.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/game_state.h"
-#include "core/save_notice.h"
-#include "platform/kit_files.h"
+#include "core/player_files.h"
 #include "platform/kit_system.h"
 
 static_assert(kTrialRecordSize == kTrialRecordImageSize);
@@ -23,29 +21,36 @@ int GradeOffset(int entry) { return kTrialGradeStride * (entry + 1); }
 // on; the grades then live in memory only. The file is replaced whole, so an
 // interrupted write never leaves it short.
 void WriteImage(GameState& game) {
-  if (KitWriteGameFileAtomic(kTrialRecordPath, game.trialRecordImage, kTrialRecordSize) != 0) {
-    NoteSaveFailure(game);
-  }
+  WritePlayerFile(game, PlayerFile::TrialRecord, kTrialRecordPath, game.trialRecordImage, kTrialRecordSize);
   KitWaitMs(kWriteWaitMs);
 }
+
+void ClearRecordHead(GameState& game) { std::memset(game.trialRecordImage, 0, kRecordHeadSize); }
 
 }  // namespace
 
 void CreateTrialRecord() {
   GameState& game = Game();
-  std::memset(game.trialRecordImage, 0, kRecordHeadSize);
+  ClearRecordHead(game);
   WriteImage(game);
 }
 
 void ReadTrialRecord() {
   GameState& game = Game();
-  std::FILE* file = KitOpenGameFile(kTrialRecordPath, "rb");
-  if (file == nullptr) {
-    CreateTrialRecord();
-    return;
+  uint8_t bytes[kTrialRecordSize];
+  size_t count = 0;
+  switch (ReadPlayerFile(game, PlayerFile::TrialRecord, kTrialRecordPath, bytes, sizeof bytes, &count)) {
+    case KitGameFileRead::Missing:
+      CreateTrialRecord();
+      return;
+    case KitGameFileRead::Unreadable:
+      // As a new record, in memory only: the file is never written this run.
+      ClearRecordHead(game);
+      return;
+    case KitGameFileRead::Read:
+      break;
   }
-  std::fread(game.trialRecordImage, 1, kTrialRecordSize, file);
-  std::fclose(file);
+  std::memcpy(game.trialRecordImage, bytes, count);
   for (int i = 0; i < kReadGradeEntries; ++i) game.trialResults[i] = game.trialRecordImage[GradeOffset(i)];
 }
 

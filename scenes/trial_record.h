@@ -25,8 +25,9 @@ constexpr int kTrialWorstGrade = 4;
 
 // Reads the file into GameState::trialRecordImage and copies the ten grade
 // entries into GameState::trialResults. A missing file is created (and the
-// results keep what they held); a short one leaves the rest of the image as
-// it was.
+// results keep what they held); one that exists but cannot be read is
+// cleared as a new one in memory only and never written this run; a short
+// one leaves the rest of the image as it was.
 void ReadTrialRecord();
 // Clears the image's first 100 bytes and writes the whole image as the file,
 // then waits 500 ms.

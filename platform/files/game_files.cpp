@@ -2,6 +2,7 @@
 // trial results), found whatever the letter case of their names.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,8 +17,6 @@
 #include "platform/system/kit_state.h"
 
 namespace {
-bool ModeWrites(const char* mode) { return std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr; }
-
 bool WriteAll(int fd, const void* data, size_t size) {
   const auto* bytes = static_cast<const char*>(data);
   while (size > 0) {
@@ -70,11 +69,22 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
   return true;
 }
 
+// A temporary changed this recently may be another running copy's write in
+// progress (a copy started with a lock folder of its own): it is left alone.
+constexpr int64_t kLiveTemporarySeconds = 60;
+
+bool MayBeLive(const struct stat& info) {
+  timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  // A time ahead of the clock is as likely a live write as a skewed clock.
+  return int64_t{now.tv_sec} - int64_t{info.st_mtim.tv_sec} < kLiveTemporarySeconds;
+}
+
 // A save killed between its temporary file and the rename leaves the
 // temporary behind; the next write of the same file removes such leftovers.
 // Only plain files named exactly as this file's temporaries are touched
-// (never a link, a folder or any other name), and only one copy of the game
-// writes the folder at a time, so no live write's temporary is among them.
+// (never a link, a folder or any other name), and only those unchanged for
+// a minute, so no write still under way loses its temporary.
 void RemoveLeftTemporaries(const std::string& realPath) {
   std::string folder, name;
   KitSplitRealPath(realPath, &folder, &name);
@@ -85,17 +95,107 @@ void RemoveLeftTemporaries(const std::string& realPath) {
     if (!IsTemporaryOf(entry, name)) continue;
     const std::string path = folder + "/" + entry;
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || MayBeLive(info)) continue;
     if (unlink(path.c_str()) == 0) removed = true;
   }
   if (removed) KitForgetDirectoryListing(folder);
 }
 
 // Says on stderr which file could not be written, at which step and the
-// system's reason; returns the failure.
-int WriteFailed(const char* gamePath, const char* step, int error) {
-  std::fprintf(stderr, "saving %s: %s: %s; the old file is kept\n", gamePath, step, std::strerror(error));
+// system's reason, and that the old file is kept when there was one (not
+// when there was none, or a folder stands in its place); returns the
+// failure.
+int WriteFailed(const char* gamePath, const char* step, int error, bool oldFileKept) {
+  std::fprintf(stderr, "saving %s: %s: %s%s\n", gamePath, step, std::strerror(error),
+               oldFileKept ? "; the old file is kept" : "");
   return -1;
+}
+
+bool IsPlainFile(const std::string& realPath) {
+  struct stat info {};
+  return stat(realPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// What a file that is not a plain file is, for a message.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a plain file";
+}
+
+// The open() flags of a C-runtime mode ("rb", "wb", "a+" ...).
+int OpenFlags(const char* mode) {
+  const bool update = std::strchr(mode, '+') != nullptr;
+  int flags = update ? O_RDWR : O_RDONLY;
+  if (mode[0] == 'w') flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+  if (mode[0] == 'a') flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+  return flags;
+}
+
+// Why a game file could not be opened: missing, or the system's reason (or
+// what it is, when it is no plain file).
+struct OpenFailure {
+  bool missing = false;
+  int error = 0;
+  const char* kind = nullptr;  // set when it opened but is no plain file
+};
+
+bool IsMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// Opens a game file without ever waiting: a FIFO or a device would block an
+// ordinary open (a FIFO until some writer comes), so the open does not
+// block and the file is kept only when it is a plain file; then its reads
+// and writes block as usual. -1 with *failure filled otherwise.
+int OpenPlainGameFile(const char* gamePath, int flags, OpenFailure* failure) {
+  const bool writes = (flags & O_CREAT) != 0;
+  std::string real;
+  // A file the resolver cannot find to read may still be there, in a
+  // folder that may not be looked into: it is opened by the name given,
+  // and only the open's own "no such file" makes it missing.
+  if (!KitResolvePath(gamePath, writes, &real) && (writes || !KitResolvePath(gamePath, true, &real))) {
+    failure->missing = true;
+    return -1;
+  }
+  // What is no plain file is not even opened (opening a device may act on
+  // it; a socket does not open); the check after the open catches one put
+  // there in between.
+  struct stat info {};
+  if (stat(real.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    failure->kind = KindOf(info.st_mode);
+    return -1;
+  }
+  const int fd = open(real.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) {
+    failure->error = errno;
+    failure->missing = IsMissingError(failure->error);
+    return -1;
+  }
+  if (writes) ForgetFolderOf(real);
+  if (fstat(fd, &info) != 0) {
+    failure->error = errno;
+    close(fd);
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    failure->kind = KindOf(info.st_mode);
+    close(fd);
+    return -1;
+  }
+  const int status = fcntl(fd, F_GETFL);
+  if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    failure->error = errno;
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+KitGameFileRead Unreadable(const char* gamePath, const OpenFailure& failure) {
+  std::fprintf(stderr, "reading %s: %s; the file is left as it is\n", gamePath,
+               failure.kind != nullptr ? failure.kind : std::strerror(failure.error));
+  return KitGameFileRead::Unreadable;
 }
 
 // The test seam's stand-in for a full disk: the write of the new bytes fails.
@@ -113,12 +213,37 @@ void KitTestFailGameFileWrites(int error) { Kit().failGameFileWrites = error; }
 
 FILE* KitOpenGameFile(const char* gamePath, const char* mode) {
   if (gamePath == nullptr || mode == nullptr) return nullptr;
-  const bool writes = ModeWrites(mode);
-  std::string real;
-  if (!KitResolvePath(gamePath, writes, &real)) return nullptr;
-  FILE* file = std::fopen(real.c_str(), mode);
-  if (file != nullptr && writes) ForgetFolderOf(real);
+  OpenFailure failure;
+  const int fd = OpenPlainGameFile(gamePath, OpenFlags(mode), &failure);
+  if (fd < 0) {
+    errno = failure.missing ? ENOENT : failure.kind != nullptr ? EINVAL : failure.error;
+    return nullptr;
+  }
+  FILE* file = fdopen(fd, mode);
+  if (file == nullptr) close(fd);
   return file;
+}
+
+KitGameFileRead KitReadGameFile(const char* gamePath, void* buffer, size_t size, size_t* count) {
+  *count = 0;
+  if (gamePath == nullptr) return KitGameFileRead::Missing;
+  OpenFailure failure;
+  const int fd = OpenPlainGameFile(gamePath, O_RDONLY, &failure);
+  if (fd < 0) return failure.missing ? KitGameFileRead::Missing : Unreadable(gamePath, failure);
+  auto* bytes = static_cast<char*>(buffer);
+  while (*count < size) {
+    const ssize_t got = read(fd, bytes + *count, size - *count);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      failure.error = errno;
+      close(fd);
+      return Unreadable(gamePath, failure);
+    }
+    if (got == 0) break;
+    *count += static_cast<size_t>(got);
+  }
+  close(fd);
+  return KitGameFileRead::Read;
 }
 
 int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size) {
@@ -128,11 +253,13 @@ int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size) 
     std::fprintf(stderr, "saving %s: its folder does not exist or the path is refused\n", gamePath);
     return -1;
   }
+  // A folder (or anything else) in the file's place is no old file kept.
+  const bool hadOldFile = IsPlainFile(real);
   std::string temp = real + kTempMark + kTempTemplate;
-  if (temp.size() > kKitMaxPathLength) return WriteFailed(gamePath, "the path", ENAMETOOLONG);
+  if (temp.size() > kKitMaxPathLength) return WriteFailed(gamePath, "the path", ENAMETOOLONG, hadOldFile);
   RemoveLeftTemporaries(real);
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return WriteFailed(gamePath, "making the temporary file", errno);
+  if (fd < 0) return WriteFailed(gamePath, "making the temporary file", errno, hadOldFile);
   // The new file keeps the old one's permissions; a new one gets the usual.
   struct stat old {};
   fchmod(fd, stat(real.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
@@ -158,7 +285,7 @@ int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size) 
   if (failedStep != nullptr) {
     unlink(temp.c_str());
     ForgetFolderOf(real);
-    return WriteFailed(gamePath, failedStep, error);
+    return WriteFailed(gamePath, failedStep, error, hadOldFile);
   }
   ForgetFolderOf(real);
   // The rename itself is on disk only once the folder is synced; until then

@@ -275,7 +275,8 @@ TEST_F(GameFrameTest, DestroyingTheFrameDestroysItsScene) {
 }
 
 // The could-not-save line shows on top of any scene, in the banner's frame
-// with the text centred under the field banner's, for 150 frames.
+// centred on the 1024-pixel screen with the text centred in it, for 150
+// frames.
 TEST_F(GameFrameTest, TheCouldNotSaveLineShowsOverTheSceneForABannersTime) {
   kit_harness::HeadlessKit kit;
   ASSERT_TRUE(kit.ok());
@@ -284,18 +285,28 @@ TEST_F(GameFrameTest, TheCouldNotSaveLineShowsOverTheSceneForABannersTime) {
   NoteSaveFailure(Game());
   const int width = KitGetTextWidth(kSaveFailedText, static_cast<int>(std::strlen(kSaveFailedText)));
   int shown = 0;
+  int framed = 0;
   for (int f = 0; f < kSaveNoticeFrames + 10; ++f) {
     kit_harness::ClearTrace();
     frame.RunFrame();
     for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawFormattedText")) {
       if (e.text != kSaveFailedText) continue;
-      EXPECT_EQ(e.args.at(0), 400 - width / 2);
+      EXPECT_EQ(e.args.at(0), 512 - width / 2);
       EXPECT_EQ(e.args.at(1), 28);
       EXPECT_LT(f, kSaveNoticeFrames);
       ++shown;
     }
+    // The banner's frame, its 320 by 52 cell at (192, 462).
+    for (const KitTraceEvent& e : kit_harness::TraceOf("KitDrawImageRect")) {
+      if (e.args.at(2) == 192 && e.args.at(3) == 462 && e.args.at(4) == 320) {
+        EXPECT_EQ(e.args.at(0), (1024 - 320) / 2);
+        EXPECT_EQ(e.args.at(1), 10);
+        ++framed;
+      }
+    }
   }
   EXPECT_EQ(shown, kSaveNoticeFrames);
+  EXPECT_EQ(framed, kSaveNoticeFrames);
   EXPECT_EQ(Game().saveNoticeFrames, 0);
   kit_harness::ClearTrace();
 }

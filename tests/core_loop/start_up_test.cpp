@@ -1,12 +1,14 @@
 // The whole program, start to end, through the replay session (RunGame on
 // the harness's virtual clock with scripted input).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "common/captured_pixels.h"
@@ -103,6 +105,37 @@ TEST(StartUp, ReadsAnExistingSettingsFileWithoutRewritingIt) {
   EXPECT_EQ(Game().buttonActions[2], 9);
   for (int a = 0; a < 8; ++a) EXPECT_EQ(Game().actionFlags[a], 0) << "action " << a + 1;
   kit_harness::ClearTrace();
+}
+
+// A pre.dat that is no plain file (a FIFO, whose ordinary open would wait
+// for a writer with no window ever opened; a folder) is named on stderr;
+// the game starts on the defaults and leaves it as it is.
+TEST(StartUp, SettingsThatAreNoPlainFileAreToldAndKept) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+    GameFolder folder;
+    folder.WriteStartPictures();
+    const std::string path = folder.path() + "/pre.dat";
+    if (fifo) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    } else {
+      ASSERT_TRUE(std::filesystem::create_directory(path));
+    }
+    testing::internal::CaptureStderr();
+    const ReplayResult result = RunReplay(EscAt(3));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.framesPresented, 3);
+    EXPECT_NE(said.find(std::string("reading pre.dat: ") + (fifo ? "a FIFO" : "a folder") +
+                        "; the file is left as it is\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("saving pre.dat"), std::string::npos) << said;
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_EQ(fifo ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode), true);
+    kit_harness::ClearTrace();
+  }
 }
 
 TEST(StartUp, EscBeforeTheFirstPassEndsWithoutAFrame) {

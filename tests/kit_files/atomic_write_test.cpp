@@ -1,11 +1,14 @@
 // A settings or save file is replaced whole or not at all.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
+#include "common/ordinary_user.h"
 #include "files_fixture.h"
 #include "platform/kit_test_control.h"
 
@@ -16,6 +19,16 @@ std::vector<std::string> Names(const std::string& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Sets a file's modification time the given seconds into the past.
+void Age(const std::string& path, int seconds) {
+  timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  timespec times[2] = {now, now};
+  times[0].tv_sec -= seconds;
+  times[1].tv_sec -= seconds;
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 }  // namespace
 
@@ -67,10 +80,16 @@ TEST_F(KitAtomicWrite, FailsCleanlyWhereNothingCanBeWritten) {
 }
 
 TEST_F(KitAtomicWrite, AReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   Write("ro/pre.dat", "old");
   chmod(Real("ro").c_str(), 0555);
-  EXPECT_EQ(KitWriteGameFileAtomic("ro/pre.dat", "new", 3), -1);
+  EXPECT_EQ(ordinary_user::Run(folder_,
+                               [] {
+                                 ordinary_user::Findings found;
+                                 found.Expect(KitWriteGameFileAtomic("ro/pre.dat", "new", 3) == -1,
+                                              "the write into a read-only folder worked");
+                                 return found.text();
+                               }),
+            "");
   chmod(Real("ro").c_str(), 0755);
   EXPECT_EQ(Read("ro/pre.dat"), "old");
   EXPECT_EQ(Names(Real("ro")), (std::vector<std::string>{"pre.dat"}));
@@ -95,6 +114,11 @@ TEST_F(KitAtomicWrite, TheNextWriteRemovesTheFilesLeftTemporariesOnly) {
   ASSERT_EQ(symlink("target.txt", Real("pre.dat.tmpLINKED").c_str()), 0);
   Write("save/save1.dat.tmpQwErTy", "partial");
   Write("save/save2.dat.tmpQwErTy", "keep");
+  // Left by a write killed long ago.
+  for (const std::string& name : {"pre.dat.tmpA1b2C3", "pre.dat.tmpZZZZZZ", "pre.dat.tmpLINKED",
+                                  "save/save1.dat.tmpQwErTy", "save/save2.dat.tmpQwErTy"}) {
+    Age(Real(name), 3600);
+  }
 
   ASSERT_EQ(KitWriteGameFileAtomic("pre.dat", "new", 3), 0);
   std::vector<std::string> expected = kept;
@@ -119,8 +143,40 @@ TEST_F(KitAtomicWrite, TheNextWriteRemovesTheFilesLeftTemporariesOnly) {
   EXPECT_EQ(Read("save/save2.dat"), "old");
 }
 
+// Another running copy of the game (one started with a lock folder of its
+// own) may be writing the same file: its temporary, changed within the last
+// minute, is no leftover, and its save still lands once this one has.
+TEST_F(KitAtomicWrite, AnotherWritersLiveTemporaryIsLeftAlone) {
+  Write("pre.dat", "old");
+  struct Case {
+    const char* name;
+    int age;  // seconds since the other writer last wrote it
+  };
+  for (const Case c : {Case{"just now", 0}, Case{"half a minute ago", 30}}) {
+    SCOPED_TRACE(c.name);
+    std::string temp = Real("pre.dat.tmpXXXXXX");
+    const int other = mkstemp(temp.data());
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(write(other, "oth", 3), 3);
+    if (c.age > 0) Age(temp, c.age);
+    ASSERT_EQ(KitWriteGameFileAtomic("pre.dat", "mine", 4), 0);
+    EXPECT_EQ(Read("pre.dat"), "mine");
+    // The other writer finishes: its temporary is still there to rename.
+    ASSERT_EQ(write(other, "er", 2), 2);
+    ASSERT_EQ(close(other), 0);
+    ASSERT_EQ(rename(temp.c_str(), Real("pre.dat").c_str()), 0) << "the live temporary was removed";
+    EXPECT_EQ(Read("pre.dat"), "other");
+  }
+  // One left untouched for over a minute is a killed write's, and goes.
+  Write("pre.dat.tmpOLDONE", "partial");
+  Age(Real("pre.dat.tmpOLDONE"), 61);
+  ASSERT_EQ(KitWriteGameFileAtomic("pre.dat", "mine", 4), 0);
+  EXPECT_EQ(Names(folder_), (std::vector<std::string>{"pre.dat"}));
+}
+
 // A write that fails says on stderr which file, at which step and the
-// system's reason, and leaves the old file and no temporary.
+// system's reason, and leaves the old file and no temporary. That the old
+// file is kept is said only when there was one.
 TEST_F(KitAtomicWrite, AFailureNamesTheFileAndTheSystemsReason) {
   struct Case {
     const char* name;
@@ -137,22 +193,32 @@ TEST_F(KitAtomicWrite, AFailureNamesTheFileAndTheSystemsReason) {
        std::string("saving save/save1.dat: making the temporary file: ") + std::strerror(EACCES) + kept},
       {"a missing folder", "gone/save1.dat", 0, false,
        "saving gone/save1.dat: its folder does not exist or the path is refused\n"},
+      {"a full disk, no old file", "save/save2.dat", ENOSPC, false,
+       std::string("saving save/save2.dat: writing: ") + std::strerror(ENOSPC) + "\n"},
+      {"a read-only folder, no old file", "save/save2.dat", 0, true,
+       std::string("saving save/save2.dat: making the temporary file: ") + std::strerror(EACCES) + "\n"},
+      {"a folder in the file's place", "Trial_o.dat", 0, false,
+       std::string("saving Trial_o.dat: replacing the old file: ") + std::strerror(EISDIR) + "\n"},
   };
+  std::filesystem::create_directory(Real("Trial_o.dat"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.readOnly && geteuid() == 0) {
-      std::cout << "skipped " << c.name << ": root writes into read-only folders\n";
-      continue;
-    }
     Write("save/save1.dat", "old slot");
     KitTestFailGameFileWrites(c.diskError);
     if (c.readOnly) chmod(Real("save").c_str(), 0555);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(KitWriteGameFileAtomic(c.path, "new", 3), -1);
-    const std::string said = testing::internal::GetCapturedStderr();
+    const auto attempt = [&c] {
+      testing::internal::CaptureStderr();
+      const int result = KitWriteGameFileAtomic(c.path, "new", 3);
+      const std::string said = testing::internal::GetCapturedStderr();
+      ordinary_user::Findings found;
+      found.Expect(result == -1, "the write worked");
+      found.Expect(said == c.said, "said: " + said);
+      return found.text();
+    };
+    // Root writes into read-only folders: that case runs as an ordinary user.
+    EXPECT_EQ(c.readOnly ? ordinary_user::Run(folder_, attempt) : attempt(), "");
     KitTestFailGameFileWrites(0);
     chmod(Real("save").c_str(), 0755);
-    EXPECT_EQ(said, c.said);
     EXPECT_EQ(Read("save/save1.dat"), "old slot");
     EXPECT_EQ(Names(Real("save")), (std::vector<std::string>{"save1.dat"}));
   }

@@ -1,12 +1,16 @@
 // The save-slot screen: slot summaries and the files it writes, loading, new
 // games with and without the character choice, deleting, the final-chapter
 // panel and the bonus accessories of a game start.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/ordinary_user.h"
 #include "core/progress.h"
 #include "core/save_notice.h"
 #include "core/save_slot.h"
@@ -80,6 +84,18 @@ class DataLoadTest : public MenuSceneTest {
   }
 
   // Texts drawn in one frame at (x, y).
+  // Opened, the slot on the row deleted through its menu and the yes.
+  SceneDataLoad& OpenAndDelete(int row) {
+    SceneDataLoad& s = OpenReady();
+    for (int r = 0; r < row; ++r) Press(kPadDown);
+    Press(kDecide);
+    Press(kPadDown);
+    Press(kDecide);  // delete
+    EXPECT_EQ(s.state, SceneDataLoad::kDeleteConfirm);
+    Press(kPadUp);
+    Press(kDecide);  // yes
+    return s;
+  }
   std::vector<std::string> TextsAt(int x, int y) {
     std::vector<std::string> out;
     for (const KitTraceEvent& e : Texts()) {
@@ -270,9 +286,11 @@ TEST_F(DataLoadTest, ATornSlotIsShownDamagedAndRefusedAfterEitherSlot) {
     EXPECT_EQ(summary.character, 0);
     EXPECT_FALSE(s.slots[0].damaged);
     EXPECT_FALSE(s.slots[1].damaged);
-    // No name under the torn slot's date.
+    // No name, and no date made of the torn file's bytes.
     Frame();
     EXPECT_TRUE(TextsAt(130, 120 + 2 * 194 + 110).empty());
+    EXPECT_TRUE(TextsAt(130, 120 + 2 * 194 + 80).empty());
+    EXPECT_FALSE(TextsAt(130, 200).empty());  // slot 1's date
     Press(kPadUp);  // row 0 -> 2
     ASSERT_EQ(s.row, 2);
     Press(kDecide);
@@ -288,18 +306,69 @@ TEST_F(DataLoadTest, ATornSlotIsShownDamagedAndRefusedAfterEitherSlot) {
     EXPECT_EQ(ReadFile("save/save3.dat"), torn);
   }
   // It can be deleted like any used slot, and is then empty.
-  SceneDataLoad& s = OpenReady();
-  Press(kPadUp);
-  Press(kDecide);
-  Press(kPadDown);
-  Press(kDecide);  // delete
-  ASSERT_EQ(s.state, SceneDataLoad::kDeleteConfirm);
-  Press(kPadUp);
-  Press(kDecide);  // yes
+  SceneDataLoad& s = OpenAndDelete(2);
   EXPECT_EQ(s.state, SceneDataLoad::kMain);
   EXPECT_FALSE(s.slots[2].used);
   EXPECT_FALSE(s.slots[2].damaged);
   EXPECT_EQ(ReadFile("save/save3.dat").size(), 2048u);
+}
+
+// A slot file that exists but cannot be read (no permission, which root
+// would not feel, so the screen runs as an ordinary user; or a FIFO, whose
+// ordinary open waits for good) is damaged, not missing: the screen opens,
+// shows it used with no portrait, name or date, refuses to load it and
+// never writes it, until the player deletes it.
+TEST_F(DataLoadTest, ASlotThatWillNotReadIsShownDamagedAndKept) {
+  struct Case {
+    const char* name;
+    bool fifo;
+    std::string reason;
+  };
+  const Case cases[] = {{"no permission", false, std::strerror(EACCES)}, {"a FIFO", true, "a FIFO"}};
+  const std::vector<uint8_t> used = SlotBytes({.character = 2, .money = 300});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteEmptySlots();
+    std::filesystem::remove("save/save2.dat");
+    if (c.fifo) {
+      ASSERT_EQ(mkfifo("save/save2.dat", 0644), 0);
+    } else {
+      WriteFile("save/save2.dat", used);
+      chmod("save/save2.dat", 0);
+    }
+    const std::string found = ordinary_user::Run(File(""), [&] {
+      ordinary_user::Findings findings;
+      testing::internal::CaptureStderr();
+      SceneDataLoad& s = OpenReady();
+      const std::string said = testing::internal::GetCapturedStderr();
+      findings.Expect(said == "reading save/save2.dat: " + c.reason + "; the file is left as it is\n",
+                      "said: " + said);
+      findings.Expect(s.slots[1].used && s.slots[1].damaged && s.slots[1].character == 0,
+                      "the slot is not shown damaged");
+      KitTraceClear();
+      Frame();
+      findings.Expect(TextsAt(130, 120 + 194 + 80).empty(), "the slot shows a date");
+      findings.Expect(TextsAt(130, 120 + 194 + 110).empty(), "the slot shows a name");
+      Press(kPadDown);
+      Press(kDecide);
+      KitTraceClear();
+      Press(kDecide);  // load: refused
+      findings.Expect(Plays(kBackSound) == 1 && s.state == SceneDataLoad::kSlotMenu, "the load was not refused");
+      findings.Expect(game.saveNoticeFrames == 0, "a write was tried");
+      return findings.text();
+    });
+    EXPECT_EQ(found, "");
+    struct stat info {};
+    ASSERT_EQ(lstat("save/save2.dat", &info), 0);
+    EXPECT_EQ(S_ISFIFO(info.st_mode), c.fifo);
+    if (!c.fifo) {
+      EXPECT_EQ(info.st_mode & 07777, 0u);
+      EXPECT_EQ(ReadFile("save/save2.dat"), used);
+    }
+    // The player may delete it: then it is an empty slot.
+    EXPECT_FALSE(OpenAndDelete(1).slots[1].used);
+    EXPECT_EQ(ReadFile("save/save2.dat").size(), 2048u);
+  }
 }
 
 // Slots as the game writes them (a new game of each character, saved; and
