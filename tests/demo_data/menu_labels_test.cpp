@@ -2,13 +2,18 @@
 // game-over menu, the pause menu, the mansion map's command panel, the
 // option screen and the key configuration cut name those rows in order,
 // and each is drawn (a label too long for its rectangle would silently be
-// left out).
+// left out); the title's rows carry their words as the game draws text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/harness/harness.h"
+#include "tools/demo_data/kit_words.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 #include "tools/demo_data/tiny_font.h"
@@ -81,6 +86,98 @@ TEST(MenuLabels, EachMenuCellNamesItsRowsInOrder) {
       EXPECT_TRUE(Drawn(canvas, plain, label)) << label.text;
     }
   }
+}
+
+// A rectangle of pixels that differ between two pictures.
+struct Changed {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  int count = 0;
+  void Add(int x, int y) {
+    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+    ++count;
+  }
+};
+
+TEST(MenuLabels, TheTitleRowsCarryTheirWordsAsTheGameDrawsText) {
+  // Each cell the title screen cuts for its rows (210 x 40), top to bottom,
+  // with the words it must show; the fifth cell, drawn under quit, shows
+  // none.
+  struct Row {
+    PictureCell cell;
+    const char* words;
+  };
+  const Row rows[] = {
+      {{0, 0, 210, 40}, "START"},         {{210, 40, 210, 40}, "OPTIONS"},    {{0, 40, 210, 40}, "OPTIONS"},
+      {{0, 80, 210, 40}, "ACHIEVEMENTS"}, {{0, 120, 210, 40}, "QUIT GAME"},
+  };
+  const std::string path = "patch1/gsx/system/TitleMenu.png";
+  const PictureSize& size = PictureSizeFor(path);
+  std::string error;
+  const Canvas canvas = DrawDemoPicture(path, size, &error);
+  ASSERT_EQ(error, "");
+  // The same picture with every word empty: it differs only by the words.
+  std::vector<PictureLabel> blank(size.words.begin(), size.words.end());
+  for (PictureLabel& word : blank) word.text = "";
+  PictureSize bare = size;
+  bare.words = blank;
+  const Canvas plain = DrawDemoPicture(path, bare, &error);
+  ASSERT_EQ(error, "");
+  std::vector<const char*> texts;
+  for (const Row& row : rows) texts.push_back(row.words);
+  std::vector<Canvas> words;
+  ASSERT_TRUE(DrawKitWords(texts, &words, &error)) << error;
+
+  std::vector<Changed> changed(std::size(rows));
+  int outside = 0;
+  for (int y = 0; y < canvas.height; ++y)
+    for (int x = 0; x < canvas.width; ++x) {
+      if (canvas.At(x, y) == plain.At(x, y)) continue;
+      bool inRow = false;
+      for (size_t i = 0; i < std::size(rows); ++i) {
+        const PictureCell& c = rows[i].cell;
+        if (x >= c.x && y >= c.y && x < c.x + c.width && y < c.y + c.height) changed[i].Add(x, y), inRow = true;
+      }
+      outside += inRow ? 0 : 1;
+    }
+  EXPECT_EQ(outside, 0) << "pixels changed outside the rows' cells";
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Row& row = rows[i];
+    const Canvas& word = words[i];
+    const Changed& box = changed[i];
+    SCOPED_TRACE(row.words);
+    ASSERT_GT(box.count, 0);
+    // The kit's words, whole, centred in the cell and clear of its edges.
+    EXPECT_EQ(box.right - box.left, word.width);
+    EXPECT_EQ(box.bottom - box.top, word.height);
+    EXPECT_LE(std::abs((box.left + box.right) - (2 * row.cell.x + row.cell.width)), 1);
+    EXPECT_LE(std::abs((box.top + box.bottom) - (2 * row.cell.y + row.cell.height)), 1);
+    EXPECT_GE(box.left, row.cell.x + 4);
+    EXPECT_GE(box.top, row.cell.y + 4);
+    int unlike = 0, white = 0;
+    for (int y = 0; y < word.height; ++y)
+      for (int x = 0; x < word.width; ++x) {
+        const uint32_t drawn = word.At(x, y);
+        if ((drawn & 0xFF) == 0) continue;
+        unlike += canvas.At(box.left + x, box.top + y) == drawn ? 0 : 1;
+        white += drawn == Rgba(255, 255, 255, 255) ? 1 : 0;
+        EXPECT_TRUE(drawn == Rgba(255, 255, 255, 255) || drawn == Rgba(0, 0, 0, 255)) << x << ", " << y;
+      }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_GT(white, 20 * int(std::string(row.words).size()));
+  }
+}
+
+TEST(MenuLabels, TheKitsWordsWantAScreenOfTheirOwn) {
+  // A running kit's screen belongs to its user: the words are refused, not
+  // drawn over it.
+  kit_harness::HeadlessKit kit;
+  ASSERT_TRUE(kit.ok());
+  const char* const texts[] = {"START"};
+  std::vector<Canvas> words;
+  std::string error;
+  EXPECT_FALSE(DrawKitWords(texts, &words, &error));
+  EXPECT_NE(error.find("running"), std::string::npos) << error;
+  EXPECT_TRUE(words.empty());
 }
 
 }  // namespace

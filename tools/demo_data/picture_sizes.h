@@ -27,6 +27,15 @@ struct PictureLabel {
   const char* text;
 };
 
+// A part of a grid sheet the game cuts whole (a window's panel): drawn over
+// the grid as one cell of its own, `shownWidth` wide from the cut's left
+// edge; the rest of the cut stays transparent, for a cut the game places so
+// that it runs past the screen's right edge.
+struct PicturePanel {
+  PictureCell cut;
+  int shownWidth;
+};
+
 struct PictureSize {
   // A path as written without "./"; '*' matches any run of characters other
   // than '/'. Compared without regard to case.
@@ -47,6 +56,13 @@ struct PictureSize {
   // Drawn last, where the game cuts a row of text out of the picture: the
   // label says what the row is.
   std::span<const PictureLabel> labels = {};
+  // Drawn after the labels: words as the game draws its own text (the
+  // kit's default font, white with a black edge), each centred in its
+  // rectangle over the cell; such a picture leaves its name out of its
+  // cells, where the words go.
+  std::span<const PictureLabel> words = {};
+  // Drawn over the grid, before the labels; numbered on from its cells.
+  std::span<const PicturePanel> panels = {};
 };
 
 // The default for a file no pattern names.

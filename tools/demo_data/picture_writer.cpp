@@ -10,6 +10,7 @@
 
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_mansion_pictures.h"
+#include "tools/demo_data/kit_words.h"
 #include "tools/demo_data/tiny_font.h"
 
 extern "C" {
@@ -57,7 +58,24 @@ void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title, 
   }
 }
 
-void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
+// The words drawn by the kit, each centred in its rectangle.
+bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* error) {
+  std::vector<const char*> texts;
+  for (const PictureLabel& word : words) texts.push_back(word.text);
+  std::vector<Canvas> drawn;
+  if (!DrawKitWords(texts, &drawn, error)) return false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const PictureLabel& word = words[i];
+    const Canvas& picture = drawn[i];
+    const int left = word.x + (word.width - picture.width) / 2, top = word.y + (word.height - picture.height) / 2;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        if ((picture.At(x, y) & 0xFF) != 0) c.Set(left + x, top + y, picture.At(x, y));
+  }
+  return true;
+}
+
+bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std::string* error) {
   int r, g, b;
   BaseColour(path, &r, &g, &b);
   const bool screen = size.style == PictureStyle::Screen;
@@ -68,7 +86,8 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
   const int cw = size.cellWidth > 0 ? size.cellWidth : c.width;
   const int ch = size.cellHeight > 0 ? size.cellHeight : c.height;
   const std::string name = ShortName(path);
-  const bool nameInCells = TextWidth(name) + 4 <= cw && ch >= 22;
+  const bool named = size.words.empty();
+  const bool nameInCells = named && TextWidth(name) + 4 <= cw && ch >= 22;
   // A checker of two tints, so every cell's edge shows.
   const auto drawCell = [&](int x, int y, int w, int h, int index, int parity) {
     const int tint = parity == 0 ? 0 : 40;
@@ -98,8 +117,14 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
         drawCell(x, y, cw, ch, index, (x / cw + y / ch) % 2);
       }
     }
+    for (const PicturePanel& panel : size.panels) {
+      const PictureCell& cut = panel.cut;
+      c.FillRect(cut.x, cut.y, cut.width, cut.height, 0);
+      drawCell(cut.x, cut.y, panel.shownWidth, cut.height, index, index % 2);
+      ++index;
+    }
   }
-  if (!nameInCells) {
+  if (named && !nameInCells) {
     // One label across the middle when the cells are too small for it.
     for (int scale = 3; scale >= 1; --scale) {
       const int w = TextWidth(name) * scale, h = kGlyphHeight * scale;
@@ -120,6 +145,7 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
       DrawLabel(c, x, y, name, 4);
     }
   }
+  return size.words.empty() || DrawWords(c, size.words, error);
 }
 
 // The digit sheet: small digits 9x11 at (9d, 0), large digits 9x16 at
@@ -203,16 +229,24 @@ std::string ShortName(const std::string& path) {
   return name;
 }
 
-Canvas DrawDemoPicture(const std::string& path, const PictureSize& size) {
+Canvas DrawDemoPicture(const std::string& path, const PictureSize& size, std::string* error) {
   Canvas canvas(size.width, size.height);
-  if (size.style == PictureStyle::Digits)
+  if (size.style == PictureStyle::Digits) {
     DrawDigits(canvas);
-  else if (size.style == PictureStyle::Mist)
+  } else if (size.style == PictureStyle::Mist) {
     DrawDemoMist(canvas, path);
-  else if (size.style == PictureStyle::Mansion)
+  } else if (size.style == PictureStyle::Mansion) {
     DrawDemoMansionPicture(canvas, path);
-  else
-    DrawCells(canvas, path, size);
+  } else {
+    std::string why;
+    if (!DrawCells(canvas, path, size, &why)) {
+      why = path + ": its words: " + why;
+      if (error != nullptr)
+        *error = why;
+      else
+        std::fprintf(stderr, "%s\n", why.c_str());
+    }
+  }
   return canvas;
 }
 
@@ -316,7 +350,9 @@ std::vector<uint8_t> EncodeBmp(const Canvas& canvas) {
 }
 
 bool WriteDemoPicture(const std::string& path, std::vector<uint8_t>* out, std::string* error) {
-  const Canvas canvas = DrawDemoPicture(path, PictureSizeFor(path));
+  error->clear();
+  const Canvas canvas = DrawDemoPicture(path, PictureSizeFor(path), error);
+  if (!error->empty()) return false;
   if (EndsWith(path, ".bmp")) {
     *out = EncodeBmp(canvas);
     return true;
