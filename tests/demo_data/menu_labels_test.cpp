@@ -98,52 +98,63 @@ struct Changed {
   }
 };
 
-TEST(MenuLabels, TheTitleRowsCarryTheirWordsAsTheGameDrawsText) {
-  // Each cell the title screen cuts for its rows (210 x 40), top to bottom,
-  // with the words it must show; the fifth cell, drawn under quit, shows
-  // none.
-  struct Row {
-    PictureCell cell;
-    const char* words;
-  };
-  const Row rows[] = {
-      {{0, 0, 210, 40}, "START"},         {{210, 40, 210, 40}, "OPTIONS"},    {{0, 40, 210, 40}, "OPTIONS"},
-      {{0, 80, 210, 40}, "ACHIEVEMENTS"}, {{0, 120, 210, 40}, "QUIT GAME"},
-  };
-  const std::string path = "patch1/gsx/system/TitleMenu.png";
-  const PictureSize& size = PictureSizeFor(path);
-  std::string error;
-  const Canvas canvas = DrawDemoPicture(path, size, &error);
-  ASSERT_EQ(error, "");
-  // The same picture with every word empty: it differs only by the words.
+// Each cell the title screen cuts for its rows (210 x 40), top to bottom,
+// with the words it must show; the fifth cell, drawn under quit, shows none.
+struct TitleRow {
+  PictureCell cell;
+  const char* words;
+};
+constexpr TitleRow kTitleRows[] = {
+    {{0, 0, 210, 40}, "START"},         {{210, 40, 210, 40}, "OPTIONS"},    {{0, 40, 210, 40}, "OPTIONS"},
+    {{0, 80, 210, 40}, "ACHIEVEMENTS"}, {{0, 120, 210, 40}, "QUIT GAME"},
+};
+constexpr const char* kTitleRowsFile = "patch1/gsx/system/TitleMenu.png";
+
+// Where the title picture differs from itself drawn with every word empty:
+// in each row's cell, and outside them all.
+struct TitleWordPixels {
+  std::vector<Changed> rows = std::vector<Changed>(std::size(kTitleRows));
+  int outside = 0;
+};
+
+TitleWordPixels FindTitleWords(const Canvas& canvas) {
+  const PictureSize& size = PictureSizeFor(kTitleRowsFile);
   std::vector<PictureLabel> blank(size.words.begin(), size.words.end());
   for (PictureLabel& word : blank) word.text = "";
   PictureSize bare = size;
   bare.words = blank;
-  const Canvas plain = DrawDemoPicture(path, bare, &error);
-  ASSERT_EQ(error, "");
-  std::vector<const char*> texts;
-  for (const Row& row : rows) texts.push_back(row.words);
-  std::vector<Canvas> words;
-  ASSERT_TRUE(DrawKitWords(texts, &words, &error)) << error;
-
-  std::vector<Changed> changed(std::size(rows));
-  int outside = 0;
+  std::string error;
+  const Canvas plain = DrawDemoPicture(kTitleRowsFile, bare, &error);
+  EXPECT_EQ(error, "");
+  TitleWordPixels found;
   for (int y = 0; y < canvas.height; ++y)
     for (int x = 0; x < canvas.width; ++x) {
       if (canvas.At(x, y) == plain.At(x, y)) continue;
       bool inRow = false;
-      for (size_t i = 0; i < std::size(rows); ++i) {
-        const PictureCell& c = rows[i].cell;
-        if (x >= c.x && y >= c.y && x < c.x + c.width && y < c.y + c.height) changed[i].Add(x, y), inRow = true;
+      for (size_t i = 0; i < std::size(kTitleRows); ++i) {
+        const PictureCell& c = kTitleRows[i].cell;
+        if (x >= c.x && y >= c.y && x < c.x + c.width && y < c.y + c.height) found.rows[i].Add(x, y), inRow = true;
       }
-      outside += inRow ? 0 : 1;
+      found.outside += inRow ? 0 : 1;
     }
-  EXPECT_EQ(outside, 0) << "pixels changed outside the rows' cells";
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    const Row& row = rows[i];
+  return found;
+}
+
+TEST(MenuLabels, TheTitleRowsCarryTheirWordsAsTheGameDrawsText) {
+  std::string error;
+  const Canvas canvas = DrawDemoPicture(kTitleRowsFile, PictureSizeFor(kTitleRowsFile), &error);
+  ASSERT_EQ(error, "");
+  std::vector<const char*> texts;
+  for (const TitleRow& row : kTitleRows) texts.push_back(row.words);
+  std::vector<Canvas> words;
+  ASSERT_TRUE(DrawKitWords(texts, &words, &error)) << error;
+
+  const TitleWordPixels found = FindTitleWords(canvas);
+  EXPECT_EQ(found.outside, 0) << "pixels changed outside the rows' cells";
+  for (size_t i = 0; i < std::size(kTitleRows); ++i) {
+    const TitleRow& row = kTitleRows[i];
     const Canvas& word = words[i];
-    const Changed& box = changed[i];
+    const Changed& box = found.rows[i];
     SCOPED_TRACE(row.words);
     ASSERT_GT(box.count, 0);
     // The kit's words, whole, centred in the cell and clear of its edges.
@@ -164,6 +175,45 @@ TEST(MenuLabels, TheTitleRowsCarryTheirWordsAsTheGameDrawsText) {
       }
     EXPECT_EQ(unlike, 0);
     EXPECT_GT(white, 20 * int(std::string(row.words).size()));
+  }
+}
+
+TEST(MenuLabels, TheTitlesFrameAndArrowsLeaveTheChosenRowsWordsClear) {
+  // The title screen draws the chosen row at (409, 625), then over it the
+  // frame (cut at 10, 510, 262 x 86) at (381, 610) and the arrows (65 x 65
+  // cells at 0, 0 and 0, 65) at (480, 580) and (480, 650). Over the words
+  // every pixel of those cuts is transparent.
+  struct Over {
+    const char* file;
+    PictureCell cut;
+    int x, y;
+  };
+  const Over overs[] = {
+      {"data/gsx/system/title_02.png", {10, 510, 262, 86}, 381, 610},
+      {"patch1/gsx/system/TitleCursor.png", {0, 0, 65, 65}, 480, 580},
+      {"patch1/gsx/system/TitleCursor.png", {0, 65, 65, 65}, 480, 650},
+  };
+  constexpr int kRowX = 409, kRowY = 625;
+  const Canvas rows = DrawDemoPicture(kTitleRowsFile, PictureSizeFor(kTitleRowsFile));
+  const TitleWordPixels found = FindTitleWords(rows);
+  for (const Over& over : overs) {
+    const Canvas picture = DrawDemoPicture(over.file, PictureSizeFor(over.file));
+    int shown = 0;
+    for (int y = 0; y < over.cut.height; ++y)
+      for (int x = 0; x < over.cut.width; ++x) shown += (picture.At(over.cut.x + x, over.cut.y + y) & 0xFF) != 0;
+    EXPECT_GT(shown, 0) << over.file;  // it does draw something
+    for (size_t i = 0; i < std::size(kTitleRows); ++i) {
+      const Changed& box = found.rows[i];
+      const PictureCell& cell = kTitleRows[i].cell;
+      int covered = 0;
+      for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+          const int px = kRowX + x - cell.x - over.x, py = kRowY + y - cell.y - over.y;
+          if (px < 0 || py < 0 || px >= over.cut.width || py >= over.cut.height) continue;
+          covered += (picture.At(over.cut.x + px, over.cut.y + py) & 0xFF) != 0;
+        }
+      EXPECT_EQ(covered, 0) << over.file << " " << over.cut.y << " over " << kTitleRows[i].words;
+    }
   }
 }
 

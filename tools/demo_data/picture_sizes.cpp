@@ -84,6 +84,9 @@ constexpr PictureLabel kTitleMenuWords[] = {
     {0, 0, 210, 40, "START"},         {0, 40, 210, 40, "OPTIONS"},    {210, 40, 210, 40, "OPTIONS"},
     {0, 80, 210, 40, "ACHIEVEMENTS"}, {0, 120, 210, 40, "QUIT GAME"},
 };
+// The title's frame around the chosen row, cut at (10, 510): only its
+// border, so the row's words show through it.
+constexpr PicturePanel kTitleFrame[] = {{{10, 510, 262, 86}, 262, true}};
 // The pause panel: cut 310 pixels wide and placed at x 724, so its last 10
 // columns would fall past the screen's right edge; the panel shows in the
 // 300 that stay on the screen.
@@ -324,9 +327,9 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/system/title_back.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_01.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_p_0*.png", 1024, 768, 256, 256, S::Faint},
-    {"data/gsx/system/title_02.png", 272, 596, 0, 0},
+    {"data/gsx/system/title_02.png", 272, 596, 0, 0, S::Sheet, {}, false, {}, {}, {}, kTitleFrame},
     {"patch1/gsx/system/TitleMenu.png", 420, 200, 210, 40, S::Sheet, {}, false, {}, {}, kTitleMenuWords},
-    {"patch1/gsx/system/TitleCursor.png", 65, 130, 65, 65},
+    {"patch1/gsx/system/TitleCursor.png", 65, 130, 65, 65, S::Arrows},
     // Save slots.
     {"res/gsx/system/DataSelectBase_new.png", 1024, 768, 256, 256, S::Screen},
     {"res/gsx/system/DataSelectParts_new.png", 768, 768, 192, 192},

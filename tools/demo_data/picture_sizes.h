@@ -13,6 +13,7 @@ enum class PictureStyle {
   Digits,  // the digit sheet: real digit glyphs in the exact cells
   Mist,    // transparent but for large white name labels (demo_field_scene.h)
   Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
+  Arrows,  // an up and a down arrowhead in two cells one above the other
 };
 
 // One cell of a sheet whose cells are not a grid.
@@ -30,10 +31,12 @@ struct PictureLabel {
 // A part of a grid sheet the game cuts whole (a window's panel): drawn over
 // the grid as one cell of its own, `shownWidth` wide from the cut's left
 // edge; the rest of the cut stays transparent, for a cut the game places so
-// that it runs past the screen's right edge.
+// that it runs past the screen's right edge. A hollow panel is only its
+// border: a frame the game lays around what shows through it.
 struct PicturePanel {
   PictureCell cut;
   int shownWidth;
+  bool hollow = false;
 };
 
 struct PictureSize {

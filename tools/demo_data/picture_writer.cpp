@@ -58,6 +58,41 @@ void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title, 
   }
 }
 
+// A border kFrameWidth wide in the colour, white along its outer and inner
+// edges; inside it stays as it was.
+constexpr int kFrameWidth = 4;
+void DrawFrame(Canvas& c, int x, int y, int w, int h, uint32_t colour) {
+  const uint32_t line = kWhite;
+  for (int inset = 0; inset < kFrameWidth; ++inset) {
+    const uint32_t ring = inset == 0 || inset == kFrameWidth - 1 ? line : colour;
+    const int rx = x + inset, ry = y + inset, rw = w - 2 * inset, rh = h - 2 * inset;
+    c.FillRect(rx, ry, rw, 1, ring);
+    c.FillRect(rx, ry + rh - 1, rw, 1, ring);
+    c.FillRect(rx, ry, 1, rh, ring);
+    c.FillRect(rx + rw - 1, ry, 1, rh, ring);
+  }
+}
+
+// The arrow cells: cell 0 an arrowhead pointing up near its foot, cell 1
+// one pointing down near its head, each white with a black edge, so that
+// drawn above and below a row they sit just off it; transparent elsewhere.
+void DrawArrows(Canvas& c, const PictureSize& size) {
+  constexpr int kArrowHeight = 14;
+  const int cellHeight = size.cellHeight > 0 ? size.cellHeight : c.height / 2;
+  const int middle = c.width / 2;
+  const int upTop = cellHeight - kArrowHeight - 15;  // its point on top
+  const int downTop = cellHeight + 10;               // its point below
+  for (int pass = 0; pass < 2; ++pass) {
+    const int grow = pass == 0 ? 1 : 0;  // the black edge first, one pixel wider
+    const uint32_t colour = pass == 0 ? kShadow : kWhite;
+    for (int row = -grow; row < kArrowHeight + grow; ++row) {
+      const int upHalf = std::max(row, 0) + grow, downHalf = std::max(kArrowHeight - 1 - row, 0) + grow;
+      c.FillRect(middle - upHalf, upTop + row, 2 * upHalf + 1, 1, colour);
+      c.FillRect(middle - downHalf, downTop + row, 2 * downHalf + 1, 1, colour);
+    }
+  }
+}
+
 // The words drawn by the kit, each centred in its rectangle.
 bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* error) {
   std::vector<const char*> texts;
@@ -120,7 +155,10 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
     for (const PicturePanel& panel : size.panels) {
       const PictureCell& cut = panel.cut;
       c.FillRect(cut.x, cut.y, cut.width, cut.height, 0);
-      drawCell(cut.x, cut.y, panel.shownWidth, cut.height, index, index % 2);
+      if (panel.hollow)
+        DrawFrame(c, cut.x, cut.y, panel.shownWidth, cut.height, Rgba(r, g, b, 255));
+      else
+        drawCell(cut.x, cut.y, panel.shownWidth, cut.height, index, index % 2);
       ++index;
     }
   }
@@ -237,6 +275,8 @@ Canvas DrawDemoPicture(const std::string& path, const PictureSize& size, std::st
     DrawDemoMist(canvas, path);
   } else if (size.style == PictureStyle::Mansion) {
     DrawDemoMansionPicture(canvas, path);
+  } else if (size.style == PictureStyle::Arrows) {
+    DrawArrows(canvas, size);
   } else {
     std::string why;
     if (!DrawCells(canvas, path, size, &why)) {
