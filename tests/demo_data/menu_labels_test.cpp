@@ -105,8 +105,8 @@ struct TitleRow {
   const char* words;
 };
 constexpr TitleRow kTitleRows[] = {
-    {{0, 0, 210, 40}, "START"},         {{210, 40, 210, 40}, "OPTIONS"},    {{0, 40, 210, 40}, "OPTIONS"},
-    {{0, 80, 210, 40}, "ACHIEVEMENTS"}, {{0, 120, 210, 40}, "QUIT GAME"},
+    {{0, 0, 210, 40}, "Start"},        {{210, 40, 210, 40}, "Options"},   {{0, 40, 210, 40}, "Options"},
+    {{0, 80, 210, 40}, "Achievements"}, {{0, 120, 210, 40}, "Quit game"},
 };
 constexpr const char* kTitleRowsFile = "patch1/gsx/system/TitleMenu.png";
 

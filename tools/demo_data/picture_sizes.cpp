@@ -80,9 +80,11 @@ constexpr PictureLabel kGameOverLabels[] = {
 // slots), options (in both its cells: the menu's variant takes the one
 // in the first column), the achievements list and quit. The fifth cell,
 // shown dimmed under quit while quit is chosen, is no row and stays bare.
+// In small letters: the font's bold capitals M and W are wider than the
+// half-width cell the kit steps by, and run into their neighbours.
 constexpr PictureLabel kTitleMenuWords[] = {
-    {0, 0, 210, 40, "START"},         {0, 40, 210, 40, "OPTIONS"},    {210, 40, 210, 40, "OPTIONS"},
-    {0, 80, 210, 40, "ACHIEVEMENTS"}, {0, 120, 210, 40, "QUIT GAME"},
+    {0, 0, 210, 40, "Start"},        {0, 40, 210, 40, "Options"},   {210, 40, 210, 40, "Options"},
+    {0, 80, 210, 40, "Achievements"}, {0, 120, 210, 40, "Quit game"},
 };
 // The title's frame around the chosen row, cut at (10, 510): only its
 // border, so the row's words show through it.
