@@ -4,6 +4,8 @@
 #include "core/scene_id.h"
 #include "overlay_windows/overlay_test_support.h"
 #include "platform/kit_graphics.h"
+#include "tools/demo_data/picture_sizes.h"
+#include "tools/demo_data/picture_writer.h"
 
 namespace overlay_test {
 namespace {
@@ -116,6 +118,32 @@ TEST_F(PauseTest, HintEveryFrameAndTheBarTwiceOnEverySeventhBlink) {
   window().subWindow = 1;
   Frame();
   EXPECT_EQ(bars(), 0);
+}
+
+TEST_F(PauseTest, TheDemoPanelShowsWhollyOnTheScreen) {
+  // The panel is placed so that its cut runs past the screen's right edge:
+  // the demo picture leaves what falls there empty, and shows the panel's
+  // edge in the last column on the screen.
+  constexpr int kScreenWidth = 1024;
+  OpenPanel();
+  Frame();
+  const std::string path = "data/gsx/system/main_menu.png";
+  const Canvas picture = DrawDemoPicture(path, PictureSizeFor(path));
+  int crossing = 0;
+  for (const Cell& c : CellsOf(kPanelSheet)) {
+    const int shown = kScreenWidth - c.x;
+    if (shown >= c.width) continue;
+    SCOPED_TRACE(testing::Message() << c);
+    ++crossing;
+    int pastTheEdge = 0, edgeShown = 0;
+    for (int y = c.srcY; y < c.srcY + c.height; ++y) {
+      for (int x = c.srcX + shown; x < c.srcX + c.width; ++x) pastTheEdge += (picture.At(x, y) & 0xFF) != 0 ? 1 : 0;
+      edgeShown += picture.At(c.srcX + shown - 1, y) == Rgba(255, 255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_EQ(pastTheEdge, 0);
+    EXPECT_EQ(edgeShown, c.height);
+  }
+  EXPECT_GT(crossing, 0);
 }
 
 TEST_F(PauseTest, TitleAndBackLeadToTheirScenes) {

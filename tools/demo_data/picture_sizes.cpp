@@ -76,6 +76,23 @@ constexpr PictureLabel kGameOverLabels[] = {
     {3, 253, 129, 39, "RETRY"},     {3, 283, 129, 39, "TITLE"},     {3, 313, 129, 35, "QUIT GAME"},
     {379, 253, 141, 39, "RETRY"},   {379, 301, 141, 39, "TITLE"},   {379, 350, 141, 39, "QUIT GAME"},
 };
+// The title's rows where the title screen cuts them: start (the save
+// slots), options (in both its cells: the menu's variant takes the one
+// in the first column), the achievements list and quit. The fifth cell,
+// shown dimmed under quit while quit is chosen, is no row and stays bare.
+// In small letters: the font's bold capitals M and W are wider than the
+// half-width cell the kit steps by, and run into their neighbours.
+constexpr PictureLabel kTitleMenuWords[] = {
+    {0, 0, 210, 40, "Start"},        {0, 40, 210, 40, "Options"},   {210, 40, 210, 40, "Options"},
+    {0, 80, 210, 40, "Achievements"}, {0, 120, 210, 40, "Quit game"},
+};
+// The title's frame around the chosen row, cut at (10, 510): only its
+// border, so the row's words show through it.
+constexpr PicturePanel kTitleFrame[] = {{{10, 510, 262, 86}, 262, true}};
+// The pause panel: cut 310 pixels wide and placed at x 724, so its last 10
+// columns would fall past the screen's right edge; the panel shows in the
+// 300 that stay on the screen.
+constexpr PicturePanel kPausePanels[] = {{{0, 0, 310, 310}, 300}};
 // The pause menu's four rows in its picture (130 x 160, a row every 32
 // pixels under the cursor bar).
 constexpr PictureLabel kPauseMenuLabels[] = {
@@ -312,9 +329,9 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/system/title_back.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_01.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_p_0*.png", 1024, 768, 256, 256, S::Faint},
-    {"data/gsx/system/title_02.png", 272, 596, 0, 0},
-    {"patch1/gsx/system/TitleMenu.png", 420, 200, 210, 40},
-    {"patch1/gsx/system/TitleCursor.png", 65, 130, 65, 65},
+    {"data/gsx/system/title_02.png", 272, 596, 0, 0, S::Sheet, {}, false, {}, {}, {}, kTitleFrame},
+    {"patch1/gsx/system/TitleMenu.png", 420, 200, 210, 40, S::Sheet, {}, false, {}, {}, kTitleMenuWords},
+    {"patch1/gsx/system/TitleCursor.png", 65, 130, 65, 65, S::Arrows},
     // Save slots.
     {"res/gsx/system/DataSelectBase_new.png", 1024, 768, 256, 256, S::Screen},
     {"res/gsx/system/DataSelectParts_new.png", 768, 768, 192, 192},
@@ -366,7 +383,7 @@ constexpr PictureSize kSizes[] = {
     // Interface sheets.
     {"patch1/gsx/hp_bar.png", 256, 320, 32, 26},
     {"data/gsx/game_over.png", 528, 520, 64, 64, S::Sheet, {}, false, {}, kGameOverLabels},
-    {"data/gsx/system/main_menu.png", 680, 600, 64, 64, S::Sheet, {}, false, {}, kPauseMenuLabels},
+    {"data/gsx/system/main_menu.png", 680, 600, 64, 64, S::Sheet, {}, false, {}, kPauseMenuLabels, {}, kPausePanels},
     {"data/gsx/system/equip_menu.png", 512, 600, 64, 64},
     {"patch2/gsx/system/skill_name.png", 768, 340, 256, 34},
     // The field's stone shop and music box.

@@ -13,6 +13,7 @@ enum class PictureStyle {
   Digits,  // the digit sheet: real digit glyphs in the exact cells
   Mist,    // transparent but for large white name labels (demo_field_scene.h)
   Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
+  Arrows,  // an up and a down arrowhead in two cells one above the other
 };
 
 // One cell of a sheet whose cells are not a grid.
@@ -25,6 +26,17 @@ struct PictureCell {
 struct PictureLabel {
   int x, y, width, height;
   const char* text;
+};
+
+// A part of a grid sheet the game cuts whole (a window's panel): drawn over
+// the grid as one cell of its own, `shownWidth` wide from the cut's left
+// edge; the rest of the cut stays transparent, for a cut the game places so
+// that it runs past the screen's right edge. A hollow panel is only its
+// border: a frame the game lays around what shows through it.
+struct PicturePanel {
+  PictureCell cut;
+  int shownWidth;
+  bool hollow = false;
 };
 
 struct PictureSize {
@@ -47,6 +59,13 @@ struct PictureSize {
   // Drawn last, where the game cuts a row of text out of the picture: the
   // label says what the row is.
   std::span<const PictureLabel> labels = {};
+  // Drawn after the labels: words as the game draws its own text (the
+  // kit's default font, white with a black edge), each centred in its
+  // rectangle over the cell; such a picture leaves its name out of its
+  // cells, where the words go.
+  std::span<const PictureLabel> words = {};
+  // Drawn over the grid, before the labels; numbered on from its cells.
+  std::span<const PicturePanel> panels = {};
 };
 
 // The default for a file no pattern names.

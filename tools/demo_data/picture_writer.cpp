@@ -10,6 +10,7 @@
 
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_mansion_pictures.h"
+#include "tools/demo_data/kit_words.h"
 #include "tools/demo_data/tiny_font.h"
 
 extern "C" {
@@ -57,7 +58,59 @@ void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title, 
   }
 }
 
-void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
+// A border kFrameWidth wide in the colour, white along its outer and inner
+// edges; inside it stays as it was.
+constexpr int kFrameWidth = 4;
+void DrawFrame(Canvas& c, int x, int y, int w, int h, uint32_t colour) {
+  const uint32_t line = kWhite;
+  for (int inset = 0; inset < kFrameWidth; ++inset) {
+    const uint32_t ring = inset == 0 || inset == kFrameWidth - 1 ? line : colour;
+    const int rx = x + inset, ry = y + inset, rw = w - 2 * inset, rh = h - 2 * inset;
+    c.FillRect(rx, ry, rw, 1, ring);
+    c.FillRect(rx, ry + rh - 1, rw, 1, ring);
+    c.FillRect(rx, ry, 1, rh, ring);
+    c.FillRect(rx + rw - 1, ry, 1, rh, ring);
+  }
+}
+
+// The arrow cells: cell 0 an arrowhead pointing up near its foot, cell 1
+// one pointing down near its head, each white with a black edge, so that
+// drawn above and below a row they sit just off it; transparent elsewhere.
+void DrawArrows(Canvas& c, const PictureSize& size) {
+  constexpr int kArrowHeight = 14;
+  const int cellHeight = size.cellHeight > 0 ? size.cellHeight : c.height / 2;
+  const int middle = c.width / 2;
+  const int upTop = cellHeight - kArrowHeight - 15;  // its point on top
+  const int downTop = cellHeight + 10;               // its point below
+  for (int pass = 0; pass < 2; ++pass) {
+    const int grow = pass == 0 ? 1 : 0;  // the black edge first, one pixel wider
+    const uint32_t colour = pass == 0 ? kShadow : kWhite;
+    for (int row = -grow; row < kArrowHeight + grow; ++row) {
+      const int upHalf = std::max(row, 0) + grow, downHalf = std::max(kArrowHeight - 1 - row, 0) + grow;
+      c.FillRect(middle - upHalf, upTop + row, 2 * upHalf + 1, 1, colour);
+      c.FillRect(middle - downHalf, downTop + row, 2 * downHalf + 1, 1, colour);
+    }
+  }
+}
+
+// The words drawn by the kit, each centred in its rectangle.
+bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* error) {
+  std::vector<const char*> texts;
+  for (const PictureLabel& word : words) texts.push_back(word.text);
+  std::vector<Canvas> drawn;
+  if (!DrawKitWords(texts, &drawn, error)) return false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const PictureLabel& word = words[i];
+    const Canvas& picture = drawn[i];
+    const int left = word.x + (word.width - picture.width) / 2, top = word.y + (word.height - picture.height) / 2;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        if ((picture.At(x, y) & 0xFF) != 0) c.Set(left + x, top + y, picture.At(x, y));
+  }
+  return true;
+}
+
+bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std::string* error) {
   int r, g, b;
   BaseColour(path, &r, &g, &b);
   const bool screen = size.style == PictureStyle::Screen;
@@ -68,7 +121,8 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
   const int cw = size.cellWidth > 0 ? size.cellWidth : c.width;
   const int ch = size.cellHeight > 0 ? size.cellHeight : c.height;
   const std::string name = ShortName(path);
-  const bool nameInCells = TextWidth(name) + 4 <= cw && ch >= 22;
+  const bool named = size.words.empty();
+  const bool nameInCells = named && TextWidth(name) + 4 <= cw && ch >= 22;
   // A checker of two tints, so every cell's edge shows.
   const auto drawCell = [&](int x, int y, int w, int h, int index, int parity) {
     const int tint = parity == 0 ? 0 : 40;
@@ -98,8 +152,17 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
         drawCell(x, y, cw, ch, index, (x / cw + y / ch) % 2);
       }
     }
+    for (const PicturePanel& panel : size.panels) {
+      const PictureCell& cut = panel.cut;
+      c.FillRect(cut.x, cut.y, cut.width, cut.height, 0);
+      if (panel.hollow)
+        DrawFrame(c, cut.x, cut.y, panel.shownWidth, cut.height, Rgba(r, g, b, 255));
+      else
+        drawCell(cut.x, cut.y, panel.shownWidth, cut.height, index, index % 2);
+      ++index;
+    }
   }
-  if (!nameInCells) {
+  if (named && !nameInCells) {
     // One label across the middle when the cells are too small for it.
     for (int scale = 3; scale >= 1; --scale) {
       const int w = TextWidth(name) * scale, h = kGlyphHeight * scale;
@@ -120,6 +183,7 @@ void DrawCells(Canvas& c, const std::string& path, const PictureSize& size) {
       DrawLabel(c, x, y, name, 4);
     }
   }
+  return size.words.empty() || DrawWords(c, size.words, error);
 }
 
 // The digit sheet: small digits 9x11 at (9d, 0), large digits 9x16 at
@@ -203,16 +267,26 @@ std::string ShortName(const std::string& path) {
   return name;
 }
 
-Canvas DrawDemoPicture(const std::string& path, const PictureSize& size) {
+Canvas DrawDemoPicture(const std::string& path, const PictureSize& size, std::string* error) {
   Canvas canvas(size.width, size.height);
-  if (size.style == PictureStyle::Digits)
+  if (size.style == PictureStyle::Digits) {
     DrawDigits(canvas);
-  else if (size.style == PictureStyle::Mist)
+  } else if (size.style == PictureStyle::Mist) {
     DrawDemoMist(canvas, path);
-  else if (size.style == PictureStyle::Mansion)
+  } else if (size.style == PictureStyle::Mansion) {
     DrawDemoMansionPicture(canvas, path);
-  else
-    DrawCells(canvas, path, size);
+  } else if (size.style == PictureStyle::Arrows) {
+    DrawArrows(canvas, size);
+  } else {
+    std::string why;
+    if (!DrawCells(canvas, path, size, &why)) {
+      why = path + ": its words: " + why;
+      if (error != nullptr)
+        *error = why;
+      else
+        std::fprintf(stderr, "%s\n", why.c_str());
+    }
+  }
   return canvas;
 }
 
@@ -316,7 +390,9 @@ std::vector<uint8_t> EncodeBmp(const Canvas& canvas) {
 }
 
 bool WriteDemoPicture(const std::string& path, std::vector<uint8_t>* out, std::string* error) {
-  const Canvas canvas = DrawDemoPicture(path, PictureSizeFor(path));
+  error->clear();
+  const Canvas canvas = DrawDemoPicture(path, PictureSizeFor(path), error);
+  if (!error->empty()) return false;
   if (EndsWith(path, ".bmp")) {
     *out = EncodeBmp(canvas);
     return true;

@@ -36,8 +36,10 @@ std::string ShortName(const std::string& path);
 constexpr int kOriginLabelY = 22;
 std::string OriginLabel(int x, int y);
 
-// The picture of the file: its size, cells, colour and labels.
-Canvas DrawDemoPicture(const std::string& path, const PictureSize& size);
+// The picture of the file: its size, cells, colour, labels and words.
+// Words the kit cannot draw are left out, said in *error (on stderr when
+// error is null).
+Canvas DrawDemoPicture(const std::string& path, const PictureSize& size, std::string* error = nullptr);
 
 // Encoders. False with a message on failure.
 bool EncodePng(const Canvas& canvas, std::vector<uint8_t>* out, std::string* error);
