@@ -1,12 +1,13 @@
-# Read by ctest for each batched GoogleTest program (cmake/test_batches.cmake
-# sets the variables first): its cases, from the list its last link wrote,
-# as ctest tests of up to mc_batch cases each, named <program>/<n>, in the
-# order the program lists them. The slow cases (mc_slow) run alone under
-# their own names. The cases that skip on some machines (mc_skipping: a
-# suite's prefix "Suite." or a whole name) are batched apart from the
-# others, after them, so that where they all skip their batch shows as
-# skipped (mc_all_skipped matches GoogleTest's summary of a run whose every
-# case skipped, and nothing after it).
+# Read by ctest for each GoogleTest program (cmake/test_batches.cmake sets
+# the variables first): its cases, from the list its last link wrote, as
+# ctest tests of up to mc_batch cases each, named <program>/<n>, in the
+# order the program lists them; with mc_batch 1, each case is a test named
+# after it. The slow cases (mc_slow) run alone under their own names. The
+# cases that skip on some machines (mc_skipping: a suite's prefix "Suite."
+# or a whole name) are batched apart from the others, after them: a test of
+# them in which a case skipped shows as skipped (mc_some_skipped matches
+# GoogleTest's summary listing the skipped cases, and nothing after it),
+# and any other test fails on a case's skip line (mc_a_skip).
 if(NOT EXISTS "${mc_cases_file}")
   add_test(${mc_target}_NOT_BUILT ${mc_target}_NOT_BUILT)
   return()
@@ -14,15 +15,23 @@ endif()
 include("${mc_cases_file}")
 set(mc_names "")
 set(mc_filters "")
+set(mc_may_skip "")
 set(mc_pending "")
 set(mc_pending_skipping "")
 
-macro(mc_flush_batch list)
+# The pending cases of list as one test; may_skip: whether they are cases
+# that may skip.
+macro(mc_flush_batch list may_skip)
   if(${list})
     list(LENGTH mc_names mc_k)
-    list(APPEND mc_names "${mc_target}/${mc_k}")
+    if(mc_batch EQUAL 1)
+      list(APPEND mc_names "${${list}}")
+    else()
+      list(APPEND mc_names "${mc_target}/${mc_k}")
+    endif()
     string(REPLACE ";" ":" mc_joined "${${list}}")
     list(APPEND mc_filters "${mc_joined}")
+    list(APPEND mc_may_skip ${may_skip})
     set(${list} "")
   endif()
 endmacro()
@@ -39,22 +48,23 @@ foreach(mc_case IN LISTS mc_cases)
   if(mc_at GREATER -1)
     list(APPEND mc_names "${mc_case}")
     list(APPEND mc_filters "${mc_case}")
+    list(APPEND mc_may_skip ${mc_skips})
   elseif(mc_skips)
     list(APPEND mc_pending_skipping "${mc_case}")
     list(LENGTH mc_pending_skipping mc_n)
     if(mc_n EQUAL mc_batch)
-      mc_flush_batch(mc_pending_skipping)
+      mc_flush_batch(mc_pending_skipping TRUE)
     endif()
   else()
     list(APPEND mc_pending "${mc_case}")
     list(LENGTH mc_pending mc_n)
     if(mc_n EQUAL mc_batch)
-      mc_flush_batch(mc_pending)
+      mc_flush_batch(mc_pending FALSE)
     endif()
   endif()
 endforeach()
-mc_flush_batch(mc_pending)
-mc_flush_batch(mc_pending_skipping)
+mc_flush_batch(mc_pending FALSE)
+mc_flush_batch(mc_pending_skipping TRUE)
 
 list(LENGTH mc_names mc_count)
 if(mc_count EQUAL 0)
@@ -64,9 +74,15 @@ math(EXPR mc_last "${mc_count} - 1")
 foreach(mc_i RANGE ${mc_last})
   list(GET mc_names ${mc_i} mc_name)
   list(GET mc_filters ${mc_i} mc_filter)
+  list(GET mc_may_skip ${mc_i} mc_skips)
   add_test("${mc_name}" "${mc_exe}" "--gtest_filter=${mc_filter}")
   set_tests_properties("${mc_name}" PROPERTIES WORKING_DIRECTORY "${mc_working_directory}"
-    TIMEOUT ${mc_timeout} SKIP_REGULAR_EXPRESSION "${mc_all_skipped}")
+    TIMEOUT ${mc_timeout})
+  if(mc_skips)
+    set_tests_properties("${mc_name}" PROPERTIES SKIP_REGULAR_EXPRESSION "${mc_some_skipped}")
+  else()
+    set_tests_properties("${mc_name}" PROPERTIES FAIL_REGULAR_EXPRESSION "${mc_a_skip}")
+  endif()
   if(mc_environment)
     set_tests_properties("${mc_name}" PROPERTIES ENVIRONMENT "${mc_environment}")
   endif()

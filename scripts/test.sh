@@ -2,8 +2,8 @@
 # Installs what is missing, builds and runs every test twice: a normal build
 # in build-test/ and an AddressSanitizer + UndefinedBehaviorSanitizer build in
 # build-asan/; between them it runs the drawing tests once more without the
-# vector kernels in build-scalar/, and parses every game source on its own
-# (for aarch64) in build-alone/, which the batched builds never do. Exits
+# vector kernels in build-scalar/, and parses every source on its own (the
+# game's for aarch64) in build-alone/, which the batched builds never do. Exits
 # non-zero on any failure. None is the folder scripts/run.sh builds the game in (build/), so
 # running one script after the other rebuilds nothing of the other's.
 set -euo pipefail
@@ -62,20 +62,23 @@ cmake -S . -B build-scalar $(generator build-scalar) -DCMAKE_BUILD_TYPE=Release 
 cmake --build build-scalar -j"$jobs" --target test_kit_graphics
 ctest --test-dir build-scalar/tests/kit_graphics -E '^(fuzz_|obj_check)' --output-on-failure -j"$jobs"
 
-echo "== build-alone/ (every game source parsed on its own for aarch64, without unity batches)"
+echo "== build-alone/ (every source parsed on its own, without unity batches: the game's for aarch64)"
 # In a unity batch a source also sees what the sources before it included,
 # so a missing include shows only in a build without batches. Each source
-# of the game's layers is parsed once on its own, syntax only, from the
-# compile lines of a configure without batches (scripts/compile-alone.py),
-# and by Debian's cross compiler for aarch64, so the same pass shows the
-# game builds on a processor other than x86-64 (the few sources with x86-64
-# code are parsed by the build's own compiler as well): no code is made or
-# linked, about four minutes on two cores where the tests' and tools'
-# sources as well would take fourteen.
+# is parsed once on its own, syntax only, from the compile lines of a
+# configure without batches (scripts/compile-alone.py): no code is made or
+# linked. The game's layers are parsed by Debian's cross compiler for
+# aarch64, so the same pass shows the game builds on a processor other than
+# x86-64 (the few sources with x86-64 code are parsed by the build's own
+# compiler as well). The tests, tools and benchmarks, made for the build
+# machine only, are parsed by the build's own compiler, each test program's
+# precompiled GoogleTest header made once first (as the build makes it):
+# a test source then parses in about half the time. On two cores the game's
+# sources take about four minutes and the tests' and tools' about six more.
 cmake -S . -B build-alone $(generator build-alone) -DCMAKE_BUILD_TYPE=Release -DMISTCHASER_SANITIZE=OFF \
   -DMISTCHASER_UNITY=OFF >/dev/null
 python3 "$root/scripts/compile-alone.py" --cross aarch64-linux-gnu-g++ build-alone "$root" "$jobs" \
-  platform archive core field player enemy event scenes app
+  platform archive core field player enemy event scenes app --native tests tools
 
 echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
 # The tests unoptimised: the sanitisers compile their long test bodies

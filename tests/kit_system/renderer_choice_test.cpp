@@ -9,6 +9,7 @@
 
 #include "platform/harness/harness.h"
 #include "platform/kit_internal.h"
+#include "platform/kit_system.h"
 #include "platform/present/letterbox.h"
 #include "platform/present/renderer_choice.h"
 

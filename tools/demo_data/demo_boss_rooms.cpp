@@ -73,7 +73,7 @@ constexpr DemoRoomEnemy kStillBossRoom[] = {
 constexpr const char* kAkariEntrance[] = {
     "create_enemy\t" AKARI "\t52\t14",
     "window_on",
-    "name\t" AKARI,
+    ("name\t" AKARI),  // one row, joined on purpose
     "talk_1\t\x82\xb1\x82\xb1\x82\xa9\x82\xe7\x90\xe6\x82\xcd\x92\xca\x82\xb3\x82\xc8\x82\xa2\x81\x42",  // ここから先は通さない。
     "key_wait",
     "window_off",
