@@ -127,8 +127,9 @@ int KitSetModelScale(KitHandle model, float x, float y, float z);
 // triangles clipped at the near and far planes, drawn farthest first and
 // from either side. A face shows its texture (past 0..1 repeated, mirrored
 // or held at its edge on each axis as the material says, repeated where it
-// says nothing) times its vertex colours times the material's diffuse
-// colour. Alpha as a glTF material's alphaMode says: OPAQUE (its default)
+// says nothing; a face repeating it more often than one draw can cut
+// pieces for shows the picture's mean colour, said once on stderr) times
+// its vertex colours times the material's diffuse colour. Alpha as a glTF material's alphaMode says: OPAQUE (its default)
 // ignores it, MASK draws what reaches alphaCutoff fully and drops the rest,
 // BLEND blends; an OBJ's material blends where its colour or texture is
 // see-through. The kit's blend mode and brightness do not apply.

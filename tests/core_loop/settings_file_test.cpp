@@ -132,19 +132,21 @@ TEST(SettingsFile, NoButtonThatDecidesGivesTheDefaultTable) {
   }
 }
 
-TEST(SettingsFile, APathThatIsAFolderCountsAsMissing) {
+// A folder where the file would be is no missing file: the game runs on the
+// defaults and tries no write over it.
+TEST(SettingsFile, APathThatIsAFolderRunsOnTheDefaultsAndIsKept) {
   GameFolder folder;
   std::filesystem::create_directory(folder.path() + "/pre.dat");
   ResetGame();
   GameState& g = Game();
+  testing::internal::CaptureStderr();
   ReadSettings(g);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "reading pre.dat: a folder; the file is left as it is\n");
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(g.buttonActions[k], k);
   EXPECT_EQ(g.musicVolume, 100);
   EXPECT_EQ(g.soundVolume, 100);
   PackSettings(g);
   EXPECT_EQ(std::vector<uint8_t>(g.settingsImage, g.settingsImage + 100), DefaultSettingsBytes());
-  // The write that stands for a missing file fails on the folder, which
-  // stays as it was.
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/pre.dat"));
 }
 

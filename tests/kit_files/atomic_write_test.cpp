@@ -115,8 +115,8 @@ TEST_F(KitAtomicWrite, TheNextWriteRemovesTheFilesLeftTemporariesOnly) {
   Write("save/save1.dat.tmpQwErTy", "partial");
   Write("save/save2.dat.tmpQwErTy", "keep");
   // Left by a write killed long ago.
-  for (const std::string& name : {"pre.dat.tmpA1b2C3", "pre.dat.tmpZZZZZZ", "pre.dat.tmpLINKED",
-                                  "save/save1.dat.tmpQwErTy", "save/save2.dat.tmpQwErTy"}) {
+  for (const char* name : {"pre.dat.tmpA1b2C3", "pre.dat.tmpZZZZZZ", "pre.dat.tmpLINKED",
+                          "save/save1.dat.tmpQwErTy", "save/save2.dat.tmpQwErTy"}) {
     Age(Real(name), 3600);
   }
 

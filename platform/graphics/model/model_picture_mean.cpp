@@ -1,5 +1,6 @@
 #include "platform/graphics/model/model_picture_mean.h"
 
+#include <cstddef>
 #include <cstdint>
 
 ModelPictureMean MeanOfPicture(const KitSoftImage& picture) {
