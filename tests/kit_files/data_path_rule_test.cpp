@@ -30,11 +30,13 @@ class KitDataPathRule : public FilesTest {
     KitConfineDataPaths(false);
     std::error_code ignored;
     std::filesystem::remove_all(outside_, ignored);
+    if (!beside_.empty()) std::filesystem::remove_all(beside_, ignored);
     FilesTest::TearDown();
   }
 
   std::string outside_;
   std::string outsideName_;
+  std::string beside_;  // a folder beside the game folder, when a test makes one
 };
 
 // What a data-file read of the path gives, and what it said on stderr.
@@ -105,12 +107,12 @@ TEST_F(KitDataPathRule, PathsLeavingTheFolderAreRefusedWithOneLineThoughTheFileI
 // beside it whose name merely begins with the folder's) it is refused as a
 // path climbing out is, in any letter case and with either separator.
 TEST_F(KitDataPathRule, LinksAreFollowedAndRefusedWhereTheyLeadOut) {
-  const std::string beside = folder_ + "-beside";
-  ASSERT_EQ(mkdir(beside.c_str(), 0755), 0);
-  std::ofstream(beside + "/secret.txt", std::ios::binary) << "beside";
+  beside_ = folder_ + "-beside";
+  ASSERT_EQ(mkdir(beside_.c_str(), 0755), 0);
+  std::ofstream(beside_ + "/secret.txt", std::ios::binary) << "beside";
   namespace fs = std::filesystem;
   fs::create_directory_symlink(outside_, "lnk");
-  fs::create_directory_symlink(beside, "data/next");
+  fs::create_directory_symlink(beside_, "data/next");
   fs::create_symlink(outside_ + "/secret.txt", "data/gsx/bullet_02.png");
   fs::create_directory_symlink("gsx", "data/alias");
   fs::create_directory_symlink("..", "data/up");
@@ -147,8 +149,6 @@ TEST_F(KitDataPathRule, LinksAreFollowedAndRefusedWhereTheyLeadOut) {
         "data file " + c.path + ": refused: the path leads out of the game folder through a link\n";
     EXPECT_EQ(outcome.said, line + line) << c.path;
   }
-  std::error_code ignored;
-  fs::remove_all(beside, ignored);
 }
 
 TEST_F(KitDataPathRule, TheKitsOwnFilesAreNotBound) {
