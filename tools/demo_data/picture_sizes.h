@@ -64,7 +64,8 @@ struct PictureSize {
   // rectangle over the cell; such a picture leaves its name out of its
   // cells, where the words go.
   std::span<const PictureLabel> words = {};
-  // Drawn over the grid, before the labels; numbered on from its cells.
+  // Drawn over the grid, before the labels; numbered on from its cells (a
+  // hollow one bears no number).
   std::span<const PicturePanel> panels = {};
 };
 
