@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game_state.h"
@@ -17,6 +19,7 @@
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/movies.h"
 #include "tools/demo_data/picture_writer.h"
 
 class PictureTest : public ::testing::Test {
@@ -49,8 +52,25 @@ class PictureTest : public ::testing::Test {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 std::streamsize(bytes.size()));
   }
+  // A movie picture is a real movie: the kit plays only the containers the
+  // game's movies come in, so a still picture under a movie's name is refused.
+  static void WriteMovie(const std::string& gamePath) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(WriteDemoMovie(gamePath, &bytes, &error)) << error;
+    const std::filesystem::path file = DemoPath(gamePath.c_str());
+    std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                std::streamsize(bytes.size()));
+  }
   static void WritePictures(std::span<const PictureFile> files) {
-    for (const PictureFile& f : files) WritePicture(f.path);
+    for (const PictureFile& f : files) {
+      const std::string_view path = f.path;
+      if (path.ends_with(".avi") || path.ends_with(".mov"))
+        WriteMovie(f.path);
+      else
+        WritePicture(f.path);
+    }
   }
 
   // The paths KitLoadImage was asked for since the last ClearTrace.
