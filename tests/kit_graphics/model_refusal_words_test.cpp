@@ -100,6 +100,14 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
       {"two_corner_fan.gltf", CornersWithMode(2, 6), "mesh 0 has a primitive of 2 corners, too few for one triangle"},
       {"one_corner_lines.gltf", CornersWithMode(1, 1), "mesh 0 has a primitive of 1 corner, too few for one line"},
       {"one_corner_strip.gltf", CornersWithMode(1, 3), "mesh 0 has a primitive of 1 corner, too few for one line"},
+      // The library turns a morph target's positions without looking
+      // whether it has any, and dies on one of normals alone.
+      {"normal_target.gltf",
+       TriangleGltf("\"attributes\":{\"POSITION\":0},\"targets\":[{\"POSITION\":0},{\"NORMAL\":0}]",
+                    "[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}]",
+                    "[{\"buffer\":0,\"byteLength\":36}]",
+                    "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) + "\"}]"),
+       "morph target 1 of mesh 0 has no POSITION, which the importer needs in every morph target"},
       {"line_loop.gltf", TriangleWithMode(2), "the model holds no triangles"},
       {"line_strip.gltf", TriangleWithMode(3), "the model holds no triangles"},
       {"no_meshes.gltf", "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[]}]}",
