@@ -132,6 +132,12 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
        FloatTriangleWithBufferUri("data:application/octet-stream;base64;x=1," + base64.substr(0, 4) + "\xFF" +
                                   base64.substr(5)),
        "buffer 0's data URI: its base64 data holds a byte that is not base64 (0xFF at 4)"},
+      // The library keeps where the data starts in a byte of the URI: a
+      // longer header has it decode from elsewhere.
+      {"buffer_long_header.gltf",
+       FloatTriangleWithBufferUri("data:application/" + std::string(130, 'x') + ";base64," + base64),
+       "buffer 0's data URI: its data starts 155 bytes in, past the 127 the importer reads a data URI's header "
+       "within"},
       {"image_byte.gltf",
        FloatTriangleWithBufferUri("data:application/octet-stream;base64," + base64,
                                   ",\"images\":[{\"uri\":\"" + png + "iVBO\x80w0K\"}]"),

@@ -127,8 +127,12 @@ class GltfJudge {
   }
 
   // The importer's base64 decoder throws on a byte past 0x7F and loses
-  // the buffer it has allocated, so damaged data never reaches it.
+  // the buffer it has allocated, so damaged data never reaches it, nor a
+  // header so long that the importer decodes from the wrong place.
   static std::string DataUriRefusal(const GltfDataUri& uri) {
+    if (uri.dataAt > kGltfDataUriMostHeaderBytes)
+      return "its data starts " + std::to_string(uri.dataAt) + " bytes in, past the " +
+             std::to_string(kGltfDataUriMostHeaderBytes) + " the importer reads a data URI's header within";
     return uri.base64 && uri.data ? GltfBase64Refusal(*uri.data) : "";
   }
 
