@@ -100,6 +100,14 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
       {"two_corner_fan.gltf", CornersWithMode(2, 6), "mesh 0 has a primitive of 2 corners, too few for one triangle"},
       {"one_corner_lines.gltf", CornersWithMode(1, 1), "mesh 0 has a primitive of 1 corner, too few for one line"},
       {"one_corner_strip.gltf", CornersWithMode(1, 3), "mesh 0 has a primitive of 1 corner, too few for one line"},
+      // The library turns a morph target's positions without looking
+      // whether it has any, and dies on one of normals alone.
+      {"normal_target.gltf",
+       TriangleGltf("\"attributes\":{\"POSITION\":0},\"targets\":[{\"POSITION\":0},{\"NORMAL\":0}]",
+                    "[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}]",
+                    "[{\"buffer\":0,\"byteLength\":36}]",
+                    "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) + "\"}]"),
+       "morph target 1 of mesh 0 has no POSITION, which the importer needs in every morph target"},
       {"line_loop.gltf", TriangleWithMode(2), "the model holds no triangles"},
       {"line_strip.gltf", TriangleWithMode(3), "the model holds no triangles"},
       {"no_meshes.gltf", "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[]}]}",
@@ -124,6 +132,12 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
        FloatTriangleWithBufferUri("data:application/octet-stream;base64;x=1," + base64.substr(0, 4) + "\xFF" +
                                   base64.substr(5)),
        "buffer 0's data URI: its base64 data holds a byte that is not base64 (0xFF at 4)"},
+      // The library keeps where the data starts in a byte of the URI: a
+      // longer header has it decode from elsewhere.
+      {"buffer_long_header.gltf",
+       FloatTriangleWithBufferUri("data:application/" + std::string(130, 'x') + ";base64," + base64),
+       "buffer 0's data URI: its data starts 155 bytes in, past the 127 the importer reads a data URI's header "
+       "within"},
       {"image_byte.gltf",
        FloatTriangleWithBufferUri("data:application/octet-stream;base64," + base64,
                                   ",\"images\":[{\"uri\":\"" + png + "iVBO\x80w0K\"}]"),

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// Why a model with no triangles is refused, said the same for every format
+// and whichever step finds it: before the importer reads the file (whose
+// own check of such a scene would refuse it by its flags or its mesh
+// count), or when the meshes are flattened.
+inline constexpr const char* kModelHoldsNoTriangles = "the model holds no triangles";
+
 struct ModelVertex {
   float x = 0, y = 0, z = 0;
   float nx = 0, ny = 0, nz = 0;

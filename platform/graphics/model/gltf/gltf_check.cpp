@@ -7,6 +7,7 @@
 
 #include "platform/graphics/model/gltf/gltf_component_types.h"
 #include "platform/graphics/model/gltf/gltf_json.h"
+#include "platform/graphics/model/model_mesh.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_check {
@@ -126,8 +127,12 @@ class GltfJudge {
   }
 
   // The importer's base64 decoder throws on a byte past 0x7F and loses
-  // the buffer it has allocated, so damaged data never reaches it.
+  // the buffer it has allocated, so damaged data never reaches it, nor a
+  // header so long that the importer decodes from the wrong place.
   static std::string DataUriRefusal(const GltfDataUri& uri) {
+    if (uri.dataAt > kGltfDataUriMostHeaderBytes)
+      return "its data starts " + std::to_string(uri.dataAt) + " bytes in, past the " +
+             std::to_string(kGltfDataUriMostHeaderBytes) + " the importer reads a data URI's header within";
     return uri.base64 && uri.data ? GltfBase64Refusal(*uri.data) : "";
   }
 
@@ -317,6 +322,20 @@ class GltfJudge {
     return "";
   }
 
+  // The importer turns every model's morph targets to the kit's axes
+  // through their positions without looking whether a target has any: a
+  // target of normals alone kills the process.
+  std::string JudgeMorphTargets(const GltfJsonValue& primitive, size_t mesh) const {
+    const GltfJsonValue* targets = doc_.Member(primitive, "targets");
+    if (targets == nullptr) return "";
+    const auto list = doc_.Elements(*targets);
+    for (size_t t = 0; t < list.size(); ++t)
+      if (doc_.Member(*list[t], "POSITION") == nullptr)
+        return "morph target " + std::to_string(t) + " of mesh " + std::to_string(mesh) +
+               " has no POSITION, which the importer needs in every morph target";
+    return "";
+  }
+
   // Triangles of each mesh, from its primitives' counts and modes.
   std::string JudgeMeshes() {
     const auto meshes = Section("meshes");
@@ -326,6 +345,7 @@ class GltfJudge {
       const GltfJsonValue* primitives = doc_.Member(*mesh, "primitives");
       for (const GltfJsonValue* p : primitives != nullptr ? doc_.Elements(*primitives) : decltype(meshes)()) {
         std::string misread = JudgePrimitive(*p, meshTriangles_.size());
+        if (misread.empty()) misread = JudgeMorphTargets(*p, meshTriangles_.size());
         if (!misread.empty()) return misread;
         Number accessor = Index(*p, "indices", counts_.size());
         if (!accessor) {
@@ -354,6 +374,7 @@ class GltfJudge {
       meshTriangles_.push_back(triangles);
       all = SaturatingAdd(all, triangles);
     }
+    if (all == 0) return kModelHoldsNoTriangles;
     if (all > kKitModelMaxTriangles)
       return "its meshes hold " + std::to_string(all) + " triangles, over the " +
              std::to_string(kKitModelMaxTriangles) + " allowed";

@@ -111,6 +111,7 @@ std::optional<GltfDataUri> GltfDataUriOf(std::string_view uri) {
   for (size_t at = uri.find(';'); at < comma; at = uri.find(';', at + 1))
     if (uri.compare(at + 1, 6, "base64") == 0) out.base64 = true;
   out.data = uri.substr(comma + 1);
+  out.dataAt = comma + 1;
   return out;
 }
 

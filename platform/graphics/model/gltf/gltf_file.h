@@ -64,9 +64,14 @@ class GltfFile {
 struct GltfDataUri {
   bool base64 = false;
   std::optional<std::string_view> data;
+  size_t dataAt = 0;  // where the data starts in the URI
 };
 // Nothing when the URI is not a data: URI.
 std::optional<GltfDataUri> GltfDataUriOf(std::string_view uri);
+
+// The importer keeps where a data: URI's parts start in single bytes of
+// the URI itself, so data that starts further in is read from elsewhere.
+inline constexpr size_t kGltfDataUriMostHeaderBytes = 127;
 
 // Why a data: URI's base64 text cannot be decoded ("" when it can): a byte
 // outside base64's alphabet (padding only at the end), or a length that is

@@ -48,9 +48,9 @@ void KeepOnlyModelImporters(Assimp::Importer& importer) {
   }
 }
 
-// Run after the file is read and judged to hold triangles: triangles only
-// (points and lines are sorted into meshes of their own, which the
-// flattening skips; left in, so that the steps never remove every mesh),
+// Triangles only (points and lines are sorted into meshes of their own,
+// which the flattening skips; left in, so that the steps never remove
+// every mesh: a file of no triangles at all is refused before it is read),
 // one flat list with the
 // node transforms applied, normals where the file has none, the kit's
 // left-handed axes and top-left texture coordinates, and every index
@@ -168,7 +168,7 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
     if (mesh != nullptr && (mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE) != 0) triangles += mesh->mNumFaces;
   }
   if (triangles == 0) {
-    *error = "the model holds no triangles";
+    *error = kModelHoldsNoTriangles;
     return false;
   }
   if (triangles > kKitModelMaxTriangles) {
@@ -308,10 +308,13 @@ std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPrep
   out->format = ModelFormatOf(path, bytes != nullptr ? *bytes : std::string());
   if (bytes == nullptr) return ModelFileRefusal(path, result, out->format, files);
   switch (out->format) {
-    case ModelFormat::Obj:
+    case ModelFormat::Obj: {
       // The material libraries are judged as the importer opens them.
       out->checks.related = ObjMaterialLibraryRefusal;
-      return ObjFileRefusal(*bytes, kKitModelMaxTriangles);
+      size_t triangles = 0;
+      std::string reason = ObjFileRefusal(*bytes, kKitModelMaxTriangles, &triangles);
+      return reason.empty() && triangles == 0 ? kModelHoldsNoTriangles : reason;
+    }
     case ModelFormat::Gltf:
     case ModelFormat::BinaryGltf:
       out->checks.uriNames = true;
@@ -320,20 +323,6 @@ std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPrep
       break;
   }
   return std::string("its name and first bytes are of no format the kit reads (") + ModelFormatsRead() + ")";
-}
-
-// Whether the importer's scene, as read and before any step, holds a face
-// of three corners or more. A file of points and lines only is refused in
-// these words, not by the steps' own complaints about such a scene.
-bool SceneHoldsTriangles(const aiScene& scene) {
-  if (scene.mMeshes == nullptr) return false;
-  for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
-    const aiMesh* mesh = scene.mMeshes[i];
-    if (mesh == nullptr || mesh->mFaces == nullptr) continue;
-    for (unsigned f = 0; f < mesh->mNumFaces; ++f)
-      if (mesh->mFaces[f].mNumIndices >= 3) return true;
-  }
-  return false;
 }
 
 // The library's scene of the file (owned by the importer), or null with the
@@ -348,14 +337,7 @@ const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, Mo
   auto* files = new ModelIOSystem(fileSet, path, checks);
   importer.SetIOHandler(files);
   if (io != nullptr) *io = files;
-  // Read first, then the steps, so that what the file holds is judged
-  // before the steps judge it in the library's words.
-  const aiScene* scene = importer.ReadFile(path, 0);
-  if (scene != nullptr && files->refusal().empty() && !SceneHoldsTriangles(*scene)) {
-    *error = "the model holds no triangles";
-    return nullptr;
-  }
-  if (scene != nullptr && files->refusal().empty()) scene = importer.ApplyPostProcessing(kImportSteps);
+  const aiScene* scene = importer.ReadFile(path, kImportSteps);
   if (scene == nullptr || !files->refusal().empty()) {
     *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
     if (error->empty()) *error = "the importer gave no scene";

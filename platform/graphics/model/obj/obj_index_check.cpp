@@ -161,7 +161,7 @@ std::string CountVertices(std::string_view bytes, size_t* count) {
 
 }  // namespace
 
-std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
+std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles, size_t* trianglesOut) {
   if (ObjImporterMisreadsJoins(bytes))
     return "a line joined to the next by a backslash in a file of " + std::to_string(kObjImporterBlockBytes >> 20) +
            " MiB or more";
@@ -203,6 +203,7 @@ std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles) {
     }
     if (line.text[0] == 'f' && positions.size() >= 3) triangles += positions.size() - 2;
   }
+  if (trianglesOut != nullptr) *trianglesOut = triangles;
   if (triangles > maxTriangles)
     return "the faces make " + std::to_string(triangles) + " triangles, over the " + std::to_string(maxTriangles) +
            " allowed";

@@ -24,5 +24,6 @@
 #include <string_view>
 
 // "" when the file may go to the importer, else the reason it may not,
-// naming the line.
-std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles);
+// naming the line. The triangles the faces make go into *triangles, when
+// given, for a file read to its end.
+std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles, size_t* triangles = nullptr);
