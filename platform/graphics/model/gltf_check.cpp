@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf_json.h"
+#include "platform/graphics/model/gltf_texture_transform.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_check {
@@ -36,13 +37,15 @@ bool PathEndsWith(std::string_view path, std::string_view suffix) {
 // colour and texture, unlit) does not show. Draco-compressed meshes read
 // right; quantized accessors (KHR_mesh_quantization) do not (the library
 // copies their shorts and bytes into floats unconverted), so the kit makes
-// them floats before the library reads the file (gltf_float_attributes.h).
+// them floats before the library reads the file (gltf_float_attributes.h);
+// nor does a texture transform, which the kit applies to the base colour
+// texture's coordinates itself (gltf_texture_transform.h).
 constexpr const char* kGltfExtensionsHonoured[] = {
     "KHR_draco_mesh_compression",   "KHR_mesh_quantization", "KHR_materials_pbrSpecularGlossiness",
     "KHR_materials_unlit",
     "KHR_lights_punctual",          "KHR_materials_clearcoat",            "KHR_materials_sheen",
     "KHR_materials_transmission",   "KHR_materials_volume",               "KHR_materials_ior",
-    "KHR_materials_emissive_strength",
+    "KHR_materials_emissive_strength", "KHR_texture_transform",
 };
 
 // Extensions that change the picture, not honoured, and what a file that
@@ -51,7 +54,6 @@ constexpr struct {
   const char* name;
   const char* drawn;
 } kGltfExtensionsDrawnWithout[] = {
-    {"KHR_texture_transform", "its textures are drawn untransformed"},
     {"EXT_mesh_gpu_instancing", "each instanced mesh is drawn once, untransformed by its instances"},
     {"EXT_texture_webp", "the fallback pictures are drawn, or none"},
     {"EXT_meshopt_compression", "the uncompressed fallback buffers are read"},
@@ -454,7 +456,7 @@ class GltfJudge {
 }  // namespace gltf_check
 
 std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileSize& fileSize,
-                            std::vector<std::string>* notes) {
+                            std::vector<std::string>* notes, std::vector<GltfBaseColourCoordinates>* coordinates) {
   std::string_view json = bytes;
   std::optional<uint64_t> body;
   if (binary) {
@@ -492,7 +494,8 @@ std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileS
     case GltfJsonResult::Ok:
       break;
   }
-  return gltf_check::GltfJudge(doc, body, fileSize, notes).Judge();
+  const std::string reason = gltf_check::GltfJudge(doc, body, fileSize, notes).Judge();
+  return reason.empty() ? ReadGltfBaseColourCoordinates(doc, json, coordinates) : reason;
 }
 
 bool ModelFileIsBinaryGltf(std::string_view path) { return gltf_check::PathEndsWith(path, ".glb"); }

@@ -8,7 +8,8 @@
 // their views, and more triangles or nodes than the kit takes, counted from
 // the file's own numbers, so such a file costs no import at all. It also
 // refuses, by name, what the library would read as garbage or not at all:
-// a required extension the kit does not honour, and sparse vertex
+// a required extension the kit does not honour, a texture transform the
+// library would read past (gltf_texture_transform.h), and sparse vertex
 // attributes held as integers, which the library copies into floats
 // unconverted (the kit makes floats of every other integer attribute
 // before the library reads the file: gltf_float_attributes.h).
@@ -26,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/model/gltf_texture_transform.h"
+
 // The size of a file a buffer's URI names (relative to the model's
 // folder), or nothing when it cannot be read.
 using GltfFileSize = std::function<std::optional<size_t>(const std::string& uri)>;
@@ -33,9 +36,11 @@ using GltfFileSize = std::function<std::optional<size_t>(const std::string& uri)
 // "" when the file may go to the importer, else the reason it may not.
 // binary: the file is read as .glb (the library goes by the name). What
 // the file uses that the kit draws without (an extension) goes into
-// *notes, one line each, when notes is given.
+// *notes, one line each, when notes is given; where each material's base
+// colour texture reads its coordinates, into *coordinates when given.
 std::string FindGltfRefusal(std::string_view bytes, bool binary, const GltfFileSize& fileSize,
-                            std::vector<std::string>* notes = nullptr);
+                            std::vector<std::string>* notes = nullptr,
+                            std::vector<GltfBaseColourCoordinates>* coordinates = nullptr);
 
 // Whether the importer may read a file of this name and these bytes as
 // glTF: a .gltf or .glb name, or a name of no format it knows whose bytes

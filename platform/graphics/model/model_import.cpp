@@ -8,10 +8,12 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/graphics/model/gltf_check.h"
@@ -159,7 +161,23 @@ void ImportMaterial(const aiScene& scene, const aiMaterial& material, std::vecto
   out->materials.push_back(std::move(m));
 }
 
-bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
+// The texture coordinates a mesh's material reads (a glTF material's set,
+// else the first), or null; the note for a set the mesh lacks, once a
+// material, in *notes.
+const aiVector3D* MaterialCoordinates(const aiMesh& mesh, const GltfBaseColourCoordinates* map,
+                                      std::set<uint32_t>* noted, std::vector<std::string>* notes) {
+  if (map == nullptr || map->set == 0) return mesh.mTextureCoords[0];
+  if (map->set < AI_MAX_NUMBER_OF_TEXTURECOORDS && mesh.mTextureCoords[map->set] != nullptr)
+    return mesh.mTextureCoords[map->set];
+  if (noted->insert(mesh.mMaterialIndex).second)
+    notes->push_back("material " + std::to_string(mesh.mMaterialIndex) + "'s base colour texture reads TEXCOORD_" +
+                     std::to_string(map->set) + ", which its mesh does not have; it is drawn from TEXCOORD_0");
+  return mesh.mTextureCoords[0];
+}
+
+// coordinates: where each glTF material's texture reads (none for OBJ).
+bool FlattenMeshes(const aiScene& scene, const std::vector<GltfBaseColourCoordinates>& coordinates, ModelMesh* out,
+                   std::vector<std::string>* notes, std::string* error) {
   size_t triangles = 0;
   for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
     const aiMesh* mesh = scene.mMeshes[i];
@@ -174,6 +192,7 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
     return false;
   }
   out->triangles.reserve(triangles);
+  std::set<uint32_t> noted;
   for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
     const aiMesh* mesh = scene.mMeshes[i];
     if (mesh == nullptr || (mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE) == 0) continue;
@@ -183,7 +202,10 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
       return false;
     }
     const size_t base = out->vertices.size();
-    const aiVector3D* uv = mesh->mTextureCoords[0];
+    const GltfBaseColourCoordinates* map =
+        mesh->mMaterialIndex < coordinates.size() ? &coordinates[mesh->mMaterialIndex] : nullptr;
+    const aiVector3D* uv = MaterialCoordinates(*mesh, map, &noted, notes);
+    const bool transformed = uv != nullptr && map != nullptr && !map->transform.IsIdentity();
     const aiColor4D* colour = mesh->mColors[0];
     for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
       ModelVertex vertex;
@@ -198,6 +220,14 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
       if (uv != nullptr) {
         vertex.u = uv[v].x;
         vertex.v = uv[v].y;
+      }
+      if (transformed) {
+        map->transform.Apply(vertex.u, vertex.v, &vertex.u, &vertex.v);
+        if (!std::isfinite(vertex.u) || !std::isfinite(vertex.v)) {
+          *error = "material " + std::to_string(mesh->mMaterialIndex) +
+                   "'s texture transform takes texture coordinates past the float range";
+          return false;
+        }
       }
       if (colour != nullptr) {
         vertex.r = Unit(colour[v].r);
@@ -255,7 +285,7 @@ std::string HoldGltfWithFloatAttributes(const std::string& path, const std::stri
 // A file the importer may read as glTF, judged with the buffer files it
 // names (read into the set, where the importer finds them again).
 bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::vector<std::string>* notes,
-                           std::string* error) {
+                           std::vector<GltfBaseColourCoordinates>* coordinates, std::string* error) {
   ModelReadResult result = ModelReadResult::Failed;
   const std::shared_ptr<const std::string> bytes = files->Read(path, &result);
   if (bytes == nullptr || !ModelFileMayBeGltf(path, *bytes)) return true;  // the importer says why
@@ -266,7 +296,7 @@ bool JudgeGltfBeforeImport(const std::string& path, ModelFileSet* files, std::ve
         files->Read(ModelRelatedPath(folder, ModelUriDecoded(uri)), &read);
     return buffer != nullptr ? std::optional<size_t>(buffer->size()) : std::nullopt;
   };
-  *error = FindGltfRefusal(*bytes, ModelFileIsBinaryGltf(path), sizeOf, notes);
+  *error = FindGltfRefusal(*bytes, ModelFileIsBinaryGltf(path), sizeOf, notes, coordinates);
   if (!error->empty()) return false;
   *error = HoldGltfWithFloatAttributes(path, *bytes, files);
   return error->empty();
@@ -348,7 +378,8 @@ bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* ou
 bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out, std::string* error) {
   *out = ModelMesh{};
   std::vector<std::string> notes;
-  if (!JudgeGltfBeforeImport(path, fileSet, &notes, error)) return false;
+  std::vector<GltfBaseColourCoordinates> coordinates;
+  if (!JudgeGltfBeforeImport(path, fileSet, &notes, &coordinates, error)) return false;
   Assimp::Importer importer;
   const ModelIOSystem::Checks checks = ModelChecksFor(path, fileSet);
   const ModelIOSystem* io = nullptr;
@@ -362,7 +393,7 @@ bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out,
       out->materials.emplace_back();
     }
   }
-  if (!FlattenMeshes(*scene, out, error)) {
+  if (!FlattenMeshes(*scene, coordinates, out, &notes, error)) {
     *out = ModelMesh{};
     return false;
   }
