@@ -16,6 +16,7 @@
 #include "common/captured_pixels.h"
 #include "kit_graphics/model_kit_fixture.h"
 #include "platform/graphics/model/model_io_bridge.h"
+#include "platform/graphics/model/mtl_check.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
@@ -36,17 +37,12 @@ class ObjMaterialsTest : public ModelKitTest {
   }
 };
 
-// What the library dies on, leaks on or stops on is refused with its line;
-// the first case kills the process on the library's reading.
+// What the library stops on is refused with its line.
 TEST_F(ObjMaterialsTest, AMaterialLibraryTheCheckCannotReadWholeIsRefusedWithItsLine) {
   const struct {
     const char* mtl;
     const char* reason;
   } cases[] = {
-      {"Kd 1 0 0\nmap_Kd a.png\n", "line 1: a statement before the first newmtl"},
-      {"# made by hand\n\nd 1\n", "line 3: a statement before the first newmtl"},
-      {"newmtl\n", "line 1: a newmtl without a name"},
-      {"map_Kd\n", "line 1: a statement before the first newmtl"},
       {"newmtl m\nKd 1 1 1\nmap_Kd\n", "line 3: a texture statement without a file name"},
       {"newmtl m\nmap_Kd -s 1 1 1\n", "line 2: a texture statement without a file name"},
       {"newmtl m\nmap_Kd -bm\n", "line 2: a texture option -bm without its values"},
@@ -80,6 +76,68 @@ TEST_F(ObjMaterialsTest, AMaterialLibraryAsExportersWriteItLoads) {
   EXPECT_EQ(Load("tri.obj", &model), "");
   ASSERT_GT(model, 0);
   EXPECT_EQ(TriangleColour(model), 0x00CC00u);
+}
+
+struct MtlReadCase {
+  const char* mtl;
+  const char* usemtl;
+  uint32_t colour;
+  std::vector<std::string> notes;  // each naming the library
+};
+
+std::string OpaqueNote(const std::string& material) {
+  return "material " + material +
+         " states Tr 1 and no d, drawn opaque: writers of the format disagree on Tr (MeshLab writes Tr 1 for "
+         "opaque, the importer reads it as fully transparent)";
+}
+
+class MtlReadForLibraryTest : public ObjMaterialsTest {
+ protected:
+  void Expect(const MtlReadCase& c) {
+    SCOPED_TRACE(c.mtl);
+    Write("tri.obj", std::string("mtllib tri.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl ") + c.usemtl + "\nf 1 2 3\n");
+    Write("tri.mtl", c.mtl);
+    KitHandle model = 0;
+    std::string said;
+    for (const std::string& note : c.notes)
+      said += "model " + Path("tri.obj") + ": material library " + Path("tri.mtl") + ": " + note + "\n";
+    EXPECT_EQ(Load("tri.obj", &model), said);
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(TriangleColour(model), c.colour);
+    KitDeleteHandle(model);
+  }
+};
+
+// What the library would die on or leak on, the kit reads for it:
+// statements before the first newmtl are dropped, said once (a colour and
+// then a texture line there kill the process on the library's reading),
+// and a nameless newmtl (Blender's unnamed material) is named; a file of a
+// few bytes, which the library alone refuses as too small, is padded.
+TEST_F(MtlReadForLibraryTest, StatementsOutsideANamedMaterialAreDroppedAndANamelessOneNamed) {
+  const std::string two = "2 statements before the first newmtl (lines 1 to 2) dropped: they belong to no material";
+  const MtlReadCase cases[] = {
+      {"Kd 1 0 0\nmap_Kd a.png\nnewmtl m\nKd 0 1 0\n", "m", 0x00FF00, {two}},
+      {"# made by hand\n\nd 1\r\nnewmtl m\nKd 0 1 0\n", "m", 0x00FF00,
+       {"1 statement before the first newmtl (line 3) dropped: they belong to no material"}},
+      {"Kd 1 0 0\nmap_Kd a.png\n", "m", 0x999999, {two}},  // no material left: the library's grey
+      {"# x\n", "m", 0x999999, {}},
+      {"newmtl\nKd 0 1 0\n", "", 0x00FF00, {}},
+      {"newmtl \t\nKd 0 1 0\n", "", 0x00FF00, {}},
+  };
+  for (const MtlReadCase& c : cases) Expect(c);
+}
+
+// A material that states Tr 1 (or more) and no d, as MeshLab writes an
+// opaque one, is drawn opaque with one note naming it, where the library
+// alone draws nothing; with a d, the file says which reading it meant.
+TEST_F(MtlReadForLibraryTest, AMaterialInvisibleOnlyByTr1WithoutDIsDrawnOpaque) {
+  const MtlReadCase cases[] = {
+      {"newmtl m\nKd 0 1 0\nTr 1.000000\n", "m", 0x00FF00, {OpaqueNote("m")}},
+      {"newmtl\nKd 0 1 0\nTr 0.5\nTr 1e3\n", "", 0x00FF00, {OpaqueNote(kMtlUnnamedMaterial)}},
+      {"newmtl m\nKd 0 1 0\nd 1\nTr 1\n", "m", 0x000000, {}},  // the library's reading: clear
+      {"newmtl m\nKd 0 1 0\nTr 1\nd 1\n", "m", 0x00FF00, {}},
+  };
+  for (const MtlReadCase& c : cases) Expect(c);
 }
 
 // A texture named relative to the material library in a subfolder is

@@ -332,7 +332,7 @@ ModelIOSystem::Checks ModelChecksFor(const std::string& path, ModelFileSet* file
   ModelIOSystem::Checks checks;
   checks.model = RefuseLeakingObj;
   if (bytes == nullptr) return checks;
-  if (ModelFileReadAsObj(path, *bytes)) checks.related = ObjMaterialLibraryRefusal;
+  if (ModelFileReadAsObj(path, *bytes)) checks.related = ObjMaterialLibraryReading;
   else checks.uriNames = ModelFileMayBeGltf(path, *bytes);
   return checks;
 }
@@ -358,6 +358,7 @@ void ResolveTextureNames(const aiScene& scene, const std::string& path, const Mo
   if (checks.related != nullptr)
     for (const std::string& missing : ObjMissingLibraries(path, io.missing()))
       out->notes.push_back(ObjMissingLibraryNote(missing));
+  out->notes.insert(out->notes.end(), io.notes().begin(), io.notes().end());
 }
 
 }  // namespace
