@@ -1,13 +1,19 @@
 // An OBJ's material libraries: each checked before the importer library
-// reads it (refused with its line), one that is not there said once, and
-// textures found beside the library that names them, then beside the
-// model, never outside the model's folder; no stream the kit hands the
-// library outlives the load. The files are written here, small.
+// reads it (refused with its line, or read through the kit's copy of it),
+// one that is not there said once, and textures found beside the library
+// that names them, then beside the model, never outside the model's
+// folder, one that cannot be decoded named with the kit's reason; no
+// stream the kit hands the library outlives the load. The files are
+// written here, small.
 #include <gtest/gtest.h>
 
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
+#include <cstdio>  // before jpeglib.h, which uses FILE
+#include <jpeglib.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -167,6 +173,63 @@ TEST_F(ObjMaterialsTest, TexturesAreFoundBesideTheirLibraryThenBesideTheModel) {
     const std::string said = Load("box.obj", &model);
     ASSERT_GT(model, 0) << said;
     EXPECT_EQ(TriangleColour(model), c.colour) << said;
+    KitDeleteHandle(model);
+  }
+}
+
+// An 8x8 JPEG of `components` colour components in the colour space given,
+// encoded with libjpeg.
+std::string JpegIn(J_COLOR_SPACE space, int components) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = 8;
+  info.image_height = 8;
+  info.input_components = components;
+  info.in_color_space = space;
+  jpeg_set_defaults(&info);
+  jpeg_set_colorspace(&info, space);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(size_t(8 * components), 128);
+  while (info.next_scanline < 8) {
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(buffer), size);
+  free(buffer);
+  return bytes;
+}
+
+// A texture in a colour space the decoder does not turn into RGB is named
+// with the kit's reason, not the decoder's, and its material drawn in its
+// colour.
+TEST_F(ObjMaterialsTest, AJpegTextureOfAColourSpaceNotDecodedIsNamedWithTheReason) {
+  const struct {
+    const char* name;
+    J_COLOR_SPACE space;
+    int components;
+    const char* reason;
+  } cases[] = {
+      {"cmyk.jpg", JCS_CMYK, 4, "a CMYK picture, which the kit does not decode (save it as RGB)"},
+      {"ycck.jpg", JCS_YCCK, 4, "a CMYK picture, which the kit does not decode (save it as RGB)"},
+      {"two.jpg", JCS_UNKNOWN, 2, "a picture of 2 colour components the kit does not decode (save it as RGB)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.name, JpegIn(c.space, c.components));
+    Write("tri.obj", std::string("mtllib tri.mtl\n") + kTexturedTriangle);
+    Write("tri.mtl", std::string("newmtl m\nKd 0 1 0\nmap_Kd ") + c.name + "\n");
+    KitHandle model = 0;
+    EXPECT_EQ(Load("tri.obj", &model), "model " + Path("tri.obj") + ": texture " + Path(c.name) + ": jpeg: " +
+                                           c.reason + "; drawn in its material's colour\n");
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(TriangleColour(model), 0x00FF00u);
     KitDeleteHandle(model);
   }
 }

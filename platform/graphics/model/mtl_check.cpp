@@ -221,7 +221,8 @@ MtlForLibrary ReadMtlForLibrary(std::string_view bytes) {
     copied = at + lines[i].text.size();
   }
   out.bytes.append(bytes.substr(copied));
-  if (!out.bytes.empty() && out.bytes.size() < kMtlLeastBytes) out.bytes.append(kMtlLeastBytes - out.bytes.size(), '\n');
+  if (!out.bytes.empty() && out.bytes.size() < kMtlLeastBytes)
+    out.bytes.append(kMtlLeastBytes - out.bytes.size(), '\n');
   return out;
 }
 
