@@ -10,16 +10,13 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
-#include <cstdio>  // before jpeglib.h, which uses FILE
-#include <jpeglib.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/captured_pixels.h"
+#include "kit_graphics/jpeg_test_bytes.h"
 #include "kit_graphics/model_kit_fixture.h"
 #include "platform/graphics/model/model_io_bridge.h"
 #include "platform/graphics/model/mtl_check.h"
@@ -177,35 +174,6 @@ TEST_F(ObjMaterialsTest, TexturesAreFoundBesideTheirLibraryThenBesideTheModel) {
   }
 }
 
-// An 8x8 JPEG of `components` colour components in the colour space given,
-// encoded with libjpeg.
-std::string JpegIn(J_COLOR_SPACE space, int components) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = 8;
-  info.image_height = 8;
-  info.input_components = components;
-  info.in_color_space = space;
-  jpeg_set_defaults(&info);
-  jpeg_set_colorspace(&info, space);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(size_t(8 * components), 128);
-  while (info.next_scanline < 8) {
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<char*>(buffer), size);
-  free(buffer);
-  return bytes;
-}
-
 // A texture in a colour space the decoder does not turn into RGB is named
 // with the kit's reason, not the decoder's, and its material drawn in its
 // colour.
@@ -213,16 +181,17 @@ TEST_F(ObjMaterialsTest, AJpegTextureOfAColourSpaceNotDecodedIsNamedWithTheReaso
   const struct {
     const char* name;
     J_COLOR_SPACE space;
-    int components;
+    std::vector<unsigned char> texel;
     const char* reason;
   } cases[] = {
-      {"cmyk.jpg", JCS_CMYK, 4, "a CMYK picture, which the kit does not decode (save it as RGB)"},
-      {"ycck.jpg", JCS_YCCK, 4, "a CMYK picture, which the kit does not decode (save it as RGB)"},
-      {"two.jpg", JCS_UNKNOWN, 2, "a picture of 2 colour components the kit does not decode (save it as RGB)"},
+      {"cmyk.jpg", JCS_CMYK, {0, 255, 255, 0}, "a CMYK picture, which the kit does not decode (save it as RGB)"},
+      {"ycck.jpg", JCS_YCCK, {128, 128, 128, 0}, "a CMYK picture, which the kit does not decode (save it as RGB)"},
+      {"two.jpg", JCS_UNKNOWN, {128, 128},
+       "a picture of 2 colour components the kit does not decode (save it as RGB)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Write(c.name, JpegIn(c.space, c.components));
+    Write(c.name, OneColourJpeg(c.space, c.texel));
     Write("tri.obj", std::string("mtllib tri.mtl\n") + kTexturedTriangle);
     Write("tri.mtl", std::string("newmtl m\nKd 0 1 0\nmap_Kd ") + c.name + "\n");
     KitHandle model = 0;
