@@ -19,7 +19,6 @@
 #include "kit_graphics/jpeg_test_bytes.h"
 #include "kit_graphics/model_kit_fixture.h"
 #include "platform/graphics/model/model_io_bridge.h"
-#include "platform/graphics/model/mtl_check.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
@@ -136,7 +135,7 @@ TEST_F(MtlReadForLibraryTest, StatementsOutsideANamedMaterialAreDroppedAndANamel
 TEST_F(MtlReadForLibraryTest, AMaterialInvisibleOnlyByTr1WithoutDIsDrawnOpaque) {
   const MtlReadCase cases[] = {
       {"newmtl m\nKd 0 1 0\nTr 1.000000\n", "m", 0x00FF00, {OpaqueNote("m")}},
-      {"newmtl\nKd 0 1 0\nTr 0.5\nTr 1e3\n", "", 0x00FF00, {OpaqueNote(kMtlUnnamedMaterial)}},
+      {"newmtl\nKd 0 1 0\nTr 0.5\nTr 1e3\n", "", 0x00FF00, {OpaqueNote("(unnamed)")}},
       {"newmtl m\nKd 0 1 0\nd 1\nTr 1\n", "m", 0x000000, {}},  // the library's reading: clear
       {"newmtl m\nKd 0 1 0\nTr 1\nd 1\n", "m", 0x00FF00, {}},
   };
