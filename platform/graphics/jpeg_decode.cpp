@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -48,6 +49,7 @@ struct JpegDecode {
   JpegError error{};
   bool created = false;
   bool tooLarge = false;
+  std::string unsupported;  // the kit's reason for a colour space it does not decode
   KitBuffer<uint8_t> rgb;  // filled row by row, never zeroed first
   ~JpegDecode() {
     if (created) jpeg_destroy_decompress(&info);
@@ -70,6 +72,22 @@ bool Decode(JpegDecode* d, const uint8_t* data, size_t size, KitPixels* out) {
   if (uint64_t(width) * height > uint64_t(size) * kMaxPixelsPerByte + kPixelSlack) {
     d->tooLarge = true;
     return false;
+  }
+  // libjpeg turns greyscale, YCbCr and RGB pictures into RGB, no other
+  // (its own message for the rest names its conversion request).
+  switch (d->info.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_YCbCr:
+    case JCS_RGB:
+      break;
+    case JCS_CMYK:
+    case JCS_YCCK:
+      d->unsupported = "a CMYK picture, which the kit does not decode (save it as RGB)";
+      return false;
+    default:
+      d->unsupported = "a picture of " + std::to_string(d->info.num_components) +
+                       " colour components the kit does not decode (save it as RGB)";
+      return false;
   }
   d->info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&d->info);
@@ -98,6 +116,7 @@ bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out) {
   if (!Decode(&d, data, size, out)) {
     *out = KitPixels{};
     out->error = std::string("jpeg: ") + (d.tooLarge                    ? "more pixels than the file holds"
+                                         : !d.unsupported.empty()      ? d.unsupported
                                          : d.error.message[0] != '\0' ? d.error.message
                                                                       : "unsupported picture");
     return false;

@@ -17,6 +17,7 @@
 #include <iterator>
 
 #include "graphics_fixture.h"
+#include "kit_graphics/jpeg_test_bytes.h"
 #include "platform/graphics/pixels.h"
 
 namespace {
@@ -31,37 +32,8 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-// An 8x8 JPEG of one colour, encoded with libjpeg.
 std::string JpegOf(int r, int g, int b) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = 8;
-  info.image_height = 8;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  unsigned char row[8 * 3];
-  for (int x = 0; x < 8; ++x) {
-    row[x * 3] = (unsigned char)r;
-    row[x * 3 + 1] = (unsigned char)g;
-    row[x * 3 + 2] = (unsigned char)b;
-  }
-  while (info.next_scanline < 8) {
-    JSAMPROW p = row;
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<char*>(buffer), size);
-  free(buffer);
-  return bytes;
+  return OneColourJpeg(JCS_RGB, {(unsigned char)r, (unsigned char)g, (unsigned char)b});
 }
 
 class ImageLoad : public GraphicsTest {

@@ -149,8 +149,6 @@ TEST_F(GltfReadingTest, WhatTheImporterReadsWronglyIsRefusedNamingTheCause) {
        "it requires the glTF extension EXT_texture_webp, which the kit does not read"},
       {"meshopt_required.gltf", Gltf(Requiring("EXT_meshopt_compression")),
        "it requires the glTF extension EXT_meshopt_compression, which the kit does not read"},
-      {"transform_required.gltf", Gltf(Requiring("KHR_texture_transform")),
-       "it requires the glTF extension KHR_texture_transform, which the kit does not read"},
       // The library copies integers into floats unconverted; the kit makes
       // floats of them first, but for sparse values.
       {"quantized_sparse.gltf", Gltf(SparseQuantizedPositions()),
@@ -222,12 +220,14 @@ TEST_F(GltfReadingTest, QuantizedAttributesLoadAsTheFloatsTheyStandFor) {
   }
 }
 
-// What the library reads right loads: Draco, and the material extensions
-// it reads, required or not; an extension that changes the picture and is
-// not read is said once, and the model still loads.
+// What the kit reads loads: Draco, the material extensions the library
+// reads and texture transforms, required or not; an extension that
+// changes the picture and is not read is said once, and the model still
+// loads.
 TEST_F(GltfReadingTest, WhatTheImporterReadsLoadsWithANoteForWhatItDrawsWithout) {
   GltfParts unlit = Requiring("KHR_materials_unlit");
   GltfParts transform = Using("KHR_texture_transform");
+  GltfParts transformRequired = Requiring("KHR_texture_transform");
   GltfParts webp = Using("EXT_texture_webp");
   GltfParts instancing = Using("EXT_mesh_gpu_instancing");
   GltfParts two = Using("KHR_texture_transform");
@@ -239,15 +239,14 @@ TEST_F(GltfReadingTest, WhatTheImporterReadsLoadsWithANoteForWhatItDrawsWithout)
   } cases[] = {
       {"draco.gltf", Gltf(DracoTriangle()), ""},
       {"unlit.gltf", Gltf(unlit), ""},
-      {"transform.gltf", Gltf(transform),
-       "the glTF extension KHR_texture_transform is not read: its textures are drawn untransformed\n"},
+      {"transform.gltf", Gltf(transform), ""},
+      {"transform_required.gltf", Gltf(transformRequired), ""},
       {"webp.gltf", Gltf(webp),
        "the glTF extension EXT_texture_webp is not read: the fallback pictures are drawn, or none\n"},
       {"instancing.gltf", Gltf(instancing),
        "the glTF extension EXT_mesh_gpu_instancing is not read: each instanced mesh is drawn once, untransformed "
        "by its instances\n"},
       {"two.gltf", Gltf(two),
-       "the glTF extension KHR_texture_transform is not read: its textures are drawn untransformed\n"
        "the glTF extension EXT_mesh_gpu_instancing is not read: each instanced mesh is drawn once, untransformed "
        "by its instances\n"},
   };

@@ -8,6 +8,7 @@
 #include "platform/graphics/model/gltf/gltf_component_types.h"
 #include "platform/graphics/model/gltf/gltf_json.h"
 #include "platform/graphics/model/model_mesh.h"
+#include "platform/graphics/model/gltf/gltf_texture_transform.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_check {
@@ -21,13 +22,15 @@ uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UIN
 // colour and texture, unlit) does not show. Draco-compressed meshes read
 // right; quantized accessors (KHR_mesh_quantization) do not (the library
 // copies their shorts and bytes into floats unconverted), so the kit makes
-// them floats before the library reads the file (gltf_float_attributes.h).
+// them floats before the library reads the file (gltf_float_attributes.h);
+// nor does a texture transform, which the kit applies to the base colour
+// texture's coordinates itself (gltf_texture_transform.h).
 constexpr const char* kGltfExtensionsHonoured[] = {
     "KHR_draco_mesh_compression",   "KHR_mesh_quantization", "KHR_materials_pbrSpecularGlossiness",
     "KHR_materials_unlit",
     "KHR_lights_punctual",          "KHR_materials_clearcoat",            "KHR_materials_sheen",
     "KHR_materials_transmission",   "KHR_materials_volume",               "KHR_materials_ior",
-    "KHR_materials_emissive_strength",
+    "KHR_materials_emissive_strength", "KHR_texture_transform",
 };
 
 // Extensions that change the picture, not honoured, and what a file that
@@ -36,7 +39,6 @@ constexpr struct {
   const char* name;
   const char* drawn;
 } kGltfExtensionsDrawnWithout[] = {
-    {"KHR_texture_transform", "its textures are drawn untransformed"},
     {"EXT_mesh_gpu_instancing", "each instanced mesh is drawn once, untransformed by its instances"},
     {"EXT_texture_webp", "the fallback pictures are drawn, or none"},
     {"EXT_meshopt_compression", "the uncompressed fallback buffers are read"},
@@ -467,7 +469,9 @@ class GltfJudge {
 
 }  // namespace gltf_check
 
-std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize, std::vector<std::string>* notes) {
+std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize, std::vector<std::string>* notes,
+                            std::vector<GltfBaseColourCoordinates>* coordinates) {
   if (!file.readable()) return "";
-  return gltf_check::GltfJudge(file, fileSize, notes).Judge();
+  const std::string reason = gltf_check::GltfJudge(file, fileSize, notes).Judge();
+  return reason.empty() ? ReadGltfBaseColourCoordinates(file.doc(), file.json(), coordinates) : reason;
 }

@@ -10,10 +10,11 @@
 // base64 data holding a byte outside base64, on which the library's decoder
 // throws and loses what it allocated. It also refuses, by name, what the
 // library would read as garbage or not at all: a required extension the
-// kit does not honour, and sparse or Draco-compressed vertex attributes
-// held as integers, which the library copies into floats unconverted (the
-// kit makes floats of every other integer attribute before the library
-// reads the file: gltf_float_attributes.h).
+// kit does not honour, a texture transform the library would read past
+// (gltf_texture_transform.h), and sparse or Draco-compressed vertex
+// attributes held as integers, which the library copies into floats
+// unconverted (the kit makes floats of every other integer attribute
+// before the library reads the file: gltf_float_attributes.h).
 //
 // Only what glTF forbids or the library cannot read safely is refused (a
 // file a modelling program writes passes); where the library would refuse
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_file.h"
+#include "platform/graphics/model/gltf/gltf_texture_transform.h"
 
 // The size of a file a buffer's URI names (relative to the model's
 // folder), or nothing when it cannot be read.
@@ -36,6 +38,9 @@ using GltfFileSize = std::function<std::optional<size_t>(const std::string& uri)
 // "" when the file may go to the importer, else the reason it may not. A
 // file the kit could not read (GltfFile::readable) passes: the importer
 // refuses it itself. What the file uses that the kit draws without (an
-// extension) goes into *notes, one line each, when notes is given.
+// extension) goes into *notes, one line each, when notes is given; where
+// each material's base colour texture reads its coordinates, into
+// *coordinates when given.
 std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize,
-                            std::vector<std::string>* notes = nullptr);
+                            std::vector<std::string>* notes = nullptr,
+                            std::vector<GltfBaseColourCoordinates>* coordinates = nullptr);

@@ -8,10 +8,12 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_check.h"
@@ -161,7 +163,23 @@ void ImportMaterial(const aiScene& scene, const aiMaterial& material, std::vecto
   out->materials.push_back(std::move(m));
 }
 
-bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
+// The texture coordinates a mesh's material reads (a glTF material's set,
+// else the first), or null; the note for a set the mesh lacks, once a
+// material, in *notes.
+const aiVector3D* MaterialCoordinates(const aiMesh& mesh, const GltfBaseColourCoordinates* map,
+                                      std::set<uint32_t>* noted, std::vector<std::string>* notes) {
+  if (map == nullptr || map->set == 0) return mesh.mTextureCoords[0];
+  if (map->set < AI_MAX_NUMBER_OF_TEXTURECOORDS && mesh.mTextureCoords[map->set] != nullptr)
+    return mesh.mTextureCoords[map->set];
+  if (noted->insert(mesh.mMaterialIndex).second)
+    notes->push_back("material " + std::to_string(mesh.mMaterialIndex) + "'s base colour texture reads TEXCOORD_" +
+                     std::to_string(map->set) + ", which its mesh does not have; it is drawn from TEXCOORD_0");
+  return mesh.mTextureCoords[0];
+}
+
+// coordinates: where each glTF material's texture reads (none for OBJ).
+bool FlattenMeshes(const aiScene& scene, const std::vector<GltfBaseColourCoordinates>& coordinates, ModelMesh* out,
+                   std::vector<std::string>* notes, std::string* error) {
   size_t triangles = 0;
   for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
     const aiMesh* mesh = scene.mMeshes[i];
@@ -176,6 +194,7 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
     return false;
   }
   out->triangles.reserve(triangles);
+  std::set<uint32_t> noted;
   for (unsigned i = 0; i < scene.mNumMeshes; ++i) {
     const aiMesh* mesh = scene.mMeshes[i];
     if (mesh == nullptr || (mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE) == 0) continue;
@@ -185,7 +204,10 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
       return false;
     }
     const size_t base = out->vertices.size();
-    const aiVector3D* uv = mesh->mTextureCoords[0];
+    const GltfBaseColourCoordinates* map =
+        mesh->mMaterialIndex < coordinates.size() ? &coordinates[mesh->mMaterialIndex] : nullptr;
+    const aiVector3D* uv = MaterialCoordinates(*mesh, map, &noted, notes);
+    const bool transformed = uv != nullptr && map != nullptr && !map->transform.IsIdentity();
     const aiColor4D* colour = mesh->mColors[0];
     for (unsigned v = 0; v < mesh->mNumVertices; ++v) {
       ModelVertex vertex;
@@ -200,6 +222,14 @@ bool FlattenMeshes(const aiScene& scene, ModelMesh* out, std::string* error) {
       if (uv != nullptr) {
         vertex.u = uv[v].x;
         vertex.v = uv[v].y;
+      }
+      if (transformed) {
+        map->transform.Apply(vertex.u, vertex.v, &vertex.u, &vertex.v);
+        if (!std::isfinite(vertex.u) || !std::isfinite(vertex.v)) {
+          *error = "material " + std::to_string(mesh->mMaterialIndex) +
+                   "'s texture transform takes texture coordinates past the float range";
+          return false;
+        }
       }
       if (colour != nullptr) {
         vertex.r = Unit(colour[v].r);
@@ -277,7 +307,8 @@ std::string HoldGltfWithFloatAttributes(const std::string& path, const GltfFile&
 // the set, where the importer finds them again), and rewritten where its
 // attributes need it.
 std::string PrepareGltf(const std::string& path, std::shared_ptr<const std::string> bytes, bool binary,
-                        ModelFileSet* files, std::vector<std::string>* notes) {
+                        ModelFileSet* files, std::vector<std::string>* notes,
+                        std::vector<GltfBaseColourCoordinates>* coordinates) {
   GltfFile file;
   std::string reason = file.Read(std::move(bytes), binary);
   if (!reason.empty()) return reason;
@@ -288,7 +319,7 @@ std::string PrepareGltf(const std::string& path, std::shared_ptr<const std::stri
     const std::shared_ptr<const std::string> buffer = files->Read(pathOf(uri), &read);
     return buffer != nullptr ? std::optional<size_t>(buffer->size()) : std::nullopt;
   };
-  reason = FindGltfRefusal(file, sizeOf, notes);
+  reason = FindGltfRefusal(file, sizeOf, notes, coordinates);
   if (!reason.empty()) return reason;
   return HoldGltfWithFloatAttributes(path, file, pathOf, files);
 }
@@ -298,6 +329,8 @@ struct ModelPreparation {
   ModelFormat format = ModelFormat::Unknown;
   ModelIOSystem::Checks checks;
   std::vector<std::string> notes;
+  // Where each glTF material's base colour texture reads its coordinates.
+  std::vector<GltfBaseColourCoordinates> coordinates;
 };
 
 // The model file read once, its format decided once, and judged (and for
@@ -310,7 +343,7 @@ std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPrep
   switch (out->format) {
     case ModelFormat::Obj: {
       // The material libraries are judged as the importer opens them.
-      out->checks.related = ObjMaterialLibraryRefusal;
+      out->checks.related = ObjMaterialLibraryReading;
       size_t triangles = 0;
       std::string reason = ObjFileRefusal(*bytes, kKitModelMaxTriangles, &triangles);
       return reason.empty() && triangles == 0 ? kModelHoldsNoTriangles : reason;
@@ -318,7 +351,8 @@ std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPrep
     case ModelFormat::Gltf:
     case ModelFormat::BinaryGltf:
       out->checks.uriNames = true;
-      return PrepareGltf(path, std::move(bytes), out->format == ModelFormat::BinaryGltf, files, &out->notes);
+      return PrepareGltf(path, std::move(bytes), out->format == ModelFormat::BinaryGltf, files, &out->notes,
+                         &out->coordinates);
     case ModelFormat::Unknown:
       break;
   }
@@ -368,6 +402,7 @@ void ResolveTextureNames(const aiScene& scene, const std::string& path, ModelFor
   if (obj)
     for (const std::string& missing : ObjMissingLibraries(path, io.missing()))
       out->notes.push_back(ObjMissingLibraryNote(missing));
+  out->notes.insert(out->notes.end(), io.notes().begin(), io.notes().end());
 }
 
 }  // namespace
@@ -406,7 +441,7 @@ bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out,
       out->materials.emplace_back();
     }
   }
-  if (!FlattenMeshes(*scene, out, error)) {
+  if (!FlattenMeshes(*scene, prepared.coordinates, out, &prepared.notes, error)) {
     *out = ModelMesh{};
     return false;
   }

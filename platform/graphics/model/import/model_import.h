@@ -2,7 +2,9 @@
 // a ModelFileReader, triangulated, its node hierarchy flattened into one
 // vertex list with the transforms applied, normals made where missing, and
 // turned into the kit's left-handed model space with texture coordinates
-// from the picture's top-left corner.
+// from the picture's top-left corner (a glTF material's from the set its
+// base colour texture names, through its texture transform:
+// gltf_texture_transform.h).
 #pragma once
 #include <cstddef>
 #include <string>

@@ -107,14 +107,24 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
     case ModelReadResult::Failed:
       return nullptr;
   }
-  // Each file is judged once, however often the importer opens it.
-  const FileCheck check = path == modelPath_ ? nullptr : checks_.related;
-  if (check != nullptr && checked_.count(path) == 0) {
-    std::string reason = check(path, *bytes);
-    if (!reason.empty()) {
-      refusal_ = std::move(reason);
+  // Each related file is judged once, however often the importer opens it
+  // (the model itself is judged before the importer starts); one the kit
+  // rewrites is held in the set as rewritten, so the importer reads the
+  // copy each time.
+  if (path != modelPath_ && checks_.related != nullptr && checked_.count(path) == 0) {
+    Reading reading = checks_.related(path, *bytes);
+    if (!reading.refusal.empty()) {
+      refusal_ = std::move(reading.refusal);
       return nullptr;
     }
+    if (reading.changed) {
+      if (!files_->Hold(path, std::move(reading.bytes))) {
+        refusal_ = path + " takes the model over " + std::to_string(files_->budget() >> 20) + " MiB of input";
+        return nullptr;
+      }
+      bytes = files_->Read(path, &result);
+    }
+    notes_.insert(notes_.end(), reading.notes.begin(), reading.notes.end());
     checked_.insert(path);
   }
   if (path != modelPath_ && std::find(related_.begin(), related_.end(), path) == related_.end())

@@ -21,10 +21,20 @@ class ModelIOSystem final : public Assimp::IOSystem {
   // A check judges a file's bytes before the importer sees them: the
   // reason it must not, or "".
   using FileCheck = std::string (*)(const std::string& path, const std::string& bytes);
+  // A related file as the importer is to read it: the reason it must not,
+  // or "" and, when `changed`, the bytes it reads in place of the file's,
+  // with what the kit has to say of the change.
+  struct Reading {
+    std::string refusal;
+    bool changed = false;
+    std::string bytes;
+    std::vector<std::string> notes;
+  };
+  using FileReading = Reading (*)(const std::string& path, const std::string& bytes);
   struct Checks {
     // Every file other than the model that it opens, once each (the model
     // itself is judged before the importer starts).
-    FileCheck related = nullptr;
+    FileReading related = nullptr;
     // The names the importer asks for are glTF URI references, decoded
     // before they are routed.
     bool uriNames = false;
@@ -44,6 +54,8 @@ class ModelIOSystem final : public Assimp::IOSystem {
   // are not there.
   const std::vector<std::string>& related() const { return related_; }
   const std::vector<std::string>& missing() const { return missing_; }
+  // The notes of the related files' readings, in the order read.
+  const std::vector<std::string>& notes() const { return notes_; }
 
  private:
   std::string Route(const char* file) const;
@@ -56,5 +68,6 @@ class ModelIOSystem final : public Assimp::IOSystem {
   std::shared_ptr<LiveStreams> live_;
   std::vector<std::string> related_;
   std::vector<std::string> missing_;
+  std::vector<std::string> notes_;
   std::string refusal_;
 };

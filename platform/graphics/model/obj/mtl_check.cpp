@@ -1,6 +1,9 @@
 #include "platform/graphics/model/obj/mtl_check.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -108,10 +111,8 @@ std::string TextureRefusal(const MtlLine& line) {
   return i < line.words.size() ? "" : "a texture statement without a file name";
 }
 
-std::string LineRefusal(const MtlLine& line, bool named) {
+std::string LineRefusal(const MtlLine& line) {
   const std::string_view keyword = line.words[0];
-  if (keyword == "newmtl") return line.words.size() < 2 ? "a newmtl without a name" : "";
-  if (!named) return "a statement before the first newmtl";
   if (IsOneOf(keyword, {"Ka", "Kd", "Ks", "Ke", "Tf"})) {
     const size_t numbers = line.words.size() - 1;
     return (numbers == 1 || numbers == 3) && NumbersFrom(line, 1) ? "" : "a colour that is not one or three numbers";
@@ -122,28 +123,112 @@ std::string LineRefusal(const MtlLine& line, bool named) {
   return "";
 }
 
+// A number the check has passed (IsMtlNumber), as the library reads it.
+double MtlNumberValue(std::string_view word) {
+  if (!word.empty() && word[0] == '+') word.remove_prefix(1);
+  double value = 0;
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+  return result.ec == std::errc::result_out_of_range ? (word[0] == '-' ? -HUGE_VAL : HUGE_VAL) : value;
+}
+
+std::string MtlNameOf(const MtlLine& line) {
+  if (line.words.size() < 2) return kMtlUnnamedMaterial;
+  // The name is the rest of the line, blanks inside it kept.
+  const size_t start = size_t(line.words[1].data() - line.text.data());
+  const size_t end = size_t(line.words.back().data() + line.words.back().size() - line.text.data());
+  return std::string(line.text.substr(start, end - start));
+}
+
+// The library refuses a material library of 1 to 7 bytes as "too small"
+// (an empty one it reads): a shorter copy is padded with blank lines.
+constexpr size_t kMtlLeastBytes = 16;
+
+// What each material states of its opacity, by name (a name defined twice
+// is one material to the library).
+struct MtlOpacity {
+  bool statesD = false;
+  double lastTr = 0;
+  std::vector<size_t> trLines;  // indices into the file's lines
+};
+
 }  // namespace
 
-std::string MtlFileRefusal(std::string_view bytes) {
+MtlForLibrary ReadMtlForLibrary(std::string_view bytes) {
+  MtlForLibrary out;
+  const std::vector<MtlLine> lines = MtlLines(bytes);
+  // Each line's replacement text, for the lines the copy changes.
+  std::map<size_t, std::string> replaced;
+  std::map<std::string, MtlOpacity> opacity;
+  std::vector<std::string> order;  // material names as first defined
+  std::string material;
   bool named = false;
-  for (const MtlLine& line : MtlLines(bytes)) {
-    if (line.joined) return "line " + std::to_string(line.number) + ": a line joined to the next by a backslash";
+  size_t dropped = 0, firstDropped = 0, lastDropped = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const MtlLine& line = lines[i];
+    const auto refuse = [&](const std::string& reason) {
+      out.refusal = "line " + std::to_string(line.number) + ": " + reason;
+      return out;
+    };
+    if (line.joined) return refuse("a line joined to the next by a backslash");
     if (line.words.empty() || line.words[0][0] == '#') continue;
-    const std::string reason = LineRefusal(line, named);
-    if (!reason.empty()) return "line " + std::to_string(line.number) + ": " + reason;
-    named = named || line.words[0] == "newmtl";
+    const std::string_view keyword = line.words[0];
+    if (keyword == "newmtl") {
+      named = true;
+      material = MtlNameOf(line);
+      if (line.words.size() < 2) replaced[i] = std::string("newmtl ") + kMtlUnnamedMaterial;
+      if (opacity.count(material) == 0) order.push_back(material);
+      opacity[material];
+      continue;
+    }
+    if (!named) {
+      replaced[i] = "";
+      if (dropped++ == 0) firstDropped = line.number;
+      lastDropped = line.number;
+      continue;
+    }
+    const std::string reason = LineRefusal(line);
+    if (!reason.empty()) return refuse(reason);
+    MtlOpacity& o = opacity[material];
+    if (keyword == "d") o.statesD = true;
+    if (keyword == "Tr") {
+      o.lastTr = MtlNumberValue(line.words[1]);
+      o.trLines.push_back(i);
+    }
   }
-  return "";
+  if (dropped > 0)
+    out.notes.push_back(std::to_string(dropped) + (dropped == 1 ? " statement" : " statements") +
+                        " before the first newmtl (" +
+                        (firstDropped == lastDropped ? "line " + std::to_string(firstDropped)
+                                                     : "lines " + std::to_string(firstDropped) + " to " +
+                                                           std::to_string(lastDropped)) +
+                        ") dropped: they belong to no material");
+  for (const std::string& name : order) {
+    const MtlOpacity& o = opacity[name];
+    if (o.statesD || o.trLines.empty() || !(o.lastTr >= 1)) continue;
+    for (size_t i : o.trLines) replaced[i] = "";
+    out.notes.push_back("material " + name +
+                        " states Tr 1 and no d, drawn opaque: writers of the format disagree on Tr (MeshLab writes "
+                        "Tr 1 for opaque, the importer reads it as fully transparent)");
+  }
+  const bool tooSmall = !bytes.empty() && bytes.size() < kMtlLeastBytes;
+  if (replaced.empty() && !tooSmall) return out;
+  out.changed = true;
+  size_t copied = 0;
+  for (const auto& [i, text] : replaced) {
+    const size_t at = size_t(lines[i].text.data() - bytes.data());
+    out.bytes.append(bytes.substr(copied, at - copied));
+    out.bytes += text;
+    copied = at + lines[i].text.size();
+  }
+  out.bytes.append(bytes.substr(copied));
+  if (!out.bytes.empty() && out.bytes.size() < kMtlLeastBytes)
+    out.bytes.append(kMtlLeastBytes - out.bytes.size(), '\n');
+  return out;
 }
 
 std::vector<std::string> MtlMaterialNames(std::string_view bytes) {
   std::vector<std::string> names;
-  // The name is the rest of the line, blanks inside it kept.
-  for (const MtlLine& line : MtlLines(bytes)) {
-    if (line.words.size() < 2 || line.words[0] != "newmtl") continue;
-    const size_t start = size_t(line.words[1].data() - line.text.data());
-    const size_t end = size_t(line.words.back().data() + line.words.back().size() - line.text.data());
-    names.emplace_back(line.text.substr(start, end - start));
-  }
+  for (const MtlLine& line : MtlLines(bytes))
+    if (line.words.size() >= 2 && line.words[0] == "newmtl") names.push_back(MtlNameOf(line));
   return names;
 }

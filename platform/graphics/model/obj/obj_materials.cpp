@@ -1,12 +1,21 @@
 #include "platform/graphics/model/obj/obj_materials.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/graphics/model/obj/mtl_check.h"
 
-std::string ObjMaterialLibraryRefusal(const std::string& path, const std::string& bytes) {
-  const std::string reason = MtlFileRefusal(bytes);
-  return reason.empty() ? reason : "material library " + path + ", " + reason;
+ModelIOSystem::Reading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes) {
+  MtlForLibrary mtl = ReadMtlForLibrary(bytes);
+  ModelIOSystem::Reading reading;
+  if (!mtl.refusal.empty()) {
+    reading.refusal = "material library " + path + ", " + mtl.refusal;
+    return reading;
+  }
+  reading.changed = mtl.changed;
+  reading.bytes = std::move(mtl.bytes);
+  for (const std::string& note : mtl.notes) reading.notes.push_back("material library " + path + ": " + note);
+  return reading;
 }
 
 std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPath,

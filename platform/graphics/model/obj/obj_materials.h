@@ -1,6 +1,6 @@
 // What the kit adds to the importer library's reading of an OBJ's material
-// libraries: each library checked before the library reads it (see
-// mtl_check.h), one named that is not there said once, and a texture
+// libraries: each library checked, and read through the kit's copy of it,
+// before the library reads it (see mtl_check.h), one named that is not there said once, and a texture
 // found beside the library that names it before beside the model (the
 // library gives the name as written, which an exporter writes relative to
 // the material library), both inside the model's folder.
@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "platform/graphics/model/import/model_files.h"
+#include "platform/graphics/model/import/model_io_bridge.h"
 
-// The check the importer's file system applies to an OBJ's material
-// library: "" or the reason, naming the library and the line.
-std::string ObjMaterialLibraryRefusal(const std::string& path, const std::string& bytes);
+// The reading the importer's file system applies to an OBJ's material
+// library: the kit's copy of it, or the reason it is refused, naming the
+// library and the line; its notes name the library.
+ModelIOSystem::Reading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes);
 
 // Each material name the libraries define (the first definition of a
 // name wins, as the importer keeps it), with the folder of its library
