@@ -108,6 +108,14 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
                     "[{\"buffer\":0,\"byteLength\":36}]",
                     "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) + "\"}]"),
        "morph target 1 of mesh 0 has no POSITION, which the importer needs in every morph target"},
+      // No positions: a strip of them the library takes for 2^32 - 2
+      // triangles, which it allocates.
+      {"no_positions.gltf",
+       TriangleGltf("\"attributes\":{\"NORMAL\":0},\"mode\":5",
+                    "[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}]",
+                    "[{\"buffer\":0,\"byteLength\":36}]",
+                    "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) + "\"}]"),
+       "mesh 0 has a primitive without POSITION"},
       {"line_loop.gltf", TriangleWithMode(2), "the model holds no triangles"},
       {"line_strip.gltf", TriangleWithMode(3), "the model holds no triangles"},
       {"no_meshes.gltf", "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[]}]}",

@@ -349,11 +349,14 @@ class GltfJudge {
         std::string misread = JudgePrimitive(*p, meshTriangles_.size());
         if (misread.empty()) misread = JudgeMorphTargets(*p, meshTriangles_.size());
         if (!misread.empty()) return misread;
+        const GltfJsonValue* attributes = doc_.Member(*p, "attributes");
+        // The importer takes a primitive without positions for one of no
+        // corners, and one of a strip's or fan's modes then for some four
+        // thousand million faces, which it allocates.
+        if (attributes == nullptr || doc_.Member(*attributes, "POSITION") == nullptr)
+          return "mesh " + std::to_string(meshTriangles_.size()) + " has a primitive without POSITION";
         Number accessor = Index(*p, "indices", counts_.size());
-        if (!accessor) {
-          const GltfJsonValue* attributes = doc_.Member(*p, "attributes");
-          if (attributes != nullptr) accessor = Index(*attributes, "POSITION", counts_.size());
-        }
+        if (!accessor) accessor = Index(*attributes, "POSITION", counts_.size());
         const uint64_t corners = accessor ? counts_[*accessor] : 0;
         const uint64_t mode = Unsigned(*p, "mode").value_or(4);
         // The importer refuses a primitive that makes no face, in words of
