@@ -39,6 +39,13 @@ class PictureTest : public ::testing::Test {
     ResetGame();
   }
 
+  // Bytes at a game path, its folders made.
+  static void WriteGameFile(const std::string& gamePath, const std::vector<uint8_t>& bytes) {
+    const std::filesystem::path file = DemoPath(gamePath.c_str());
+    std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                std::streamsize(bytes.size()));
+  }
   // A small opaque picture of one colour (0xRRGGBBAA) at a game path.
   static void WritePicture(const std::string& gamePath, uint32_t colour = Rgba(10, 20, 30, 255),
                            int width = 4, int height = 4) {
@@ -47,10 +54,7 @@ class PictureTest : public ::testing::Test {
     std::vector<uint8_t> bytes;
     std::string error;
     ASSERT_TRUE(EncodePng(canvas, &bytes, &error)) << error;
-    const std::filesystem::path file = DemoPath(gamePath.c_str());
-    std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                std::streamsize(bytes.size()));
+    WriteGameFile(gamePath, bytes);
   }
   // A movie picture is a real movie: the kit plays only the containers the
   // game's movies come in, so a still picture under a movie's name is refused.
@@ -58,10 +62,7 @@ class PictureTest : public ::testing::Test {
     std::vector<uint8_t> bytes;
     std::string error;
     ASSERT_TRUE(WriteDemoMovie(gamePath, &bytes, &error)) << error;
-    const std::filesystem::path file = DemoPath(gamePath.c_str());
-    std::filesystem::create_directories(file.parent_path().empty() ? "." : file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                std::streamsize(bytes.size()));
+    WriteGameFile(gamePath, bytes);
   }
   static void WritePictures(std::span<const PictureFile> files) {
     for (const PictureFile& f : files) {
