@@ -73,8 +73,9 @@ echo "== build-alone/ (every source parsed on its own, without unity batches: th
 # compiler as well). The tests, tools and benchmarks, made for the build
 # machine only, are parsed by the build's own compiler, each test program's
 # precompiled GoogleTest header made once first (as the build makes it):
-# a test source then parses in about half the time. On two cores the game's
-# sources take about four minutes and the tests' and tools' about six more.
+# a test source then parses in about half the time. On two cores the whole
+# pass takes a little under twice the game's sources alone (12.4 minutes
+# against 6.7, measured on a shared machine).
 cmake -S . -B build-alone $(generator build-alone) -DCMAKE_BUILD_TYPE=Release -DMISTCHASER_SANITIZE=OFF \
   -DMISTCHASER_UNITY=OFF >/dev/null
 python3 "$root/scripts/compile-alone.py" --cross aarch64-linux-gnu-g++ build-alone "$root" "$jobs" \
