@@ -93,6 +93,11 @@ std::string OpaqueNote(const std::string& material) {
          "opaque, the importer reads it as fully transparent)";
 }
 
+std::string TransparentNote(const std::string& materials, bool one = true) {
+  return (one ? "material " : "materials ") + materials + (one ? " is" : " are") +
+         " fully transparent (d 0, or Tr 1 after a d): nothing of " + (one ? "it" : "them") + " is drawn";
+}
+
 class MtlReadForLibraryTest : public ObjMaterialsTest {
  protected:
   void Expect(const MtlReadCase& c) {
@@ -136,7 +141,8 @@ TEST_F(MtlReadForLibraryTest, AMaterialInvisibleOnlyByTr1WithoutDIsDrawnOpaque) 
   const MtlReadCase cases[] = {
       {"newmtl m\nKd 0 1 0\nTr 1.000000\n", "m", 0x00FF00, {OpaqueNote("m")}},
       {"newmtl\nKd 0 1 0\nTr 0.5\nTr 1e3\n", "", 0x00FF00, {OpaqueNote("(unnamed)")}},
-      {"newmtl m\nKd 0 1 0\nd 1\nTr 1\n", "m", 0x000000, {}},  // the library's reading: clear
+      // The library's reading: clear, and said so.
+      {"newmtl m\nKd 0 1 0\nd 1\nTr 1\n", "m", 0x000000, {TransparentNote("m")}},
       {"newmtl m\nKd 0 1 0\nTr 1\nd 1\n", "m", 0x00FF00, {}},
   };
   for (const MtlReadCase& c : cases) Expect(c);

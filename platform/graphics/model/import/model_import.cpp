@@ -385,8 +385,22 @@ const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, Mo
 void ResolveTextureNames(const aiScene& scene, const std::string& path, ModelFormat format, const ModelIOSystem& io,
                          ModelFileSet* files, ModelMesh* out) {
   const bool obj = format == ModelFormat::Obj;
+  const std::string folder = ModelFolderOf(path);
+  ObjModelPlace place;
+  place.folderInModel = [&](const std::string& library) -> std::optional<std::string> {
+    const size_t inFolder = ModelFolderPrefixLength(library, folder);
+    if (inFolder == 0 && !folder.empty()) return std::nullopt;
+    return ModelFolderOf(library.substr(inFolder));
+  };
+  // ModelRelatedPath folds a joined name back inside the model's folder.
+  place.exists = [&](const std::string& name) { return files->Exists(ModelRelatedPath(folder, name)); };
+  std::vector<ObjLibraryMaterials> libraries;
+  for (const std::string& library : io.related()) {
+    const auto names = io.names().find(library);
+    if (names != io.names().end()) libraries.push_back({library, names->second});
+  }
   const std::map<std::string, std::string> folders =
-      obj ? ObjMaterialFolders(path, io.related(), files) : std::map<std::string, std::string>();
+      obj ? ObjMaterialFolders(libraries, place) : std::map<std::string, std::string>();
   for (size_t i = 0; i < out->materials.size() && i < scene.mNumMaterials; ++i) {
     std::string& texture = out->materials[i].textureFile;
     if (texture.empty() || scene.mMaterials[i] == nullptr) continue;
@@ -397,7 +411,7 @@ void ResolveTextureNames(const aiScene& scene, const std::string& path, ModelFor
     aiString name;
     if (scene.mMaterials[i]->Get(AI_MATKEY_NAME, name) != AI_SUCCESS) continue;
     const auto found = folders.find(name.C_Str());
-    if (found != folders.end()) texture = ObjTextureName(path, found->second, texture, files);
+    if (found != folders.end()) texture = ObjTextureName(found->second, texture, place);
   }
   if (obj)
     for (const std::string& missing : ObjMissingLibraries(path, io.missing()))

@@ -125,6 +125,7 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
       bytes = files_->Read(path, &result);
     }
     notes_.insert(notes_.end(), reading.notes.begin(), reading.notes.end());
+    names_[path] = std::move(reading.names);
     checked_.insert(path);
   }
   if (path != modelPath_ && std::find(related_.begin(), related_.end(), path) == related_.end())

@@ -8,12 +8,14 @@
 #include <assimp/IOSystem.hpp>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/model/import/model_files.h"
+#include "platform/graphics/model/related_file_reading.h"
 
 class ModelIOSystem final : public Assimp::IOSystem {
  public:
@@ -21,15 +23,9 @@ class ModelIOSystem final : public Assimp::IOSystem {
   // A check judges a file's bytes before the importer sees them: the
   // reason it must not, or "".
   using FileCheck = std::string (*)(const std::string& path, const std::string& bytes);
-  // A related file as the importer is to read it: the reason it must not,
-  // or "" and, when `changed`, the bytes it reads in place of the file's,
-  // with what the kit has to say of the change.
-  struct Reading {
-    std::string refusal;
-    bool changed = false;
-    std::string bytes;
-    std::vector<std::string> notes;
-  };
+  // A related file as the importer is to read it (see
+  // related_file_reading.h).
+  using Reading = RelatedFileReading;
   using FileReading = Reading (*)(const std::string& path, const std::string& bytes);
   struct Checks {
     // Every file other than the model that it opens, once each (the model
@@ -56,6 +52,8 @@ class ModelIOSystem final : public Assimp::IOSystem {
   const std::vector<std::string>& missing() const { return missing_; }
   // The notes of the related files' readings, in the order read.
   const std::vector<std::string>& notes() const { return notes_; }
+  // The names each related file's reading found, by its path.
+  const std::map<std::string, std::vector<std::string>>& names() const { return names_; }
 
  private:
   std::string Route(const char* file) const;
@@ -69,5 +67,6 @@ class ModelIOSystem final : public Assimp::IOSystem {
   std::vector<std::string> related_;
   std::vector<std::string> missing_;
   std::vector<std::string> notes_;
+  std::map<std::string, std::vector<std::string>> names_;
   std::string refusal_;
 };

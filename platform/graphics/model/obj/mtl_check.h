@@ -4,24 +4,41 @@
 // library (5.2.5) writes a statement that comes before the first `newmtl`
 // into a material that does not exist yet (a colour and then a texture line
 // there kills the process; a lone `d 1` loses the stream it was handed),
-// and leaks the same way on a `newmtl` without a name; a colour without its
-// numbers, or a texture option without its values, stops it with a parse
-// error. So the kit hands the library its own copy of the file: statements
-// before the first `newmtl` dropped (they belong to no material), and a
-// `newmtl` without a name (as Blender writes an unnamed material) given the
-// name kMtlUnnamedMaterial. The rest must read whole: a colour (Ka, Kd,
-// Ks, Ke, Tf) holds one or three numbers, a scalar (d, Tr, Ns, Ni, illum)
-// one, a texture statement (map_..., bump, disp, decal, refl, norm) its
-// options with their values and then a file name; no line is joined to the
-// next by a backslash. Lines the library skips (comments, statements it
-// does not know) pass as they are. A file (or copy) of a few bytes, which
-// the library refuses as too small, is padded with blank lines.
+// and the statements after a `newmtl` without a name into its default
+// material, which faces that name no material are drawn in; a colour
+// without its numbers, or a texture option without its values, stops it
+// with a parse error. It dispatches on a statement's first letters, so it
+// stops on every word that starts with `a` (Blender 4's PBR `aniso` and
+// `anisor`), on `decal`, on a colour given as `spectral` or `xyz` and on
+// `d -halo`; it reads a colour of one number as red alone, takes the
+// value of -cc for a file name and loses the texture of an -o, -s or -t
+// of fewer than three values.
+//
+// So the kit hands the library its own copy of the file: statements before
+// the first `newmtl` dropped (they belong to no material), a `newmtl`
+// without a name (as Blender writes an unnamed material) given the name
+// kMtlUnnamedMaterial, the statements the library cannot read dropped
+// with one note, a colour of one number written as three, and each texture
+// statement given only its -clamp (which the kit applies) and its file
+// name. The rest must read whole: a colour (Ka, Kd, Ks, Ke, Tf) holds one
+// or three numbers, a scalar (d, Tr, Ns, Ni, illum) one, a texture
+// statement (map_..., bump, disp, refl, norm) its options with their
+// values and then a file name; no line is joined to the next by a
+// backslash. Lines the library skips (comments, statements it does not
+// know) pass as they are. A file (or copy) of a few bytes, which the
+// library refuses as too small, is padded with blank lines.
 //
 // Writers of the format disagree on `Tr`: the library reads it as
 // transparency (its opacity is 1 - Tr), while MeshLab and several older
 // exporters write `Tr 1` meaning opaque. A material that states Tr 1 (or
 // more) and no `d` would be invisible as the library reads it; its Tr is
 // dropped from the copy, so it is drawn opaque, with a note.
+//
+// What the file asks and the kit draws otherwise than a reader may expect
+// is said, one note each: the materials drawn fully transparent, those
+// whose black Kd multiplies their texture, and the options of a material's
+// diffuse texture (map_Kd) the kit does not apply (-o, -s, -t, -mm, -cc,
+// -imfchan, at values that change the texture).
 #pragma once
 #include <string>
 #include <string_view>
@@ -34,14 +51,15 @@ struct MtlForLibrary {
   std::string refusal;
   bool changed = false;  // the library reads `bytes`, not the file's own
   std::string bytes;
-  // What the copy leaves out, one line each.
+  // What the copy leaves out and what the kit draws otherwise than the
+  // file asks, one line each.
   std::vector<std::string> notes;
+  // The material names the file defines, each once, in the order first
+  // defined (a nameless one as kMtlUnnamedMaterial).
+  std::vector<std::string> materials;
 };
 
 // The name the kit gives a material whose `newmtl` names none.
 inline constexpr const char* kMtlUnnamedMaterial = "(unnamed)";
 
 MtlForLibrary ReadMtlForLibrary(std::string_view bytes);
-
-// The material names the file defines (its `newmtl` statements), in order.
-std::vector<std::string> MtlMaterialNames(std::string_view bytes);

@@ -5,9 +5,9 @@
 
 #include "platform/graphics/model/obj/mtl_check.h"
 
-ModelIOSystem::Reading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes) {
+RelatedFileReading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes) {
   MtlForLibrary mtl = ReadMtlForLibrary(bytes);
-  ModelIOSystem::Reading reading;
+  RelatedFileReading reading;
   if (!mtl.refusal.empty()) {
     reading.refusal = "material library " + path + ", " + mtl.refusal;
     return reading;
@@ -15,31 +15,25 @@ ModelIOSystem::Reading ObjMaterialLibraryReading(const std::string& path, const 
   reading.changed = mtl.changed;
   reading.bytes = std::move(mtl.bytes);
   for (const std::string& note : mtl.notes) reading.notes.push_back("material library " + path + ": " + note);
+  reading.names = std::move(mtl.materials);
   return reading;
 }
 
-std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPath,
-                                                      const std::vector<std::string>& libraries,
-                                                      ModelFileSet* files) {
-  const std::string modelFolder = ModelFolderOf(modelPath);
+std::map<std::string, std::string> ObjMaterialFolders(const std::vector<ObjLibraryMaterials>& libraries,
+                                                      const ObjModelPlace& place) {
   std::map<std::string, std::string> folders;
-  for (const std::string& library : libraries) {
-    ModelReadResult result = ModelReadResult::Failed;
-    const std::shared_ptr<const std::string> bytes = files->Read(library, &result);
-    const size_t inFolder = ModelFolderPrefixLength(library, modelFolder);
-    if (bytes == nullptr || (inFolder == 0 && !modelFolder.empty())) continue;
-    const std::string folder = ModelFolderOf(library.substr(inFolder));
-    for (const std::string& name : MtlMaterialNames(*bytes)) folders.emplace(name, folder);
+  for (const ObjLibraryMaterials& library : libraries) {
+    const std::optional<std::string> folder = place.folderInModel(library.path);
+    if (!folder) continue;
+    for (const std::string& name : library.materials) folders.emplace(name, *folder);
   }
   return folders;
 }
 
-std::string ObjTextureName(const std::string& modelPath, const std::string& libraryFolder,
-                           const std::string& texture, ModelFileSet* files) {
+std::string ObjTextureName(const std::string& libraryFolder, const std::string& texture, const ObjModelPlace& place) {
   if (libraryFolder.empty()) return texture;
   const std::string inLibraryFolder = libraryFolder + texture;
-  // ModelRelatedPath folds the joined name back inside the model's folder.
-  return files->Exists(ModelRelatedPath(ModelFolderOf(modelPath), inLibraryFolder)) ? inLibraryFolder : texture;
+  return place.exists(inLibraryFolder) ? inLibraryFolder : texture;
 }
 
 std::string ObjMissingLibraryNote(const std::string& library) {

@@ -1,33 +1,53 @@
 // What the kit adds to the importer library's reading of an OBJ's material
 // libraries: each library checked, and read through the kit's copy of it,
-// before the library reads it (see mtl_check.h), one named that is not there said once, and a texture
-// found beside the library that names it before beside the model (the
-// library gives the name as written, which an exporter writes relative to
-// the material library), both inside the model's folder.
+// before the library reads it (see mtl_check.h), one named that is not
+// there said once, and a texture found beside the library that names it
+// before beside the model (the library gives the name as written, which an
+// exporter writes relative to the material library), both inside the
+// model's folder. Where the model's files lie is the caller's to tell
+// (ObjModelPlace): these functions never work the model's folder out.
 #pragma once
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/graphics/model/import/model_files.h"
-#include "platform/graphics/model/import/model_io_bridge.h"
+#include "platform/graphics/model/related_file_reading.h"
+
+// Where the model's files lie, as the model's file set tells it.
+struct ObjModelPlace {
+  // The folder of a file the importer opened, relative to the model's
+  // folder ("" beside the model, else ending in a separator), or nothing
+  // for a file outside that folder.
+  std::function<std::optional<std::string>(const std::string& path)> folderInModel;
+  // Whether a file the model names, relative to the model's folder, is there.
+  std::function<bool(const std::string& name)> exists;
+};
 
 // The reading the importer's file system applies to an OBJ's material
 // library: the kit's copy of it, or the reason it is refused, naming the
-// library and the line; its notes name the library.
-ModelIOSystem::Reading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes);
+// library and the line; its notes name the library, and its names are the
+// materials the library defines.
+RelatedFileReading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes);
+
+// A material library the importer read, with the materials its reading
+// found.
+struct ObjLibraryMaterials {
+  std::string path;
+  std::vector<std::string> materials;
+};
 
 // Each material name the libraries define (the first definition of a
 // name wins, as the importer keeps it), with the folder of its library
-// relative to the model's folder ("" beside the model).
-std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPath,
-                                                      const std::vector<std::string>& libraries,
-                                                      ModelFileSet* files);
+// relative to the model's folder ("" beside the model); a library outside
+// the model's folder is left out.
+std::map<std::string, std::string> ObjMaterialFolders(const std::vector<ObjLibraryMaterials>& libraries,
+                                                      const ObjModelPlace& place);
 
 // The texture's name relative to the model's folder: inside the library's
 // folder when the file is there, else as written.
-std::string ObjTextureName(const std::string& modelPath, const std::string& libraryFolder,
-                           const std::string& texture, ModelFileSet* files);
+std::string ObjTextureName(const std::string& libraryFolder, const std::string& texture, const ObjModelPlace& place);
 
 // The material libraries the model names that are not there, once each,
 // from the paths the importer asked for in vain: it asks more than once,
