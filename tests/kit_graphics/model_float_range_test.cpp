@@ -119,6 +119,13 @@ TEST_F(ModelFloatRangeTest, AModelPastTheCoordinateBoundIsRefusedNamingIt) {
       {"infinitely deep", "v 0 1 inf", "a vertex's position is not a finite number"},
       {"not a number", "v nan 1 0", "a vertex's position is not a finite number"},
       {"1e23 across", "v 1e23 1 0", ""},
+      {"at the bound", "v 1e24 1 0", ""},
+      // Just past it: the digits of the value as read that put it there
+      // shown (the importer reads 1.0000001e24 as the float 1.00000016e24).
+      {"just past", "v 1.0000001e24 1 0",
+       "a vertex lies 1.00000016e+24 out on an axis, past the 1e+24 a coordinate may reach"},
+      {"just past, below", "v 0 -1.00000015e24 0",
+       "a vertex lies 1.00000016e+24 out on an axis, past the 1e+24 a coordinate may reach"},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 // A headless kit with a temporary folder for the model files a test writes
-// and one for the frames it captures.
+// and one for the frames it captures (the first 48 a test draws).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ class ModelKitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kit_harness::HarnessOptions options;
-    for (int frame = 0; frame < 8; ++frame) options.captureFrames.push_back(frame);
+    for (int frame = 0; frame < 48; ++frame) options.captureFrames.push_back(frame);
     options.captureDir = captures_.path();
     kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
     ASSERT_TRUE(kit_->ok());

@@ -148,6 +148,210 @@ TEST_F(MtlReadForLibraryTest, AMaterialInvisibleOnlyByTr1WithoutDIsDrawnOpaque) 
   for (const MtlReadCase& c : cases) Expect(c);
 }
 
+// Every statement of the format and of its PBR set, one at a time beside
+// a green diffuse colour: the model draws as it does without it. The ones
+// the importer cannot read (it dispatches on first letters, so every word
+// starting with `a`, and `decal` as `d`; a colour by spectral curve or CIE
+// xyz; a halo dissolve) are left out of the library's copy, said once.
+TEST_F(MtlReadForLibraryTest, EachStatementOfTheFormatAndThePbrSetDrawsAsWithoutIt) {
+  const auto dropped = [](const char* keyword) {
+    return std::vector<std::string>{std::string("1 statement the importer cannot read dropped (") + keyword +
+                                    "; line 3)"};
+  };
+  const struct {
+    const char* statement;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"Ka 1 1 1", {}},
+      {"Ks 0.5 0.5 0.5", {}},
+      {"Ke 0 0 0", {}},
+      {"Tf 1 1 1", {}},
+      {"Ns 250", {}},
+      {"Ni 1.45", {}},
+      {"illum 2", {}},
+      {"sharpness 60", {}},
+      {"Pr 0.5", {}},
+      {"Pm 0", {}},
+      {"Ps 0", {}},
+      {"Pc 0", {}},
+      {"Pcr 0.03", {}},
+      {"aniso 0", dropped("aniso")},
+      {"anisor 0", dropped("anisor")},
+      {"anisotropy 0.5", dropped("anisotropy")},
+      {"ao 1", dropped("ao")},
+      {"decal decal.png", dropped("decal")},
+      {"Ka spectral ident.rfl 1", dropped("Ka")},
+      {"Ka xyz 1 1 1", dropped("Ka")},
+      {"Tf xyz 1 1 1", dropped("Tf")},
+      {"d -halo 1", dropped("d")},
+      {"map_Ka a.png", {}},
+      {"map_Ks a.png", {}},
+      {"map_Ns a.png", {}},
+      {"map_Ke a.png", {}},
+      {"map_Pr a.png", {}},
+      {"map_Pm a.png", {}},
+      {"map_Ps a.png", {}},
+      {"map_Kn a.png", {}},
+      {"map_bump a.png", {}},
+      {"map_Bump -bm 1.0 a.png", {}},
+      {"bump -bm 0.5 a.png", {}},
+      {"disp a.png", {}},
+      {"refl -type sphere a.png", {}},
+      {"norm a.png", {}},
+      {"map_aat on", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string mtl = std::string("newmtl m\nKd 0 1 0\n") + c.statement + "\n";
+    Expect({mtl.c_str(), "m", 0x00FF00, c.notes});
+  }
+}
+
+// A colour of one number stands for all three (the library alone reads it
+// as red).
+TEST_F(MtlReadForLibraryTest, AColourOfOneNumberIsGrey) {
+  const MtlReadCase cases[] = {
+      {"newmtl m\nKd 0.5\n", "m", 0x808080, {}},
+      {"newmtl m\nKd 1\n", "m", 0xFFFFFF, {}},
+      {"newmtl m\nKd 1e0\nKa 0\n", "m", 0xFFFFFF, {}},
+  };
+  for (const MtlReadCase& c : cases) Expect(c);
+}
+
+// Blender 4's export with its PBR extensions draws as the same library
+// without its PBR lines, with one note for the lines the importer cannot
+// read.
+TEST_F(ObjMaterialsTest, Blender4PbrMaterialsDrawAsWithoutThePbrLines) {
+  WritePicture("base.png", 0xFF00FF00u);
+  const std::string common = "# Blender 4.2.0 MTL File: 'scene.blend'\n# www.blender.org\n\nnewmtl Material\n";
+  const std::string pbr = "Pr 0.500000\nPm 0.000000\nPs 0.000000\nPc 0.000000\nPcr 0.030000\naniso 0.000000\n"
+                          "anisor 0.000000\n";
+  const std::string rest = "Ka 1.000000 1.000000 1.000000\nKd 0.800000 0.800000 0.800000\nKs 0.500000 0.500000 0.500000\n"
+                           "Ke 0.000000 0.000000 0.000000\nNi 1.450000\nd 1.000000\nillum 2\n"
+                           "map_Kd base.png\nmap_Pr -bm 1.000000 base.png\nmap_Bump -bm 1.000000 base.png\n";
+  Write("tri.obj", std::string("mtllib tri.mtl\n") +
+                       "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nusemtl Material\nf 1/1 2/2 3/3\n");
+  uint32_t drawn[2] = {};
+  for (int withPbr = 0; withPbr < 2; ++withPbr) {
+    Write("tri.mtl", common + (withPbr ? pbr : "") + rest);
+    KitHandle model = 0;
+    EXPECT_EQ(Load("tri.obj", &model),
+              withPbr ? "model " + Path("tri.obj") + ": material library " + Path("tri.mtl") +
+                            ": 2 statements the importer cannot read dropped (aniso, anisor; lines 10 to 11)\n"
+                      : "");
+    ASSERT_GT(model, 0);
+    drawn[withPbr] = TriangleColour(model);
+    KitDeleteHandle(model);
+  }
+  EXPECT_EQ(drawn[0], 0x00CC00u);
+  EXPECT_EQ(drawn[1], drawn[0]);
+}
+
+// Every texture option keeps its texture's file name, however many values
+// it has (-o, -s and -t take one to three) and whatever the library makes
+// of it (it takes -cc's value for the name); -clamp is applied, and the
+// options that change the texture as drawn, which the kit does not apply,
+// are said once.
+TEST_F(ObjMaterialsTest, EachTextureOptionKeepsTheTextureAndTheUnappliedOnesAreSaid) {
+  // Green on the left half of its first row, red elsewhere: a repeated
+  // lookup past 1 lands on red, a clamped one stays green.
+  const std::vector<uint32_t> pixels = {0xFF00FF00u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+  ASSERT_TRUE(kit_harness::WritePng(Path("tex.png"), pixels.data(), 4, 1));
+  const std::string ignored = "texture options the kit does not apply, the texture drawn as without them: m (";
+  const struct {
+    const char* options;
+    uint32_t colour;
+    const char* applied;  // the options said, or null
+  } cases[] = {
+      {"-cc on", 0x00FF00, "-cc on"},
+      {"-cc off", 0x00FF00, nullptr},
+      {"-o 0.1", 0x00FF00, "-o 0.1"},
+      {"-o 0 0 0", 0x00FF00, nullptr},
+      {"-s 2", 0x00FF00, "-s 2"},
+      {"-s 1 1 1", 0x00FF00, nullptr},
+      {"-s 2 2 1", 0x00FF00, "-s 2 2 1"},
+      {"-t 1", 0x00FF00, "-t 1"},
+      {"-mm 0 1", 0x00FF00, nullptr},
+      {"-mm 0.2 0.5", 0x00FF00, "-mm 0.2 0.5"},
+      {"-imfchan r", 0x00FF00, "-imfchan r"},
+      {"-blendu on -blendv off", 0x00FF00, nullptr},
+      {"-boost 2", 0x00FF00, nullptr},
+      {"-texres 512", 0x00FF00, nullptr},
+      {"-bm 1", 0x00FF00, nullptr},
+      {"-type sphere", 0x00FF00, nullptr},
+      {"-clamp on", 0xFF0000, nullptr},
+      {"-clamp on -s 2 2 1 -cc on", 0xFF0000, "-s 2 2 1 -cc on"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    // Coordinates from 1.1 to 1.2 read green when repeated and the red
+    // edge when clamped; from 0.05 to 0.1 green either way.
+    const bool clamp = std::string(c.options).find("-clamp on") != std::string::npos;
+    Write("tri.obj", std::string("mtllib tri.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\n") +
+                         (clamp ? "vt 1.1 0\nvt 1.2 0\nvt 1.1 1\n" : "vt 0.05 0\nvt 0.1 0\nvt 0.05 1\n") +
+                         "usemtl m\nf 1/1 2/2 3/3\n");
+    Write("tri.mtl", std::string("newmtl m\nKd 1 1 1\nmap_Kd ") + c.options + " tex.png\n");
+    KitHandle model = 0;
+    EXPECT_EQ(Load("tri.obj", &model),
+              c.applied == nullptr ? ""
+                                   : "model " + Path("tri.obj") + ": material library " + Path("tri.mtl") + ": " +
+                                         ignored + c.applied + ")\n");
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(TriangleColour(model), c.colour);
+    KitDeleteHandle(model);
+  }
+}
+
+// What the file asks and the kit draws as asked, though a reader may not
+// expect it, is said once a library, each kind in one note naming its
+// materials: nothing drawn of a fully transparent one, black for a black
+// diffuse colour times a texture.
+TEST_F(MtlReadForLibraryTest, TransparentAndBlackTexturedMaterialsAreSaidOnce) {
+  const std::string black = ": Kd 0 0 0 multiplies the texture (map_Kd), which is drawn black";
+  const MtlReadCase cases[] = {
+      {"newmtl m\nKd 0 1 0\nd 0\n", "m", 0x000000, {TransparentNote("m")}},
+      {"newmtl m\nKd 0 1 0\nd 0.000000\nnewmtl n\nd 0\nnewmtl o\nd 1\n", "m", 0x000000,
+       {TransparentNote("m, n", false)}},
+      {"newmtl m\nKd 0 1 0\nd 0\nd 1\n", "m", 0x00FF00, {}},
+      {"newmtl m\nKd 0 0 0\nmap_Kd a.png\n", "m", 0x000000, {"material m" + black}},
+      {"newmtl m\nKd 0.000000 0.000000 0.000000\nmap_Kd a.png\nnewmtl n\nKd 0\nmap_Kd -s 1 1 1 a.png\n", "m", 0x000000,
+       {"materials m, n" + black}},
+      {"newmtl m\nKd 0 0 0\n", "m", 0x000000, {}},  // black, and no texture to lose
+      {"newmtl m\nKd 0 0 0\nmap_Kd a.png\nKd 0 1 0\n", "m", 0x00FF00, {}},
+  };
+  WritePicture("a.png", 0xFFFFFFFFu);
+  for (const MtlReadCase& c : cases) Expect(c);
+}
+
+// A material without a name (as Blender writes an unnamed one) is the
+// library's default material, which the faces naming it and the faces
+// naming none are drawn in; its texture is found beside its library as a
+// named one's is.
+TEST_F(ObjMaterialsTest, ANamelessMaterialDrawsAsANamedOne) {
+  WritePicture("materials/images/logo.png", 0xFF00FF00u);
+  const struct {
+    const char* usemtl;  // null: none
+    const char* mtl;
+    uint32_t colour;
+  } cases[] = {
+      {"", "newmtl\nKd 1 1 1\nmap_Kd images/logo.png\n", 0x00FF00},
+      {nullptr, "newmtl\nKd 1 1 1\nmap_Kd images/logo.png\n", 0x00FF00},
+      {nullptr, "newmtl \t\nKd 1 0 0\n", 0xFF0000},
+      {"other", "newmtl\nKd 1 0 0\nnewmtl m\nKd 0 1 0\n", 0x999999},  // an undefined one: the library's grey
+      {"m", "newmtl\nKd 1 0 0\nnewmtl m\nKd 0 1 0\n", 0x00FF00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mtl);
+    Write("tri.obj", std::string("mtllib materials/tri.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\n") +
+                         (c.usemtl ? "usemtl " + std::string(c.usemtl) + "\n" : "") + "f 1/1 2/2 3/3\n");
+    Write("materials/tri.mtl", c.mtl);
+    KitHandle model = 0;
+    EXPECT_EQ(Load("tri.obj", &model), "");
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(TriangleColour(model), c.colour);
+    KitDeleteHandle(model);
+  }
+}
+
 // A texture named relative to the material library in a subfolder is
 // found there (either separator); one beside the model only is found
 // there; a name climbing out stays inside the model's folder.

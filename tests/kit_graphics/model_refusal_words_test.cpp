@@ -74,6 +74,13 @@ std::string DracoTriangle(int componentType) {
       "," + extensions);
 }
 
+// ASCII text as UTF-16 after a byte order mark ("" for none).
+std::string Utf16(const std::string& text, const std::string& mark, bool bigEndian) {
+  std::string out = mark;
+  for (char c : text) out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+  return out;
+}
+
 class ModelRefusalWordsTest : public ModelKitTest {};
 
 TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) {
@@ -90,6 +97,21 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
       {"points.obj", "v 0 0 0\nv 1 0 0\np 1\np 2\n", "the model holds no triangles"},
       {"vertices.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\n", "the model holds no triangles"},
       {"polyline.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nl 1 2 3\n", "the model holds no triangles"},
+      // A face naming texture coordinates a file of normals lacks, which
+      // the importer refuses by its flags ("POINT flag", "LINE flag").
+      {"no_coordinates.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1/1/1 2/2/1 3/3/1\n",
+       "line 5: a face names texture coordinates, and the file defines none"},
+      {"some_corners_without.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\nf 1//1 2/2/1 3//1\n",
+       "line 6: a face names texture coordinates, and the file defines none"},
+      // Text that is not UTF-8, which the importer reads as no statement.
+      {"utf16.obj", Utf16("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", "\xFF\xFE", false),
+       "the text is UTF-16 (little-endian), not UTF-8; save it as UTF-8"},
+      {"utf16be.obj", Utf16("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", "\xFE\xFF", true),
+       "the text is UTF-16 (big-endian), not UTF-8; save it as UTF-8"},
+      {"utf32.obj", std::string("\xFF\xFE\0\0v\0\0\0", 8), "the text is UTF-32 (little-endian), not UTF-8; save it as UTF-8"},
+      {"utf16_unmarked.obj", Utf16("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", "", false),
+       "the text holds NUL bytes, so it is not UTF-8 (UTF-16 or UTF-32 without a byte order mark?); save it as "
+       "UTF-8"},
       // A face of too few corners, which the importer refuses by its flags
       // ("LINE flag") or by the mesh's having no faces.
       {"two_corners.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2\n",

@@ -1,5 +1,6 @@
 #include "platform/graphics/model/kit_model.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,20 +12,23 @@
 
 namespace {
 
+// The shortest digits that read back as the same float, so that a value
+// just past the bound never prints as the bound itself.
+std::string ShortestFloat(float value) {
+  char digits[32];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
 // A model far enough out that its corners, scaled and viewed, would near the
 // float range's end is refused before its textures are read.
 bool CoordinatesInRange(const ModelMesh& mesh, std::string* error) {
   for (const ModelVertex& v : mesh.vertices) {
     for (const float c : {v.x, v.y, v.z}) {
       if (std::fabs(c) <= kKitModelMaxCoordinate) continue;
-      char reason[160];
-      if (!std::isfinite(c)) {
-        std::snprintf(reason, sizeof reason, "a vertex's position is not a finite number");
-      } else {
-        std::snprintf(reason, sizeof reason, "a vertex lies %g out on an axis, past the %g a coordinate may reach",
-                      std::fabs(double(c)), double(kKitModelMaxCoordinate));
-      }
-      *error = reason;
+      *error = !std::isfinite(c) ? std::string("a vertex's position is not a finite number")
+                                 : "a vertex lies " + ShortestFloat(std::fabs(c)) + " out on an axis, past the " +
+                                       ShortestFloat(kKitModelMaxCoordinate) + " a coordinate may reach";
       return false;
     }
   }

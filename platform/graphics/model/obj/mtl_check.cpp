@@ -286,6 +286,7 @@ MtlForLibrary ReadMtlForLibrary(std::string_view bytes) {
   // Each line's replacement text, for the lines the copy changes.
   std::map<size_t, std::string> replaced;
   std::map<std::string, MtlMaterialState> states;
+  std::vector<std::string> order;  // material names as first defined
   std::string material;
   bool named = false;
   MtlDropped outside, misread;
@@ -302,10 +303,10 @@ MtlForLibrary ReadMtlForLibrary(std::string_view bytes) {
     if (keyword == "newmtl") {
       named = true;
       material = MtlNameOf(line);
-      // Without a name the library writes the material's statements into
-      // its default material, the one faces that name no material draw in.
-      if (line.words.size() < 2) replaced[i] = std::string("newmtl ") + kMtlUnnamedMaterial;
-      if (states.count(material) == 0) out.materials.push_back(material);
+      if (states.count(material) == 0) {
+        order.push_back(material);
+        out.materials.push_back(line.words.size() < 2 ? kMtlLibraryNamelessMaterial : material);
+      }
       states[material];
       continue;
     }
@@ -367,7 +368,7 @@ MtlForLibrary ReadMtlForLibrary(std::string_view bytes) {
     out.notes.push_back(Statements(misread.count) + " the importer cannot read dropped (" +
                         ListOf(misread.keywords, ", ") + "; " + LinesOf(misread.first, misread.last) + ")");
   std::vector<std::string> transparent, black, options;
-  for (const std::string& name : out.materials) {
+  for (const std::string& name : order) {
     MtlMaterialState& state = states[name];
     if (!state.statesD && !state.trLines.empty() && state.lastTr >= 1) {
       for (size_t i : state.trLines) replaced[i] = "";

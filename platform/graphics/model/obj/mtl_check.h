@@ -3,11 +3,11 @@
 // when the kit can read every statement the library acts on whole. The
 // library (5.2.5) writes a statement that comes before the first `newmtl`
 // into a material that does not exist yet (a colour and then a texture line
-// there kills the process; a lone `d 1` loses the stream it was handed),
-// and the statements after a `newmtl` without a name into its default
-// material, which faces that name no material are drawn in; a colour
-// without its numbers, or a texture option without its values, stops it
-// with a parse error. It dispatches on a statement's first letters, so it
+// there kills the process; a lone `d 1` loses the stream it was handed); a
+// colour without its numbers, or a texture option without its values,
+// stops it with a parse error. A `newmtl` without a name (as Blender
+// writes an unnamed material) it reads as its own default material, which
+// draws as a named one would. It dispatches on a statement's first letters, so it
 // stops on every word that starts with `a` (Blender 4's PBR `aniso` and
 // `anisor`), on `decal`, on a colour given as `spectral` or `xyz` and on
 // `d -halo`; it reads a colour of one number as red alone, takes the
@@ -15,9 +15,8 @@
 // of fewer than three values.
 //
 // So the kit hands the library its own copy of the file: statements before
-// the first `newmtl` dropped (they belong to no material), a `newmtl`
-// without a name (as Blender writes an unnamed material) given the name
-// kMtlUnnamedMaterial, the statements the library cannot read dropped
+// the first `newmtl` dropped (they belong to no material), the statements
+// the library cannot read dropped
 // with one note, a colour of one number written as three, and each texture
 // statement given only its -clamp (which the kit applies) and its file
 // name. The rest must read whole: a colour (Ka, Kd, Ks, Ke, Tf) holds one
@@ -55,11 +54,15 @@ struct MtlForLibrary {
   // file asks, one line each.
   std::vector<std::string> notes;
   // The material names the file defines, each once, in the order first
-  // defined (a nameless one as kMtlUnnamedMaterial).
+  // defined, as the library names them (a nameless one as
+  // kMtlLibraryNamelessMaterial).
   std::vector<std::string> materials;
 };
 
-// The name the kit gives a material whose `newmtl` names none.
+// The name the notes give a material whose `newmtl` names none.
 inline constexpr const char* kMtlUnnamedMaterial = "(unnamed)";
+// The name the library gives it: it reads such a material as its default
+// one.
+inline constexpr const char* kMtlLibraryNamelessMaterial = "DefaultMaterial";
 
 MtlForLibrary ReadMtlForLibrary(std::string_view bytes);

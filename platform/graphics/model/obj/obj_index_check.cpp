@@ -73,6 +73,12 @@ bool ReadAtoi(std::string_view text, size_t i, int* value) {
 
 enum class FaceRead { Read, ReadsPast, ZeroIndex };
 
+// What a face, line or point statement names besides its positions.
+struct FaceParts {
+  // A corner names both a texture coordinate and a normal.
+  bool textureAndNormal = false;
+};
+
 // The vertex positions of a face, line or point statement as the library's
 // reader takes them: the first word is the keyword, whatever follows its
 // first letter; then at each character a slash moves on to the texture
@@ -80,18 +86,22 @@ enum class FaceRead { Read, ReadsPast, ZeroIndex };
 // else is read by atoi, the reader stepping on by the digits (and minus)
 // of the value read, not of the text. Relative indices count back from
 // `sofar`; the result is as the library stores it, an unsigned index.
-FaceRead ReadFacePositions(std::string_view text, long long sofar, std::vector<long long>* positions) {
+FaceRead ReadFacePositions(std::string_view text, long long sofar, std::vector<long long>* positions,
+                           FaceParts* parts) {
   positions->clear();
+  *parts = FaceParts{};
   size_t i = 0;
   while (i < text.size() && !IsObjBlank(text[i])) ++i;
   while (i < text.size() && IsObjBlank(text[i])) ++i;
   int part = 0;
+  bool cornerTexture = false;
   while (i < text.size()) {
     size_t step = 1;
     if (text[i] == '/') {
       ++part;
     } else if (IsObjBlank(text[i])) {
       part = 0;
+      cornerTexture = false;
     } else {
       int value = 0;
       if (!ReadAtoi(text, i, &value)) return FaceRead::ReadsPast;
@@ -102,6 +112,8 @@ FaceRead ReadFacePositions(std::string_view text, long long sofar, std::vector<l
       // end and then step on past it.
       if (part > 2) return FaceRead::ReadsPast;
       if (part == 0) positions->push_back(value > 0 ? value - 1 : sofar + value);
+      if (part == 1) cornerTexture = true;
+      if (part == 2 && cornerTexture) parts->textureAndNormal = true;
     }
     if (i + step > text.size()) return FaceRead::ReadsPast;
     i += step;
@@ -137,15 +149,26 @@ class CurveSections {
   bool inside_ = false;
 };
 
+// What the parser counts of the file's vertices: positions, texture
+// coordinates ("vt" and whatever follows) and normals ("vn").
+struct ObjVertexCounts {
+  size_t positions = 0;
+  size_t textureCoordinates = 0;
+  size_t normals = 0;
+};
+
 // The vertex positions the parser reads, or the reason the check cannot
 // tell.
-std::string CountVertices(std::string_view bytes, size_t* count) {
-  *count = 0;
+std::string CountVertices(std::string_view bytes, ObjVertexCounts* counts) {
+  *counts = ObjVertexCounts{};
+  size_t* count = &counts->positions;
   ObjImporterLines lines(bytes);
   ObjImporterLine line;
   CurveSections sections;
   while (lines.Next(&line)) {
     if (line.text.empty() || !sections.Parsed(line.text)) continue;
+    if (line.text.size() >= 2 && line.text[0] == 'v' && line.text[1] == 't') ++counts->textureCoordinates;
+    if (line.text.size() >= 2 && line.text[0] == 'v' && line.text[1] == 'n') ++counts->normals;
     switch (ReadVertexLine(line.text)) {
       case VertexLine::One:
         ++*count;
@@ -159,26 +182,51 @@ std::string CountVertices(std::string_view bytes, size_t* count) {
   return "";
 }
 
+// The encodings a byte order mark names that are not UTF-8, longest mark
+// first (UTF-32's little-endian mark begins as UTF-16's).
+constexpr struct {
+  std::string_view mark;
+  const char* encoding;
+} kObjOtherTextMarks[] = {
+    {std::string_view("\xFF\xFE\0\0", 4), "UTF-32 (little-endian)"},
+    {std::string_view("\0\0\xFE\xFF", 4), "UTF-32 (big-endian)"},
+    {"\xFF\xFE", "UTF-16 (little-endian)"},
+    {"\xFE\xFF", "UTF-16 (big-endian)"},
+};
+
+// The importer reads the file as bytes of ASCII, cut into lines at every
+// NUL: text in UTF-16 or UTF-32 gives it no statement it knows.
+std::string ObjTextRefusal(std::string_view bytes) {
+  for (const auto& other : kObjOtherTextMarks)
+    if (bytes.substr(0, other.mark.size()) == other.mark)
+      return std::string("the text is ") + other.encoding + ", not UTF-8; save it as UTF-8";
+  return "";
+}
+
 }  // namespace
 
 std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles, size_t* trianglesOut) {
   if (ObjImporterMisreadsJoins(bytes))
     return "a line joined to the next by a backslash in a file of " + std::to_string(kObjImporterBlockBytes >> 20) +
            " MiB or more";
-  size_t total = 0;
-  std::string reason = CountVertices(bytes, &total);
+  std::string reason = ObjTextRefusal(bytes);
   if (!reason.empty()) return reason;
+  ObjVertexCounts counts;
+  reason = CountVertices(bytes, &counts);
+  if (!reason.empty()) return reason;
+  const size_t total = counts.positions;
   ObjImporterLines lines(bytes);
   ObjImporterLine line;
   CurveSections sections;
   std::vector<long long> positions;
+  FaceParts parts;
   size_t sofar = 0;
   size_t triangles = 0;
   while (lines.Next(&line)) {
     if (line.text.empty() || !sections.Parsed(line.text)) continue;
     if (ReadVertexLine(line.text) == VertexLine::One) ++sofar;
     if (!IsFaceStatement(line.text)) continue;
-    switch (ReadFacePositions(line.text, static_cast<long long>(sofar), &positions)) {
+    switch (ReadFacePositions(line.text, static_cast<long long>(sofar), &positions, &parts)) {
       case FaceRead::Read:
         break;
       case FaceRead::ReadsPast:
@@ -201,9 +249,17 @@ std::string ObjFileRefusal(std::string_view bytes, size_t maxTriangles, size_t* 
         return AtLine(bytes, line, "a face names vertex " + std::to_string(index + 1) + " of the " + std::to_string(total) +
                                 " the file defines");
     }
+    // The importer builds such a face's corners from texture coordinates
+    // that are not there, and its own check of the scene then refuses the
+    // file in words of its own.
+    if (line.text[0] == 'f' && parts.textureAndNormal && counts.textureCoordinates == 0 && counts.normals > 0)
+      return AtLine(bytes, line, "a face names texture coordinates, and the file defines none");
     if (line.text[0] == 'f' && positions.size() >= 3) triangles += positions.size() - 2;
   }
   if (trianglesOut != nullptr) *trianglesOut = triangles;
+  if (triangles == 0 && bytes.find('\0') != std::string_view::npos)
+    return "the text holds NUL bytes, so it is not UTF-8 (UTF-16 or UTF-32 without a byte order mark?); save it "
+           "as UTF-8";
   if (triangles > maxTriangles)
     return "the faces make " + std::to_string(triangles) + " triangles, over the " + std::to_string(maxTriangles) +
            " allowed";

@@ -18,6 +18,13 @@
 // library will have; what the check cannot read whole is refused with its
 // line number. It also counts the triangles the faces make, so a file past
 // the triangle limit is refused before the library builds them.
+//
+// Two more the library refuses only in words of its own, of its scene's
+// flags, or takes for a file of no triangles: a face whose corners name
+// a texture coordinate and a normal in a file of normals and no texture
+// coordinates, refused with its line; and text that is not UTF-8 (a byte
+// order mark of UTF-16 or UTF-32, or NUL bytes in a file of no triangles),
+// refused as such.
 #pragma once
 #include <cstddef>
 #include <string>
