@@ -302,24 +302,52 @@ TEST_F(ObjMaterialsTest, EachTextureOptionKeepsTheTextureAndTheUnappliedOnesAreS
 }
 
 // What the file asks and the kit draws as asked, though a reader may not
-// expect it, is said once a library, each kind in one note naming its
-// materials: nothing drawn of a fully transparent one, black for a black
-// diffuse colour times a texture.
-TEST_F(MtlReadForLibraryTest, TransparentAndBlackTexturedMaterialsAreSaidOnce) {
+// expect it, is said once a library, each kind in one note naming the
+// materials the faces draw: nothing drawn of a fully transparent one,
+// black for a black diffuse colour times a texture.
+TEST_F(ObjMaterialsTest, TransparentAndBlackTexturedMaterialsTheFacesDrawAreSaidOnce) {
   const std::string black = ": Kd 0 0 0 multiplies the texture (map_Kd), which is drawn black";
-  const MtlReadCase cases[] = {
-      {"newmtl m\nKd 0 1 0\nd 0\n", "m", 0x000000, {TransparentNote("m")}},
-      {"newmtl m\nKd 0 1 0\nd 0.000000\nnewmtl n\nd 0\nnewmtl o\nd 1\n", "m", 0x000000,
+  const struct {
+    const char* mtl;
+    // The test triangle's material, then another drawn off the screen's
+    // middle ("" for a face before any usemtl, null for no other face).
+    const char* first;
+    const char* second;
+    uint32_t colour;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"newmtl m\nKd 0 1 0\nd 0\n", "m", nullptr, 0x000000, {TransparentNote("m")}},
+      {"newmtl m\nKd 0 1 0\nd 0.000000\nnewmtl n\nd 0\nnewmtl o\nd 1\n", "m", "n", 0x000000,
        {TransparentNote("m, n", false)}},
-      {"newmtl m\nKd 0 1 0\nd 0\nd 1\n", "m", 0x00FF00, {}},
-      {"newmtl m\nKd 0 0 0\nmap_Kd a.png\n", "m", 0x000000, {"material m" + black}},
-      {"newmtl m\nKd 0.000000 0.000000 0.000000\nmap_Kd a.png\nnewmtl n\nKd 0\nmap_Kd -s 1 1 1 a.png\n", "m", 0x000000,
-       {"materials m, n" + black}},
-      {"newmtl m\nKd 0 0 0\n", "m", 0x000000, {}},  // black, and no texture to lose
-      {"newmtl m\nKd 0 0 0\nmap_Kd a.png\nKd 0 1 0\n", "m", 0x00FF00, {}},
+      // Defined and drawn by no face: nothing said of it.
+      {"newmtl m\nKd 0 1 0\nnewmtl n\nd 0\nnewmtl o\nKd 0 0 0\nmap_Kd a.png\n", "m", nullptr, 0x00FF00, {}},
+      // A face drawing the current material: every one may be drawn.
+      {"newmtl m\nKd 0 1 0\nnewmtl n\nd 0\n", "m", "", 0x00FF00, {TransparentNote("n")}},
+      {"newmtl m\nKd 0 1 0\nd 0\nd 1\n", "m", nullptr, 0x00FF00, {}},
+      {"newmtl m\nKd 0 0 0\nmap_Kd a.png\n", "m", nullptr, 0x000000, {"material m" + black}},
+      {"newmtl m\nKd 0.000000 0.000000 0.000000\nmap_Kd a.png\nnewmtl n\nKd 0\nmap_Kd -s 1 1 1 a.png\n", "m", "n",
+       0x000000, {"materials m, n" + black}},
+      {"newmtl m\nKd 0 0 0\n", "m", nullptr, 0x000000, {}},  // black, and no texture to lose
+      {"newmtl m\nKd 0 0 0\nmap_Kd a.png\nKd 0 1 0\n", "m", nullptr, 0x00FF00, {}},
   };
   WritePicture("a.png", 0xFFFFFFFFu);
-  for (const MtlReadCase& c : cases) Expect(c);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mtl);
+    std::string obj = std::string("mtllib tri.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nv 50 50 0\nv 51 50 0\nv 50 51 0\n");
+    if (c.second != nullptr && *c.second == '\0') obj += "f 4 5 6\n";
+    obj += std::string("usemtl ") + c.first + "\nf 1 2 3\n";
+    if (c.second != nullptr && *c.second != '\0') obj += std::string("usemtl ") + c.second + "\nf 4 5 6\n";
+    Write("tri.obj", obj);
+    Write("tri.mtl", c.mtl);
+    std::string said;
+    for (const std::string& note : c.notes)
+      said += "model " + Path("tri.obj") + ": material library " + Path("tri.mtl") + ": " + note + "\n";
+    KitHandle model = 0;
+    EXPECT_EQ(Load("tri.obj", &model), said);
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(TriangleColour(model), c.colour);
+    KitDeleteHandle(model);
+  }
 }
 
 // A material without a name (as Blender writes an unnamed one) is the

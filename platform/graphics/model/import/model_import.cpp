@@ -342,8 +342,12 @@ std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPrep
   if (bytes == nullptr) return ModelFileRefusal(path, result, out->format, files);
   switch (out->format) {
     case ModelFormat::Obj: {
-      // The material libraries are judged as the importer opens them.
-      out->checks.related = ObjMaterialLibraryReading;
+      // The material libraries are judged as the importer opens them, and
+      // told which materials the faces draw.
+      out->checks.related = [drawn = ObjMaterialsDrawnBy(*bytes)](const std::string& library,
+                                                                  const std::string& libraryBytes) {
+        return ObjMaterialLibraryReading(library, libraryBytes, drawn);
+      };
       size_t triangles = 0;
       std::string reason = ObjFileRefusal(*bytes, kKitModelMaxTriangles, &triangles);
       return reason.empty() && triangles == 0 ? kModelHoldsNoTriangles : reason;

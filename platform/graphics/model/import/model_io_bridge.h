@@ -8,6 +8,7 @@
 #include <assimp/IOSystem.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,7 +27,7 @@ class ModelIOSystem final : public Assimp::IOSystem {
   // A related file as the importer is to read it (see
   // related_file_reading.h).
   using Reading = RelatedFileReading;
-  using FileReading = Reading (*)(const std::string& path, const std::string& bytes);
+  using FileReading = std::function<Reading(const std::string& path, const std::string& bytes)>;
   struct Checks {
     // Every file other than the model that it opens, once each (the model
     // itself is judged before the importer starts).

@@ -280,7 +280,7 @@ std::string Statements(size_t count) { return std::to_string(count) + (count == 
 
 }  // namespace
 
-MtlForLibrary ReadMtlForLibrary(std::string_view bytes) {
+MtlForLibrary ReadMtlForLibrary(std::string_view bytes, const MtlDrawnMaterials& drawn) {
   MtlForLibrary out;
   const std::vector<MtlLine> lines = MtlLines(bytes);
   // Each line's replacement text, for the lines the copy changes.
@@ -377,6 +377,7 @@ MtlForLibrary ReadMtlForLibrary(std::string_view bytes) {
                           " states Tr 1 and no d, drawn opaque: writers of the format disagree on Tr (MeshLab writes "
                           "Tr 1 for opaque, the importer reads it as fully transparent)");
     }
+    if (!drawn.Draws(name)) continue;
     if (!(state.opacity > 0)) transparent.push_back(name);
     if (state.blackDiffuse && state.diffuseTexture) black.push_back(name);
     if (!state.ignoredOptions.empty()) options.push_back(name + " (" + state.ignoredOptions + ")");

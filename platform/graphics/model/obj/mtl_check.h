@@ -34,11 +34,13 @@
 // dropped from the copy, so it is drawn opaque, with a note.
 //
 // What the file asks and the kit draws otherwise than a reader may expect
-// is said, one note each: the materials drawn fully transparent, those
+// is said, one note each, of the materials the faces draw: those drawn
+// fully transparent, those
 // whose black Kd multiplies their texture, and the options of a material's
 // diffuse texture (map_Kd) the kit does not apply (-o, -s, -t, -mm, -cc,
 // -imfchan, at values that change the texture).
 #pragma once
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,4 +67,15 @@ inline constexpr const char* kMtlUnnamedMaterial = "(unnamed)";
 // one.
 inline constexpr const char* kMtlLibraryNamelessMaterial = "DefaultMaterial";
 
-MtlForLibrary ReadMtlForLibrary(std::string_view bytes);
+// The materials a model's faces draw, by name; all of them when a face
+// draws whatever material is current (it comes before any `usemtl`, or
+// after one without a name).
+struct MtlDrawnMaterials {
+  bool all = true;
+  std::set<std::string> names;
+  bool Draws(const std::string& name) const { return all || names.count(name) > 0; }
+};
+
+// The notes of what the kit draws otherwise than a reader may expect tell
+// only of the materials `drawn` holds.
+MtlForLibrary ReadMtlForLibrary(std::string_view bytes, const MtlDrawnMaterials& drawn = {});

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/graphics/model/obj/mtl_check.h"
+#include "platform/graphics/model/obj/obj_importer_lines.h"
 
-RelatedFileReading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes) {
-  MtlForLibrary mtl = ReadMtlForLibrary(bytes);
+RelatedFileReading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes,
+                                             const MtlDrawnMaterials& drawn) {
+  MtlForLibrary mtl = ReadMtlForLibrary(bytes, drawn);
   RelatedFileReading reading;
   if (!mtl.refusal.empty()) {
     reading.refusal = "material library " + path + ", " + mtl.refusal;
@@ -17,6 +18,33 @@ RelatedFileReading ObjMaterialLibraryReading(const std::string& path, const std:
   for (const std::string& note : mtl.notes) reading.notes.push_back("material library " + path + ": " + note);
   reading.names = std::move(mtl.materials);
   return reading;
+}
+
+MtlDrawnMaterials ObjMaterialsDrawnBy(std::string_view bytes) {
+  MtlDrawnMaterials drawn;
+  drawn.all = false;
+  bool current = false;  // a usemtl with a name has come
+  std::string pending;   // the material it names
+  ObjImporterLines lines(bytes);
+  ObjImporterLine line;
+  while (lines.Next(&line)) {
+    const std::string& text = line.text;
+    if (text.compare(0, 6, "usemtl") == 0 && (text.size() == 6 || text[6] == ' ' || text[6] == '\t')) {
+      const size_t first = text.find_first_not_of(" \t", 6);
+      if (first == std::string::npos) continue;  // no name: the current material stays
+      const size_t last = text.find_last_not_of(" \t");
+      pending = text.substr(first, last + 1 - first);
+      current = true;
+      continue;
+    }
+    if (text.empty() || text[0] != 'f') continue;
+    if (!current) {
+      drawn.all = true;
+      return drawn;
+    }
+    drawn.names.insert(pending);
+  }
+  return drawn;
 }
 
 std::map<std::string, std::string> ObjMaterialFolders(const std::vector<ObjLibraryMaterials>& libraries,

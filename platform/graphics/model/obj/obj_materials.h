@@ -11,8 +11,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/graphics/model/obj/mtl_check.h"
 #include "platform/graphics/model/related_file_reading.h"
 
 // Where the model's files lie, as the model's file set tells it.
@@ -29,7 +31,16 @@ struct ObjModelPlace {
 // library: the kit's copy of it, or the reason it is refused, naming the
 // library and the line; its notes name the library, and its names are the
 // materials the library defines.
-RelatedFileReading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes);
+// The notes of what the kit draws otherwise than a reader may expect tell
+// only of the materials `drawn` holds.
+RelatedFileReading ObjMaterialLibraryReading(const std::string& path, const std::string& bytes,
+                                             const MtlDrawnMaterials& drawn);
+
+// The materials the faces of an OBJ file draw: those a `usemtl` names
+// (the rest of its line, without the blanks around it, as the importer
+// reads it) before a face, and all of them when a face comes before any
+// `usemtl` or after one without a name, drawing the current material.
+MtlDrawnMaterials ObjMaterialsDrawnBy(std::string_view bytes);
 
 // A material library the importer read, with the materials its reading
 // found.
