@@ -36,6 +36,16 @@ const std::vector<ObjCheckCase>& ObjCheckCases() {
        "f 1/1/1 2/2/2 4/4/4 3/3/3\ng pCube2\nf 1//1 2//2 3//3\nl 1 2 3\np 4\n",
        false},
       {"faces within the vertices", kCaseFirstGroup + "f -1 -2 -3\n", false},
+      // Texture coordinates a file lacks: the library refuses a corner that
+      // also names a normal, in a file of normals, by its scene's flags.
+      {"a face naming texture coordinates and normals, the file none of the first",
+       kCaseVertices + "vn 0 0 1\nf 1/1/1 2/2/1 3/3/1\n", true},
+      {"faces naming texture coordinates and no normals, the file none", kCaseVertices + "f 1/1 2/2 3/3\n", false},
+      {"a face naming texture coordinates and normals, the file neither", kCaseVertices + "f 1/1/1 2/2/1 3/3/1\n",
+       false},
+      // Text that is not UTF-8: the library finds no statement in it.
+      {"UTF-16 with its byte order mark", "\xFF\xFEv\0 \0000\0 \0000\0 \0000\0\n\0"s, true},
+      {"UTF-16 without one", "v\0 \0000\0 \0000\0 \0000\0\n\0f\0 \0001\0 \0001\0 \0001\0\n\0"s, true},
       {"a later group's face past them", kCaseFirstGroup + "f 1 2 9\n", true},
       {"a negative index before the first", kCaseVertices + "f 1 2 3\no b\nf -4 1 2\n", true},
       {"a negative index counts the vertices above it", "v 0 0 0\nf -1 -1 -2\nv 1 0 0\n", true},
