@@ -350,6 +350,21 @@ TEST_F(ObjMaterialsTest, TransparentAndBlackTexturedMaterialsTheFacesDrawAreSaid
   }
 }
 
+// A library the model names twice, or whose materials several groups
+// draw, is said of once.
+TEST_F(ObjMaterialsTest, ALibraryNamedTwiceIsSaidOfOnce) {
+  Write("tri.obj",
+        "mtllib tri.mtl\nmtllib tri.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\ng a\nusemtl m\nf 1 2 3\ng b\nusemtl m\n"
+        "f 3 2 1\n");
+  Write("tri.mtl", "newmtl m\nKd 0 1 0\nd 0\naniso 0\n");
+  KitHandle model = 0;
+  const std::string library = "model " + Path("tri.obj") + ": material library " + Path("tri.mtl") + ": ";
+  EXPECT_EQ(Load("tri.obj", &model), library + "1 statement the importer cannot read dropped (aniso; line 4)\n" +
+                                         library + TransparentNote("m") + "\n");
+  EXPECT_GT(model, 0);
+  KitDeleteHandle(model);
+}
+
 // A material without a name (as Blender writes an unnamed one) is the
 // library's default material, which the faces naming it and the faces
 // naming none are drawn in; its texture is found beside its library as a
