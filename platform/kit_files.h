@@ -183,3 +183,9 @@ int KitReadLine(KitHandle file, char* buffer, int bufferSize);
 // Reads a whole data file into memory through the stream table; false (and
 // no bytes) when it cannot be opened or a read fails before its end.
 bool KitReadWholeFile(const char* path, std::string* bytes);
+// True when the stream table's directory search finds anything for pattern:
+// a data file's game path (a plain file, or one inside the archive that
+// serves its folder), or "name/*" for a folder of plain files or the
+// archive that stands for it. Tells a file that is not there from one that
+// is there and does not load; the data-path rule is not asked.
+bool KitDataFileFound(const char* pattern);

@@ -142,9 +142,72 @@ TEST(ErrorScreen, AMissingSharedPictureShowsTheFileTextsEvenWithTheVersionPictur
   }
 }
 
+// A start that cannot run says why in at most three lines and opens no
+// picture past the check that failed, the first shot sheet aside (it
+// chooses the screen's texts). In a folder with none of the game's data the
+// first line names the folder and advises the game's own folder. A file that
+// is not there is missing; one that is there (empty, here) does not load.
+TEST(ErrorScreen, AStartThatCannotRunSaysWhyInAFewLinesAndOpensNoMorePictures) {
+  const std::string version = "patch1/gsx/patch100.bmp";
+  const std::string shotSheet = "./data/gsx/bullet_01.png";
+  const std::string shown = "; the error screen is shown\n";
+  const std::string versionMissing = "version picture " + version + ": missing" + shown;
+  const std::string shotSheetMissing = "start-up picture " + shotSheet + ": missing" + shown;
+  enum class Fault { NoData, VersionMissing, VersionEmpty, ShotSheetMissing, ShotSheetEmpty, BothMissing };
+  const struct {
+    const char* name;
+    Fault fault;
+    bool versionTexts;
+    std::string said;  // after the no-data line, when there is one
+  } cases[] = {
+      {"no game data at all", Fault::NoData, false, versionMissing + shotSheetMissing},
+      {"the version picture missing", Fault::VersionMissing, true, versionMissing},
+      {"the version picture empty", Fault::VersionEmpty, true,
+       "version picture " + version + ": does not load" + shown},
+      {"the first shot sheet missing", Fault::ShotSheetMissing, false, shotSheetMissing},
+      {"the first shot sheet empty", Fault::ShotSheetEmpty, false,
+       "start-up picture " + shotSheet + ": does not load" + shown},
+      {"both missing", Fault::BothMissing, false, versionMissing + shotSheetMissing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuFolder folder;
+    if (c.fault != Fault::NoData) folder.WriteTitleSet();
+    if (c.fault == Fault::VersionMissing || c.fault == Fault::BothMissing) folder.Remove(version);
+    if (c.fault == Fault::ShotSheetMissing || c.fault == Fault::BothMissing) folder.Remove(shotSheet);
+    if (c.fault == Fault::VersionEmpty) std::ofstream(folder.File(version), std::ios::trunc);
+    if (c.fault == Fault::ShotSheetEmpty) std::ofstream(folder.File(shotSheet), std::ios::trunc);
+    ReplayOptions options;
+    options.input.Set(3, kit_harness::InputScript::kToEnd, {.keys = {kEsc}});
+    options.frameLimit = 100;
+    testing::internal::CaptureStderr();
+    const ReplayResult result = RunReplay(options);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.status, kErrorScreenStatus);
+    EXPECT_EQ(result.framesPresented, 3);
+    EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+    EXPECT_EQ(Game().versionCheckFailed, c.versionTexts ? 1 : 0);
+    ExpectLines(1, c.versionTexts ? kVersionLines : kFileLines);
+    std::string expected = c.said;
+    if (c.fault == Fault::NoData) {
+      const std::string here = std::filesystem::current_path().string();
+      expected = "no game data in " + here +
+                 ": no data/, res/, patch1/ or patch2/ folder and no data.qrv, res.qrv, patch1.qrv or patch2.qrv "
+                 "archive; start the game from its own folder\n" +
+                 expected;
+    }
+    EXPECT_EQ(said, expected);
+    std::vector<std::string> loaded;
+    for (const KitTraceEvent& e : kit_harness::TraceOf("KitLoadImage")) loaded.push_back(e.text);
+    EXPECT_EQ(loaded, (std::vector<std::string>{version, shotSheet}));
+    kit_harness::ClearTrace();
+  }
+}
+
 // The logo is a start-up picture like the others: missing or damaged, in a
 // plain folder or inside an archive, it gives the file error screen, a line
-// on stderr naming it (and the archive it came from), and a failure status.
+// on stderr naming it (and the archive it came from) and saying which of the
+// two it is, and a failure status.
 enum class LogoDamage { Missing, CutTo100Bytes, BitFlipped, BitFlippedInArchive };
 
 std::vector<char> ReadBytes(const std::string& path) {
@@ -221,7 +284,9 @@ TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
     ExpectLines(2, kFileLines);
     std::string named = "start-up picture ./data/gsx/system/logo.png";
     if (c.damage == LogoDamage::BitFlippedInArchive) named += " in archive " + folder.File("data.qrv");
-    EXPECT_NE(said.find(named + ": does not load"), std::string::npos) << said;
+    // A file that is not there is missing; one that is there does not load.
+    const char* reason = c.damage == LogoDamage::Missing ? ": missing" : ": does not load";
+    EXPECT_NE(said.find(named + reason), std::string::npos) << said;
     kit_harness::ClearTrace();
   }
 }
