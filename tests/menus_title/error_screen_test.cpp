@@ -208,7 +208,7 @@ TEST(ErrorScreen, AStartThatCannotRunSaysWhyInAFewLinesAndOpensNoMorePictures) {
 // plain folder or inside an archive, it gives the file error screen, a line
 // on stderr naming it (and the archive it came from) and saying which of the
 // two it is, and a failure status.
-enum class LogoDamage { Missing, CutTo100Bytes, BitFlipped, BitFlippedInArchive };
+enum class LogoDamage { Missing, MissingFromArchive, CutTo100Bytes, BitFlipped, BitFlippedInArchive };
 
 std::vector<char> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -220,15 +220,20 @@ void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
 }
 
 // Packs the folder's data/ into data.qrv (compressed where that is smaller)
-// and removes the folder, then flips one bit in the middle of the logo's
-// stored bytes inside the archive.
-void PackDataAndFlipALogoBit(const MenuFolder& folder) {
+// and removes the folder.
+void PackData(const MenuFolder& folder) {
   PackOptions options;
   options.compress = true;
-  const std::string archivePath = folder.File("data.qrv");
   std::string error;
-  ASSERT_TRUE(PackFolder(folder.File("data"), archivePath, options, &error)) << error;
+  ASSERT_TRUE(PackFolder(folder.File("data"), folder.File("data.qrv"), options, &error)) << error;
   std::filesystem::remove_all(folder.File("data"));
+}
+
+// Packs data/ as above, then flips one bit in the middle of the logo's
+// stored bytes inside the archive.
+void PackDataAndFlipALogoBit(const MenuFolder& folder) {
+  PackData(folder);
+  const std::string archivePath = folder.File("data.qrv");
   Archive archive;
   ASSERT_EQ(OpenArchiveFile(&archive, archivePath.c_str(), MISTCHASER_ARCHIVE_KEY), 0);
   ArchiveFileEntry entry;
@@ -247,6 +252,7 @@ TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
     LogoDamage damage;
   } cases[] = {
       {"missing", LogoDamage::Missing},
+      {"missing from data.qrv", LogoDamage::MissingFromArchive},
       {"cut to 100 bytes", LogoDamage::CutTo100Bytes},
       {"one bit flipped", LogoDamage::BitFlipped},
       {"one bit flipped inside data.qrv", LogoDamage::BitFlippedInArchive},
@@ -260,6 +266,10 @@ TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
     switch (c.damage) {
       case LogoDamage::Missing:
         folder.Remove("data/gsx/system/logo.png");
+        break;
+      case LogoDamage::MissingFromArchive:
+        folder.Remove("data/gsx/system/logo.png");
+        PackData(folder);
         break;
       case LogoDamage::CutTo100Bytes:
         bytes.resize(100);
@@ -283,9 +293,11 @@ TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
     EXPECT_EQ(Game().versionCheckFailed, 0);
     ExpectLines(2, kFileLines);
     std::string named = "start-up picture ./data/gsx/system/logo.png";
-    if (c.damage == LogoDamage::BitFlippedInArchive) named += " in archive " + folder.File("data.qrv");
+    const bool archived = c.damage == LogoDamage::BitFlippedInArchive || c.damage == LogoDamage::MissingFromArchive;
+    if (archived) named += " in archive " + folder.File("data.qrv");
     // A file that is not there is missing; one that is there does not load.
-    const char* reason = c.damage == LogoDamage::Missing ? ": missing" : ": does not load";
+    const bool missing = c.damage == LogoDamage::Missing || c.damage == LogoDamage::MissingFromArchive;
+    const char* reason = missing ? ": missing" : ": does not load";
     EXPECT_NE(said.find(named + reason), std::string::npos) << said;
     kit_harness::ClearTrace();
   }
