@@ -245,34 +245,30 @@ void FillRandomName(char* out) {
   for (size_t i = 0; i < kTempRandomLength; ++i) out[i] = kLetters[bytes[i] % (sizeof kLetters - 1)];
 }
 
-// Makes the temporary file: the template's X's at the end of *temp become
-// letters or digits. It is made as any new file is, 0666 less the umask (or
-// as the folder's default ACL says), never through a link and never over a
-// file already there. -1 with errno set when it cannot be made.
-int MakeTemporary(std::string* temp) {
+// The mode the new file is made with, before the umask: that of the plain
+// file it replaces without the set-id, sticky and execute bits, else a new
+// file's 0666. The umask then applies as to any new file (or the folder's
+// default ACL does), so the file is never more open than a new one of the
+// player's, whatever a link in its place led to (a device, a shared folder).
+mode_t NewFileMode(const OldFile& old) {
+  constexpr mode_t kNewFileMode = 0666;
+  return old.plain ? (old.mode & kNewFileMode) : kNewFileMode;
+}
+
+// Makes the temporary file with that mode: the template's X's at the end of
+// *temp become letters or digits. Never made through a link or over a file
+// already there; made with its final mode, so it is at no moment more open
+// than that. -1 with errno set when it cannot be made.
+int MakeTemporary(std::string* temp, mode_t mode) {
   constexpr int kAttempts = 100;
   char* name = temp->data() + temp->size() - kTempRandomLength;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     FillRandomName(name);
-    const int fd = open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd = open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
-}
-
-// A new file keeps the mode of the plain file it replaces, without the
-// set-id and sticky bits and never more open than a new file is made; in
-// place of anything else (nothing, or a device or a folder the name linked
-// to) it keeps the ordinary mode it was made with.
-void KeepOldPermissions(int fd, const OldFile& old) {
-  if (!old.plain) return;
-  struct stat made {};
-  if (fstat(fd, &made) != 0) return;
-  constexpr mode_t kPermissionBits = 0777;
-  const mode_t ordinary = made.st_mode & kPermissionBits;
-  const mode_t kept = old.mode & ordinary;
-  if (kept != ordinary) fchmod(fd, kept);
 }
 }  // namespace
 
@@ -322,9 +318,8 @@ int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size) 
   std::string temp = real + kTempMark + kTempTemplate;
   if (temp.size() > kKitMaxPathLength) return WriteFailed(gamePath, "the path", ENAMETOOLONG, oldFile.kept);
   RemoveLeftTemporaries(real);
-  const int fd = MakeTemporary(&temp);
+  const int fd = MakeTemporary(&temp, NewFileMode(oldFile));
   if (fd < 0) return WriteFailed(gamePath, "making the temporary file", errno, oldFile.kept);
-  KeepOldPermissions(fd, oldFile);
   // The old file is replaced only once the new bytes are safely on disk.
   const char* failedStep = nullptr;
   int error = 0;
