@@ -53,12 +53,15 @@ std::string GameHelpText() {
          "Exit status:\n"
          "  " + status(0) + "Esc on any screen but the error screen, the window closed, or the\n"
          "       title's or the game-over menu's quit row\n"
-         "  " + status(kErrorScreenStatus) + "ended on the error screen (a start-up picture or the version\n"
-         "       picture did not load)\n"
+         "  " + status(kErrorScreenStatus) + "ended on the error screen (no game data in the working\n"
+         "       directory, or a start-up picture or the version picture is\n"
+         "       missing or does not load; said on stderr)\n"
          "  " + status(kCommandLineErrorStatus) + "a refused command line; nothing started\n"
-         "  " + status(kKitStartFailedStatus) + "the kit failed to start (video or sound subsystem, window or\n"
-         "       renderer; said on stderr), or another copy with the same window\n"
-         "       title runs\n";
+         "  " + status(kKitStartFailedStatus) + "the kit failed to start, said on stderr in one line: no display\n"
+         "       was found (DISPLAY and WAYLAND_DISPLAY name none that opens), or\n"
+         "       SDL's video or sound subsystem, the window or the renderer\n"
+         "       failed; or another copy with the same window title runs (said\n"
+         "       nowhere)\n";
 }
 
 GameCommand ParseGameCommandLine(int argc, const char* const* argv, std::string* text) {

@@ -36,12 +36,14 @@ std::unique_ptr<SceneBase> GameFrame::CreateScene(int) { return nullptr; }
 
 int GameFrame::Init() {
   GameState& game = Game();
+  // Said first: no data at all is the likelier cause of what fails next.
+  CheckGameDataFolder();
   char name[64];
   std::snprintf(name, sizeof name, "patch1/gsx/patch%d%d%d.bmp", game.versionDigits[0],
                 game.versionDigits[1], game.versionDigits[2]);
   // Only its presence matters: it proves the update for this version is in.
-  const KitHandle version = KitLoadImage(name);
-  if (version == -1) {
+  const bool versionFailed = KitLoadImage(name) == -1;
+  if (versionFailed) {
     ReportStartUpPicture("version picture", name);
     game.nextSceneId = ToInt(SceneId::Error);
     game.versionCheckFailed = 1;
@@ -49,7 +51,14 @@ int GameFrame::Init() {
     game.nextSceneId = ToInt(SceneId::Logo);
   }
 
-  LoadCommonGraphics(game);
+  // After a failed version check the error screen follows whatever else
+  // loads, and it shows no shared picture: only the first shot sheet is
+  // tried, as it chooses between the screen's texts.
+  if (versionFailed) {
+    LoadFirstShotSheet(game);
+  } else {
+    LoadCommonGraphics(game);
+  }
   if (game.assetLoadFailed != 0) {
     // The file error wins over the version error.
     game.nextSceneId = ToInt(SceneId::Error);

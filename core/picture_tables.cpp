@@ -220,23 +220,32 @@ const char* ChosenLoadingPicture(const GameState& game) {
 
 std::span<const CommonPictureTable> CommonPictureTables() { return kCommonTables; }
 
+bool LoadFirstShotSheet(GameState& game) {
+  const PictureFile& first = kBulletSheets[0];
+  KitHandle& entry = game.bulletSheets[first.entry];
+  entry = KitLoadImage(first.path);
+  if (entry != kKitNoHandle) return true;
+  game.assetLoadFailed = 1;
+  ReportStartUpPicture("start-up picture", first.path);
+  return false;
+}
+
 void LoadCommonGraphics(GameState& game) {
+  // Without the first shot sheet nothing can be played: the error screen
+  // follows, and it shows none of the other pictures, so none is opened.
+  if (!LoadFirstShotSheet(game)) return;
   // One batch, so the pictures decode side by side; the loads still happen
   // one after another in table order.
   std::vector<KitImageLoad> loads;
   for (const CommonPictureTable& table : kCommonTables) {
     const std::span<KitHandle> entries = table.entries(game);
     for (const PictureFile& file : table.files) {
+      if (&file == &kBulletSheets[0]) continue;
       const bool loading = table.files.data() == kUiSheets && file.entry == kLoadingPictureEntry;
       loads.push_back({loading ? ChosenLoadingPicture(game) : file.path, &entries[file.entry]});
     }
   }
   KitLoadImages(loads);
-  // Only the first shot sheet is checked: without it nothing can be played.
-  if (game.bulletSheets[0] == kKitNoHandle) {
-    game.assetLoadFailed = 1;
-    ReportStartUpPicture("start-up picture", kBulletSheets[0].path);
-  }
 }
 
 void ReloadLoadingPicture() {

@@ -43,8 +43,12 @@ constexpr int kLoadingPictureY0 = 538;
 // picture in entry 25; the variants replace it when chosen.
 std::span<const CommonPictureTable> CommonPictureTables();
 
-// Loads the six common tables. Sets GameState::assetLoadFailed when the
-// first shot sheet, the one picture tested, failed to load.
+// Loads the first shot sheet, the one common picture tested: false, with
+// GameState::assetLoadFailed set and a line on stderr, when it fails.
+bool LoadFirstShotSheet(GameState& game);
+// Loads the six common tables, the first shot sheet first; when that fails
+// (see LoadFirstShotSheet) no other picture is loaded, since the error
+// screen that follows shows none of them.
 void LoadCommonGraphics(GameState& game);
 // Releases the loading picture and loads it again (the "x" variant when
 // GameState::loadingVariantX is set, else the plain one).

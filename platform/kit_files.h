@@ -88,7 +88,11 @@ KitGameFileRead KitReadGameFile(const char* gamePath, void* buffer, size_t size,
 // Writes a whole file through a temporary file renamed over the old one,
 // syncing the file and then its folder. 0 on success, -1 on failure (the old
 // file is then left as it was, unless only the folder's sync failed), with
-// one stderr line naming the file, the step and the system's reason. The
+// one stderr line naming the file, the step and the system's reason, and
+// "; the old file is kept" when one may be there (a plain file, or one that
+// could not be looked at). The new file takes the old plain file's
+// permissions, less set-id and sticky bits and never more open than 0666
+// less the umask; in place of anything else it gets 0666 less the umask. The
 // temporary is the file's name with ".tmp" and six letters or digits; such
 // plain files an interrupted write left beside it are removed first, once
 // unchanged for a minute (a younger one may be another copy's live write).
@@ -139,7 +143,8 @@ const StreamFunctionTable* KitStreamTable();
 // ("/", "\\", a drive such as "C:") or whose ".." climbs above the folder
 // is refused as if it were missing, and so is one whose file, its links
 // followed, lies outside the folder (the current directory when the rule is
-// turned on). Paths that fold back inside ("data/x/../y") and links that
+// turned on) or is there but cannot be followed to a path (a link to a
+// descriptor of a deleted file or a pipe). Paths that fold back inside ("data/x/../y") and links that
 // stay inside stay allowed. Off by default, so the kit's own callers may
 // pass real absolute paths; the game turns it on for its run.
 void KitConfineDataPaths(bool on);
@@ -178,3 +183,9 @@ int KitReadLine(KitHandle file, char* buffer, int bufferSize);
 // Reads a whole data file into memory through the stream table; false (and
 // no bytes) when it cannot be opened or a read fails before its end.
 bool KitReadWholeFile(const char* path, std::string* bytes);
+// True when the stream table's directory search finds anything for pattern:
+// a data file's game path (a plain file, or one inside the archive that
+// serves its folder), or "name/*" for a folder of plain files or the
+// archive that stands for it. Tells a file that is not there from one that
+// is there and does not load; the data-path rule is not asked.
+bool KitDataFileFound(const char* pattern);

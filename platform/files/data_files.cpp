@@ -178,3 +178,13 @@ bool KitReadWholeFile(const char* path, std::string* bytes) {
   }
   return true;
 }
+
+bool KitDataFileFound(const char* pattern) {
+  if (pattern == nullptr || pattern[0] == '\0') return false;
+  const StreamFunctionTable* table = KitStreamTable();
+  KitFileInfo first{};
+  const intptr_t search = table->findFirst(pattern, &first);
+  if (search == -1) return false;
+  table->findClose(search);
+  return true;
+}

@@ -4,12 +4,14 @@
 // climbs above the game folder would let a damaged or hostile data set read
 // any file the player may read, so the running game refuses it. So is a
 // path that reads as inside but whose file, once its links are followed,
-// lies elsewhere: a data set unpacked from an archive keeps the links it was
-// packed with. Links that stay inside the folder are followed. The kit's
+// lies elsewhere, or that is there but leads to no path at all: a data set
+// unpacked from an archive keeps the links it was packed with. Links that
+// stay inside the folder are followed. The kit's
 // own callers (its tests and tools, the archive layer opening an archive by
 // its real path, the save files) are not bound by it.
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdio>
@@ -52,17 +54,25 @@ bool WithinFolder(const std::string& real, const std::string& folder) {
   return real.size() == folder.size() || real[folder.size()] == '/';
 }
 
-// True when the file the game path names exists and its real path, every
-// link on the way followed, is outside the game folder. A file that is not
-// there fails as a missing file does, not here.
-bool LeadsOutside(const char* path) {
+// Why the file the game path names may not be read, its links followed:
+// its real path is outside the game folder, or it is there but has no real
+// path to judge. The kernel opens a link into /proc's descriptor folder
+// whatever the descriptor holds, and a deleted file (" (deleted)"), a pipe
+// ("pipe:[N]") or a socket has no path realpath can follow, so what is
+// there and cannot be followed is refused, never taken for missing. A file
+// that is not there at all fails as a missing file does, not here: nullptr.
+const char* LinkRefusal(const char* path) {
   const std::string folder = GameFolderRealPath();
-  if (folder.empty()) return false;
+  if (folder.empty()) return nullptr;
   std::string resolved;
-  if (!KitResolvePath(path, false, &resolved)) return false;
+  if (!KitResolvePath(path, false, &resolved)) return nullptr;
   char real[PATH_MAX];
-  if (realpath(resolved.c_str(), real) == nullptr) return false;
-  return !WithinFolder(real, folder);
+  if (realpath(resolved.c_str(), real) == nullptr) {
+    struct stat info {};
+    if (lstat(resolved.c_str(), &info) != 0) return nullptr;
+    return "the path's link cannot be followed to a file in the game folder";
+  }
+  return WithinFolder(real, folder) ? nullptr : "the path leads out of the game folder through a link";
 }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -105,8 +115,7 @@ const char* KitDataPathRefusal(const char* path) {
   if (!KitSplitGamePath(path, &components, &absolute)) return nullptr;
   if (absolute) return "the path starts at the root, outside the game folder";
   if (!StaysInside(components)) return "the path climbs out of the game folder";
-  if (LeadsOutside(path)) return "the path leads out of the game folder through a link";
-  return nullptr;
+  return LinkRefusal(path);
 }
 
 bool KitCheckDataPath(const char* path) {

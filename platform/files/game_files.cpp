@@ -1,20 +1,21 @@
 // The C-runtime files of the game folder (settings, saves, best times,
 // trial results), found whatever the letter case of their names.
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/files/path_resolver.h"
+#include "platform/files/write_fault.h"
 #include "platform/kit_files.h"
-#include "platform/kit_test_control.h"
-#include "platform/system/kit_state.h"
 
 namespace {
 bool WriteAll(int fd, const void* data, size_t size) {
@@ -102,18 +103,13 @@ void RemoveLeftTemporaries(const std::string& realPath) {
 }
 
 // Says on stderr which file could not be written, at which step and the
-// system's reason, and that the old file is kept when there was one (not
-// when there was none, or a folder stands in its place); returns the
-// failure.
+// system's reason, and that the old file is kept when there may be one (not
+// when there is none, or a folder or a device stands in its place); returns
+// the failure.
 int WriteFailed(const char* gamePath, const char* step, int error, bool oldFileKept) {
   std::fprintf(stderr, "saving %s: %s: %s%s\n", gamePath, step, std::strerror(error),
                oldFileKept ? "; the old file is kept" : "");
   return -1;
-}
-
-bool IsPlainFile(const std::string& realPath) {
-  struct stat info {};
-  return stat(realPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // What a file that is not a plain file is, for a message.
@@ -200,16 +196,81 @@ KitGameFileRead Unreadable(const char* gamePath, const OpenFailure& failure) {
 
 // The test seam's stand-in for a full disk: the write of the new bytes fails.
 bool WriteAllOrFail(int fd, const void* data, size_t size) {
-  if (const int error = Kit().failGameFileWrites; error != 0) {
+  if (const int error = KitGameFileWriteFault(); error != 0) {
     errno = error;
     return false;
   }
   errno = 0;
   return WriteAll(fd, data, size);
 }
-}  // namespace
 
-void KitTestFailGameFileWrites(int error) { Kit().failGameFileWrites = error; }
+// What the write knows of the file it replaces: whether one may be there
+// to keep when the write fails, and the permissions of a plain one.
+struct OldFile {
+  bool kept = false;   // a plain file, or one that could not be looked at
+  bool plain = false;  // a plain file, whose mode is in mode
+  mode_t mode = 0;
+};
+
+// A file that cannot be looked at (its folder may not be searched) may well
+// be there, and a failed write leaves it as it was; only one that does not
+// exist, or a folder or a device in its place, is no old file kept.
+OldFile LookAtOldFile(const std::string& realPath) {
+  OldFile old;
+  struct stat info {};
+  if (stat(realPath.c_str(), &info) != 0) {
+    old.kept = !IsMissingError(errno);
+    return old;
+  }
+  old.plain = S_ISREG(info.st_mode);
+  old.kept = old.plain;
+  old.mode = info.st_mode;
+  return old;
+}
+
+// Letters or digits for the temporary's name: from the system's random
+// source, or from the clock when it has none to give at once.
+void FillRandomName(char* out) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[kTempRandomLength] = {};
+  if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    uint64_t mixed = (uint64_t(now.tv_nsec) * 0x9E3779B97F4A7C15u) ^ (uint64_t(getpid()) << 32) ^ uint64_t(now.tv_sec);
+    for (unsigned char& byte : bytes) {
+      mixed = mixed * 6364136223846793005u + 1442695040888963407u;
+      byte = static_cast<unsigned char>(mixed >> 56);
+    }
+  }
+  for (size_t i = 0; i < kTempRandomLength; ++i) out[i] = kLetters[bytes[i] % (sizeof kLetters - 1)];
+}
+
+// The mode the new file is made with, before the umask: that of the plain
+// file it replaces without the set-id, sticky and execute bits, else a new
+// file's 0666. The umask then applies as to any new file (or the folder's
+// default ACL does), so the file is never more open than a new one of the
+// player's, whatever a link in its place led to (a device, a shared folder).
+mode_t NewFileMode(const OldFile& old) {
+  constexpr mode_t kNewFileMode = 0666;
+  return old.plain ? (old.mode & kNewFileMode) : kNewFileMode;
+}
+
+// Makes the temporary file with that mode: the template's X's at the end of
+// *temp become letters or digits. Never made through a link or over a file
+// already there; made with its final mode, so it is at no moment more open
+// than that. -1 with errno set when it cannot be made.
+int MakeTemporary(std::string* temp, mode_t mode) {
+  constexpr int kAttempts = 100;
+  char* name = temp->data() + temp->size() - kTempRandomLength;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    FillRandomName(name);
+    const int fd = open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+}  // namespace
 
 FILE* KitOpenGameFile(const char* gamePath, const char* mode) {
   if (gamePath == nullptr || mode == nullptr) return nullptr;
@@ -253,16 +314,12 @@ int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size) 
     std::fprintf(stderr, "saving %s: its folder does not exist or the path is refused\n", gamePath);
     return -1;
   }
-  // A folder (or anything else) in the file's place is no old file kept.
-  const bool hadOldFile = IsPlainFile(real);
+  const OldFile oldFile = LookAtOldFile(real);
   std::string temp = real + kTempMark + kTempTemplate;
-  if (temp.size() > kKitMaxPathLength) return WriteFailed(gamePath, "the path", ENAMETOOLONG, hadOldFile);
+  if (temp.size() > kKitMaxPathLength) return WriteFailed(gamePath, "the path", ENAMETOOLONG, oldFile.kept);
   RemoveLeftTemporaries(real);
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return WriteFailed(gamePath, "making the temporary file", errno, hadOldFile);
-  // The new file keeps the old one's permissions; a new one gets the usual.
-  struct stat old {};
-  fchmod(fd, stat(real.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  const int fd = MakeTemporary(&temp, NewFileMode(oldFile));
+  if (fd < 0) return WriteFailed(gamePath, "making the temporary file", errno, oldFile.kept);
   // The old file is replaced only once the new bytes are safely on disk.
   const char* failedStep = nullptr;
   int error = 0;
@@ -285,7 +342,7 @@ int KitWriteGameFileAtomic(const char* gamePath, const void* data, size_t size) 
   if (failedStep != nullptr) {
     unlink(temp.c_str());
     ForgetFolderOf(real);
-    return WriteFailed(gamePath, failedStep, error, hadOldFile);
+    return WriteFailed(gamePath, failedStep, error, oldFile.kept);
   }
   ForgetFolderOf(real);
   // The rename itself is on disk only once the folder is synced; until then

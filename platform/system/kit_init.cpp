@@ -44,6 +44,34 @@ void ChooseDrivers() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 }
 
+// Wayland's client library finds its display by WAYLAND_DISPLAY, an
+// absolute socket path or a name in XDG_RUNTIME_DIR. Without either it
+// cannot connect, and before failing it prints a line of its own ("error:
+// XDG_RUNTIME_DIR is invalid or not set in the environment.") that points
+// away from the cause a player must hear of: no display was found.
+bool WaylandCannotConnect() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  if (display != nullptr && display[0] == '/') return false;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime == nullptr || runtime[0] != '/';
+}
+
+// SDL's video drivers in its own order, Wayland left out, for a start in
+// which Wayland cannot connect and the player named no video driver; empty
+// otherwise. SDL then tries the rest as it always would.
+std::string VideoDriversWithoutWayland() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((asked != nullptr && asked[0] != '\0') || !WaylandCannotConnect()) return "";
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* name = SDL_GetVideoDriver(i);
+    if (name == nullptr || SDL_strcasecmp(name, "wayland") == 0) continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += name;
+  }
+  return drivers;
+}
+
 // SDL's video drivers that open no window anyone sees: without a display SDL
 // falls back to the offscreen one, and the game would run unseen for good,
 // holding the single-instance lock. Only the harness (headless) may use them.
@@ -152,9 +180,15 @@ int StartUp(KitState& s) {
     s.instanceLockFd = lock;  // -2 (the lock file is unusable) runs unguarded
   }
   ChooseDrivers();
+  // For this start only: the hint outranks the (empty) variable, and is
+  // dropped once SDL has chosen, so no later start inherits it.
+  const std::string drivers = Headless() ? std::string() : VideoDriversWithoutWayland();
+  if (!drivers.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
   if (!Headless() || s.test.pads) subsystems |= SDL_INIT_GAMECONTROLLER;
-  if (SDL_Init(subsystems) != 0) {
+  const int sdlResult = SDL_Init(subsystems);
+  if (!drivers.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (sdlResult != 0) {
     KitReportSdlError("SDL_Init");
     return -1;
   }

@@ -61,7 +61,6 @@ struct KitState {
   bool testActive = false;
   KitTestConfig test;
   KitTestInput testInput;
-  int failGameFileWrites = 0;  // errno every game-file write fails with; 0 none
   // The virtual clock in thirds of a millisecond, so that a frame (50/3 ms)
   // adds up exactly.
   uint64_t virtualClockThirds = 0;

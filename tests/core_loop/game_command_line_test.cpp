@@ -40,7 +40,8 @@ TEST(GameCommandLine, HelpNamesTheFilesTheVariablesAndTheStatuses) {
   for (const std::string& part :
        {std::string("usage: mistchaser"), std::string("working directory"), std::string(kSettingsFileName),
         std::string(kTrialRecordPath), std::string("save/save1.dat"), std::string("data.qrv"),
-        std::string("patch2/"), std::string("MISTCHASER_RENDERER"), std::string("XDG_RUNTIME_DIR")}) {
+        std::string("patch2/"), std::string("MISTCHASER_RENDERER"), std::string("XDG_RUNTIME_DIR"),
+        std::string("no display"), std::string("no game data")}) {
     EXPECT_TRUE(Has(help, part)) << part;
   }
   // Each status heads a line of its own.

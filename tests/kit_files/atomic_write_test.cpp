@@ -48,6 +48,87 @@ TEST_F(KitAtomicWrite, ReplacesTheWholeFileAndKeepsItsPermissions) {
   EXPECT_EQ(Names(folder_), (std::vector<std::string>{"cdata.dat", "empty.dat"}));
 }
 
+// The new file's mode: a plain old file's permissions, less the set-id,
+// sticky and execute bits and never more open than any new file of the
+// player's (0666 less the umask); in place of anything else (nothing, a
+// link to a device or to a shared folder) the new file gets that ordinary
+// mode, never the mode of whatever the link led to.
+TEST_F(KitAtomicWrite, TheNewFileTakesAPlainOldFilesModeAtMostElseTheOrdinaryOne) {
+  enum class Old { None, Plain, LinkToPlain, LinkToDevice, LinkToFolder };
+  struct Case {
+    const char* name;
+    Old old;
+    mode_t oldMode;  // of the old file, or of what the link leads to
+    mode_t mask;     // the umask for the write
+    mode_t expected;
+  };
+  const Case cases[] = {
+      {"no old file", Old::None, 0, 022, 0644},
+      {"no old file, a private umask", Old::None, 0, 077, 0600},
+      {"no old file, no umask", Old::None, 0, 0, 0666},
+      {"a private file", Old::Plain, 0600, 022, 0600},
+      {"a group-readable file", Old::Plain, 0640, 022, 0640},
+      {"a group-writable file, a group umask", Old::Plain, 0664, 002, 0664},
+      {"an executable file", Old::Plain, 0755, 022, 0644},
+      {"a set-user-id file", Old::Plain, 04755, 022, 0644},
+      {"a set-group-id file", Old::Plain, 02664, 002, 0664},
+      {"a sticky world-writable file", Old::Plain, 01777, 022, 0644},
+      {"a world-writable file, a private umask", Old::Plain, 0666, 077, 0600},
+      {"a read-only file", Old::Plain, 0444, 022, 0444},
+      {"a link to a plain file", Old::LinkToPlain, 0604, 022, 0604},
+      {"a link to a device", Old::LinkToDevice, 0, 022, 0644},
+      {"a link to a sticky shared folder", Old::LinkToFolder, 01777, 022, 0644},
+      {"a link to a sticky shared folder, no umask", Old::LinkToFolder, 01777, 0, 0666},
+  };
+  const std::string target = Real("elsewhere");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Real("save"));
+    std::filesystem::remove_all(target);
+    ASSERT_TRUE(std::filesystem::create_directory(Real("save")));
+    const std::string slot = Real("save/save1.dat");
+    switch (c.old) {
+      case Old::None:
+        break;
+      case Old::Plain:
+        Write("save/save1.dat", "old slot");
+        ASSERT_EQ(chmod(slot.c_str(), c.oldMode), 0);
+        break;
+      case Old::LinkToPlain:
+        Write("elsewhere", "old slot");
+        ASSERT_EQ(chmod(target.c_str(), c.oldMode), 0);
+        ASSERT_EQ(symlink(target.c_str(), slot.c_str()), 0);
+        break;
+      case Old::LinkToDevice:
+        ASSERT_EQ(symlink("/dev/zero", slot.c_str()), 0);
+        break;
+      case Old::LinkToFolder:
+        ASSERT_TRUE(std::filesystem::create_directory(target));
+        ASSERT_EQ(chmod(target.c_str(), c.oldMode), 0);
+        ASSERT_EQ(symlink(target.c_str(), slot.c_str()), 0);
+        break;
+    }
+    const mode_t previousMask = umask(c.mask);
+    const int result = KitWriteGameFileAtomic("save/save1.dat", "new", 3);
+    umask(previousMask);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(Read("save/save1.dat"), "new");
+    struct stat info {};
+    ASSERT_EQ(lstat(slot.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << "the name is still a link";
+    EXPECT_EQ(info.st_mode & 07777, c.expected) << std::oct << (info.st_mode & 07777);
+    // What a link led to is left as it was.
+    if (c.old == Old::LinkToPlain || c.old == Old::LinkToFolder) {
+      ASSERT_EQ(lstat(target.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, c.oldMode);
+    }
+    if (c.old == Old::LinkToPlain) {
+      EXPECT_EQ(Read("elsewhere"), "old slot");
+    }
+    EXPECT_EQ(Names(Real("save")), (std::vector<std::string>{"save1.dat"}));
+  }
+}
+
 TEST_F(KitAtomicWrite, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   Write("save/save1.dat", "old slot");
   const std::string image(4096, 's');
@@ -176,28 +257,32 @@ TEST_F(KitAtomicWrite, AnotherWritersLiveTemporaryIsLeftAlone) {
 
 // A write that fails says on stderr which file, at which step and the
 // system's reason, and leaves the old file and no temporary. That the old
-// file is kept is said only when there was one.
+// file is kept is said when there is one, also when the write cannot look
+// at it (a folder that may not be searched), never when there is none.
 TEST_F(KitAtomicWrite, AFailureNamesTheFileAndTheSystemsReason) {
+  constexpr int kFolderAsItIs = -1;
   struct Case {
     const char* name;
     const char* path;
-    int diskError;  // the write seam's errno; 0 none
-    bool readOnly;  // the save folder made read-only
+    int diskError;   // the write seam's errno; 0 none
+    int folderMode;  // the save folder's mode for the write
     std::string said;
   };
   const std::string kept = "; the old file is kept\n";
   const Case cases[] = {
-      {"a full disk", "save/save1.dat", ENOSPC, false,
+      {"a full disk", "save/save1.dat", ENOSPC, kFolderAsItIs,
        std::string("saving save/save1.dat: writing: ") + std::strerror(ENOSPC) + kept},
-      {"a read-only folder", "save/save1.dat", 0, true,
+      {"a read-only folder", "save/save1.dat", 0, 0555,
        std::string("saving save/save1.dat: making the temporary file: ") + std::strerror(EACCES) + kept},
-      {"a missing folder", "gone/save1.dat", 0, false,
+      {"a folder that may not be looked into", "save/save1.dat", 0, 0000,
+       std::string("saving save/save1.dat: making the temporary file: ") + std::strerror(EACCES) + kept},
+      {"a missing folder", "gone/save1.dat", 0, kFolderAsItIs,
        "saving gone/save1.dat: its folder does not exist or the path is refused\n"},
-      {"a full disk, no old file", "save/save2.dat", ENOSPC, false,
+      {"a full disk, no old file", "save/save2.dat", ENOSPC, kFolderAsItIs,
        std::string("saving save/save2.dat: writing: ") + std::strerror(ENOSPC) + "\n"},
-      {"a read-only folder, no old file", "save/save2.dat", 0, true,
+      {"a read-only folder, no old file", "save/save2.dat", 0, 0555,
        std::string("saving save/save2.dat: making the temporary file: ") + std::strerror(EACCES) + "\n"},
-      {"a folder in the file's place", "Trial_o.dat", 0, false,
+      {"a folder in the file's place", "Trial_o.dat", 0, kFolderAsItIs,
        std::string("saving Trial_o.dat: replacing the old file: ") + std::strerror(EISDIR) + "\n"},
   };
   std::filesystem::create_directory(Real("Trial_o.dat"));
@@ -205,7 +290,8 @@ TEST_F(KitAtomicWrite, AFailureNamesTheFileAndTheSystemsReason) {
     SCOPED_TRACE(c.name);
     Write("save/save1.dat", "old slot");
     KitTestFailGameFileWrites(c.diskError);
-    if (c.readOnly) chmod(Real("save").c_str(), 0555);
+    const bool folderChanged = c.folderMode != kFolderAsItIs;
+    if (folderChanged) chmod(Real("save").c_str(), static_cast<mode_t>(c.folderMode));
     const auto attempt = [&c] {
       testing::internal::CaptureStderr();
       const int result = KitWriteGameFileAtomic(c.path, "new", 3);
@@ -215,8 +301,8 @@ TEST_F(KitAtomicWrite, AFailureNamesTheFileAndTheSystemsReason) {
       found.Expect(said == c.said, "said: " + said);
       return found.text();
     };
-    // Root writes into read-only folders: that case runs as an ordinary user.
-    EXPECT_EQ(c.readOnly ? ordinary_user::Run(folder_, attempt) : attempt(), "");
+    // Root writes into read-only folders: those cases run as an ordinary user.
+    EXPECT_EQ(folderChanged ? ordinary_user::Run(folder_, attempt) : attempt(), "");
     KitTestFailGameFileWrites(0);
     chmod(Real("save").c_str(), 0755);
     EXPECT_EQ(Read("save/save1.dat"), "old slot");

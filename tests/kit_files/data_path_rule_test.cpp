@@ -3,7 +3,9 @@
 // with one line naming it, even when the file is there. Paths that stay
 // inside, in any letter case and with either separator, read as ever, and
 // the kit's own callers (plain files, game files) are not bound by it.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -149,6 +151,67 @@ TEST_F(KitDataPathRule, LinksAreFollowedAndRefusedWhereTheyLeadOut) {
         "data file " + c.path + ": refused: the path leads out of the game folder through a link\n";
     EXPECT_EQ(outcome.said, line + line) << c.path;
   }
+}
+
+// A link into /proc's descriptor folder opens whatever the descriptor
+// holds, though its text names no file realpath can follow: a file outside
+// the game folder deleted since it was opened (" (deleted)"), a pipe
+// ("pipe:[N]"). Such a link is refused; one that cannot be followed at all
+// (a link to nothing) is refused as well rather than taken for missing,
+// while a file that is simply not there stays missing and says nothing.
+TEST_F(KitDataPathRule, LinksThatCannotBeFollowedAreRefusedWhereverTheyLead) {
+  const std::string deleted = outside_ + "/deleted.txt";
+  std::ofstream(deleted, std::ios::binary) << "deleted secret";
+  const int deletedFd = open(deleted.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(deletedFd, 0);
+  ASSERT_EQ(unlink(deleted.c_str()), 0);
+  int pipeFds[2];
+  ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+  ASSERT_EQ(write(pipeFds[1], "piped", 5), 5);
+  ASSERT_EQ(close(pipeFds[1]), 0);
+  namespace fs = std::filesystem;
+  const std::string deletedLink = "/proc/self/fd/" + std::to_string(deletedFd);
+  fs::create_symlink(deletedLink, "data/gsx/deleted.png");
+  fs::create_symlink("/proc/self/fd/" + std::to_string(pipeFds[0]), "data/gsx/piped.png");
+  fs::create_symlink("nothing_here.png", "data/gsx/nowhere.png");
+  // A descriptor on a file inside the folder leads inside: it reads.
+  const int insideFd = open("data/gsx/bullet_01.png", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(insideFd, 0);
+  fs::create_symlink("/proc/self/fd/" + std::to_string(insideFd), "data/gsx/inside.png");
+  // Unconfined, the descriptor's link reads the deleted file's bytes.
+  EXPECT_EQ(ReadData("data/gsx/deleted.png").bytes, "deleted secret");
+  ASSERT_EQ(lseek(deletedFd, 0, SEEK_SET), 0);
+  KitConfineDataPaths(true);
+  const std::string cannotFollow = ": refused: the path's link cannot be followed to a file in the game folder\n";
+  const struct {
+    const char* path;
+    const char* line;  // after "data file <path>"; nullptr: missing, said nowhere
+  } cases[] = {
+      {"data/gsx/deleted.png", cannotFollow.c_str()},
+      {"DATA\\GSX\\DELETED.PNG", cannotFollow.c_str()},
+      {"data/gsx/piped.png", cannotFollow.c_str()},
+      {"data/gsx/nowhere.png", cannotFollow.c_str()},
+      {"data/gsx/not_there.png", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_NE(KitDataPathRefusal(c.path) == nullptr, c.line != nullptr);
+    testing::internal::CaptureStderr();
+    std::string bytes;
+    EXPECT_FALSE(KitReadWholeFile(c.path, &bytes));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(said, c.line != nullptr ? "data file " + std::string(c.path) + c.line : "");
+  }
+  const Outcome inside = ReadData("data/gsx/inside.png");
+  EXPECT_EQ(inside.bytes, "picture");
+  EXPECT_EQ(inside.said, "");
+  close(insideFd);
+  // The pipe was never opened: its bytes are still in it.
+  char left[8] = {};
+  EXPECT_EQ(read(pipeFds[0], left, sizeof left), 5);
+  close(pipeFds[0]);
+  close(deletedFd);
 }
 
 TEST_F(KitDataPathRule, TheKitsOwnFilesAreNotBound) {

@@ -95,40 +95,57 @@ TEST(KitInstanceLock, ReleasedAtKitEndAndKeyedByTitle) {
 // Without a display SDL ends on a video driver that shows no window. The
 // game's own start (not the harness's) refuses it: KitInit fails, says so on
 // one line naming the variables that find a display, and leaves the lock
-// free for the next start.
+// free for the next start. One line also without XDG_RUNTIME_DIR (a root
+// shell, cron, ssh without a session), where Wayland's client library would
+// print a line of its own first, whenever the player left the driver to SDL.
 TEST(KitInstanceLock, AStartWithoutADisplayFailsAndLeavesTheLockFree) {
+  struct Case {
+    const char* driver;  // SDL_VIDEODRIVER; nullptr: unset, SDL chooses
+    bool runtimeFolder;  // XDG_RUNTIME_DIR names a folder; else unset
+  };
   // The drivers as SDL_VIDEODRIVER names them; the list is SDL's own fallback
   // from the desktop drivers when no display answers.
-  const char* drivers[] = {"offscreen", "dummy", "x11,wayland,offscreen"};
-  for (const char* driver : drivers) {
+  const Case cases[] = {
+      {"offscreen", true}, {"dummy", true}, {"x11,wayland,offscreen", true}, {nullptr, true},
+      {"offscreen", false}, {"dummy", false}, {nullptr, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.driver != nullptr ? c.driver : "SDL's choice") +
+                             (c.runtimeFolder ? "" : ", no XDG_RUNTIME_DIR");
+    SCOPED_TRACE(name);
     RuntimeFolder runtime;
     kit_harness::TempDir dir;
     const std::string saidPath = dir.File("stderr.txt");
-    const std::string title = UniqueTitle(driver);
+    const std::string title = UniqueTitle(name.c_str());
     Child start([&] {
       KitTestReset();
-      setenv("SDL_VIDEODRIVER", driver, 1);
+      if (c.driver != nullptr) {
+        setenv("SDL_VIDEODRIVER", c.driver, 1);
+      } else {
+        unsetenv("SDL_VIDEODRIVER");
+      }
+      if (!c.runtimeFolder) unsetenv("XDG_RUNTIME_DIR");
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       unsetenv("DISPLAY");
       unsetenv("WAYLAND_DISPLAY");
       KitSetWindowTitle(title.c_str());
       const int said = open(saidPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
       if (said < 0 || dup2(said, STDERR_FILENO) < 0) return 3;
-      if (KitInit() != -1) {
-        KitEnd();
-        return 1;
-      }
-      return KitAcquireInstanceLock(title) >= 0 ? 0 : 2;
+      const int result = KitInit() != -1 ? 1 : KitAcquireInstanceLock(title) >= 0 ? 0 : 2;
+      if (result == 1) KitEnd();
+      // Without the runtime folder the lock file is made in /tmp: it goes.
+      if (!c.runtimeFolder) unlink(KitInstanceLockPath(title).c_str());
+      return result;
     });
-    EXPECT_EQ(start.Run(), 0) << driver << " (1: KitInit did not fail; 2: the lock stayed taken)";
+    EXPECT_EQ(start.Run(), 0) << "1: KitInit did not fail; 2: the lock stayed taken";
     std::ifstream file(saidPath);
     std::stringstream text;
     text << file.rdbuf();
     const std::string said = text.str();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << driver << ": " << said;
-    EXPECT_NE(said.find("no display was found"), std::string::npos) << driver << ": " << said;
-    EXPECT_NE(said.find(" DISPLAY "), std::string::npos) << driver << ": " << said;
-    EXPECT_NE(said.find("WAYLAND_DISPLAY"), std::string::npos) << driver << ": " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("no display was found"), std::string::npos) << said;
+    EXPECT_NE(said.find(" DISPLAY "), std::string::npos) << said;
+    EXPECT_NE(said.find("WAYLAND_DISPLAY"), std::string::npos) << said;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,9 @@ const Writer kWriters[] = {
     {"Trial_o.dat", [](GameState&) { CreateTrialRecord(); }},
 };
 
-enum class Fault { FullDisk, ReadOnlyFolder };
+// A full disk; folders that take no new file; a save folder that may not
+// even be looked into, so the write cannot tell that the old slot is there.
+enum class Fault { FullDisk, ReadOnlyFolder, SealedSaveFolder };
 
 class SaveFailureTest : public MenuSceneTest {
  protected:
@@ -60,9 +63,9 @@ class SaveFailureTest : public MenuSceneTest {
     return names;
   }
 
-  void ExpectToldAndKept(Fault fault, const std::string& reason) {
+  void ExpectToldAndKept(Fault fault, const std::string& reason, std::span<const Writer> writers = kWriters) {
     const std::vector<uint8_t> old = {'o', 'l', 'd'};
-    for (const Writer& writer : kWriters) {
+    for (const Writer& writer : writers) {
       SCOPED_TRACE(writer.file);
       WriteFile(writer.file, old);
       const std::vector<std::string> before = Names();
@@ -72,6 +75,7 @@ class SaveFailureTest : public MenuSceneTest {
         chmod(File("save").c_str(), 0555);
         chmod(File("").c_str(), 0555);
       }
+      if (fault == Fault::SealedSaveFolder) chmod(File("save").c_str(), 0000);
       testing::internal::CaptureStderr();
       writer.write(game);
       const std::string said = testing::internal::GetCapturedStderr();
@@ -82,6 +86,7 @@ class SaveFailureTest : public MenuSceneTest {
       EXPECT_EQ(Names(), before);
       EXPECT_NE(said.find(std::string("saving ") + writer.file + ": "), std::string::npos) << said;
       EXPECT_NE(said.find(reason), std::string::npos) << said;
+      EXPECT_NE(said.find("; the old file is kept\n"), std::string::npos) << said;
       EXPECT_EQ(game.saveNoticeFrames, kSaveNoticeFrames);
     }
   }
@@ -96,6 +101,16 @@ TEST_F(SaveFailureTest, InAReadOnlyFolderEveryWriterKeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(ordinary_user::Run(File(""),
                                [this] {
                                  ExpectToldAndKept(Fault::ReadOnlyFolder, std::strerror(EACCES));
+                                 return std::string(::testing::Test::HasFailure() ? "a check failed above\n" : "");
+                               }),
+            "");
+}
+
+TEST_F(SaveFailureTest, InASaveFolderThatMayNotBeLookedIntoTheSlotIsKeptAndSaidToBe) {
+  EXPECT_EQ(ordinary_user::Run(File(""),
+                               [this] {
+                                 ExpectToldAndKept(Fault::SealedSaveFolder, std::strerror(EACCES),
+                                                   std::span<const Writer>(kWriters, 1));
                                  return std::string(::testing::Test::HasFailure() ? "a check failed above\n" : "");
                                }),
             "");

@@ -142,10 +142,73 @@ TEST(ErrorScreen, AMissingSharedPictureShowsTheFileTextsEvenWithTheVersionPictur
   }
 }
 
+// A start that cannot run says why in at most three lines and opens no
+// picture past the check that failed, the first shot sheet aside (it
+// chooses the screen's texts). In a folder with none of the game's data the
+// first line names the folder and advises the game's own folder. A file that
+// is not there is missing; one that is there (empty, here) does not load.
+TEST(ErrorScreen, AStartThatCannotRunSaysWhyInAFewLinesAndOpensNoMorePictures) {
+  const std::string version = "patch1/gsx/patch100.bmp";
+  const std::string shotSheet = "./data/gsx/bullet_01.png";
+  const std::string shown = "; the error screen is shown\n";
+  const std::string versionMissing = "version picture " + version + ": missing" + shown;
+  const std::string shotSheetMissing = "start-up picture " + shotSheet + ": missing" + shown;
+  enum class Fault { NoData, VersionMissing, VersionEmpty, ShotSheetMissing, ShotSheetEmpty, BothMissing };
+  const struct {
+    const char* name;
+    Fault fault;
+    bool versionTexts;
+    std::string said;  // after the no-data line, when there is one
+  } cases[] = {
+      {"no game data at all", Fault::NoData, false, versionMissing + shotSheetMissing},
+      {"the version picture missing", Fault::VersionMissing, true, versionMissing},
+      {"the version picture empty", Fault::VersionEmpty, true,
+       "version picture " + version + ": does not load" + shown},
+      {"the first shot sheet missing", Fault::ShotSheetMissing, false, shotSheetMissing},
+      {"the first shot sheet empty", Fault::ShotSheetEmpty, false,
+       "start-up picture " + shotSheet + ": does not load" + shown},
+      {"both missing", Fault::BothMissing, false, versionMissing + shotSheetMissing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuFolder folder;
+    if (c.fault != Fault::NoData) folder.WriteTitleSet();
+    if (c.fault == Fault::VersionMissing || c.fault == Fault::BothMissing) folder.Remove(version);
+    if (c.fault == Fault::ShotSheetMissing || c.fault == Fault::BothMissing) folder.Remove(shotSheet);
+    if (c.fault == Fault::VersionEmpty) std::ofstream(folder.File(version), std::ios::trunc);
+    if (c.fault == Fault::ShotSheetEmpty) std::ofstream(folder.File(shotSheet), std::ios::trunc);
+    ReplayOptions options;
+    options.input.Set(3, kit_harness::InputScript::kToEnd, {.keys = {kEsc}});
+    options.frameLimit = 100;
+    testing::internal::CaptureStderr();
+    const ReplayResult result = RunReplay(options);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.status, kErrorScreenStatus);
+    EXPECT_EQ(result.framesPresented, 3);
+    EXPECT_EQ(Game().currentSceneId, static_cast<int>(SceneId::Error));
+    EXPECT_EQ(Game().versionCheckFailed, c.versionTexts ? 1 : 0);
+    ExpectLines(1, c.versionTexts ? kVersionLines : kFileLines);
+    std::string expected = c.said;
+    if (c.fault == Fault::NoData) {
+      const std::string here = std::filesystem::current_path().string();
+      expected = "no game data in " + here +
+                 ": no data/, res/, patch1/ or patch2/ folder and no data.qrv, res.qrv, patch1.qrv or patch2.qrv "
+                 "archive; start the game from its own folder\n" +
+                 expected;
+    }
+    EXPECT_EQ(said, expected);
+    std::vector<std::string> loaded;
+    for (const KitTraceEvent& e : kit_harness::TraceOf("KitLoadImage")) loaded.push_back(e.text);
+    EXPECT_EQ(loaded, (std::vector<std::string>{version, shotSheet}));
+    kit_harness::ClearTrace();
+  }
+}
+
 // The logo is a start-up picture like the others: missing or damaged, in a
 // plain folder or inside an archive, it gives the file error screen, a line
-// on stderr naming it (and the archive it came from), and a failure status.
-enum class LogoDamage { Missing, CutTo100Bytes, BitFlipped, BitFlippedInArchive };
+// on stderr naming it (and the archive it came from) and saying which of the
+// two it is, and a failure status.
+enum class LogoDamage { Missing, MissingFromArchive, CutTo100Bytes, BitFlipped, BitFlippedInArchive };
 
 std::vector<char> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -157,15 +220,20 @@ void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
 }
 
 // Packs the folder's data/ into data.qrv (compressed where that is smaller)
-// and removes the folder, then flips one bit in the middle of the logo's
-// stored bytes inside the archive.
-void PackDataAndFlipALogoBit(const MenuFolder& folder) {
+// and removes the folder.
+void PackData(const MenuFolder& folder) {
   PackOptions options;
   options.compress = true;
-  const std::string archivePath = folder.File("data.qrv");
   std::string error;
-  ASSERT_TRUE(PackFolder(folder.File("data"), archivePath, options, &error)) << error;
+  ASSERT_TRUE(PackFolder(folder.File("data"), folder.File("data.qrv"), options, &error)) << error;
   std::filesystem::remove_all(folder.File("data"));
+}
+
+// Packs data/ as above, then flips one bit in the middle of the logo's
+// stored bytes inside the archive.
+void PackDataAndFlipALogoBit(const MenuFolder& folder) {
+  PackData(folder);
+  const std::string archivePath = folder.File("data.qrv");
   Archive archive;
   ASSERT_EQ(OpenArchiveFile(&archive, archivePath.c_str(), MISTCHASER_ARCHIVE_KEY), 0);
   ArchiveFileEntry entry;
@@ -184,6 +252,7 @@ TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
     LogoDamage damage;
   } cases[] = {
       {"missing", LogoDamage::Missing},
+      {"missing from data.qrv", LogoDamage::MissingFromArchive},
       {"cut to 100 bytes", LogoDamage::CutTo100Bytes},
       {"one bit flipped", LogoDamage::BitFlipped},
       {"one bit flipped inside data.qrv", LogoDamage::BitFlippedInArchive},
@@ -197,6 +266,10 @@ TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
     switch (c.damage) {
       case LogoDamage::Missing:
         folder.Remove("data/gsx/system/logo.png");
+        break;
+      case LogoDamage::MissingFromArchive:
+        folder.Remove("data/gsx/system/logo.png");
+        PackData(folder);
         break;
       case LogoDamage::CutTo100Bytes:
         bytes.resize(100);
@@ -220,8 +293,12 @@ TEST(ErrorScreen, AMissingOrDamagedLogoShowsTheFileTextsAndSaysWhichFile) {
     EXPECT_EQ(Game().versionCheckFailed, 0);
     ExpectLines(2, kFileLines);
     std::string named = "start-up picture ./data/gsx/system/logo.png";
-    if (c.damage == LogoDamage::BitFlippedInArchive) named += " in archive " + folder.File("data.qrv");
-    EXPECT_NE(said.find(named + ": does not load"), std::string::npos) << said;
+    const bool archived = c.damage == LogoDamage::BitFlippedInArchive || c.damage == LogoDamage::MissingFromArchive;
+    if (archived) named += " in archive " + folder.File("data.qrv");
+    // A file that is not there is missing; one that is there does not load.
+    const bool missing = c.damage == LogoDamage::Missing || c.damage == LogoDamage::MissingFromArchive;
+    const char* reason = missing ? ": missing" : ": does not load";
+    EXPECT_NE(said.find(named + reason), std::string::npos) << said;
     kit_harness::ClearTrace();
   }
 }
