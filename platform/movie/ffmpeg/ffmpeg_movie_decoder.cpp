@@ -28,10 +28,12 @@ constexpr int kMaxSide = 8192;
 // The codec's own pixel limit pads the declared size: decoders check it
 // against their frame buffers, which hold a border for motion vectors that
 // point outside the picture (64 pixels a side at most) and are rounded up to
-// whole macroblocks and the widest SIMD row alignment.
+// whole macroblocks and the widest SIMD row alignment, and the MPEG video
+// decoders against scratch rows as wide as that and 280 tall.
 constexpr int kBorder = 64;
 constexpr int kRowAlign = 64;
 constexpr int kColumnAlign = 16;
+constexpr int kScratchRows = 280;
 
 // The demuxers the game's movies need, as libavformat lists them.
 std::string PlayedContainers() {
@@ -48,7 +50,8 @@ std::string PlayedContainers() {
 // that is refused where the codec reads its size, before its pixels are
 // allocated.
 int64_t CodecPixelLimit(int width, int height) {
-  return int64_t(FFALIGN(width + 2 * kBorder, kRowAlign)) * FFALIGN(height + 2 * kBorder, kColumnAlign);
+  const int rows = FFALIGN(height + 2 * kBorder, kColumnAlign);
+  return int64_t(FFALIGN(width + 2 * kBorder, kRowAlign)) * (rows > kScratchRows ? rows : kScratchRows);
 }
 
 bool DeclaredSizeFits(int width, int height, int64_t budget) {
