@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
       {"mjpeg.mov", "mov", DemoMovieCodec::Mjpeg, 48, 32},
       {"mpeg4.mov", "mov", DemoMovieCodec::Mpeg4, 48, 32},
       {"mpeg4.avi", "avi", DemoMovieCodec::Mpeg4, 48, 32},
+      {"odd_size.avi", "avi", DemoMovieCodec::Mjpeg, 17, 9},
+      {"odd_size.mov", "mov", DemoMovieCodec::Mpeg4, 17, 9},
       {"larger_from_first.avi", "avi", DemoMovieCodec::Mjpeg, 48, 32, 0, 320, 240},
       {"larger_from_third.avi", "avi", DemoMovieCodec::Mjpeg, 48, 32, 3, 320, 240},
       {"larger_from_third.mov", "mov", DemoMovieCodec::Mjpeg, 48, 32, 3, 320, 240},

@@ -34,6 +34,10 @@ constexpr int kBorder = 64;
 constexpr int kRowAlign = 64;
 constexpr int kColumnAlign = 16;
 constexpr int kScratchRows = 280;
+// The converted frame's rows: aligned for libswscale's widest stores, and
+// room for the stores it makes past the last row.
+constexpr int kConvertedRowAlign = 64;
+constexpr size_t kConvertedSlack = 256;
 
 // The demuxers the game's movies need, as libavformat lists them.
 std::string PlayedContainers() {
@@ -148,6 +152,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   AVCodecContext* codec_ = nullptr;
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
+  std::vector<uint8_t> converted_;  // the frame in BGRA, rows padded
   AVFrame* frames_[2] = {};
   // Each track's size as its header declares it (0x0: none declared).
   std::vector<std::pair<int, int>> declared_;
@@ -390,11 +395,21 @@ bool FfmpegMovieDecoder::ToArgb(int slot, uint32_t* argb) {
   scaler_ = sws_getCachedContext(scaler_, width_, height_, AVPixelFormat(frame->format), width_, height_,
                                  AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
   if (scaler_ == nullptr) return false;
+  // libswscale's vector code stores whole blocks, past the last pixel of a
+  // row and of the picture: it converts into rows of its own, padded, which
+  // are then copied into the caller's width * height pixels.
+  const int rowBytes = width_ * 4;
+  const int stride = FFALIGN(rowBytes, kConvertedRowAlign);
+  converted_.resize(size_t(stride) * size_t(height_) + kConvertedSlack);
   // ARGB8888 words in memory order are B, G, R, A on this little-endian
   // machine: libswscale's BGRA.
-  uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(argb), nullptr, nullptr, nullptr};
-  const int strides[4] = {width_ * 4, 0, 0, 0};
-  return sws_scale(scaler_, frame->data, frame->linesize, 0, height_, planes, strides) == height_;
+  uint8_t* planes[4] = {converted_.data(), nullptr, nullptr, nullptr};
+  const int strides[4] = {stride, 0, 0, 0};
+  if (sws_scale(scaler_, frame->data, frame->linesize, 0, height_, planes, strides) != height_) return false;
+  auto* out = reinterpret_cast<uint8_t*>(argb);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(out + size_t(y) * size_t(rowBytes), converted_.data() + size_t(y) * size_t(stride), size_t(rowBytes));
+  return true;
 }
 
 }  // namespace
