@@ -32,31 +32,8 @@ int LinesNaming(const std::string& text, const std::string& what) {
   return lines;
 }
 
-DemoMovieSpec Hostile(const char* container, int from, int width, int height) {
-  DemoMovieSpec spec;
-  spec.width = 64;
-  spec.height = 64;
-  spec.fps = 30;
-  spec.frames = 12;
-  spec.container = container;
-  spec.otherSizeFrom = from;
-  spec.otherWidth = width;
-  spec.otherHeight = height;
-  return spec;
-}
-
-// The title's loop for `flips` frames: drawn stretched over the screen, and
-// rewound and started whenever it reports stopped.
-void RunTitleLoop(KitHandle movie, int flips) {
-  KitStartMovie(movie, 1);
-  kit_harness::RunFrames(flips, [&](int) {
-    KitDrawImageStretched(0, 0, 1024, 768, movie, 0);
-    if (KitGetMovieState(movie) == 0) {
-      KitSeekMovie(movie, 0);
-      KitStartMovie(movie, 1);
-    }
-  });
-}
+using movie_test::Hostile;
+using movie_test::RunTitleLoop;
 
 TEST_F(MovieTest, AMovieWhoseFirstFrameIsLargerThanDeclaredIsRefusedAtLoad) {
   const struct {

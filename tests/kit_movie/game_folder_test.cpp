@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/kit_files.h"
+#include "platform/movie/movie_picture.h"
 #include "tests/kit_movie/movie_fixture.h"
 #include "tools/archive_writer/archive_packer.h"
 
@@ -108,6 +109,41 @@ INSTANTIATE_TEST_SUITE_P(Places, MovieListInGameFolder, ::testing::Values(Where:
                          [](const auto& info) {
                            return std::string(info.param == Where::PlainFolder ? "PlainFolder" : "Archive");
                          });
+
+// A movie whose frames outgrow the size it declares is given up on its first
+// such frame and said once, read from a plain file or through the archive
+// layer's stream table alike.
+TEST_P(MovieListInGameFolder, AMovieWhoseFramesOutgrowItsSizeIsSaidOnceFromEitherPlace) {
+  const std::vector<uint8_t> bytes = movie_test::Encode(movie_test::Hostile("avi", 5, 1024, 1024));
+  std::string archive;
+  if (GetParam() == Where::PlainFolder) {
+    std::filesystem::create_directories("res");
+    movie_test::WriteBytes("res/001.avi", bytes);
+  } else {
+    PackNode root;
+    root.directory = true;
+    PackNode file;
+    file.name = "001.avi";
+    file.data = bytes;
+    root.children.push_back(file);
+    std::vector<uint8_t> image;
+    std::string error;
+    ASSERT_TRUE(PackArchive(root, PackOptions{}, &image, &error)) << error;
+    movie_test::WriteBytes("res.qrv", image);
+    archive = " in archive " + std::filesystem::canonical("res.qrv").string();
+  }
+  StartKit();
+  KitConfineDataPaths(true);
+  std::string said;
+  const KitHandle movie = Load("./res/001.avi", &said);
+  ASSERT_GT(movie, 0) << said;
+  ::testing::internal::CaptureStderr();
+  movie_test::RunTitleLoop(movie, 300);
+  said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "movie ./res/001.avi" + archive + ": a frame is not the 64x64 the movie declares\n");
+  EXPECT_EQ(KitMovieFramesDecoded(movie), 5);
+  KitDeleteHandle(movie);
+}
 
 // A link that stays inside the game folder is followed, in any letter case
 // and with either separator; one that leads out is refused.
