@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/kit_files.h"
 #include "platform/movie/movie_picture.h"
@@ -43,7 +45,32 @@ class MovieInGameFolder : public movie_test::GameFolderTest {
   std::vector<uint8_t> movie_;
 };
 
-class MovieListInGameFolder : public MovieInGameFolder, public ::testing::WithParamInterface<Where> {};
+// Files under res/, as named, the parameter's way: plain files, or packed
+// into res.qrv. The words a message puts after a path to name the archive
+// (none for plain files).
+class MovieListInGameFolder : public MovieInGameFolder, public ::testing::WithParamInterface<Where> {
+ protected:
+  std::string PlaceFiles(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
+    if (GetParam() == Where::PlainFolder) {
+      std::filesystem::create_directories("res");
+      for (const auto& [name, bytes] : files) movie_test::WriteBytes("res/" + name, bytes);
+      return "";
+    }
+    PackNode root;
+    root.directory = true;
+    for (const auto& [name, bytes] : files) {
+      PackNode file;
+      file.name = name;
+      file.data = bytes;
+      root.children.push_back(file);
+    }
+    std::vector<uint8_t> image;
+    std::string error;
+    EXPECT_TRUE(PackArchive(root, PackOptions{}, &image, &error)) << error;
+    movie_test::WriteBytes("res.qrv", image);
+    return " in archive " + std::filesystem::canonical("res.qrv").string();
+  }
+};
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
@@ -68,24 +95,9 @@ TEST_P(MovieListInGameFolder, AListOfOtherFilesIsNoMovieAndIsNamed) {
   // The link the concatenation list goes through, on disk in both cases.
   std::filesystem::create_directories("res");
   std::filesystem::create_directory_symlink(dir_.File("elsewhere"), "res/out");
-  std::string archive;
-  if (GetParam() == Where::PlainFolder) {
-    for (const auto& c : cases) movie_test::WriteBytes(std::string("res/") + c.name, Bytes(c.bytes));
-  } else {
-    PackNode root;
-    root.directory = true;
-    for (const auto& c : cases) {
-      PackNode file;
-      file.name = c.name;
-      file.data = Bytes(c.bytes);
-      root.children.push_back(file);
-    }
-    std::vector<uint8_t> image;
-    std::string error;
-    ASSERT_TRUE(PackArchive(root, PackOptions{}, &image, &error)) << error;
-    movie_test::WriteBytes("res.qrv", image);
-    archive = " in archive " + std::filesystem::canonical("res.qrv").string();
-  }
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+  for (const auto& c : cases) files.emplace_back(c.name, Bytes(c.bytes));
+  const std::string archive = PlaceFiles(files);
   StartKit();
   KitConfineDataPaths(true);
   for (const auto& c : cases) {
@@ -114,24 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Places, MovieListInGameFolder, ::testing::Values(Where:
 // such frame and said once, read from a plain file or through the archive
 // layer's stream table alike.
 TEST_P(MovieListInGameFolder, AMovieWhoseFramesOutgrowItsSizeIsSaidOnceFromEitherPlace) {
-  const std::vector<uint8_t> bytes = movie_test::Encode(movie_test::Hostile("avi", 5, 1024, 1024));
-  std::string archive;
-  if (GetParam() == Where::PlainFolder) {
-    std::filesystem::create_directories("res");
-    movie_test::WriteBytes("res/001.avi", bytes);
-  } else {
-    PackNode root;
-    root.directory = true;
-    PackNode file;
-    file.name = "001.avi";
-    file.data = bytes;
-    root.children.push_back(file);
-    std::vector<uint8_t> image;
-    std::string error;
-    ASSERT_TRUE(PackArchive(root, PackOptions{}, &image, &error)) << error;
-    movie_test::WriteBytes("res.qrv", image);
-    archive = " in archive " + std::filesystem::canonical("res.qrv").string();
-  }
+  const std::string archive =
+      PlaceFiles({{"001.avi", movie_test::Encode(movie_test::Hostile("avi", 5, 1024, 1024))}});
   StartKit();
   KitConfineDataPaths(true);
   std::string said;
