@@ -55,7 +55,10 @@ int KitDrawFormattedText(int x, int y, KitColor colour, const char* sjisFormat, 
 // The text (not a format) with an edge in edgeColour drawn around it.
 int KitDrawEdgedText(int x, int y, KitColor colour, KitColor edgeColour, const char* sjisText);
 
-// Movie pictures.
+// Movie pictures. A movie that fails while it plays (a frame of another
+// size than it declares, one that cannot be converted, no way back to its
+// start) is said once on stderr and given up: it shows nothing, reports
+// stopped, and starts and seeks give -1 until it is loaded again.
 int KitStartMovie(KitHandle movie, int playType);
 int KitSeekMovie(KitHandle movie, int positionMs);
 int KitGetMovieState(KitHandle movie);  // 1 playing, 0 stopped

@@ -32,6 +32,10 @@ struct KitTestConfig {
   // Stands for the renderer setting (the environment variable, which
   // headless runs never read): "gpu", "software" or empty.
   std::string rendererSetting;
+  // The most pixels a movie's declared picture may have, for a run that
+  // needs a smaller budget than the game's (a fuzz target); 0 for the
+  // game's.
+  int64_t moviePixelBudget = 0;
   // Called at the start of every KitPumpMessages, KitGetPadState and
   // KitCheckKey with the number of flips so far; fills what the frame sees.
   // Held keys also feed KitGetPadState through the kit's key map.

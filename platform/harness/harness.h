@@ -69,6 +69,7 @@ struct HarnessOptions {
   // setting (see KitTestConfig): the kit's own drawing when both are empty.
   std::string fakeGlRenderer;
   std::string rendererSetting;
+  int64_t moviePixelBudget = 0;  // see KitTestConfig
   InputScript input;
   // Frames whose back buffer is written as <captureDir>/frame_NNNNN.png after
   // their flip (captureDir must exist).

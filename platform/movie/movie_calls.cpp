@@ -10,19 +10,21 @@
 #include "platform/kit_handles.h"
 #include "platform/kit_internal.h"
 #include "platform/kit_trace.h"
+#include "platform/movie/movie_decoder.h"
 #include "platform/movie/movie_picture.h"
 #include "platform/movie/movie_player.h"
 #include "platform/movie/movie_registry.h"
 
 namespace {
 
-bool EndsWithNoCase(const char* text, const char* suffix) {
-  const size_t n = std::strlen(text), m = std::strlen(suffix);
-  if (n < m) return false;
+// True when the path ends in "." and the extension, in any letter case.
+bool HasExtension(const char* path, const char* extension) {
+  const size_t n = std::strlen(path), m = std::strlen(extension);
+  if (n < m + 1 || path[n - m - 1] != '.') return false;
   for (size_t i = 0; i < m; ++i) {
-    char c = text[n - m + i];
+    char c = path[n - m + i];
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    if (c != suffix[i]) return false;
+    if (c != extension[i]) return false;
   }
   return true;
 }
@@ -54,7 +56,11 @@ void KitMovieStop() {
 }
 
 bool KitIsMoviePath(const char* path) {
-  return path != nullptr && (EndsWithNoCase(path, ".avi") || EndsWithNoCase(path, ".mov"));
+  if (path == nullptr) return false;
+  for (const char* extension : kMovieContainers) {
+    if (HasExtension(path, extension)) return true;
+  }
+  return false;
 }
 
 KitHandle KitLoadMoviePicture(const char* path) {
@@ -89,8 +95,7 @@ int KitStartMovie(KitHandle movie, int playType) {
   MoviePlayer* m = FindMovie(movie);
   TraceMovieCall("KitStartMovie", movie, playType, m);
   if (m == nullptr) return -1;
-  m->Start(KitClockMs());
-  return 0;
+  return m->Start(KitClockMs()) ? 0 : -1;
 }
 
 int KitSeekMovie(KitHandle movie, int positionMs) {

@@ -7,6 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 
+// The containers the game's movies come in: each is the file extension the
+// kit takes for a movie and the name of the demuxer that reads it
+// (QuickTime's also reads MP4).
+inline constexpr const char* kMovieContainers[] = {"avi", "mov"};
+
+// The most pixels a movie's declared picture may have: a little over the
+// 1024x768 screen the game's movies cover, whose frames then decode on one
+// core within a frame or two of the game's. Every frame is held to the
+// declared size, so no frame of a movie costs more than it declares.
+inline constexpr int64_t kMoviePixelBudget = 1280 * 1024;
+
 // Where a movie's bytes come from: a plain file by its real name, or, when
 // `path` is null, the kit's own reads (a file inside a data archive).
 struct MovieSource {
@@ -19,6 +30,18 @@ struct MovieSource {
   // Origin 0 (start), 1 (current), 2 (end); the new position or -1.
   int64_t (*seek)(void* opaque, int64_t offset, int origin) = nullptr;
   int64_t (*size)(void* opaque) = nullptr;
+  // The most pixels the declared picture may have.
+  int64_t maxPixels = kMoviePixelBudget;
+};
+
+// What decoding the next frame gave.
+enum class MovieStep {
+  Frame,  // the slot holds the next frame
+  // The end of the track, or a damaged or truncated packet that ends it.
+  End,
+  // A frame of another size than the movie declares; one larger is refused
+  // before its pixels are allocated. The movie cannot be played on.
+  WrongSize,
 };
 
 // One movie file opened for decoding, with two frame slots (0 and 1) the
@@ -30,9 +53,8 @@ class MovieDecoder {
   virtual int height() const = 0;
   // How long one frame stays up, from the track's frame rate.
   virtual int64_t frameMs() const = 0;
-  // Decodes the next frame into the slot; false at the end of the track or
-  // when the file breaks (a damaged or truncated packet ends the movie).
-  virtual bool Next(int slot) = 0;
+  // Decodes the next frame into the slot.
+  virtual MovieStep Next(int slot) = 0;
   // Frees the slot's frame.
   virtual void Drop(int slot) = 0;
   // The slot's frame start in milliseconds from the start of the track.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <string>
 
 #include "platform/graphics/graphics_state.h"
 #include "platform/kit_files.h"
@@ -33,10 +34,16 @@ std::unique_ptr<MoviePlayer> MoviePlayer::Load(const char* path) {
   player->generation_ = KitGfx().generation;
   KitMovieRegistry().insert(player.get());
   if (!player->ShowFirstFrame()) {
-    KitReportDataFileProblem("movie", path, "no frame can be decoded");
+    // A frame of the wrong size has been said already.
+    if (player->stream_ != nullptr) KitReportDataFileProblem("movie", path, "no frame can be decoded");
     return nullptr;
   }
   return player;
+}
+
+void MoviePlayer::GiveUp(const char* reason) {
+  KitReportDataFileProblem("movie", path_.c_str(), reason);
+  Release();
 }
 
 MoviePlayer::~MoviePlayer() {
@@ -63,9 +70,19 @@ int64_t MoviePlayer::Position(uint64_t nowMs) const {
 }
 
 bool MoviePlayer::NextFrame(int slot) {
-  if (!stream_->Next(slot)) return false;
-  ++framesDecoded_;
-  return true;
+  switch (stream_->Next(slot)) {
+    case MovieStep::Frame:
+      ++framesDecoded_;
+      return true;
+    case MovieStep::End:
+      return false;
+    case MovieStep::WrongSize:
+      break;
+  }
+  const std::string reason =
+      "a frame is not the " + std::to_string(width_) + "x" + std::to_string(height_) + " the movie declares";
+  GiveUp(reason.c_str());
+  return false;
 }
 
 bool MoviePlayer::ShowFirstFrame() {
@@ -104,6 +121,7 @@ void MoviePlayer::Advance(uint64_t nowMs) {
   if (!playing_ || stream_ == nullptr) return;
   const int64_t position = Position(nowMs);
   DecodeUpTo(position, KitVirtualClock() ? INT_MAX : kDecodesPerCall);
+  if (stream_ == nullptr) return;  // given up
   // Stopped once the last frame has had its time on screen.
   if (ended_ && !haveAhead_ && position >= shownMs_ + stream_->frameMs()) {
     playing_ = false;
@@ -111,12 +129,14 @@ void MoviePlayer::Advance(uint64_t nowMs) {
   }
 }
 
-void MoviePlayer::Start(uint64_t nowMs) {
-  if (playing_ || stream_ == nullptr) return;
+bool MoviePlayer::Start(uint64_t nowMs) {
+  if (stream_ == nullptr) return false;
+  if (playing_) return true;
   playing_ = true;
   startClockMs_ = nowMs;
   startPositionMs_ = stoppedPositionMs_;
   Advance(nowMs);
+  return stream_ != nullptr;
 }
 
 bool MoviePlayer::Seek(uint64_t nowMs, int64_t positionMs) {
@@ -126,19 +146,20 @@ bool MoviePlayer::Seek(uint64_t nowMs, int64_t positionMs) {
     std::string error;
     std::unique_ptr<MovieStream> again = MovieStream::Open(path_.c_str(), &error);
     if (again == nullptr || again->width() != width_ || again->height() != height_) {
-      KitReportDataFileProblem("movie", path_.c_str(), "cannot go back to the start");
-      playing_ = false;
+      GiveUp("cannot go back to the start");
       return false;
     }
     stream_ = std::move(again);
   }
   if (!ShowFirstFrame()) {
-    playing_ = false;
+    // It showed a first frame when it was loaded.
+    if (stream_ != nullptr) GiveUp("no frame can be decoded after going back to the start");
     return false;
   }
   const int64_t position = std::max<int64_t>(positionMs, 0);
   // An explicit seek may take its time: it decodes up to the frame it names.
   if (position > 0) DecodeUpTo(position, INT_MAX);
+  if (stream_ == nullptr) return false;  // given up
   stoppedPositionMs_ = position;
   startPositionMs_ = position;
   startClockMs_ = nowMs;
@@ -171,11 +192,7 @@ bool MoviePlayer::Upload(bool mirrored) {
   if (!argbFresh_) {
     argb_.resize(size_t(width_) * height_);
     if (!stream_->ToArgb(shown_, argb_.data())) {
-      // A frame that cannot be shown ends the movie.
-      KitReportDataFileProblem("movie", path_.c_str(), "a frame cannot be converted");
-      ended_ = true;
-      haveAhead_ = false;
-      playing_ = false;
+      GiveUp("a frame cannot be converted");
       return false;
     }
     argbFresh_ = true;

@@ -35,7 +35,8 @@ class MoviePlayer : public KitResource {
   // benchmarks: what the decoder really did, not what the clock implies).
   int64_t framesDecoded() const { return framesDecoded_; }
 
-  void Start(uint64_t nowMs);
+  // False when the movie has been given up.
+  bool Start(uint64_t nowMs);
   // To the frame showing at positionMs (0: the first frame); playing goes
   // on from there if it was on. False when the movie cannot go back (it is
   // then stopped).
@@ -49,7 +50,15 @@ class MoviePlayer : public KitResource {
  private:
   MoviePlayer() = default;
   int64_t Position(uint64_t nowMs) const;
-  // The next frame of the stream, counted.
+  // A movie that fails (a frame of another size than it declares, a frame
+  // that cannot be converted, no way back to its start) is said once and
+  // given up: its decoder is freed, it shows nothing and stays stopped, and
+  // starts and seeks are refused without touching the file. Only a new load
+  // (the scene that plays it starting again) tries the file again. A movie
+  // that ends, even at a damaged packet, can be rewound and played again.
+  void GiveUp(const char* reason);
+  // The next frame of the stream, counted; false at the end or when the
+  // movie is given up (then stream_ is null).
   bool NextFrame(int slot);
   bool ShowFirstFrame();
   // Shows the last frame starting at or before `position`, decoding at most

@@ -1,6 +1,7 @@
 #include "platform/movie/movie_stream.h"
 
 #include "platform/kit_files.h"
+#include "platform/kit_test_control.h"
 #include "platform/movie/movie_module.h"
 
 namespace {
@@ -41,6 +42,8 @@ std::unique_ptr<MovieStream> MovieStream::Open(const char* path, std::string* er
     movie->source_.seek = SeekFile;
     movie->source_.size = FileSize;
   }
+  const int64_t budget = KitTestCurrentConfig().moviePixelBudget;
+  if (budget > 0) movie->source_.maxPixels = budget;
   const MovieOpenFunction open = KitMovieOpenFunction(error);
   if (open == nullptr) return nullptr;
   char reason[256] = {};

@@ -26,7 +26,7 @@ class MovieStream {
   int64_t frameMs() const { return decoder_->frameMs(); }
 
   // The frame slots (0 and 1) as MovieDecoder has them.
-  bool Next(int slot) { return decoder_->Next(slot); }
+  MovieStep Next(int slot) { return decoder_->Next(slot); }
   void Drop(int slot) { decoder_->Drop(slot); }
   int64_t StartMs(int slot) { return decoder_->StartMs(slot); }
   bool Rewind() { return decoder_->Rewind(); }

@@ -8,8 +8,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/kit_files.h"
+#include "platform/movie/movie_picture.h"
 #include "tests/kit_movie/movie_fixture.h"
 #include "tools/archive_writer/archive_packer.h"
 
@@ -42,7 +45,32 @@ class MovieInGameFolder : public movie_test::GameFolderTest {
   std::vector<uint8_t> movie_;
 };
 
-class MovieListInGameFolder : public MovieInGameFolder, public ::testing::WithParamInterface<Where> {};
+// Files under res/, as named, the parameter's way: plain files, or packed
+// into res.qrv. The words a message puts after a path to name the archive
+// (none for plain files).
+class MovieListInGameFolder : public MovieInGameFolder, public ::testing::WithParamInterface<Where> {
+ protected:
+  std::string PlaceFiles(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& files) {
+    if (GetParam() == Where::PlainFolder) {
+      std::filesystem::create_directories("res");
+      for (const auto& [name, bytes] : files) movie_test::WriteBytes("res/" + name, bytes);
+      return "";
+    }
+    PackNode root;
+    root.directory = true;
+    for (const auto& [name, bytes] : files) {
+      PackNode file;
+      file.name = name;
+      file.data = bytes;
+      root.children.push_back(file);
+    }
+    std::vector<uint8_t> image;
+    std::string error;
+    EXPECT_TRUE(PackArchive(root, PackOptions{}, &image, &error)) << error;
+    movie_test::WriteBytes("res.qrv", image);
+    return " in archive " + std::filesystem::canonical("res.qrv").string();
+  }
+};
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
@@ -67,24 +95,9 @@ TEST_P(MovieListInGameFolder, AListOfOtherFilesIsNoMovieAndIsNamed) {
   // The link the concatenation list goes through, on disk in both cases.
   std::filesystem::create_directories("res");
   std::filesystem::create_directory_symlink(dir_.File("elsewhere"), "res/out");
-  std::string archive;
-  if (GetParam() == Where::PlainFolder) {
-    for (const auto& c : cases) movie_test::WriteBytes(std::string("res/") + c.name, Bytes(c.bytes));
-  } else {
-    PackNode root;
-    root.directory = true;
-    for (const auto& c : cases) {
-      PackNode file;
-      file.name = c.name;
-      file.data = Bytes(c.bytes);
-      root.children.push_back(file);
-    }
-    std::vector<uint8_t> image;
-    std::string error;
-    ASSERT_TRUE(PackArchive(root, PackOptions{}, &image, &error)) << error;
-    movie_test::WriteBytes("res.qrv", image);
-    archive = " in archive " + std::filesystem::canonical("res.qrv").string();
-  }
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+  for (const auto& c : cases) files.emplace_back(c.name, Bytes(c.bytes));
+  const std::string archive = PlaceFiles(files);
   StartKit();
   KitConfineDataPaths(true);
   for (const auto& c : cases) {
@@ -108,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(Places, MovieListInGameFolder, ::testing::Values(Where:
                          [](const auto& info) {
                            return std::string(info.param == Where::PlainFolder ? "PlainFolder" : "Archive");
                          });
+
+// A movie whose frames outgrow the size it declares is given up on its first
+// such frame and said once, read from a plain file or through the archive
+// layer's stream table alike.
+TEST_P(MovieListInGameFolder, AMovieWhoseFramesOutgrowItsSizeIsSaidOnceFromEitherPlace) {
+  const std::string archive =
+      PlaceFiles({{"001.avi", movie_test::Encode(movie_test::Hostile("avi", 5, 1024, 1024))}});
+  StartKit();
+  KitConfineDataPaths(true);
+  std::string said;
+  const KitHandle movie = Load("./res/001.avi", &said);
+  ASSERT_GT(movie, 0) << said;
+  ::testing::internal::CaptureStderr();
+  movie_test::RunTitleLoop(movie, 300);
+  said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "movie ./res/001.avi" + archive + ": a frame is not the 64x64 the movie declares\n");
+  EXPECT_EQ(KitMovieFramesDecoded(movie), 5);
+  KitDeleteHandle(movie);
+}
 
 // A link that stays inside the game folder is followed, in any letter case
 // and with either separator; one that leads out is refused.

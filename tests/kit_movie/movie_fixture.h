@@ -35,6 +35,34 @@ inline DemoMovieSpec TwoSecondsAt30(const std::string& container = "avi",
   return spec;
 }
 
+// A hostile 64x64 MJPEG movie of 12 frames at 30 fps whose frames from
+// `from` on are coded at width x height.
+inline DemoMovieSpec Hostile(const char* container, int from, int width, int height) {
+  DemoMovieSpec spec;
+  spec.width = 64;
+  spec.height = 64;
+  spec.fps = 30;
+  spec.frames = 12;
+  spec.container = container;
+  spec.otherSizeFrom = from;
+  spec.otherWidth = width;
+  spec.otherHeight = height;
+  return spec;
+}
+
+// The title's loop for `flips` frames: drawn stretched over the screen, and
+// rewound and started whenever it reports stopped.
+inline void RunTitleLoop(KitHandle movie, int flips) {
+  KitStartMovie(movie, 1);
+  kit_harness::RunFrames(flips, [&](int) {
+    KitDrawImageStretched(0, 0, 1024, 768, movie, 0);
+    if (KitGetMovieState(movie) == 0) {
+      KitSeekMovie(movie, 0);
+      KitStartMovie(movie, 1);
+    }
+  });
+}
+
 inline std::vector<uint8_t> Encode(const DemoMovieSpec& spec) {
   std::vector<uint8_t> bytes;
   std::string error;

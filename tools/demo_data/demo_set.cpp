@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/movie/movie_picture.h"
 #include "tools/archive_writer/archive_packer.h"
 #include "tools/demo_data/demo_backdrop_model.h"
 #include "tools/demo_data/demo_events.h"
@@ -91,7 +92,7 @@ bool MakeDemoFile(const std::string& path, std::vector<uint8_t>* bytes, std::str
   const std::string ext = Extension(path);
   if (ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp") return WriteDemoPicture(path, bytes, error);
   if (ext == "wav" || ext == "ogg" || ext == "mp3") return WriteDemoSound(path, bytes, error);
-  if (ext == "avi" || ext == "mov") return WriteDemoMovie(path, bytes, error);
+  if (KitIsMoviePath(path.c_str())) return WriteDemoMovie(path, bytes, error);
   *error = path + ": no stand-in for files of this kind";
   return false;
 }

@@ -162,8 +162,59 @@ DemoMovieCell DemoMovieBitCell(int movieWidth, int movieHeight, int bit) {
   return DemoMovieCell{bit * width, 0, width, std::max(8, movieHeight / 8)};
 }
 
+namespace {
+
+// An opened encoder for frames of width x height, and a frame to paint.
+struct FrameEncoder {
+  std::unique_ptr<AVCodecContext, EncoderDeleter> codec;
+  std::unique_ptr<AVFrame, FrameDeleter> frame;
+};
+
+bool OpenFrameEncoder(const AVCodec* codec, const DemoMovieSpec& spec, int width, int height, bool globalHeader,
+                      FrameEncoder* out, std::string* error) {
+  const bool mjpeg = spec.codec == DemoMovieCodec::Mjpeg;
+  out->codec.reset(avcodec_alloc_context3(codec));
+  out->frame.reset(av_frame_alloc());
+  if (out->codec == nullptr || out->frame == nullptr) {
+    *error = "out of memory encoding a movie";
+    return false;
+  }
+  AVCodecContext* encoder = out->codec.get();
+  encoder->width = width;
+  encoder->height = height;
+  encoder->time_base = AVRational{1, spec.fps};
+  encoder->framerate = AVRational{spec.fps, 1};
+  encoder->pix_fmt = mjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
+  encoder->gop_size = 12;
+  encoder->max_b_frames = 0;
+  encoder->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_BITEXACT;
+  encoder->global_quality = FF_QP2LAMBDA * 3;
+  if (globalHeader) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  const int result = avcodec_open2(encoder, codec, nullptr);
+  if (result < 0) {
+    *error = "cannot start the movie encoder: " + AvError(result);
+    return false;
+  }
+  AVFrame* frame = out->frame.get();
+  frame->format = encoder->pix_fmt;
+  frame->width = width;
+  frame->height = height;
+  if (av_frame_get_buffer(frame, 0) < 0) {
+    *error = "out of memory for a movie frame";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes, std::string* error) {
   const bool mjpeg = spec.codec == DemoMovieCodec::Mjpeg;
+  const bool otherSize = spec.otherSizeFrom >= 0;
+  if (otherSize && (!mjpeg || spec.otherWidth <= 0 || spec.otherHeight <= 0)) {
+    *error = "frames of another size need MJPEG and a size";
+    return false;
+  }
   const AVCodec* codec = avcodec_find_encoder(mjpeg ? AV_CODEC_ID_MJPEG : AV_CODEC_ID_MPEG4);
   if (codec == nullptr) {
     *error = std::string("this libavcodec has no ") + (mjpeg ? "MJPEG" : "MPEG-4") + " encoder";
@@ -182,30 +233,20 @@ bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes,
   }
   std::unique_ptr<AVFormatContext, OutputDeleter> output(rawOutput);
   output->flags |= AVFMT_FLAG_BITEXACT;  // the same bytes on every run
-  std::unique_ptr<AVCodecContext, EncoderDeleter> encoder(avcodec_alloc_context3(codec));
-  std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
   std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
   AVStream* stream = avformat_new_stream(output.get(), nullptr);
-  if (encoder == nullptr || frame == nullptr || packet == nullptr || stream == nullptr) {
+  if (packet == nullptr || stream == nullptr) {
     *error = "out of memory encoding a movie";
     return false;
   }
-  encoder->width = spec.width;
-  encoder->height = spec.height;
-  encoder->time_base = AVRational{1, spec.fps};
-  encoder->framerate = AVRational{spec.fps, 1};
-  encoder->pix_fmt = mjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
-  encoder->gop_size = 12;
-  encoder->max_b_frames = 0;
-  encoder->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_BITEXACT;
-  encoder->global_quality = FF_QP2LAMBDA * 3;
-  if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  result = avcodec_open2(encoder.get(), codec, nullptr);
-  if (result < 0) {
-    *error = "cannot start the movie encoder: " + AvError(result);
+  const bool globalHeader = (output->oformat->flags & AVFMT_GLOBALHEADER) != 0;
+  FrameEncoder declared, other;
+  if (!OpenFrameEncoder(codec, spec, spec.width, spec.height, globalHeader, &declared, error)) return false;
+  if (otherSize && !OpenFrameEncoder(codec, spec, spec.otherWidth, spec.otherHeight, globalHeader, &other,
+                                     error))
     return false;
-  }
-  result = avcodec_parameters_from_context(stream->codecpar, encoder.get());
+  AVCodecContext* encoder = declared.codec.get();
+  result = avcodec_parameters_from_context(stream->codecpar, encoder);
   stream->time_base = encoder->time_base;
   if (result >= 0) result = avio_open(&output->pb, scratch.path().c_str(), AVIO_FLAG_WRITE);
   if (result >= 0) result = avformat_write_header(output.get(), nullptr);
@@ -213,30 +254,28 @@ bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes,
     *error = "cannot start the movie file: " + AvError(result);
     return false;
   }
-  frame->format = encoder->pix_fmt;
-  frame->width = spec.width;
-  frame->height = spec.height;
-  if (av_frame_get_buffer(frame.get(), 0) < 0) {
-    *error = "out of memory for a movie frame";
-    return false;
-  }
   for (int i = 0; i < spec.frames; ++i) {
-    if (av_frame_make_writable(frame.get()) < 0) {
+    FrameEncoder& coder = otherSize && i >= spec.otherSizeFrom ? other : declared;
+    AVFrame* frame = coder.frame.get();
+    if (av_frame_make_writable(frame) < 0) {
       *error = "out of memory for a movie frame";
       return false;
     }
-    PaintFrame(frame.get(), i, spec.frames, spec.detailed);
+    PaintFrame(frame, i, spec.frames, spec.detailed);
     frame->pts = i;
-    frame->quality = encoder->global_quality;
-    result = avcodec_send_frame(encoder.get(), frame.get());
+    frame->quality = coder.codec->global_quality;
+    result = avcodec_send_frame(coder.codec.get(), frame);
     if (result < 0) {
       *error = "encoding a movie frame: " + AvError(result);
       return false;
     }
-    if (!Drain(encoder.get(), output.get(), stream, packet.get(), error)) return false;
+    if (!Drain(coder.codec.get(), output.get(), stream, packet.get(), error)) return false;
   }
-  avcodec_send_frame(encoder.get(), nullptr);
-  if (!Drain(encoder.get(), output.get(), stream, packet.get(), error)) return false;
+  for (FrameEncoder* coder : {&declared, &other}) {
+    if (coder->codec == nullptr) continue;
+    avcodec_send_frame(coder->codec.get(), nullptr);
+    if (!Drain(coder->codec.get(), output.get(), stream, packet.get(), error)) return false;
+  }
   result = av_write_trailer(output.get());
   if (result < 0) {
     *error = "finishing a movie file: " + AvError(result);

@@ -19,6 +19,12 @@ struct DemoMovieSpec {
   // A moving fine-grained pattern and colour behind the counter, as hard to
   // code as filmed pictures (the benchmark's movies).
   bool detailed = false;
+  // A hostile movie: from frame `otherSizeFrom` on (MJPEG only) the frames
+  // are coded at otherWidth x otherHeight while the file goes on declaring
+  // width x height. -1: every frame is of the declared size.
+  int otherSizeFrom = -1;
+  int otherWidth = 0;
+  int otherHeight = 0;
 };
 
 constexpr int kDemoMovieFrameBits = 10;

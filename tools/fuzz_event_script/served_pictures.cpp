@@ -9,8 +9,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/kit_files.h"
 #include "tools/demo_data/picture_sizes.h"
+#include "tools/fuzz_archive/memory_file_layer.h"
 
 namespace {
 
@@ -94,85 +94,12 @@ bool IsPicturePath(std::string_view path) {
   return extension == "png" || extension == "bmp" || extension == "jpg" || extension == "jpeg";
 }
 
-// A served picture's reading state. Its stream value is its address with
-// the low bit set; the plain set's are addresses of aligned objects.
-struct MemoryStream {
-  const std::string* bytes;
-  size_t at = 0;
-  bool end = false;
-};
-constexpr KitStream kMemoryBit = 1;
-
-bool IsMemory(KitStream stream) { return (stream & kMemoryBit) != 0; }
-MemoryStream* AsMemory(KitStream stream) { return reinterpret_cast<MemoryStream*>(stream & ~kMemoryBit); }
-const StreamFunctionTable& Plain() { return *KitPlainStreamFunctions(); }
-
-KitStream Open(const char* path, int cache, int blockRead, int async) {
-  if (path != nullptr && IsPicturePath(path)) {
-    auto* stream = new MemoryStream{&PictureFor(path)};
-    return reinterpret_cast<KitStream>(stream) | kMemoryBit;
-  }
-  return Plain().open(path, cache, blockRead, async);
+// The made picture for a picture path; the plain file system for others.
+std::string_view Serve(const char* path) {
+  if (!IsPicturePath(path)) return {};
+  return PictureFor(path);
 }
-
-int Close(KitStream stream) {
-  if (!IsMemory(stream)) return Plain().close(stream);
-  delete AsMemory(stream);
-  return 0;
-}
-
-int64_t Tell(KitStream stream) {
-  return IsMemory(stream) ? int64_t(AsMemory(stream)->at) : Plain().tell(stream);
-}
-
-int Seek(KitStream stream, int64_t offset, int origin) {
-  if (!IsMemory(stream)) return Plain().seek(stream, offset, origin);
-  MemoryStream* m = AsMemory(stream);
-  const int64_t size = int64_t(m->bytes->size());
-  const int64_t base = origin == 0 ? 0 : origin == 1 ? int64_t(m->at) : origin == 2 ? size : -1;
-  if (base < 0 || offset < -base || offset > size - base) return -1;
-  m->at = size_t(base + offset);
-  m->end = false;
-  return 0;
-}
-
-size_t Read(void* buffer, size_t elementSize, size_t count, KitStream stream) {
-  if (!IsMemory(stream)) return Plain().read(buffer, elementSize, count, stream);
-  MemoryStream* m = AsMemory(stream);
-  if (elementSize == 0 || count == 0) return 0;
-  const size_t left = m->bytes->size() - m->at;
-  const size_t whole = std::min(count, left / elementSize);
-  size_t bytes = whole * elementSize;
-  // A short read takes what is left, as fread does.
-  if (whole < count) {
-    bytes = left;
-    m->end = true;
-  }
-  std::memcpy(buffer, m->bytes->data() + m->at, bytes);
-  m->at += bytes;
-  return whole;
-}
-
-int Eof(KitStream stream) {
-  if (!IsMemory(stream)) return Plain().eof(stream);
-  return AsMemory(stream)->end ? -1 : 0;
-}
-
-int Idle(KitStream stream) { return IsMemory(stream) ? 1 : Plain().idle(stream); }
-
-int ChangeDirectory(const char* path) { return Plain().changeDirectory(path); }
-int GetDirectory(char* buffer) { return Plain().getDirectory(buffer); }
-intptr_t FindFirst(const char* pattern, KitFileInfo* out) { return Plain().findFirst(pattern, out); }
-int FindNext(intptr_t search, KitFileInfo* out) { return Plain().findNext(search, out); }
-int FindClose(intptr_t search) { return Plain().findClose(search); }
-
-const StreamFunctionTable kTable = {Open, Close,           Tell,         Seek,      Read,     Eof,
-                                    Idle, ChangeDirectory, GetDirectory, FindFirst, FindNext, FindClose};
-
-const StreamFunctionTable* Table() { return &kTable; }
-
-const KitFileLayer kLayer = {nullptr, nullptr, Table};
 
 }  // namespace
 
-void ServeMadePictures() { KitSetFileLayer(&kLayer); }
+void ServeMadePictures() { ServeFromMemory(Serve); }

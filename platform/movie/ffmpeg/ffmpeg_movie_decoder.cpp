@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,9 +25,42 @@ namespace {
 
 constexpr int kIoBufferBytes = 64 * 1024;
 constexpr int kMaxSide = 8192;
-// The demuxers the game's movies need: AVI, and QuickTime MOV (whose
-// demuxer also reads MP4).
-constexpr const char kPlayedContainers[] = "avi,mov";
+// The codec's own pixel limit pads the declared size: decoders check it
+// against their frame buffers, which hold a border for motion vectors that
+// point outside the picture (64 pixels a side at most) and are rounded up to
+// whole macroblocks and the widest SIMD row alignment, and the MPEG video
+// decoders against scratch rows as wide as that and 280 tall.
+constexpr int kBorder = 64;
+constexpr int kRowAlign = 64;
+constexpr int kColumnAlign = 16;
+constexpr int kScratchRows = 280;
+// The converted frame's rows: aligned for libswscale's widest stores, and
+// room for the stores it makes past the last row.
+constexpr int kConvertedRowAlign = 64;
+constexpr size_t kConvertedSlack = 256;
+
+// The demuxers the game's movies need, as libavformat lists them.
+std::string PlayedContainers() {
+  std::string list;
+  for (const char* name : kMovieContainers) {
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  return list;
+}
+
+// The most pixels the codec may give a frame of a movie declaring
+// width x height: the declared size with its padding. A frame larger than
+// that is refused where the codec reads its size, before its pixels are
+// allocated.
+int64_t CodecPixelLimit(int width, int height) {
+  const int rows = FFALIGN(height + 2 * kBorder, kColumnAlign);
+  return int64_t(FFALIGN(width + 2 * kBorder, kRowAlign)) * (rows > kScratchRows ? rows : kScratchRows);
+}
+
+bool DeclaredSizeFits(int width, int height, int64_t budget) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && int64_t(width) * height <= budget;
+}
 
 // The AVIOContext callbacks over the kit's reads.
 int ReadSource(void* opaque, uint8_t* buffer, int size) {
@@ -62,6 +97,11 @@ std::string AvError(int code) {
   return text;
 }
 
+std::string DeclaredSizeRefusal(int width, int height, int64_t budget) {
+  return "a picture of " + std::to_string(width) + "x" + std::to_string(height) + " is more than a movie may have (" +
+         std::to_string(budget) + " pixels, " + std::to_string(kMaxSide) + " a side)";
+}
+
 class FfmpegMovieDecoder final : public MovieDecoder {
  public:
   bool Open(const MovieSource& source, std::string* error) {
@@ -86,7 +126,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   int width() const override { return width_; }
   int height() const override { return height_; }
   int64_t frameMs() const override { return frameMs_; }
-  bool Next(int slot) override;
+  MovieStep Next(int slot) override;
   void Drop(int slot) override { av_frame_unref(frames_[slot & 1]); }
   int64_t StartMs(int slot) override;
   bool Rewind() override;
@@ -97,6 +137,13 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool OpenContainer(std::string* error);
   bool OpenDecoder(std::string* error);
   bool AllocateFrames(std::string* error);
+  bool FindStreamInfo(std::string* error);
+  // What a failed decode means: a frame the codec refused for its size
+  // leaves the codec at another size than the declared one (its size check
+  // zeroes it); any other failure is a damaged packet, which ends the movie.
+  MovieStep Failed() const {
+    return codec_->width == width_ && codec_->height == height_ ? MovieStep::End : MovieStep::WrongSize;
+  }
 
   MovieSource source_;
   AVFormatContext* format_ = nullptr;
@@ -105,7 +152,10 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   AVCodecContext* codec_ = nullptr;
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
+  std::vector<uint8_t> converted_;  // the frame in BGRA, rows padded
   AVFrame* frames_[2] = {};
+  // Each track's size as its header declares it (0x0: none declared).
+  std::vector<std::pair<int, int>> declared_;
   int videoIndex_ = -1;
   int width_ = 0;
   int height_ = 0;
@@ -163,7 +213,8 @@ bool FfmpegMovieDecoder::OpenContainer(std::string* error) {
   // come in are demuxed.
   format_->io_open = RefuseNestedOpen;
   format_->protocol_whitelist = av_strdup("");
-  format_->format_whitelist = av_strdup(kPlayedContainers);
+  const std::string played = PlayedContainers();
+  format_->format_whitelist = av_strdup(played.c_str());
   if (format_->protocol_whitelist == nullptr || format_->format_whitelist == nullptr) {
     *error = "out of memory";
     return false;
@@ -178,7 +229,7 @@ bool FfmpegMovieDecoder::OpenContainer(std::string* error) {
     *error = "not a movie (" + AvError(result) + ")";
     return false;
   }
-  if (av_match_list(container->name, kPlayedContainers, ',') <= 0) {
+  if (av_match_list(container->name, played.c_str(), ',') <= 0) {
     *error = std::string("not a movie container the game plays (") + container->name + ")";
     return false;
   }
@@ -188,12 +239,43 @@ bool FfmpegMovieDecoder::OpenContainer(std::string* error) {
     *error = "not a movie (" + AvError(result) + ")";
     return false;
   }
-  result = avformat_find_stream_info(format_, nullptr);
-  if (result < 0) {
-    *error = "unreadable movie (" + AvError(result) + ")";
-    return false;
+  return FindStreamInfo(error);
+}
+
+// The stream probe decodes the first frames of a track whose header leaves
+// its picture format open (MJPEG in AVI): it is held to the header's size
+// as the player's decoder is, and a header that declares more than a movie
+// may have is refused before any frame is decoded.
+bool FfmpegMovieDecoder::FindStreamInfo(std::string* error) {
+  const unsigned streams = format_->nb_streams;
+  std::vector<AVDictionary*> options(streams, nullptr);
+  declared_.assign(streams, {0, 0});
+  bool ok = true;
+  for (unsigned i = 0; i < streams && ok; ++i) {
+    const AVCodecParameters* parameters = format_->streams[i]->codecpar;
+    if (parameters->codec_type != AVMEDIA_TYPE_VIDEO) continue;
+    int64_t limit = source_.maxPixels;
+    if (parameters->width != 0 || parameters->height != 0) {
+      if (!DeclaredSizeFits(parameters->width, parameters->height, source_.maxPixels)) {
+        *error = DeclaredSizeRefusal(parameters->width, parameters->height, source_.maxPixels);
+        ok = false;
+        break;
+      }
+      limit = CodecPixelLimit(parameters->width, parameters->height);
+      declared_[i] = {parameters->width, parameters->height};
+    }
+    ok = av_dict_set_int(&options[i], "max_pixels", limit, 0) >= 0;
+    if (!ok) *error = "out of memory";
   }
-  return true;
+  if (ok) {
+    const int result = avformat_find_stream_info(format_, options.data());
+    if (result < 0) {
+      *error = "unreadable movie (" + AvError(result) + ")";
+      ok = false;
+    }
+  }
+  for (AVDictionary*& entry : options) av_dict_free(&entry);
+  return ok;
 }
 
 bool FfmpegMovieDecoder::OpenDecoder(std::string* error) {
@@ -205,9 +287,16 @@ bool FfmpegMovieDecoder::OpenDecoder(std::string* error) {
   }
   AVStream* stream = format_->streams[videoIndex_];
   const AVCodecParameters* parameters = stream->codecpar;
-  if (parameters->width <= 0 || parameters->height <= 0 || parameters->width > kMaxSide ||
-      parameters->height > kMaxSide) {
-    *error = "bad picture size";
+  // The probe's codec sets the track's size from its first frame; a frame
+  // it refused as larger than the header declares leaves it with none.
+  const auto [declaredWidth, declaredHeight] = declared_[size_t(videoIndex_)];
+  if (declaredWidth > 0 && (parameters->width <= 0 || parameters->height <= 0)) {
+    *error = "a frame is larger than the " + std::to_string(declaredWidth) + "x" + std::to_string(declaredHeight) +
+             " the movie declares";
+    return false;
+  }
+  if (!DeclaredSizeFits(parameters->width, parameters->height, source_.maxPixels)) {
+    *error = DeclaredSizeRefusal(parameters->width, parameters->height, source_.maxPixels);
     return false;
   }
   codec_ = avcodec_alloc_context3(decoder);
@@ -217,6 +306,7 @@ bool FfmpegMovieDecoder::OpenDecoder(std::string* error) {
     return false;
   }
   int result = avcodec_parameters_to_context(codec_, parameters);
+  codec_->max_pixels = CodecPixelLimit(parameters->width, parameters->height);
   if (result >= 0) result = avcodec_open2(codec_, decoder, nullptr);
   if (result < 0) {
     *error = "cannot start the decoder (" + AvError(result) + ")";
@@ -248,18 +338,22 @@ bool FfmpegMovieDecoder::AllocateFrames(std::string* error) {
   return true;
 }
 
-bool FfmpegMovieDecoder::Next(int slot) {
+MovieStep FfmpegMovieDecoder::Next(int slot) {
   AVFrame* frame = frames_[slot & 1];
   for (;;) {
     int result = avcodec_receive_frame(codec_, frame);
-    if (result == 0) return true;
-    if (result != AVERROR(EAGAIN) || draining_) return false;
+    if (result == 0) {
+      if (frame->width == width_ && frame->height == height_) return MovieStep::Frame;
+      av_frame_unref(frame);
+      return MovieStep::WrongSize;
+    }
+    if (result != AVERROR(EAGAIN) || draining_) return draining_ && result == AVERROR_EOF ? MovieStep::End : Failed();
     result = av_read_frame(format_, packet_);
     if (result < 0) {
       // End of the file (or a read error): let the decoder hand out what
       // it still holds.
       draining_ = true;
-      if (avcodec_send_packet(codec_, nullptr) < 0) return false;
+      if (avcodec_send_packet(codec_, nullptr) < 0) return MovieStep::End;
       continue;
     }
     if (packet_->stream_index != videoIndex_) {
@@ -268,7 +362,7 @@ bool FfmpegMovieDecoder::Next(int slot) {
     }
     result = avcodec_send_packet(codec_, packet_);
     av_packet_unref(packet_);
-    if (result < 0 && result != AVERROR(EAGAIN)) return false;
+    if (result < 0 && result != AVERROR(EAGAIN)) return Failed();
   }
 }
 
@@ -301,11 +395,21 @@ bool FfmpegMovieDecoder::ToArgb(int slot, uint32_t* argb) {
   scaler_ = sws_getCachedContext(scaler_, width_, height_, AVPixelFormat(frame->format), width_, height_,
                                  AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
   if (scaler_ == nullptr) return false;
+  // libswscale's vector code stores whole blocks, past the last pixel of a
+  // row and of the picture: it converts into rows of its own, padded, which
+  // are then copied into the caller's width * height pixels.
+  const int rowBytes = width_ * 4;
+  const int stride = FFALIGN(rowBytes, kConvertedRowAlign);
+  converted_.resize(size_t(stride) * size_t(height_) + kConvertedSlack);
   // ARGB8888 words in memory order are B, G, R, A on this little-endian
   // machine: libswscale's BGRA.
-  uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(argb), nullptr, nullptr, nullptr};
-  const int strides[4] = {width_ * 4, 0, 0, 0};
-  return sws_scale(scaler_, frame->data, frame->linesize, 0, height_, planes, strides) == height_;
+  uint8_t* planes[4] = {converted_.data(), nullptr, nullptr, nullptr};
+  const int strides[4] = {stride, 0, 0, 0};
+  if (sws_scale(scaler_, frame->data, frame->linesize, 0, height_, planes, strides) != height_) return false;
+  auto* out = reinterpret_cast<uint8_t*>(argb);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(out + size_t(y) * size_t(rowBytes), converted_.data() + size_t(y) * size_t(stride), size_t(rowBytes));
+  return true;
 }
 
 }  // namespace
