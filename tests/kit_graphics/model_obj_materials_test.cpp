@@ -254,10 +254,10 @@ TEST_F(ObjMaterialsTest, NoStreamOutlivesTheImporterEvenOneTheLibraryNeverCloses
     MemoryReader reader;
     reader.files["m/tri.obj"] = std::string("mtllib tri.mtl\n") + kTexturedTriangle;
     reader.files["m/tri.mtl"] = mtl;
-    ModelFileSet files(&reader, size_t(1) << 20);
+    ModelFileSet files(&reader, size_t(1) << 20, "m/tri.obj");
     {
       Assimp::Importer importer;
-      importer.SetIOHandler(new ModelIOSystem(&files, "m/tri.obj", ModelIOSystem::Checks{}));
+      importer.SetIOHandler(new ModelIOSystem(&files, ModelIOSystem::Checks{}));
       importer.ReadFile("m/tri.obj", 0);
     }
     ModelReadResult result = ModelReadResult::Failed;

@@ -51,12 +51,6 @@ bool GltfExtensionHonoured(const std::string& name) {
   return false;
 }
 
-// The attributes the importer copies into floats, whatever the accessor
-// holds.
-bool GltfAttributeReadAsFloats(const std::string& name) {
-  return name == "POSITION" || name == "NORMAL" || name == "TANGENT" || name.compare(0, 9, "TEXCOORD_") == 0;
-}
-
 // The faces the importer builds of a primitive's corners, by its mode
 // (POINTS, LINES, LINE_LOOP, LINE_STRIP, TRIANGLES, TRIANGLE_STRIP,
 // TRIANGLE_FAN), and what each face is.
@@ -318,7 +312,8 @@ class GltfJudge {
       }
       if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
         return what + " has neither a bufferView nor sparse values, which the importer cannot read";
-      if (GltfAttributeReadAsFloats(name) && integer && doc_.Member(accessor, "sparse") != nullptr)
+      if (GltfVertexAttributeOfFloats(name) && integer && doc_.Member(accessor, "sparse") != nullptr &&
+          !GltfImporterScalesSparseColour(name, Components(accessor)))
         return what + " holds " + holds + " (KHR_mesh_quantization), which the importer would read as floats";
     }
     return "";
@@ -476,5 +471,5 @@ std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize, 
                             std::vector<GltfBaseColourCoordinates>* coordinates) {
   if (!file.readable()) return "";
   const std::string reason = gltf_check::GltfJudge(file, fileSize, notes).Judge();
-  return reason.empty() ? ReadGltfBaseColourCoordinates(file.doc(), file.json(), coordinates) : reason;
+  return reason.empty() ? ReadGltfBaseColourCoordinates(file, coordinates) : reason;
 }

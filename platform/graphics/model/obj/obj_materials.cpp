@@ -18,10 +18,9 @@ ModelIOSystem::Reading ObjMaterialLibraryReading(const std::string& path, const 
   return reading;
 }
 
-std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPath,
-                                                      const std::vector<std::string>& libraries,
+std::map<std::string, std::string> ObjMaterialFolders(const std::vector<std::string>& libraries,
                                                       ModelFileSet* files) {
-  const std::string modelFolder = ModelFolderOf(modelPath);
+  const std::string& modelFolder = files->folder();
   std::map<std::string, std::string> folders;
   for (const std::string& library : libraries) {
     ModelReadResult result = ModelReadResult::Failed;
@@ -34,12 +33,11 @@ std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPa
   return folders;
 }
 
-std::string ObjTextureName(const std::string& modelPath, const std::string& libraryFolder,
-                           const std::string& texture, ModelFileSet* files) {
+std::string ObjTextureName(const std::string& libraryFolder, const std::string& texture, ModelFileSet* files) {
   if (libraryFolder.empty()) return texture;
   const std::string inLibraryFolder = libraryFolder + texture;
-  // ModelRelatedPath folds the joined name back inside the model's folder.
-  return files->Exists(ModelRelatedPath(ModelFolderOf(modelPath), inLibraryFolder)) ? inLibraryFolder : texture;
+  // The set folds the joined name back inside the model's folder.
+  return files->Exists(files->PathOf(inLibraryFolder)) ? inLibraryFolder : texture;
 }
 
 std::string ObjMissingLibraryNote(const std::string& library) {

@@ -20,14 +20,12 @@ ModelIOSystem::Reading ObjMaterialLibraryReading(const std::string& path, const 
 // Each material name the libraries define (the first definition of a
 // name wins, as the importer keeps it), with the folder of its library
 // relative to the model's folder ("" beside the model).
-std::map<std::string, std::string> ObjMaterialFolders(const std::string& modelPath,
-                                                      const std::vector<std::string>& libraries,
+std::map<std::string, std::string> ObjMaterialFolders(const std::vector<std::string>& libraries,
                                                       ModelFileSet* files);
 
 // The texture's name relative to the model's folder: inside the library's
 // folder when the file is there, else as written.
-std::string ObjTextureName(const std::string& modelPath, const std::string& libraryFolder,
-                           const std::string& texture, ModelFileSet* files);
+std::string ObjTextureName(const std::string& libraryFolder, const std::string& texture, ModelFileSet* files);
 
 // The material libraries the model names that are not there, once each,
 // from the paths the importer asked for in vain: it asks more than once,
