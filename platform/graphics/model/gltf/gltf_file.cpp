@@ -164,6 +164,40 @@ std::optional<std::string_view> GltfFile::BufferBytes(size_t index, const GltfBu
   return bytes;
 }
 
+GltfView GltfFile::View(const GltfJsonValue& view) const {
+  GltfView out;
+  const std::optional<uint64_t> buffer = Unsigned(view, "buffer", UINT32_MAX);
+  if (buffer && *buffer < Section("buffers").size()) out.buffer = buffer;
+  out.offset = Unsigned(view, "byteOffset").value_or(0);
+  out.length = Unsigned(view, "byteLength").value_or(0);
+  out.stride = Unsigned(view, "byteStride", UINT32_MAX).value_or(0);
+  return out;
+}
+
+std::optional<std::string_view> GltfFile::ViewBytes(size_t index, const GltfBufferFile& fileOf,
+                                                    std::string* reason) const {
+  const GltfView view = View(*Section("bufferViews").at(index));
+  if (!view.buffer) {
+    *reason = "has a bufferView that names no buffer";
+    return std::nullopt;
+  }
+  const std::optional<std::string_view> buffer = BufferBytes(size_t(*view.buffer), fileOf, reason);
+  if (!buffer) return std::nullopt;
+  if (view.offset > buffer->size() || view.length > buffer->size() - view.offset) {
+    *reason = "reads bufferView " + std::to_string(index) + " (" + std::to_string(view.length) + " bytes from " +
+              std::to_string(view.offset) + "), which runs past its buffer of " + std::to_string(buffer->size()) +
+              " bytes";
+    return std::nullopt;
+  }
+  return buffer->substr(size_t(view.offset), size_t(view.length));
+}
+
+bool GltfElementsFit(uint64_t count, uint64_t element, uint64_t stride, uint64_t offset, uint64_t length) {
+  if (count == 0) return offset <= length;
+  using Wide = unsigned __int128;
+  return Wide(offset) + Wide(count - 1) * stride + element <= length;
+}
+
 std::optional<GltfDataUri> GltfDataUriOf(std::string_view uri) {
   if (uri.compare(0, 5, "data:") != 0) return std::nullopt;
   GltfDataUri out;

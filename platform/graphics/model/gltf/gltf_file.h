@@ -24,6 +24,20 @@ inline constexpr uint32_t kGlbBinChunk = 0x004E4942;   // "BIN\0"
 // caller), or nullptr when it cannot be read.
 using GltfBufferFile = std::function<std::shared_ptr<const std::string>(const std::string& uri)>;
 
+// A bufferView as the importer reads it: the buffer it names (none when
+// the file holds no such buffer), where it starts and how long it is, and
+// how far apart its elements are (0: tightly packed).
+struct GltfView {
+  std::optional<uint64_t> buffer;
+  uint64_t offset = 0;
+  uint64_t length = 0;
+  uint64_t stride = 0;
+};
+
+// Whether `count` elements of `element` bytes, `stride` apart, from
+// `offset` fit in `length` bytes.
+bool GltfElementsFit(uint64_t count, uint64_t element, uint64_t stride, uint64_t offset, uint64_t length);
+
 class GltfFile {
  public:
   // Reads `bytes` (kept alive by the file) as glTF; binary: as a .glb (the
@@ -68,6 +82,11 @@ class GltfFile {
   // read, or it holds fewer bytes than it states. Each buffer is read once
   // and held by the file.
   std::optional<std::string_view> BufferBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason) const;
+  GltfView View(const GltfJsonValue& view) const;
+  // The bytes of bufferView `index` (which the file holds) within its
+  // buffer's; nothing, with the reason in *reason, when it names no buffer,
+  // the buffer cannot be read, or the view runs past it.
+  std::optional<std::string_view> ViewBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason) const;
 
  private:
   std::shared_ptr<const std::string> bytes_;

@@ -182,28 +182,18 @@ class Rewriter {
     const std::optional<uint64_t> viewIndex = Unsigned(a, "bufferView");
     if (!viewIndex || *viewIndex >= views.size())
       return what + " names a bufferView the file does not hold";
-    const GltfJsonValue& v = *views[size_t(*viewIndex)];
     std::string reason;
-    const std::optional<uint64_t> bufferIndex = Unsigned(v, "buffer");
-    const std::optional<std::string_view> buffer =
-        bufferIndex ? file_.BufferBytes(size_t(*bufferIndex), bufferFile_, &reason) : std::nullopt;
-    if (!buffer) return what + (bufferIndex ? " " + reason : " has a bufferView that names no buffer");
-    const uint64_t viewOffset = Unsigned(v, "byteOffset").value_or(0);
-    const uint64_t viewLength = Unsigned(v, "byteLength").value_or(0);
-    if (viewOffset > buffer->size() || viewLength > buffer->size() - viewOffset)
-      return what + " reads bufferView " + std::to_string(*viewIndex) + " (" + std::to_string(viewLength) +
-             " bytes from " + std::to_string(viewOffset) + "), which runs past its buffer of " +
-             std::to_string(buffer->size()) + " bytes";
-    const uint64_t statedStride = Unsigned(v, "byteStride").value_or(0);
+    const std::optional<std::string_view> bytes = file_.ViewBytes(size_t(*viewIndex), bufferFile_, &reason);
+    if (!bytes) return what + " " + reason;
+    const uint64_t statedStride = file_.View(*views[size_t(*viewIndex)]).stride;
     if (statedStride > 0 && statedStride < element)
       return what + " has elements of " + std::to_string(element) + " bytes, " + std::to_string(statedStride) +
              " apart in bufferView " + std::to_string(*viewIndex);
     const uint64_t stride = statedStride > 0 ? statedStride : element;
-    using Wide = unsigned __int128;
-    if (Wide(offset) + Wide(count - 1) * stride + element > viewLength)
+    if (!GltfElementsFit(count, element, stride, offset, bytes->size()))
       return what + " (" + std::to_string(count) + " elements of " + std::to_string(element) + " bytes from " +
-             std::to_string(offset) + ") runs past its bufferView of " + std::to_string(viewLength) + " bytes";
-    const auto* data = reinterpret_cast<const uint8_t*>(buffer->data()) + viewOffset + offset;
+             std::to_string(offset) + ") runs past its bufferView of " + std::to_string(bytes->size()) + " bytes";
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes->data()) + offset;
     std::vector<float> least(components, 0), most(components, 0);
     for (uint64_t i = 0; i < count; ++i) {
       for (uint64_t k = 0; k < components; ++k) {
