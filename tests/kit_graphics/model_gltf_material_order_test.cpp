@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kit_graphics/gltf_test_bytes.h"
+#include "kit_graphics/memory_model_reader.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
 #include "platform/graphics/model/gltf/gltf_material_order.h"
 #include "platform/graphics/model/import/model_import.h"
@@ -200,18 +201,6 @@ TEST(GltfMaterialOrder, RandomStructuresAreNumberedAsTheImporterDoes) {
     ExpectTheImportersOrder(GltfOf(l));
   }
 }
-
-class MemoryModelReader final : public ModelFileReader {
- public:
-  std::map<std::string, std::string> files;
-  bool Exists(const std::string& path) override { return files.count(path) > 0; }
-  ModelReadResult Read(const std::string& path, size_t, std::string* bytes) override {
-    const auto found = files.find(path);
-    if (found == files.end()) return ModelReadResult::Missing;
-    *bytes = found->second;
-    return ModelReadResult::Ok;
-  }
-};
 
 // The u each triangle's first corner reads: the offset (m + 1) of the file
 // material m its primitive names, 0 for none; triangle k found at x = 10k.

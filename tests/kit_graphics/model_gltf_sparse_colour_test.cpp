@@ -10,21 +10,10 @@
 #include <string>
 
 #include "kit_graphics/gltf_test_bytes.h"
+#include "kit_graphics/memory_model_reader.h"
 #include "platform/graphics/model/import/model_import.h"
 
 namespace {
-
-class MemoryModelReader final : public ModelFileReader {
- public:
-  std::map<std::string, std::string> files;
-  bool Exists(const std::string& path) override { return files.count(path) > 0; }
-  ModelReadResult Read(const std::string& path, size_t, std::string* bytes) override {
-    const auto found = files.find(path);
-    if (found == files.end()) return ModelReadResult::Missing;
-    *bytes = found->second;
-    return ModelReadResult::Ok;
-  }
-};
 
 // The unit triangle coloured red, green and blue in unsigned bytes, with
 // the second corner's colour replaced by grey through sparse values when
