@@ -267,7 +267,9 @@ class GltfJudge {
   // attribute it would read as floats from integers (the quantized forms
   // the optimisers write, and normalized texture coordinates) comes out as
   // garbage unless the kit converts it first, which it does for all but a
-  // sparse one and one inside Draco-compressed data; one with neither a
+  // sparse one (of which only a four-component colour reads right, the
+  // importer scaling it itself) and one inside Draco-compressed data; one
+  // with neither a
   // bufferView nor sparse values (which glTF reads as zeros) it cannot read
   // at all.
   std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
