@@ -269,9 +269,8 @@ class GltfJudge {
   // garbage unless the kit converts it first, which it does for all but a
   // sparse one (of which only a four-component colour reads right, the
   // importer scaling it itself) and one inside Draco-compressed data; one
-  // with neither a
-  // bufferView nor sparse values (which glTF reads as zeros) it cannot read
-  // at all.
+  // with neither a bufferView nor sparse values (which glTF reads as zeros)
+  // it cannot read at all.
   std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
     const GltfJsonValue* extensions = doc_.Member(primitive, "extensions");
     const bool draco = extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr;
