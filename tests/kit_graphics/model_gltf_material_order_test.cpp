@@ -214,9 +214,10 @@ std::map<int, float> FirstCornerUByTriangle(const ModelMesh& mesh) {
   return u;
 }
 
+// A mesh only a skin or an animation reaches is read but draws nothing
+// (and, taken out before the importer's steps, is not lost to them).
 TEST(GltfMaterialOrder, EachFaceReadsTheTransformOfTheMaterialItsPrimitiveNames) {
   for (const auto& c : kLayouts) {
-    if (!c.layout.joints.empty() || !c.layout.animated.empty()) continue;  // meshes outside the scene draw nothing
     SCOPED_TRACE(c.name);
     MemoryModelReader reader;
     reader.files["m/model.gltf"] = GltfOf(c.layout);
@@ -231,6 +232,20 @@ TEST(GltfMaterialOrder, EachFaceReadsTheTransformOfTheMaterialItsPrimitiveNames)
     std::map<int, float> drawn = FirstCornerUByTriangle(mesh);
     for (const auto& [triangle, u] : drawn) EXPECT_EQ(u, expected[triangle]) << "triangle " << triangle;
     EXPECT_FALSE(drawn.empty());
+  }
+}
+
+// A file whose scene places none of the meshes the importer reads is
+// refused in the kit's words.
+TEST(GltfMaterialOrder, AFileWhoseScenePlacesNoMeshIsRefused) {
+  for (const Layout& l : {Layout{{{0}}, {0, -1}, {}, {{1}}, 0, {0}, {}, 1, {}},
+                          Layout{{{0}}, {0}, {}, {{}}, 0, {}, {0}, 1, {}}}) {
+    MemoryModelReader reader;
+    reader.files["m/model.gltf"] = GltfOf(l);
+    ModelMesh mesh;
+    std::string error;
+    EXPECT_FALSE(ImportModel("m/model.gltf", &reader, &mesh, &error));
+    EXPECT_EQ(error, "its scene places none of its meshes");
   }
 }
 

@@ -367,6 +367,39 @@ std::string PrepareModel(ModelFileSet* files, ModelPreparation* out) {
   return std::string("its name and first bytes are of no format the kit reads (") + ModelFormatsRead() + ")";
 }
 
+// The meshes no node places (a glTF's, read for a skin's joint or an
+// animation's node outside the scene) taken out of the scene, the nodes'
+// mesh numbers renumbered: the step that applies the node transforms drops
+// them without freeing their faces. False when no node places any mesh.
+bool DropMeshesNoNodePlaces(aiScene* scene) {
+  std::vector<bool> placed(scene->mNumMeshes, false);
+  std::vector<aiNode*> nodes;
+  for (std::vector<aiNode*> walk{scene->mRootNode}; !walk.empty();) {
+    aiNode* node = walk.back();
+    walk.pop_back();
+    if (node == nullptr) continue;
+    nodes.push_back(node);
+    for (unsigned i = 0; i < node->mNumMeshes; ++i)
+      if (node->mMeshes[i] < scene->mNumMeshes) placed[node->mMeshes[i]] = true;
+    walk.insert(walk.end(), node->mChildren, node->mChildren + node->mNumChildren);
+  }
+  std::vector<unsigned> renumbered(scene->mNumMeshes, 0);
+  unsigned kept = 0;
+  for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+    if (!placed[m]) {
+      delete scene->mMeshes[m];
+      continue;
+    }
+    renumbered[m] = kept;
+    scene->mMeshes[kept++] = scene->mMeshes[m];
+  }
+  if (kept == scene->mNumMeshes) return true;
+  scene->mNumMeshes = kept;
+  for (aiNode* node : nodes)
+    for (unsigned i = 0; i < node->mNumMeshes; ++i) node->mMeshes[i] = renumbered[node->mMeshes[i]];
+  return kept > 0;
+}
+
 // The library's scene of the file (owned by the importer), or null with the
 // reason in *error.
 // A file the check refused is a refusal even when the library goes on
@@ -379,7 +412,16 @@ const aiScene* ReadScene(Assimp::Importer& importer, ModelFileSet* fileSet, Mode
   auto* files = new ModelIOSystem(fileSet, checks);
   importer.SetIOHandler(files);
   *io = files;
-  const aiScene* scene = importer.ReadFile(fileSet->modelPath(), kImportSteps);
+  // Read and checked first, the steps after: as one call runs them, with
+  // the meshes no node places dropped in between.
+  const aiScene* scene = importer.ReadFile(fileSet->modelPath(), aiProcess_ValidateDataStructure);
+  if (scene != nullptr && files->refusal().empty()) {
+    if (!DropMeshesNoNodePlaces(const_cast<aiScene*>(scene))) {
+      *error = "its scene places none of its meshes";
+      return nullptr;
+    }
+    scene = importer.ApplyPostProcessing(kImportSteps & ~unsigned(aiProcess_ValidateDataStructure));
+  }
   if (scene == nullptr || !files->refusal().empty()) {
     *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
     if (error->empty()) *error = "the importer gave no scene";
