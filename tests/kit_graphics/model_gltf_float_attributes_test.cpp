@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,7 +228,7 @@ TEST_F(FloatAttributesTest, AMalformedQuantizedAccessorIsRefusedNamingTheFileAnd
 // Floats take four bytes for every one or two of the integers: a model
 // whose floats would pass its input budget is refused before they are made.
 TEST_F(FloatAttributesTest, FloatsPastTheInputBudgetAreRefused) {
-  const int corners = 9000000;  // 18 MB of bytes, 72 MB of floats
+  const int corners = 9000000;  // 18 MB of bytes (a sparse file), 72 MB of floats
   const std::string json =
       "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0}],"
       "\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0,\"TEXCOORD_0\":1}}]}],"
@@ -239,7 +240,10 @@ TEST_F(FloatAttributesTest, FloatsPastTheInputBudgetAreRefused) {
       std::to_string(2 * corners) + "}],\"buffers\":[{\"byteLength\":" + std::to_string(36 + 2 * corners) +
       ",\"uri\":\"big.bin\"}]}";
   Write("big.gltf", json);
-  Write("big.bin", BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}) + std::string(size_t(2) * corners, '\x7F'));
+  // The coordinates' bytes are never written (the file's length is set
+  // past its positions): they are refused before they are converted.
+  Write("big.bin", BytesOf<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}));
+  std::filesystem::resize_file(Path("big.bin"), 36 + uint64_t(2) * corners);
   KitHandle model = 0;
   EXPECT_EQ(Load("big.gltf", &model), "model " + Path("big.gltf") +
                                           ": its integer vertex attributes as floats (72000000 bytes) take the model "

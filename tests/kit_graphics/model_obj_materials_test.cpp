@@ -11,12 +11,12 @@
 #include <assimp/scene.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/captured_pixels.h"
 #include "kit_graphics/jpeg_test_bytes.h"
+#include "kit_graphics/memory_model_reader.h"
 #include "kit_graphics/model_kit_fixture.h"
 #include "platform/graphics/model/import/model_io_bridge.h"
 #include "platform/harness/harness.h"
@@ -491,26 +491,15 @@ TEST_F(ObjMaterialsTest, AMissingMaterialLibraryIsNamedOnce) {
 // the load ends. Seen by the bytes' owners: once the importer is gone, only
 // the file set and the test hold them.
 TEST_F(ObjMaterialsTest, NoStreamOutlivesTheImporterEvenOneTheLibraryNeverCloses) {
-  class MemoryReader final : public ModelFileReader {
-   public:
-    std::map<std::string, std::string> files;
-    bool Exists(const std::string& path) override { return files.count(path) > 0; }
-    ModelReadResult Read(const std::string& path, size_t, std::string* bytes) override {
-      const auto found = files.find(path);
-      if (found == files.end()) return ModelReadResult::Missing;
-      *bytes = found->second;
-      return ModelReadResult::Ok;
-    }
-  };
   for (const char* mtl : {"d 1\n", "newmtl\n", "map_Kd\n"}) {
     SCOPED_TRACE(mtl);
-    MemoryReader reader;
+    MemoryModelReader reader;
     reader.files["m/tri.obj"] = std::string("mtllib tri.mtl\n") + kTexturedTriangle;
     reader.files["m/tri.mtl"] = mtl;
-    ModelFileSet files(&reader, size_t(1) << 20);
+    ModelFileSet files(&reader, size_t(1) << 20, "m/tri.obj");
     {
       Assimp::Importer importer;
-      importer.SetIOHandler(new ModelIOSystem(&files, "m/tri.obj", ModelIOSystem::Checks{}));
+      importer.SetIOHandler(new ModelIOSystem(&files, ModelIOSystem::Checks{}));
       importer.ReadFile("m/tri.obj", 0);
     }
     ModelReadResult result = ModelReadResult::Failed;

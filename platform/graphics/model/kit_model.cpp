@@ -39,17 +39,18 @@ bool CoordinatesInRange(const ModelMesh& mesh, std::string* error) {
 
 std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   KitStreamModelReader reader;
-  ModelFileSet files(&reader, kKitModelMaxInputBytes);
+  ModelFileSet files(&reader, kKitModelMaxInputBytes, path);
+  // The refusal and the notes name the model alike.
+  std::string label = KitDataFileLabel(path.c_str());
   ModelMesh mesh;
   std::string error;
-  if (!ImportModel(path, &files, &mesh, &error) || !CoordinatesInRange(mesh, &error)) {
-    std::fprintf(stderr, "model %s: %s\n", KitDataFileLabel(path.c_str()).c_str(), error.c_str());
+  if (!ImportModel(&files, &mesh, &error) || !CoordinatesInRange(mesh, &error)) {
+    std::fprintf(stderr, "model %s: %s\n", label.c_str(), error.c_str());
     return nullptr;
   }
-  for (const std::string& note : mesh.notes) std::fprintf(stderr, "model %s: %s\n", path.c_str(), note.c_str());
-  ModelTextures textures = LoadModelTextures(path, mesh, &files);
-  return std::unique_ptr<KitModel>(
-      new KitModel(std::move(mesh), std::move(textures), KitDataFileLabel(path.c_str())));
+  for (const std::string& note : mesh.notes) std::fprintf(stderr, "model %s: %s\n", label.c_str(), note.c_str());
+  ModelTextures textures = LoadModelTextures(mesh, &files);
+  return std::unique_ptr<KitModel>(new KitModel(std::move(mesh), std::move(textures), std::move(label)));
 }
 
 namespace {

@@ -51,12 +51,6 @@ bool GltfExtensionHonoured(const std::string& name) {
   return false;
 }
 
-// The attributes the importer copies into floats, whatever the accessor
-// holds.
-bool GltfAttributeReadAsFloats(const std::string& name) {
-  return name == "POSITION" || name == "NORMAL" || name == "TANGENT" || name.compare(0, 9, "TEXCOORD_") == 0;
-}
-
 // The faces the importer builds of a primitive's corners, by its mode
 // (POINTS, LINES, LINE_LOOP, LINE_STRIP, TRIANGLES, TRIANGLE_STRIP,
 // TRIANGLE_FAN), and what each face is.
@@ -194,7 +188,7 @@ class GltfJudge {
     const auto views = Section("bufferViews");
     for (size_t i = 0; i < views.size(); ++i) {
       views_.push_back({});
-      const Number buffer = Index(*views[i], "buffer", buffers_.size());
+      const Number buffer = file_.View(*views[i]).buffer;
       const GltfJsonValue* extensions = doc_.Member(*views[i], "extensions");
       if (buffer && !buffers_[*buffer] && extensions != nullptr &&
           doc_.Member(*extensions, "EXT_meshopt_compression") != nullptr)
@@ -202,13 +196,12 @@ class GltfJudge {
                " is compressed with the glTF extension EXT_meshopt_compression, which the kit does not read";
       if (!buffer || !buffers_[*buffer]) continue;
       const uint64_t length = *buffers_[*buffer];
-      const uint64_t offset = Unsigned(*views[i], "byteOffset").value_or(0);
-      const uint64_t bytes = Unsigned(*views[i], "byteLength").value_or(0);
-      if (offset > length || bytes > length - offset)
-        return "bufferView " + std::to_string(i) + " (" + std::to_string(bytes) + " bytes from " +
-               std::to_string(offset) + ") runs past its buffer of " + std::to_string(length) + " bytes";
-      views_.back().length = bytes;
-      views_.back().stride = Unsigned(*views[i], "byteStride", UINT32_MAX).value_or(0);
+      const GltfView view = file_.View(*views[i]);
+      if (view.offset > length || view.length > length - view.offset)
+        return "bufferView " + std::to_string(i) + " (" + std::to_string(view.length) + " bytes from " +
+               std::to_string(view.offset) + ") runs past its buffer of " + std::to_string(length) + " bytes";
+      views_.back().length = view.length;
+      views_.back().stride = view.stride;
     }
     return "";
   }
@@ -224,14 +217,6 @@ class GltfJudge {
   }
   uint64_t Components(const GltfJsonValue& accessor) const { return file_.Components(accessor); }
 
-  // Whether `count` elements of `element` bytes, `stride` apart, from
-  // `offset` fit in `length` bytes.
-  static bool Fits(uint64_t count, uint64_t element, uint64_t stride, uint64_t offset, uint64_t length) {
-    if (count == 0) return offset <= length;
-    using Wide = unsigned __int128;
-    return Wide(offset) + Wide(count - 1) * stride + element <= length;
-  }
-
   std::string JudgeAccessors() {
     const auto accessors = Section("accessors");
     for (size_t i = 0; i < accessors.size(); ++i) {
@@ -245,7 +230,7 @@ class GltfJudge {
       const Number view = Index(a, "bufferView", views_.size());
       if (view && views_[*view].length) {
         const uint64_t stride = views_[*view].stride > 0 ? views_[*view].stride : element;
-        if (!Fits(*count, element, stride, offset, *views_[*view].length))
+        if (!GltfElementsFit(*count, element, stride, offset, *views_[*view].length))
           return name + " (" + std::to_string(*count) + " elements of " + std::to_string(element) + " bytes from " +
                  std::to_string(offset) + ") runs past its bufferView of " + std::to_string(*views_[*view].length) +
                  " bytes";
@@ -270,7 +255,7 @@ class GltfJudge {
         const uint64_t size =
             part.element > 0 ? part.element : ComponentBytes(Unsigned(*p, "componentType").value_or(uint64_t(GltfComponentType::UnsignedByte)));
         const Number length = views_[*partView].length;
-        if (size > 0 && length && !Fits(changed, size, size, Unsigned(*p, "byteOffset").value_or(0), *length))
+        if (size > 0 && length && !GltfElementsFit(changed, size, size, Unsigned(*p, "byteOffset").value_or(0), *length))
           return name + "'s sparse " + part.part + " (" + std::to_string(changed) + " of " + std::to_string(size) +
                  " bytes) run past their bufferView of " + std::to_string(*length) + " bytes";
       }
@@ -282,9 +267,10 @@ class GltfJudge {
   // attribute it would read as floats from integers (the quantized forms
   // the optimisers write, and normalized texture coordinates) comes out as
   // garbage unless the kit converts it first, which it does for all but a
-  // sparse one and one inside Draco-compressed data; one with neither a
-  // bufferView nor sparse values (which glTF reads as zeros) it cannot read
-  // at all.
+  // sparse one (of which only a four-component colour reads right, the
+  // importer scaling it itself) and one inside Draco-compressed data; one
+  // with neither a bufferView nor sparse values (which glTF reads as zeros)
+  // it cannot read at all.
   std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
     const GltfJsonValue* extensions = doc_.Member(primitive, "extensions");
     const bool draco = extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr;
@@ -318,7 +304,8 @@ class GltfJudge {
       }
       if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
         return what + " has neither a bufferView nor sparse values, which the importer cannot read";
-      if (GltfAttributeReadAsFloats(name) && integer && doc_.Member(accessor, "sparse") != nullptr)
+      if (GltfVertexAttributeOfFloats(name) && integer && doc_.Member(accessor, "sparse") != nullptr &&
+          !GltfImporterScalesSparseColour(name, Components(accessor)))
         return what + " holds " + holds + " (KHR_mesh_quantization), which the importer would read as floats";
     }
     return "";
@@ -476,5 +463,5 @@ std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize, 
                             std::vector<GltfBaseColourCoordinates>* coordinates) {
   if (!file.readable()) return "";
   const std::string reason = gltf_check::GltfJudge(file, fileSize, notes).Judge();
-  return reason.empty() ? ReadGltfBaseColourCoordinates(file.doc(), file.json(), coordinates) : reason;
+  return reason.empty() ? ReadGltfBaseColourCoordinates(file, coordinates) : reason;
 }

@@ -13,7 +13,8 @@
 // kit does not honour, a texture transform the library would read past
 // (gltf_texture_transform.h), and sparse or Draco-compressed vertex
 // attributes held as integers, which the library copies into floats
-// unconverted (the kit makes floats of every other integer attribute
+// unconverted or, for colours of three components, misreads (a sparse
+// colour of four it scales itself, and passes; the kit makes floats of every other integer attribute
 // before the library reads the file: gltf_float_attributes.h).
 //
 // Only what glTF forbids or the library cannot read safely is refused (a

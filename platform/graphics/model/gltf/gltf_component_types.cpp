@@ -35,3 +35,7 @@ bool GltfVertexAttributeOfFloats(const std::string& name) {
   return name == "POSITION" || name == "NORMAL" || name == "TANGENT" || name.compare(0, 9, "TEXCOORD_") == 0 ||
          name.compare(0, 6, "COLOR_") == 0;
 }
+
+bool GltfImporterScalesSparseColour(const std::string& name, uint64_t components) {
+  return name.compare(0, 6, "COLOR_") == 0 && components == 4;
+}

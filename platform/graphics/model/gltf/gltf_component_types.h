@@ -29,9 +29,15 @@ struct GltfComponentTypeFacts {
 const GltfComponentTypeFacts* GltfComponentTypeOf(uint64_t code);
 
 // Whether the importer reads the vertex attribute of this name into floats
-// (POSITION, NORMAL, TANGENT, TEXCOORD_n, COLOR_n), copying integers
-// unconverted.
+// (POSITION, NORMAL, TANGENT, TEXCOORD_n, COLOR_n) and misreads it when it
+// is held as integers: the first four it copies unconverted; colours it
+// scales itself only when they have four components (three it reads four
+// at a time, with no alpha), so the kit makes floats of them all.
 bool GltfVertexAttributeOfFloats(const std::string& name);
+
+// Sparse integers the kit does not rewrite: of those, the importer reads
+// only a colour of four components right, scaling it itself.
+bool GltfImporterScalesSparseColour(const std::string& name, uint64_t components);
 
 // The components of an element of the accessor type named (nullptr for
 // none): 1 for a name glTF does not have, as the importer takes it.

@@ -38,6 +38,8 @@ std::string GltfFile::Read(std::shared_ptr<const std::string> bytes, bool binary
   binary_ = binary;
   readable_ = false;
   body_.reset();
+  buffers_.clear();
+  held_.clear();
   const std::string_view all = *bytes_;
   std::string_view json = all;
   afterJson_ = all.size();
@@ -99,6 +101,101 @@ const std::string* GltfFile::String(const GltfJsonValue& object, const char* nam
 
 uint64_t GltfFile::Components(const GltfJsonValue& accessor) const {
   return GltfAccessorComponents(String(accessor, "type"));
+}
+
+std::vector<const GltfJsonValue*> GltfFile::Elements(const GltfJsonValue& object, const char* name) const {
+  const GltfJsonValue* array = doc_.Member(object, name);
+  return array != nullptr ? doc_.Elements(*array) : std::vector<const GltfJsonValue*>();
+}
+
+bool GltfFile::Lists(const char* list, std::string_view extension) const {
+  for (const GltfJsonValue* v : Section(list))
+    if (v->kind == GltfJsonKind::String && doc_.Text(*v) == extension) return true;
+  return false;
+}
+
+std::optional<std::string_view> GltfFile::BufferBytes(size_t index, const GltfBufferFile& fileOf,
+                                                      std::string* reason) const {
+  const auto found = buffers_.find(index);
+  if (found != buffers_.end()) return found->second;
+  const auto buffers = Section("buffers");
+  const std::string name = "buffer " + std::to_string(index);
+  if (index >= buffers.size()) {
+    *reason = "names " + name + ", which the file does not hold";
+    return std::nullopt;
+  }
+  std::string_view bytes;
+  if (body_ && index == 0) {
+    bytes = *body_;
+  } else {
+    const std::string* uri = String(*buffers[index], "uri");
+    if (uri == nullptr) {
+      *reason = "reads " + name + ", which has no uri";
+      return std::nullopt;
+    }
+    std::shared_ptr<const std::string> held;
+    if (const std::optional<GltfDataUri> data = GltfDataUriOf(*uri)) {
+      std::optional<std::string> decoded =
+          !data->data ? std::nullopt
+                      : (data->base64 ? GltfDecodedBase64(*data->data) : std::optional<std::string>(*data->data));
+      if (!decoded) {
+        *reason = "reads " + name + (data->data ? ", whose base64 data is damaged" : ", whose data URI holds no data");
+        return std::nullopt;
+      }
+      held = std::make_shared<const std::string>(std::move(*decoded));
+    } else {
+      held = fileOf(uri->substr(0, uri->find('\0')));
+      if (held == nullptr) {
+        *reason = "reads " + name + ", whose file " + *uri + " cannot be read";
+        return std::nullopt;
+      }
+    }
+    bytes = *held;
+    held_.push_back(std::move(held));
+    const uint64_t stated = Unsigned(*buffers[index], "byteLength").value_or(0);
+    if (stated > bytes.size()) {
+      *reason = "reads " + name + ", which claims " + std::to_string(stated) + " bytes of " +
+                std::to_string(bytes.size());
+      return std::nullopt;
+    }
+    if (stated > 0) bytes = bytes.substr(0, size_t(stated));
+  }
+  buffers_.emplace(index, bytes);
+  return bytes;
+}
+
+GltfView GltfFile::View(const GltfJsonValue& view) const {
+  GltfView out;
+  const std::optional<uint64_t> buffer = Unsigned(view, "buffer", UINT32_MAX);
+  if (buffer && *buffer < Section("buffers").size()) out.buffer = buffer;
+  out.offset = Unsigned(view, "byteOffset").value_or(0);
+  out.length = Unsigned(view, "byteLength").value_or(0);
+  out.stride = Unsigned(view, "byteStride", UINT32_MAX).value_or(0);
+  return out;
+}
+
+std::optional<std::string_view> GltfFile::ViewBytes(size_t index, const GltfBufferFile& fileOf,
+                                                    std::string* reason) const {
+  const GltfView view = View(*Section("bufferViews").at(index));
+  if (!view.buffer) {
+    *reason = "has a bufferView that names no buffer";
+    return std::nullopt;
+  }
+  const std::optional<std::string_view> buffer = BufferBytes(size_t(*view.buffer), fileOf, reason);
+  if (!buffer) return std::nullopt;
+  if (view.offset > buffer->size() || view.length > buffer->size() - view.offset) {
+    *reason = "reads bufferView " + std::to_string(index) + " (" + std::to_string(view.length) + " bytes from " +
+              std::to_string(view.offset) + "), which runs past its buffer of " + std::to_string(buffer->size()) +
+              " bytes";
+    return std::nullopt;
+  }
+  return buffer->substr(size_t(view.offset), size_t(view.length));
+}
+
+bool GltfElementsFit(uint64_t count, uint64_t element, uint64_t stride, uint64_t offset, uint64_t length) {
+  if (count == 0) return offset <= length;
+  using Wide = unsigned __int128;
+  return Wide(offset) + Wide(count - 1) * stride + element <= length;
 }
 
 std::optional<GltfDataUri> GltfDataUriOf(std::string_view uri) {

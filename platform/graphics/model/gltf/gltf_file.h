@@ -6,6 +6,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,24 @@
 // A .glb chunk's type, as its header word.
 inline constexpr uint32_t kGlbJsonChunk = 0x4E4F534A;  // "JSON"
 inline constexpr uint32_t kGlbBinChunk = 0x004E4942;   // "BIN\0"
+
+// The bytes of the file a buffer's URI names (decoded and routed by the
+// caller), or nullptr when it cannot be read.
+using GltfBufferFile = std::function<std::shared_ptr<const std::string>(const std::string& uri)>;
+
+// A bufferView as the importer reads it: the buffer it names (none when
+// the file holds no such buffer), where it starts and how long it is, and
+// how far apart its elements are (0: tightly packed).
+struct GltfView {
+  std::optional<uint64_t> buffer;
+  uint64_t offset = 0;
+  uint64_t length = 0;
+  uint64_t stride = 0;
+};
+
+// Whether `count` elements of `element` bytes, `stride` apart, from
+// `offset` fit in `length` bytes.
+bool GltfElementsFit(uint64_t count, uint64_t element, uint64_t stride, uint64_t offset, uint64_t length);
 
 class GltfFile {
  public:
@@ -48,6 +68,25 @@ class GltfFile {
   const std::string* String(const GltfJsonValue& object, const char* name) const;
   // The components of the accessor's element type.
   uint64_t Components(const GltfJsonValue& accessor) const;
+  // The elements of an array member (empty when it is missing or no array).
+  std::vector<const GltfJsonValue*> Elements(const GltfJsonValue& object, const char* name) const;
+  // Whether the root's list of that name ("extensionsUsed",
+  // "extensionsRequired") names the extension.
+  bool Lists(const char* list, std::string_view extension) const;
+
+  // The bytes the importer reads as buffer `index`: a .glb's binary chunk
+  // for its first buffer, else what its URI holds (a data: URI's data,
+  // decoded when it says base64, or the file fileOf reads), up to the
+  // length the buffer states. Nothing, with the reason in *reason, when the
+  // file holds no such buffer, it has no URI, its data cannot be decoded or
+  // read, or it holds fewer bytes than it states. Each buffer is read once
+  // and held by the file.
+  std::optional<std::string_view> BufferBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason) const;
+  GltfView View(const GltfJsonValue& view) const;
+  // The bytes of bufferView `index` (which the file holds) within its
+  // buffer's; nothing, with the reason in *reason, when it names no buffer,
+  // the buffer cannot be read, or the view runs past it.
+  std::optional<std::string_view> ViewBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason) const;
 
  private:
   std::shared_ptr<const std::string> bytes_;
@@ -57,6 +96,9 @@ class GltfFile {
   std::optional<std::string_view> body_;
   size_t afterJson_ = 0;
   GltfJsonDocument doc_;
+  // The buffers read so far, and what holds their bytes.
+  mutable std::map<size_t, std::string_view> buffers_;
+  mutable std::vector<std::shared_ptr<const std::string>> held_;
 };
 
 // A data: URI as the kit reads one: whether it says base64 and the text

@@ -67,14 +67,13 @@ class Rewriter {
       : file_(file),
         doc_(file.doc()),
         json_(file.json()),
-        body_(file.body()),
         modelPath_(modelPath),
         bufferFile_(bufferFile),
         pathOf_(pathOf) {}
 
   std::string Run(size_t budgetLeft, GltfFloatRewrite* out, std::string* json) {
     FindAttributes();
-    const bool named = NamesQuantization();
+    const bool named = file_.Lists("extensionsRequired", kQuantization) || file_.Lists("extensionsUsed", kQuantization);
     if (attributes_.empty() && !named) return "";
     const auto accessors = Section("accessors");
     uint64_t floatBytes = 0;
@@ -169,69 +168,6 @@ class Rewriter {
     }
   }
 
-  bool NamesQuantization() const {
-    for (const char* list : {"extensionsRequired", "extensionsUsed"})
-      for (const GltfJsonValue* v : Section(list))
-        if (v->kind == GltfJsonKind::String && doc_.Text(*v) == kQuantization) return true;
-    return false;
-  }
-
-  // The bytes the importer reads as the buffer: the binary chunk for a
-  // .glb's first, else what its URI holds, within its stated length.
-  std::optional<std::string_view> BufferBytes(size_t index, std::string* reason) {
-    const auto found = buffers_.find(index);
-    if (found != buffers_.end()) return found->second;
-    const auto buffers = Section("buffers");
-    const std::string name = "buffer " + std::to_string(index);
-    if (index >= buffers.size()) {
-      *reason = "names " + name + ", which the file does not hold";
-      return std::nullopt;
-    }
-    std::string_view bytes;
-    if (body_ && index == 0) {
-      bytes = *body_;
-    } else {
-      const std::string* uri = String(*buffers[index], "uri");
-      if (uri == nullptr) {
-        *reason = "reads " + name + ", which has no uri";
-        return std::nullopt;
-      }
-      const uint64_t stated = Unsigned(*buffers[index], "byteLength").value_or(0);
-      if (uri->compare(0, 5, "data:") == 0) {
-        const size_t comma = uri->find(',');
-        if (comma == std::string::npos) {
-          *reason = "reads " + name + ", whose data URI holds no data";
-          return std::nullopt;
-        }
-        const bool base64 = GltfDataUriOf(*uri)->base64;
-        std::optional<std::string> data =
-            base64 ? GltfDecodedBase64(std::string_view(*uri).substr(comma + 1)) : uri->substr(comma + 1);
-        if (!data) {
-          *reason = "reads " + name + ", whose base64 data is damaged";
-          return std::nullopt;
-        }
-        decoded_.push_back(std::make_unique<std::string>(std::move(*data)));
-        bytes = *decoded_.back();
-      } else {
-        std::shared_ptr<const std::string> file = bufferFile_(uri->substr(0, uri->find('\0')));
-        if (file == nullptr) {
-          *reason = "reads " + name + ", whose file " + *uri + " cannot be read";
-          return std::nullopt;
-        }
-        bytes = *file;
-        files_.push_back(std::move(file));
-      }
-      if (stated > bytes.size()) {
-        *reason = "reads " + name + ", which claims " + std::to_string(stated) + " bytes of " +
-                  std::to_string(bytes.size());
-        return std::nullopt;
-      }
-      if (stated > 0) bytes = bytes.substr(0, size_t(stated));
-    }
-    buffers_.emplace(index, bytes);
-    return bytes;
-  }
-
   // One accessor's elements as floats onto *floats, and its text naming
   // them as the bufferView `view`.
   std::string Convert(const GltfJsonValue& a, const std::string& what, size_t view, std::string* floats) {
@@ -246,28 +182,18 @@ class Rewriter {
     const std::optional<uint64_t> viewIndex = Unsigned(a, "bufferView");
     if (!viewIndex || *viewIndex >= views.size())
       return what + " names a bufferView the file does not hold";
-    const GltfJsonValue& v = *views[size_t(*viewIndex)];
     std::string reason;
-    const std::optional<uint64_t> bufferIndex = Unsigned(v, "buffer");
-    const std::optional<std::string_view> buffer =
-        bufferIndex ? BufferBytes(size_t(*bufferIndex), &reason) : std::nullopt;
-    if (!buffer) return what + (bufferIndex ? " " + reason : " has a bufferView that names no buffer");
-    const uint64_t viewOffset = Unsigned(v, "byteOffset").value_or(0);
-    const uint64_t viewLength = Unsigned(v, "byteLength").value_or(0);
-    if (viewOffset > buffer->size() || viewLength > buffer->size() - viewOffset)
-      return what + " reads bufferView " + std::to_string(*viewIndex) + " (" + std::to_string(viewLength) +
-             " bytes from " + std::to_string(viewOffset) + "), which runs past its buffer of " +
-             std::to_string(buffer->size()) + " bytes";
-    const uint64_t statedStride = Unsigned(v, "byteStride").value_or(0);
+    const std::optional<std::string_view> bytes = file_.ViewBytes(size_t(*viewIndex), bufferFile_, &reason);
+    if (!bytes) return what + " " + reason;
+    const uint64_t statedStride = file_.View(*views[size_t(*viewIndex)]).stride;
     if (statedStride > 0 && statedStride < element)
       return what + " has elements of " + std::to_string(element) + " bytes, " + std::to_string(statedStride) +
              " apart in bufferView " + std::to_string(*viewIndex);
     const uint64_t stride = statedStride > 0 ? statedStride : element;
-    using Wide = unsigned __int128;
-    if (Wide(offset) + Wide(count - 1) * stride + element > viewLength)
+    if (!GltfElementsFit(count, element, stride, offset, bytes->size()))
       return what + " (" + std::to_string(count) + " elements of " + std::to_string(element) + " bytes from " +
-             std::to_string(offset) + ") runs past its bufferView of " + std::to_string(viewLength) + " bytes";
-    const auto* data = reinterpret_cast<const uint8_t*>(buffer->data()) + viewOffset + offset;
+             std::to_string(offset) + ") runs past its bufferView of " + std::to_string(bytes->size()) + " bytes";
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes->data()) + offset;
     std::vector<float> least(components, 0), most(components, 0);
     for (uint64_t i = 0; i < count; ++i) {
       for (uint64_t k = 0; k < components; ++k) {
@@ -355,7 +281,6 @@ class Rewriter {
   const GltfFile& file_;
   const GltfJsonDocument& doc_;
   std::string_view json_;
-  std::optional<std::string_view> body_;
   const std::string& modelPath_;
   const GltfBufferFile& bufferFile_;
   const GltfUriPath& pathOf_;
@@ -365,9 +290,6 @@ class Rewriter {
   }
 
   std::map<size_t, std::string> attributes_;
-  std::map<size_t, std::string_view> buffers_;
-  std::vector<std::unique_ptr<std::string>> decoded_;
-  std::vector<std::shared_ptr<const std::string>> files_;
   std::vector<Edit> edits_;
 };
 

@@ -24,9 +24,6 @@
 
 #include "platform/graphics/model/gltf/gltf_file.h"
 
-// The bytes of the file a buffer's URI names (decoded and routed by the
-// caller), or nullptr when it cannot be read.
-using GltfBufferFile = std::function<std::shared_ptr<const std::string>(const std::string& uri)>;
 // The path the kit reads a URI from, to tell two names of one file apart.
 using GltfUriPath = std::function<std::string(const std::string& uri)>;
 

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/graphics/model/gltf/gltf_file.h"
 #include "platform/graphics/model/gltf/gltf_json.h"
 
 void GltfUvTransform::Apply(float u, float v, float* outU, float* outV) const {
@@ -16,14 +17,6 @@ void GltfUvTransform::Apply(float u, float v, float* outU, float* outV) const {
 namespace gltf_texture_transform {
 
 constexpr const char* kExtension = "KHR_texture_transform";
-
-bool ExtensionUsed(const GltfJsonDocument& doc, std::string_view name) {
-  const GltfJsonValue* used = doc.Member(doc.root(), "extensionsUsed");
-  if (used == nullptr) return false;
-  for (const GltfJsonValue* v : doc.Elements(*used))
-    if (v->kind == GltfJsonKind::String && doc.Text(*v) == name) return true;
-  return false;
-}
 
 // A number as a double, when it is one the kit's floats hold.
 bool FiniteNumber(const GltfJsonValue& value, std::string_view json, double* out) {
@@ -95,12 +88,13 @@ const GltfJsonValue* BaseColourTexture(const GltfJsonDocument& doc, const GltfJs
 
 }  // namespace gltf_texture_transform
 
-std::string ReadGltfBaseColourCoordinates(const GltfJsonDocument& doc, std::string_view json,
-                                          std::vector<GltfBaseColourCoordinates>* out) {
+std::string ReadGltfBaseColourCoordinates(const GltfFile& file, std::vector<GltfBaseColourCoordinates>* out) {
   namespace t = gltf_texture_transform;
+  const GltfJsonDocument& doc = file.doc();
+  const std::string_view json = file.json();
   std::vector<GltfBaseColourCoordinates> read;
-  const bool transforms = t::ExtensionUsed(doc, t::kExtension);
-  const bool specularGlossiness = t::ExtensionUsed(doc, "KHR_materials_pbrSpecularGlossiness");
+  const bool transforms = file.Lists("extensionsUsed", t::kExtension);
+  const bool specularGlossiness = file.Lists("extensionsUsed", "KHR_materials_pbrSpecularGlossiness");
   const GltfJsonValue* materials = doc.Member(doc.root(), "materials");
   const auto list = materials != nullptr ? doc.Elements(*materials) : std::vector<const GltfJsonValue*>();
   for (size_t i = 0; i < list.size(); ++i) {
@@ -110,6 +104,7 @@ std::string ReadGltfBaseColourCoordinates(const GltfJsonDocument& doc, std::stri
       if (!reason.empty()) return what + " has a " + t::kExtension + " " + reason;
     }
     GltfBaseColourCoordinates coordinates;
+    coordinates.material = i;
     const GltfJsonValue* info =
         list[i]->kind == GltfJsonKind::Object ? t::BaseColourTexture(doc, *list[i], specularGlossiness) : nullptr;
     if (info != nullptr) {

@@ -14,12 +14,12 @@
 // the materials must be an object whose offset and scale are two finite
 // numbers, rotation one, and texCoord a set index, or the file is refused.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-class GltfJsonDocument;
+class GltfFile;
 
 // The map from a vertex's texture coordinates (u, v), origin at the
 // picture's top-left corner, to the picture's: translation * rotation *
@@ -37,11 +37,11 @@ struct GltfUvTransform {
 };
 
 struct GltfBaseColourCoordinates {
-  uint32_t set = 0;  // TEXCOORD_<set>
+  size_t material = 0;  // the material's number in the file
+  uint32_t set = 0;     // TEXCOORD_<set>
   GltfUvTransform transform;
 };
 
 // "" with one entry per glTF material (in the file's order) in *out, or
-// the reason the file is refused. json: the text `doc` was parsed from.
-std::string ReadGltfBaseColourCoordinates(const GltfJsonDocument& doc, std::string_view json,
-                                          std::vector<GltfBaseColourCoordinates>* out);
+// the reason the file is refused.
+std::string ReadGltfBaseColourCoordinates(const GltfFile& file, std::vector<GltfBaseColourCoordinates>* out);

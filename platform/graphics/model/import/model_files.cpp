@@ -41,6 +41,25 @@ std::optional<uint64_t> KitStreamModelReader::Size(const std::string& path) {
   return size >= 0 ? std::optional<uint64_t>(uint64_t(size)) : std::nullopt;
 }
 
+ModelFileSet::ModelFileSet(ModelFileReader* reader, size_t budget, std::string modelPath)
+    : reader_(reader), budget_(budget), modelPath_(std::move(modelPath)), folder_(ModelFolderOf(modelPath_)) {}
+
+std::shared_ptr<const std::string> ModelFileSet::ReadModel(ModelReadResult* result) {
+  std::shared_ptr<const std::string> bytes = Read(modelPath_, result);
+  format_ = ModelFormatOf(modelPath_, bytes != nullptr ? *bytes : std::string());
+  return bytes;
+}
+
+std::string ModelFileSet::PathOf(const std::string& name) const {
+  const bool uri = format_ == ModelFormat::Gltf || format_ == ModelFormat::BinaryGltf;
+  return ModelRelatedPath(folder_, uri ? ModelUriDecoded(name) : name);
+}
+
+std::string ModelFileSet::PathOfAsked(const std::string& name) const {
+  if (name == modelPath_) return modelPath_;
+  return PathOf(name.substr(ModelFolderPrefixLength(name, folder_)));
+}
+
 std::optional<uint64_t> ModelFileSet::SizeOf(const std::string& path) {
   const auto found = read_.find(path);
   return found != read_.end() ? std::optional<uint64_t>(found->second->size()) : reader_->Size(path);

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "platform/graphics/model/import/model_format.h"
+
 enum class ModelReadResult { Ok, Missing, TooLarge, Failed };
 
 class ModelFileReader {
@@ -40,9 +42,29 @@ class KitStreamModelReader final : public ModelFileReader {
 // The files of one model as it loads: each read whole once and kept until
 // the load ends, all of them within one byte budget, so a file read again
 // (the importer opens a model file more than once) costs no more of it.
+// The set knows where the model is: its path, its folder, its format once
+// the model file is read, and the one rule from a name the model gives a
+// file (a glTF URI, an OBJ's library or texture) to the path the kit reads.
 class ModelFileSet {
  public:
-  ModelFileSet(ModelFileReader* reader, size_t budget) : reader_(reader), budget_(budget) {}
+  ModelFileSet(ModelFileReader* reader, size_t budget, std::string modelPath);
+  const std::string& modelPath() const { return modelPath_; }
+  // The folder part of the model's path ("" for a bare name).
+  const std::string& folder() const { return folder_; }
+  // The model's format, decided by ReadModel (Unknown before).
+  ModelFormat format() const { return format_; }
+  // The model file's bytes (nullptr with the reason in *result), its
+  // format decided from its name and them.
+  std::shared_ptr<const std::string> ReadModel(ModelReadResult* result);
+  // The path of a file the model names, inside the model's folder
+  // (ModelRelatedPath), a glTF's URI reference decoded first
+  // (ModelUriDecoded).
+  std::string PathOf(const std::string& name) const;
+  // The same for a name the importer asks for: the model's own path
+  // stays, and the model's folder, which the importer puts before the
+  // names it reads, is taken off first.
+  std::string PathOfAsked(const std::string& name) const;
+
   bool Exists(const std::string& path);
   // The file's bytes, or nullptr with the reason in *result (TooLarge when
   // it would take the model over its budget).
@@ -61,6 +83,9 @@ class ModelFileSet {
   ModelFileReader* reader_;
   size_t budget_;
   size_t used_ = 0;
+  std::string modelPath_;
+  std::string folder_;
+  ModelFormat format_ = ModelFormat::Unknown;
   std::map<std::string, std::shared_ptr<const std::string>> read_;
 };
 

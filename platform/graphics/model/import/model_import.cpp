@@ -19,6 +19,7 @@
 #include "platform/graphics/model/gltf/gltf_check.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
 #include "platform/graphics/model/gltf/gltf_float_attributes.h"
+#include "platform/graphics/model/gltf/gltf_material_order.h"
 #include "platform/graphics/model/import/model_format.h"
 #include "platform/graphics/model/import/model_io_bridge.h"
 #include "platform/graphics/model/obj/obj_index_check.h"
@@ -172,12 +173,13 @@ const aiVector3D* MaterialCoordinates(const aiMesh& mesh, const GltfBaseColourCo
   if (map->set < AI_MAX_NUMBER_OF_TEXTURECOORDS && mesh.mTextureCoords[map->set] != nullptr)
     return mesh.mTextureCoords[map->set];
   if (noted->insert(mesh.mMaterialIndex).second)
-    notes->push_back("material " + std::to_string(mesh.mMaterialIndex) + "'s base colour texture reads TEXCOORD_" +
+    notes->push_back("material " + std::to_string(map->material) + "'s base colour texture reads TEXCOORD_" +
                      std::to_string(map->set) + ", which its mesh does not have; it is drawn from TEXCOORD_0");
   return mesh.mTextureCoords[0];
 }
 
-// coordinates: where each glTF material's texture reads (none for OBJ).
+// coordinates: where each glTF material's texture reads, by the importer's
+// material numbers (none for OBJ).
 bool FlattenMeshes(const aiScene& scene, const std::vector<GltfBaseColourCoordinates>& coordinates, ModelMesh* out,
                    std::vector<std::string>* notes, std::string* error) {
   size_t triangles = 0;
@@ -226,7 +228,7 @@ bool FlattenMeshes(const aiScene& scene, const std::vector<GltfBaseColourCoordin
       if (transformed) {
         map->transform.Apply(vertex.u, vertex.v, &vertex.u, &vertex.v);
         if (!std::isfinite(vertex.u) || !std::isfinite(vertex.v)) {
-          *error = "material " + std::to_string(mesh->mMaterialIndex) +
+          *error = "material " + std::to_string(map->material) +
                    "'s texture transform takes texture coordinates past the float range";
           return false;
         }
@@ -259,8 +261,7 @@ bool FlattenMeshes(const aiScene& scene, const std::vector<GltfBaseColourCoordin
 }
 
 // Why the model file itself cannot be read, in the kit's words.
-std::string ModelFileRefusal(const std::string& path, ModelReadResult result, ModelFormat format,
-                             ModelFileSet* files) {
+std::string ModelFileRefusal(ModelReadResult result, ModelFileSet* files) {
   switch (result) {
     case ModelReadResult::Ok:
       return "";
@@ -271,13 +272,13 @@ std::string ModelFileRefusal(const std::string& path, ModelReadResult result, Mo
     case ModelReadResult::TooLarge:
       break;
   }
-  const std::optional<uint64_t> size = files->SizeOf(path);
+  const std::optional<uint64_t> size = files->SizeOf(files->modelPath());
   std::string reason = (size ? "the file is " + std::to_string(*size) + " bytes," : std::string("the file is")) +
                        " over the " + std::to_string(files->budget() >> 20) + " MiB (" +
                        std::to_string(files->budget()) + " bytes) of input a model may read";
   // A .glb holds every picture it names; a .gltf beside its files reads
   // only the pictures its materials draw.
-  if (format == ModelFormat::BinaryGltf)
+  if (files->format() == ModelFormat::BinaryGltf)
     reason += "; the same model as a .gltf with its buffers and pictures in files of their own counts only the "
               "pictures drawn";
   return reason;
@@ -285,62 +286,71 @@ std::string ModelFileRefusal(const std::string& path, ModelReadResult result, Mo
 
 // Integer vertex attributes made floats: the rewritten file and its new
 // buffer go into the set, where the importer reads them.
-std::string HoldGltfWithFloatAttributes(const std::string& path, const GltfFile& file, const GltfUriPath& pathOf,
+std::string HoldGltfWithFloatAttributes(const GltfFile& file, const GltfBufferFile& bufferFile,
                                         ModelFileSet* files) {
-  const auto bufferFile = [&](const std::string& uri) {
-    ModelReadResult read = ModelReadResult::Failed;
-    return files->Read(pathOf(uri), &read);
-  };
+  const GltfUriPath pathOf = [&](const std::string& uri) { return files->PathOf(uri); };
   GltfFloatRewrite rewrite;
-  std::string reason =
-      RewriteGltfAttributesAsFloats(file, path, bufferFile, pathOf, files->budget() - files->used(), &rewrite);
+  std::string reason = RewriteGltfAttributesAsFloats(file, files->modelPath(), bufferFile, pathOf,
+                                                     files->budget() - files->used(), &rewrite);
   if (!reason.empty() || rewrite.file.empty()) return reason;
   const size_t floats = rewrite.floats.size();
   if ((floats > 0 && !files->Hold(rewrite.floatsPath, std::move(rewrite.floats))) ||
-      !files->Hold(path, std::move(rewrite.file)))
+      !files->Hold(files->modelPath(), std::move(rewrite.file)))
     return "its integer vertex attributes as floats (" + std::to_string(floats) + " bytes) take the model over " +
            std::to_string(files->budget() >> 20) + " MiB of input";
   return "";
 }
 
+// Where each material's base colour texture reads, by the numbers the
+// importer gives the materials, from the same in the file's order.
+std::vector<GltfBaseColourCoordinates> InImporterOrder(const GltfFile& file,
+                                                       const std::vector<GltfBaseColourCoordinates>& inFileOrder) {
+  std::vector<GltfBaseColourCoordinates> imported;
+  for (const std::optional<size_t>& material : GltfMaterialsAsImported(file))
+    imported.push_back(material && *material < inFileOrder.size() ? inFileOrder[*material]
+                                                                   : GltfBaseColourCoordinates{});
+  return imported;
+}
+
 // A glTF file read once, judged with the buffer files it names (read into
 // the set, where the importer finds them again), and rewritten where its
 // attributes need it.
-std::string PrepareGltf(const std::string& path, std::shared_ptr<const std::string> bytes, bool binary,
-                        ModelFileSet* files, std::vector<std::string>* notes,
-                        std::vector<GltfBaseColourCoordinates>* coordinates) {
+std::string PrepareGltf(std::shared_ptr<const std::string> bytes, ModelFileSet* files,
+                        std::vector<std::string>* notes, std::vector<GltfBaseColourCoordinates>* coordinates) {
   GltfFile file;
-  std::string reason = file.Read(std::move(bytes), binary);
+  std::string reason = file.Read(std::move(bytes), files->format() == ModelFormat::BinaryGltf);
   if (!reason.empty()) return reason;
-  const std::string folder = ModelFolderOf(path);
-  const GltfUriPath pathOf = [&](const std::string& uri) { return ModelRelatedPath(folder, ModelUriDecoded(uri)); };
-  const auto sizeOf = [&](const std::string& uri) -> std::optional<size_t> {
+  const GltfBufferFile bufferFile = [&](const std::string& uri) {
     ModelReadResult read = ModelReadResult::Failed;
-    const std::shared_ptr<const std::string> buffer = files->Read(pathOf(uri), &read);
+    return files->Read(files->PathOf(uri), &read);
+  };
+  const auto sizeOf = [&](const std::string& uri) -> std::optional<size_t> {
+    const std::shared_ptr<const std::string> buffer = bufferFile(uri);
     return buffer != nullptr ? std::optional<size_t>(buffer->size()) : std::nullopt;
   };
-  reason = FindGltfRefusal(file, sizeOf, notes, coordinates);
+  std::vector<GltfBaseColourCoordinates> inFileOrder;
+  reason = FindGltfRefusal(file, sizeOf, notes, &inFileOrder);
   if (!reason.empty()) return reason;
-  return HoldGltfWithFloatAttributes(path, file, pathOf, files);
+  *coordinates = InImporterOrder(file, inFileOrder);
+  return HoldGltfWithFloatAttributes(file, bufferFile, files);
 }
 
 // What the kit knows of a model before the importer reads it.
 struct ModelPreparation {
-  ModelFormat format = ModelFormat::Unknown;
   ModelIOSystem::Checks checks;
   std::vector<std::string> notes;
-  // Where each glTF material's base colour texture reads its coordinates.
+  // Where each glTF material's base colour texture reads its coordinates,
+  // by the importer's material numbers.
   std::vector<GltfBaseColourCoordinates> coordinates;
 };
 
 // The model file read once, its format decided once, and judged (and for
 // glTF rewritten) by that format's reader before the importer sees it.
-std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPreparation* out) {
+std::string PrepareModel(ModelFileSet* files, ModelPreparation* out) {
   ModelReadResult result = ModelReadResult::Failed;
-  std::shared_ptr<const std::string> bytes = files->Read(path, &result);
-  out->format = ModelFormatOf(path, bytes != nullptr ? *bytes : std::string());
-  if (bytes == nullptr) return ModelFileRefusal(path, result, out->format, files);
-  switch (out->format) {
+  std::shared_ptr<const std::string> bytes = files->ReadModel(&result);
+  if (bytes == nullptr) return ModelFileRefusal(result, files);
+  switch (files->format()) {
     case ModelFormat::Obj: {
       // The material libraries are judged as the importer opens them, and
       // told which materials the faces draw.
@@ -354,13 +364,44 @@ std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPrep
     }
     case ModelFormat::Gltf:
     case ModelFormat::BinaryGltf:
-      out->checks.uriNames = true;
-      return PrepareGltf(path, std::move(bytes), out->format == ModelFormat::BinaryGltf, files, &out->notes,
-                         &out->coordinates);
+      return PrepareGltf(std::move(bytes), files, &out->notes, &out->coordinates);
     case ModelFormat::Unknown:
       break;
   }
   return std::string("its name and first bytes are of no format the kit reads (") + ModelFormatsRead() + ")";
+}
+
+// The meshes no node places (a glTF's, read for a skin's joint or an
+// animation's node outside the scene) taken out of the scene, the nodes'
+// mesh numbers renumbered: the step that applies the node transforms drops
+// them without freeing their faces. False when no node places any mesh.
+bool DropMeshesNoNodePlaces(aiScene* scene) {
+  std::vector<bool> placed(scene->mNumMeshes, false);
+  std::vector<aiNode*> nodes;
+  for (std::vector<aiNode*> walk{scene->mRootNode}; !walk.empty();) {
+    aiNode* node = walk.back();
+    walk.pop_back();
+    if (node == nullptr) continue;
+    nodes.push_back(node);
+    for (unsigned i = 0; i < node->mNumMeshes; ++i)
+      if (node->mMeshes[i] < scene->mNumMeshes) placed[node->mMeshes[i]] = true;
+    walk.insert(walk.end(), node->mChildren, node->mChildren + node->mNumChildren);
+  }
+  std::vector<unsigned> renumbered(scene->mNumMeshes, 0);
+  unsigned kept = 0;
+  for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+    if (!placed[m]) {
+      delete scene->mMeshes[m];
+      continue;
+    }
+    renumbered[m] = kept;
+    scene->mMeshes[kept++] = scene->mMeshes[m];
+  }
+  if (kept == scene->mNumMeshes) return true;
+  scene->mNumMeshes = kept;
+  for (aiNode* node : nodes)
+    for (unsigned i = 0; i < node->mNumMeshes; ++i) node->mMeshes[i] = renumbered[node->mMeshes[i]];
+  return kept > 0;
 }
 
 // The library's scene of the file (owned by the importer), or null with the
@@ -368,14 +409,23 @@ std::string PrepareModel(const std::string& path, ModelFileSet* files, ModelPrep
 // A file the check refused is a refusal even when the library goes on
 // without it (as it does without a material library). *io is the
 // importer's file system, which the importer owns.
-const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, ModelFileSet* fileSet,
-                         ModelIOSystem::Checks checks, std::string* error, const ModelIOSystem** io = nullptr) {
+const aiScene* ReadScene(Assimp::Importer& importer, ModelFileSet* fileSet, ModelIOSystem::Checks checks,
+                         std::string* error, const ModelIOSystem** io) {
   KeepOnlyModelImporters(importer);
   // The importer owns its file system and deletes it.
-  auto* files = new ModelIOSystem(fileSet, path, checks);
+  auto* files = new ModelIOSystem(fileSet, checks);
   importer.SetIOHandler(files);
-  if (io != nullptr) *io = files;
-  const aiScene* scene = importer.ReadFile(path, kImportSteps);
+  *io = files;
+  // Read and checked first, the steps after: as one call runs them, with
+  // the meshes no node places dropped in between.
+  const aiScene* scene = importer.ReadFile(fileSet->modelPath(), aiProcess_ValidateDataStructure);
+  if (scene != nullptr && files->refusal().empty()) {
+    if (!DropMeshesNoNodePlaces(const_cast<aiScene*>(scene))) {
+      *error = "its scene places none of its meshes";
+      return nullptr;
+    }
+    scene = importer.ApplyPostProcessing(kImportSteps & ~unsigned(aiProcess_ValidateDataStructure));
+  }
   if (scene == nullptr || !files->refusal().empty()) {
     *error = !files->refusal().empty() ? files->refusal() : importer.GetErrorString();
     if (error->empty()) *error = "the importer gave no scene";
@@ -384,42 +434,39 @@ const aiScene* ReadScene(Assimp::Importer& importer, const std::string& path, Mo
   return scene;
 }
 
-// Texture names as the kit finds the files: a glTF's URI decoded, an OBJ's
-// texture beside the material library that names it when it is there.
-void ResolveTextureNames(const aiScene& scene, const std::string& path, ModelFormat format, const ModelIOSystem& io,
-                         ModelFileSet* files, ModelMesh* out) {
-  const bool obj = format == ModelFormat::Obj;
-  const std::string folder = ModelFolderOf(path);
-  ObjModelPlace place;
-  place.folderInModel = [&](const std::string& library) -> std::optional<std::string> {
-    const size_t inFolder = ModelFolderPrefixLength(library, folder);
-    if (inFolder == 0 && !folder.empty()) return std::nullopt;
-    return ModelFolderOf(library.substr(inFolder));
-  };
-  // ModelRelatedPath folds a joined name back inside the model's folder.
-  place.exists = [&](const std::string& name) { return files->Exists(ModelRelatedPath(folder, name)); };
-  std::vector<ObjLibraryMaterials> libraries;
-  for (const std::string& library : io.related()) {
-    const auto names = io.names().find(library);
-    if (names != io.names().end()) libraries.push_back({library, names->second});
-  }
-  const std::map<std::string, std::string> folders =
-      obj ? ObjMaterialFolders(libraries, place) : std::map<std::string, std::string>();
-  for (size_t i = 0; i < out->materials.size() && i < scene.mNumMaterials; ++i) {
-    std::string& texture = out->materials[i].textureFile;
-    if (texture.empty() || scene.mMaterials[i] == nullptr) continue;
-    if (!obj) {
-      texture = ModelUriDecoded(texture);
-      continue;
+// Texture names as the model gives them (the set finds the files), an
+// OBJ's texture beside the material library that names it when it is
+// there.
+void ResolveTextureNames(const aiScene& scene, const ModelIOSystem& io, ModelFileSet* files, ModelMesh* out) {
+  const bool obj = files->format() == ModelFormat::Obj;
+  if (obj) {
+    const std::string& folder = files->folder();
+    ObjModelPlace place;
+    place.folderInModel = [&](const std::string& library) -> std::optional<std::string> {
+      const size_t inFolder = ModelFolderPrefixLength(library, folder);
+      if (inFolder == 0 && !folder.empty()) return std::nullopt;
+      return ModelFolderOf(library.substr(inFolder));
+    };
+    // The set folds a joined name back inside the model's folder.
+    place.exists = [&](const std::string& name) { return files->Exists(files->PathOf(name)); };
+    std::vector<ObjLibraryMaterials> libraries;
+    for (const std::string& library : io.related()) {
+      const auto names = io.names().find(library);
+      if (names != io.names().end()) libraries.push_back({library, names->second});
     }
-    aiString name;
-    if (scene.mMaterials[i]->Get(AI_MATKEY_NAME, name) != AI_SUCCESS) continue;
-    const auto found = folders.find(name.C_Str());
-    if (found != folders.end()) texture = ObjTextureName(found->second, texture, place);
-  }
-  if (obj)
-    for (const std::string& missing : ObjMissingLibraries(path, io.missing()))
+    const std::map<std::string, std::string> folders = ObjMaterialFolders(libraries, place);
+    for (size_t i = 0; i < out->materials.size() && i < scene.mNumMaterials; ++i) {
+      std::string& texture = out->materials[i].textureFile;
+      aiString name;
+      if (texture.empty() || scene.mMaterials[i] == nullptr ||
+          scene.mMaterials[i]->Get(AI_MATKEY_NAME, name) != AI_SUCCESS)
+        continue;
+      const auto found = folders.find(name.C_Str());
+      if (found != folders.end()) texture = ObjTextureName(found->second, texture, place);
+    }
+    for (const std::string& missing : ObjMissingLibraries(files->modelPath(), io.missing()))
       out->notes.push_back(ObjMissingLibraryNote(missing));
+  }
   out->notes.insert(out->notes.end(), io.notes().begin(), io.notes().end());
 }
 
@@ -428,28 +475,28 @@ void ResolveTextureNames(const aiScene& scene, const std::string& path, ModelFor
 const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gltf, .glb)"; }
 
 bool ImporterGivesScene(const std::string& path, ModelFileReader* reader, std::string* error) {
-  ModelFileSet files(reader, kKitModelMaxInputBytes);
+  ModelFileSet files(reader, kKitModelMaxInputBytes, path);
   Assimp::Importer importer;
   KeepOnlyModelImporters(importer);
-  importer.SetIOHandler(new ModelIOSystem(&files, path, ModelIOSystem::Checks{}));
+  importer.SetIOHandler(new ModelIOSystem(&files, ModelIOSystem::Checks{}));
   if (importer.ReadFile(path, kImportSteps) != nullptr) return true;
   *error = importer.GetErrorString();
   return false;
 }
 
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error) {
-  ModelFileSet files(reader, kKitModelMaxInputBytes);
-  return ImportModel(path, &files, out, error);
+  ModelFileSet files(reader, kKitModelMaxInputBytes, path);
+  return ImportModel(&files, out, error);
 }
 
-bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out, std::string* error) {
+bool ImportModel(ModelFileSet* fileSet, ModelMesh* out, std::string* error) {
   *out = ModelMesh{};
   ModelPreparation prepared;
-  *error = PrepareModel(path, fileSet, &prepared);
+  *error = PrepareModel(fileSet, &prepared);
   if (!error->empty()) return false;
   Assimp::Importer importer;
   const ModelIOSystem* io = nullptr;
-  const aiScene* scene = ReadScene(importer, path, fileSet, prepared.checks, error, &io);
+  const aiScene* scene = ReadScene(importer, fileSet, prepared.checks, error, &io);
   if (scene == nullptr) return false;
   std::vector<int> embeddedSlots(scene->mNumTextures, -1);
   for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
@@ -464,6 +511,6 @@ bool ImportModel(const std::string& path, ModelFileSet* fileSet, ModelMesh* out,
     return false;
   }
   out->notes = std::move(prepared.notes);
-  ResolveTextureNames(*scene, path, prepared.format, *io, fileSet, out);
+  ResolveTextureNames(*scene, *io, fileSet, out);
   return true;
 }

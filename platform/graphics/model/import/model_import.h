@@ -19,11 +19,12 @@
 // reader leaks what it has parsed when a damaged file stops it).
 const char* ModelFormatsRead();
 
-// False with the reason in *error (the model then holds nothing). The
-// files read stay in `files` (and count against its budget) for the
-// textures read after.
-bool ImportModel(const std::string& path, ModelFileSet* files, ModelMesh* out, std::string* error);
-// The same, with a budget of kKitModelMaxInputBytes of its own.
+// The model the set is made for. False with the reason in *error (the
+// model then holds nothing). The files read stay in `files` (and count
+// against its budget) for the textures read after.
+bool ImportModel(ModelFileSet* files, ModelMesh* out, std::string* error);
+// The same, with a set of its own for `path` and a budget of
+// kKitModelMaxInputBytes.
 bool ImportModel(const std::string& path, ModelFileReader* reader, ModelMesh* out, std::string* error);
 
 // What the importer library alone makes of a model file, called as

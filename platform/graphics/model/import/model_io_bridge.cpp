@@ -67,26 +67,15 @@ class ModelMemoryStream final : public Assimp::IOStream {
 
 }  // namespace
 
-ModelIOSystem::ModelIOSystem(ModelFileSet* files, std::string modelPath, Checks checks)
-    : files_(files),
-      modelPath_(std::move(modelPath)),
-      folder_(ModelFolderOf(modelPath_)),
-      checks_(checks),
-      live_(std::make_shared<LiveStreams>()) {}
+ModelIOSystem::ModelIOSystem(ModelFileSet* files, Checks checks)
+    : files_(files), checks_(checks), live_(std::make_shared<LiveStreams>()) {}
 
 ModelIOSystem::~ModelIOSystem() {
   // Each deletion takes the stream out of the list.
   while (!live_->empty()) delete *live_->begin();
 }
 
-std::string ModelIOSystem::Route(const char* file) const {
-  const std::string name = file != nullptr ? file : "";
-  if (name == modelPath_) return modelPath_;
-  // The importer names related files by the model's folder and their own
-  // name; anything else is taken as a name inside that folder.
-  const std::string own = name.substr(ModelFolderPrefixLength(name, folder_));
-  return ModelRelatedPath(folder_, checks_.uriNames ? ModelUriDecoded(own) : own);
-}
+std::string ModelIOSystem::Route(const char* file) const { return files_->PathOfAsked(file != nullptr ? file : ""); }
 
 bool ModelIOSystem::Exists(const char* file) const { return files_->Exists(Route(file)); }
 
@@ -111,7 +100,7 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
   // (the model itself is judged before the importer starts); one the kit
   // rewrites is held in the set as rewritten, so the importer reads the
   // copy each time.
-  if (path != modelPath_ && checks_.related != nullptr && checked_.count(path) == 0) {
+  if (path != files_->modelPath() && checks_.related != nullptr && checked_.count(path) == 0) {
     Reading reading = checks_.related(path, *bytes);
     if (!reading.refusal.empty()) {
       refusal_ = std::move(reading.refusal);
@@ -128,7 +117,7 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
     names_[path] = std::move(reading.names);
     checked_.insert(path);
   }
-  if (path != modelPath_ && std::find(related_.begin(), related_.end(), path) == related_.end())
+  if (path != files_->modelPath() && std::find(related_.begin(), related_.end(), path) == related_.end())
     related_.push_back(path);
   return new ModelMemoryStream(std::move(bytes), live_);
 }

@@ -32,11 +32,9 @@ class ModelIOSystem final : public Assimp::IOSystem {
     // Every file other than the model that it opens, once each (the model
     // itself is judged before the importer starts).
     FileReading related = nullptr;
-    // The names the importer asks for are glTF URI references, decoded
-    // before they are routed.
-    bool uriNames = false;
   };
-  ModelIOSystem(ModelFileSet* files, std::string modelPath, Checks checks);
+  // Names the importer asks for are routed by the set (PathOfAsked).
+  ModelIOSystem(ModelFileSet* files, Checks checks);
   // Frees the streams the importer opened and never closed.
   ~ModelIOSystem() override;
   bool Exists(const char* file) const override;
@@ -60,8 +58,6 @@ class ModelIOSystem final : public Assimp::IOSystem {
   std::string Route(const char* file) const;
 
   ModelFileSet* files_;
-  std::string modelPath_;
-  std::string folder_;
   Checks checks_;
   std::set<std::string> checked_;
   std::shared_ptr<LiveStreams> live_;

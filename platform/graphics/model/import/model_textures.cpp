@@ -108,10 +108,10 @@ std::unique_ptr<KitPicture> LoadEmbedded(const ModelEmbeddedPicture& embedded, c
 
 }  // namespace
 
-ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& mesh, ModelFileSet* files) {
+ModelTextures LoadModelTextures(const ModelMesh& mesh, ModelFileSet* files) {
   ModelTextures textures;
   textures.ofMaterial.assign(mesh.materials.size(), nullptr);
-  const std::string folder = ModelFolderOf(modelPath);
+  const std::string& modelPath = files->modelPath();
   // Materials sharing a texture, and the same cut of it, share its picture
   // (and its one message); -1 for an uncut picture.
   std::map<std::pair<std::string, int>, KitPicture*> byFile;
@@ -131,7 +131,7 @@ ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& m
       picture = LoadEmbedded(mesh.embedded[size_t(material.embeddedPicture)], name, cut, &why);
       byEmbedded[{material.embeddedPicture, cut}] = picture.get();
     } else if (!material.textureFile.empty()) {
-      name = ModelRelatedPath(folder, material.textureFile);
+      name = files->PathOf(material.textureFile);
       auto found = byFile.find({name, cut});
       if (found != byFile.end()) {
         textures.ofMaterial[i] = found->second;

@@ -20,4 +20,5 @@ struct ModelTextures {
   std::vector<KitPicture*> ofMaterial;
 };
 
-ModelTextures LoadModelTextures(const std::string& modelPath, const ModelMesh& mesh, ModelFileSet* files);
+// The textures of the set's model.
+ModelTextures LoadModelTextures(const ModelMesh& mesh, ModelFileSet* files);
