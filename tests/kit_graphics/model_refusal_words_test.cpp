@@ -3,8 +3,8 @@
 // no triangles (the library's steps would complain of flags and counts), a
 // file too large (with its size and, for a .glb, what to do instead), base64
 // data the library's decoder would throw on (leaking what it allocated),
-// Draco-compressed integer attributes (which the library decodes into
-// garbage). A file of no known name goes to one reader, the one the library
+// Draco data that does not decode or disagrees with its accessors (the
+// kit decodes it itself, integer attributes too). A file of no known name goes to one reader, the one the library
 // would pick. The files are written here, small, in a temporary folder.
 #include <gtest/gtest.h>
 
@@ -58,19 +58,20 @@ std::string CornersWithMode(int corners, int mode) {
 constexpr const char* kDracoTriangle =
     "RFJBQ08CAgEAAAABAwEAAQIBAQAJAwAAAAAAAAAAAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAIA/AAAAAA==";
 
-// The Draco triangle with its positions' accessor stating another type.
-std::string DracoTriangle(int componentType) {
+// The Draco triangle with its positions' accessor stating another type
+// (and count), and its stream as given.
+std::string DracoTriangle(int componentType, int count = 3, const std::string& stream = kDracoTriangle) {
   const std::string extensions =
       "\"extensionsUsed\":[\"KHR_draco_mesh_compression\",\"KHR_mesh_quantization\"],"
       "\"extensionsRequired\":[\"KHR_draco_mesh_compression\",\"KHR_mesh_quantization\"]";
   return TriangleGltf(
       "\"attributes\":{\"POSITION\":0},\"indices\":1,"
       "\"extensions\":{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":0}}}",
-      "[{\"componentType\":" + std::to_string(componentType) +
-          ",\"normalized\":true,\"count\":3,\"type\":\"VEC3\"},{\"componentType\":5123,\"count\":3,\"type\":"
+      "[{\"componentType\":" + std::to_string(componentType) + ",\"normalized\":true,\"count\":" +
+          std::to_string(count) + ",\"type\":\"VEC3\"},{\"componentType\":5123,\"count\":3,\"type\":"
           "\"SCALAR\"}]",
       "[{\"buffer\":0,\"byteLength\":61}]",
-      std::string("[{\"byteLength\":61,\"uri\":\"data:application/octet-stream;base64,") + kDracoTriangle + "\"}]",
+      std::string("[{\"byteLength\":61,\"uri\":\"data:application/octet-stream;base64,") + stream + "\"}]",
       "," + extensions);
 }
 
@@ -150,17 +151,16 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
        FloatTriangleWithBufferUri("data:application/octet-stream;base64," + base64,
                                   ",\"images\":[{\"uri\":\"" + png + "iVBO\x80w0K\"}]"),
        "image 0's data URI: its base64 data holds a byte that is not base64 (0x80 at 4)"},
-      // Draco data decoded into the integers the accessor states, then
-      // copied into floats unconverted: positions of 1e-41 and NaN.
-      {"draco_bytes.gltf", DracoTriangle(5120),
-       "accessor 0 (POSITION of mesh 0) is Draco-compressed signed bytes (KHR_mesh_quantization), which the importer "
-       "misreads; Draco-compressed floats load"},
-      {"draco_shorts.gltf", DracoTriangle(5122),
-       "accessor 0 (POSITION of mesh 0) is Draco-compressed signed shorts (KHR_mesh_quantization), which the "
-       "importer misreads; Draco-compressed floats load"},
-      {"draco_unsigned_shorts.gltf", DracoTriangle(5123),
-       "accessor 0 (POSITION of mesh 0) is Draco-compressed unsigned shorts (KHR_mesh_quantization), which the "
-       "importer misreads; Draco-compressed floats load"},
+      // Draco data that libdraco cannot decode (its reason in the kit's
+      // words), or whose points disagree with the accessor's count; the
+      // library would say its own words or draw garbage.
+      {"draco_damaged.gltf",
+       DracoTriangle(5126, 3, "RFJBQ08CAgEAAAABAwEAAf///////////////////////////////////////////////////////////w=="),
+       "mesh 0's primitive 0: libdraco cannot decode its Draco data: Failed to decode point attributes."},
+      {"draco_count.gltf", DracoTriangle(5126, 4),
+       "mesh 0's primitive 0: its Draco data decodes to 3 points where accessor 0 (its POSITION) counts 4"},
+      {"draco_not_draco.gltf", DracoTriangle(5126, 3, "ZFJBQ08CAgEAAAABAwEAAQIBAQAJAwAAAAAAAAAAAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAIA/AAAAAA=="),
+       "mesh 0's primitive 0: its Draco data does not start with DRACO"},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {
@@ -174,11 +174,15 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
   EXPECT_EQ(Load("missing.gltf", &missing), "model " + Path("missing.gltf") + ": there is no such file\n");
   EXPECT_EQ(missing, -1);
   EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
-  // The same Draco data under float positions loads.
-  KitHandle floats = 0;
-  Write("draco_floats.gltf", DracoTriangle(5126));
-  EXPECT_EQ(Load("draco_floats.gltf", &floats), "");
-  EXPECT_GT(floats, 0);
+  // The same Draco data under float positions loads, and under the integer
+  // types, decoded into them.
+  for (const int type : {5126, 5120, 5122, 5123}) {
+    SCOPED_TRACE(type);
+    KitHandle loaded = 0;
+    Write("draco.gltf", DracoTriangle(type));
+    EXPECT_EQ(Load("draco.gltf", &loaded), "");
+    EXPECT_GT(loaded, 0);
+  }
 }
 
 // A model file past the input bound is refused unread with its size and

@@ -1,7 +1,6 @@
 #include "platform/graphics/model/gltf/gltf_float_attributes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -9,15 +8,12 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_component_types.h"
+#include "platform/graphics/model/gltf/gltf_document_edits.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_float_attributes {
 
 constexpr const char* kQuantization = "KHR_mesh_quantization";
-
-void PutGlbWord(uint32_t word, std::string* out) {
-  for (int i = 0; i < 4; ++i) out->push_back(char(word >> (8 * i) & 0xFF));
-}
 
 float Dequantized(const GltfComponentTypeFacts& t, bool normalized, const uint8_t* p) {
   uint32_t raw = 0;
@@ -30,49 +26,13 @@ float Dequantized(const GltfComponentTypeFacts& t, bool normalized, const uint8_
   return normalized ? std::max(float(value) / t.normalizedScale, -1.0f) : float(value);
 }
 
-void AppendJsonString(const std::string& text, std::string* out) {
-  out->push_back('"');
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out->push_back('\\');
-      out->push_back(c);
-    } else if (uint8_t(c) < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      *out += "\\u00";
-      out->push_back(kHex[uint8_t(c) >> 4]);
-      out->push_back(kHex[uint8_t(c) & 15]);
-    } else {
-      out->push_back(c);
-    }
-  }
-  out->push_back('"');
-}
-
-// The shortest text that reads back as the same float.
-void AppendFloat(float value, std::string* out) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  out->append(text, written.ptr);
-}
-
-struct Edit {
-  uint32_t begin, end;
-  std::string text;
-};
-
 class Rewriter {
  public:
   Rewriter(const GltfFile& file, const std::string& modelPath, const GltfBufferFile& bufferFile,
            const GltfUriPath& pathOf)
-      : file_(file),
-        doc_(file.doc()),
-        json_(file.json()),
-        body_(file.body()),
-        modelPath_(modelPath),
-        bufferFile_(bufferFile),
-        pathOf_(pathOf) {}
+      : file_(file), doc_(file.doc()), modelPath_(modelPath), pathOf_(pathOf), buffers_(file, bufferFile), edits_(file) {}
 
-  std::string Run(size_t budgetLeft, GltfFloatRewrite* out, std::string* json) {
+  std::string Run(size_t budgetLeft, GltfFloatRewrite* out) {
     FindAttributes();
     const bool named = NamesQuantization();
     if (attributes_.empty() && !named) return "";
@@ -100,25 +60,16 @@ class Rewriter {
       ++view;
     }
     if (!attributes_.empty()) {
-      const std::string uri = FloatsUri();
+      const std::string uri = edits_.FreshUri(modelPath_, pathOf_, "kit-float-attributes");
       out->floatsPath = pathOf_(uri);
       std::string buffer = "{\"byteLength\":" + std::to_string(out->floats.size()) + ",\"uri\":";
-      AppendJsonString(uri, &buffer);
+      AppendGltfJsonString(uri, &buffer);
       buffer += "}";
-      Append("bufferViews", views);
-      Append("buffers", buffer);
+      edits_.AppendToSection("bufferViews", views);
+      edits_.AppendToSection("buffers", buffer);
     }
-    DropQuantization("extensionsRequired");
-    DropQuantization("extensionsUsed");
-    std::sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
-    size_t at = 0;
-    for (const Edit& e : edits_) {
-      json->append(json_.data() + at, e.begin - at);
-      *json += e.text;
-      at = e.end;
-    }
-    json->append(json_.data() + at, json_.size() - at);
-    return "";
+    edits_.DropExtension(kQuantization);
+    return edits_.Write(&out->file);
   }
 
  private:
@@ -130,7 +81,7 @@ class Rewriter {
     return file_.String(object, name);
   }
   uint64_t Components(const GltfJsonValue& accessor) const { return file_.Components(accessor); }
-  std::string_view TextOf(const GltfJsonValue& v) const { return json_.substr(v.begin, v.end - v.begin); }
+  std::string_view TextOf(const GltfJsonValue& v) const { return edits_.TextOf(v); }
 
   // The integer accessors named as attributes, each once, with the first
   // use that names it.
@@ -176,62 +127,6 @@ class Rewriter {
     return false;
   }
 
-  // The bytes the importer reads as the buffer: the binary chunk for a
-  // .glb's first, else what its URI holds, within its stated length.
-  std::optional<std::string_view> BufferBytes(size_t index, std::string* reason) {
-    const auto found = buffers_.find(index);
-    if (found != buffers_.end()) return found->second;
-    const auto buffers = Section("buffers");
-    const std::string name = "buffer " + std::to_string(index);
-    if (index >= buffers.size()) {
-      *reason = "names " + name + ", which the file does not hold";
-      return std::nullopt;
-    }
-    std::string_view bytes;
-    if (body_ && index == 0) {
-      bytes = *body_;
-    } else {
-      const std::string* uri = String(*buffers[index], "uri");
-      if (uri == nullptr) {
-        *reason = "reads " + name + ", which has no uri";
-        return std::nullopt;
-      }
-      const uint64_t stated = Unsigned(*buffers[index], "byteLength").value_or(0);
-      if (uri->compare(0, 5, "data:") == 0) {
-        const size_t comma = uri->find(',');
-        if (comma == std::string::npos) {
-          *reason = "reads " + name + ", whose data URI holds no data";
-          return std::nullopt;
-        }
-        const bool base64 = GltfDataUriOf(*uri)->base64;
-        std::optional<std::string> data =
-            base64 ? GltfDecodedBase64(std::string_view(*uri).substr(comma + 1)) : uri->substr(comma + 1);
-        if (!data) {
-          *reason = "reads " + name + ", whose base64 data is damaged";
-          return std::nullopt;
-        }
-        decoded_.push_back(std::make_unique<std::string>(std::move(*data)));
-        bytes = *decoded_.back();
-      } else {
-        std::shared_ptr<const std::string> file = bufferFile_(uri->substr(0, uri->find('\0')));
-        if (file == nullptr) {
-          *reason = "reads " + name + ", whose file " + *uri + " cannot be read";
-          return std::nullopt;
-        }
-        bytes = *file;
-        files_.push_back(std::move(file));
-      }
-      if (stated > bytes.size()) {
-        *reason = "reads " + name + ", which claims " + std::to_string(stated) + " bytes of " +
-                  std::to_string(bytes.size());
-        return std::nullopt;
-      }
-      if (stated > 0) bytes = bytes.substr(0, size_t(stated));
-    }
-    buffers_.emplace(index, bytes);
-    return bytes;
-  }
-
   // One accessor's elements as floats onto *floats, and its text naming
   // them as the bufferView `view`.
   std::string Convert(const GltfJsonValue& a, const std::string& what, size_t view, std::string* floats) {
@@ -250,7 +145,7 @@ class Rewriter {
     std::string reason;
     const std::optional<uint64_t> bufferIndex = Unsigned(v, "buffer");
     const std::optional<std::string_view> buffer =
-        bufferIndex ? BufferBytes(size_t(*bufferIndex), &reason) : std::nullopt;
+        bufferIndex ? buffers_.Of(size_t(*bufferIndex), &reason) : std::nullopt;
     if (!buffer) return what + (bufferIndex ? " " + reason : " has a bufferView that names no buffer");
     const uint64_t viewOffset = Unsigned(v, "byteOffset").value_or(0);
     const uint64_t viewLength = Unsigned(v, "byteLength").value_or(0);
@@ -288,7 +183,7 @@ class Rewriter {
       if (std::find_if(std::begin(kReplaced), std::end(kReplaced),
                        [&](const char* r) { return key == r; }) != std::end(kReplaced))
         continue;
-      AppendJsonString(key, &text);
+      AppendGltfJsonString(key, &text);
       text += ":";
       text += TextOf(*member);
       text += ",";
@@ -300,64 +195,18 @@ class Rewriter {
       text += std::string(",\"") + key + "\":[";
       for (size_t k = 0; k < bound->size(); ++k) {
         if (k > 0) text += ",";
-        AppendFloat((*bound)[k], &text);
+        AppendGltfJsonFloat((*bound)[k], &text);
       }
       text += "]";
     }
     text += "}";
-    edits_.push_back({a.begin, a.end, std::move(text)});
+    edits_.Replace(a, std::move(text));
     return "";
-  }
-
-  // A name for the floats' file that is not the model's nor one a buffer
-  // or picture of the file reads already.
-  std::string FloatsUri() const {
-    std::vector<std::string> taken = {modelPath_};
-    for (const char* section : {"buffers", "images"})
-      for (const GltfJsonValue* v : Section(section)) {
-        const std::string* uri = String(*v, "uri");
-        if (uri != nullptr && uri->compare(0, 5, "data:") != 0) taken.push_back(pathOf_(*uri));
-      }
-    for (int n = 0;; ++n) {
-      const std::string uri = "kit-float-attributes" + (n > 0 ? "-" + std::to_string(n) : "") + ".bin";
-      if (std::find(taken.begin(), taken.end(), pathOf_(uri)) == taken.end()) return uri;
-    }
-  }
-
-  // New elements at the end of a section of the root.
-  void Append(const char* section, const std::string& elements) {
-    const GltfJsonValue* array = doc_.Member(doc_.root(), section);
-    if (array != nullptr && array->kind == GltfJsonKind::Array) {
-      edits_.push_back({array->end - 1, array->end - 1, (array->childCount > 0 ? "," : "") + elements});
-      return;
-    }
-    // Absent: a section of its own, at the root's end.
-    std::string text = ",\"" + std::string(section) + "\":[" + elements + "]";
-    edits_.push_back({doc_.root().end - 1, doc_.root().end - 1, std::move(text)});
-  }
-
-  void DropQuantization(const char* list) {
-    const GltfJsonValue* array = doc_.Member(doc_.root(), list);
-    if (array == nullptr || array->kind != GltfJsonKind::Array) return;
-    std::string text = "[";
-    bool dropped = false;
-    for (const GltfJsonValue* v : doc_.Elements(*array)) {
-      if (v->kind == GltfJsonKind::String && doc_.Text(*v) == kQuantization) {
-        dropped = true;
-        continue;
-      }
-      if (text.size() > 1) text += ",";
-      text += TextOf(*v);
-    }
-    if (dropped) edits_.push_back({array->begin, array->end, text + "]"});
   }
 
   const GltfFile& file_;
   const GltfJsonDocument& doc_;
-  std::string_view json_;
-  std::optional<std::string_view> body_;
   const std::string& modelPath_;
-  const GltfBufferFile& bufferFile_;
   const GltfUriPath& pathOf_;
   static bool IsInteger(uint64_t type) {
     const GltfComponentTypeFacts* facts = GltfComponentTypeOf(type);
@@ -365,10 +214,8 @@ class Rewriter {
   }
 
   std::map<size_t, std::string> attributes_;
-  std::map<size_t, std::string_view> buffers_;
-  std::vector<std::unique_ptr<std::string>> decoded_;
-  std::vector<std::shared_ptr<const std::string>> files_;
-  std::vector<Edit> edits_;
+  GltfBufferBytes buffers_;
+  GltfDocumentEdits edits_;
 };
 
 }  // namespace gltf_float_attributes
@@ -379,30 +226,7 @@ std::string RewriteGltfAttributesAsFloats(const GltfFile& file, const std::strin
   using namespace gltf_float_attributes;
   *out = GltfFloatRewrite{};
   if (!file.readable()) return "";
-  std::string rewritten;
-  Rewriter rewriter(file, modelPath, bufferFile, pathOf);
-  std::string reason = rewriter.Run(budgetLeft, out, &rewritten);
-  if (!reason.empty() || rewritten.empty()) {
-    *out = GltfFloatRewrite{};
-    return reason;
-  }
-  if (!file.binary()) {
-    out->file = std::move(rewritten);
-    return "";
-  }
-  // The same chunks after a JSON chunk of the new length, padded with
-  // blanks to four bytes as glTF asks.
-  while (rewritten.size() % 4 != 0) rewritten.push_back(' ');
-  const std::string_view after = file.bytes().substr(file.afterJson());
-  const uint64_t total = 20 + uint64_t(rewritten.size()) + after.size();
-  if (total > UINT32_MAX) return "its JSON rewritten for float vertex attributes passes the 4 GiB a .glb holds";
-  out->file.reserve(size_t(total));
-  out->file = "glTF";
-  PutGlbWord(2, &out->file);
-  PutGlbWord(uint32_t(total), &out->file);
-  PutGlbWord(uint32_t(rewritten.size()), &out->file);
-  PutGlbWord(kGlbJsonChunk, &out->file);
-  out->file += rewritten;
-  out->file += after;
-  return "";
+  std::string reason = Rewriter(file, modelPath, bufferFile, pathOf).Run(budgetLeft, out);
+  if (!reason.empty()) *out = GltfFloatRewrite{};
+  return reason;
 }

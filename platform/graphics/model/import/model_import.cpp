@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_check.h"
+#include "platform/graphics/model/gltf/gltf_draco_decode.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
 #include "platform/graphics/model/gltf/gltf_float_attributes.h"
 #include "platform/graphics/model/import/model_format.h"
@@ -283,14 +284,31 @@ std::string ModelFileRefusal(const std::string& path, ModelReadResult result, Mo
   return reason;
 }
 
+// Draco-compressed primitives decoded: the rewritten file and its new
+// buffer go into the set, and the file as it now stands is read into
+// *decoded and judged again, as a file without Draco data.
+std::string HoldGltfDecodedFromDraco(const std::string& path, const GltfFile& file, const GltfUriPath& pathOf,
+                                     const GltfBufferFile& bufferFile, const GltfFileSize& sizeOf,
+                                     ModelFileSet* files, GltfFile* decoded) {
+  GltfDracoDecode decode;
+  std::string reason =
+      DecodeGltfDraco(file, path, bufferFile, pathOf, files->budget() - files->used(), &decode);
+  if (!reason.empty() || decode.file.empty()) return reason;
+  const size_t bytes = decode.decoded.size();
+  if ((bytes > 0 && !files->Hold(decode.decodedPath, std::move(decode.decoded))) ||
+      !files->Hold(path, std::move(decode.file)))
+    return "its Draco data decoded (" + std::to_string(bytes) + " bytes) takes the model over " +
+           std::to_string(files->budget() >> 20) + " MiB of input";
+  ModelReadResult read = ModelReadResult::Failed;
+  reason = decoded->Read(files->Read(path, &read), file.binary());
+  if (reason.empty() && !decoded->readable()) reason = "its JSON with the Draco data decoded cannot be read again";
+  return reason.empty() ? FindGltfRefusal(*decoded, sizeOf) : reason;
+}
+
 // Integer vertex attributes made floats: the rewritten file and its new
 // buffer go into the set, where the importer reads them.
 std::string HoldGltfWithFloatAttributes(const std::string& path, const GltfFile& file, const GltfUriPath& pathOf,
-                                        ModelFileSet* files) {
-  const auto bufferFile = [&](const std::string& uri) {
-    ModelReadResult read = ModelReadResult::Failed;
-    return files->Read(pathOf(uri), &read);
-  };
+                                        const GltfBufferFile& bufferFile, ModelFileSet* files) {
   GltfFloatRewrite rewrite;
   std::string reason =
       RewriteGltfAttributesAsFloats(file, path, bufferFile, pathOf, files->budget() - files->used(), &rewrite);
@@ -321,7 +339,14 @@ std::string PrepareGltf(const std::string& path, std::shared_ptr<const std::stri
   };
   reason = FindGltfRefusal(file, sizeOf, notes, coordinates);
   if (!reason.empty()) return reason;
-  return HoldGltfWithFloatAttributes(path, file, pathOf, files);
+  const GltfBufferFile bufferFile = [&](const std::string& uri) {
+    ModelReadResult read = ModelReadResult::Failed;
+    return files->Read(pathOf(uri), &read);
+  };
+  GltfFile decoded;
+  reason = HoldGltfDecodedFromDraco(path, file, pathOf, bufferFile, sizeOf, files, &decoded);
+  if (!reason.empty()) return reason;
+  return HoldGltfWithFloatAttributes(path, decoded.readable() ? decoded : file, pathOf, bufferFile, files);
 }
 
 // What the kit knows of a model before the importer reads it.
