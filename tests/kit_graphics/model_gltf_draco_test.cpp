@@ -238,26 +238,10 @@ std::string Document(const Quad& q, const Stream* draco, const Shape& shape, std
   return json;
 }
 
-void PutWord(uint32_t word, std::string* out) {
-  for (int i = 0; i < 4; ++i) out->push_back(char(word >> (8 * i) & 0xFF));
-}
-
-std::string Glb(std::string json, const std::string& bin) {
-  while (json.size() % 4 != 0) json.push_back(' ');
-  std::string out = "glTF";
-  PutWord(2, &out);
-  PutWord(uint32_t(12 + 8 + json.size() + 8 + bin.size()), &out);
-  PutWord(uint32_t(json.size()), &out);
-  out += "JSON" + json;
-  PutWord(uint32_t(bin.size()), &out);
-  out += std::string("BIN\0", 4) + bin;
-  return out;
-}
-
 std::string FileOf(const Quad& q, const Stream* draco, const Shape& shape = {}) {
   std::string bin;
   const std::string json = Document(q, draco, shape, &bin);
-  return shape.binary ? Glb(json, bin) : json;
+  return shape.binary ? GlbOf(json, bin) : json;
 }
 
 // A corner as the kit drew it, rounded so that libdraco's quantization of
@@ -285,13 +269,7 @@ std::vector<std::array<Corner, 3>> TrianglesOf(const ModelMesh& mesh) {
 class DracoTest : public ModelKitTest {
  protected:
   // A frame captured for each form of each quad.
-  void SetUp() override {
-    kit_harness::HarnessOptions options;
-    for (int frame = 0; frame < 16; ++frame) options.captureFrames.push_back(frame);
-    options.captureDir = captures_.path();
-    kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
-    ASSERT_TRUE(kit_->ok());
-  }
+  DracoTest() : ModelKitTest(16) {}
   ModelMesh Import(const std::string& name) {
     KitStreamModelReader reader;
     ModelMesh mesh;

@@ -13,9 +13,12 @@
 
 class ModelKitTest : public ::testing::Test {
  protected:
+  // The kit captures the first `capturedFrames` frames.
+  explicit ModelKitTest(int capturedFrames = 8) : capturedFrames_(capturedFrames) {}
+
   void SetUp() override {
     kit_harness::HarnessOptions options;
-    for (int frame = 0; frame < 8; ++frame) options.captureFrames.push_back(frame);
+    for (int frame = 0; frame < capturedFrames_; ++frame) options.captureFrames.push_back(frame);
     options.captureDir = captures_.path();
     kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
     ASSERT_TRUE(kit_->ok());
@@ -48,6 +51,7 @@ class ModelKitTest : public ::testing::Test {
     return screen.width == 1024 ? screen.argb[size_t(470) * 1024 + 430] & 0xFFFFFF : 0;
   }
 
+  int capturedFrames_;
   kit_harness::TempDir dir_;
   kit_harness::TempDir captures_;
   std::unique_ptr<kit_harness::HeadlessKit> kit_;

@@ -284,6 +284,13 @@ std::string ModelFileRefusal(const std::string& path, ModelReadResult result, Mo
   return reason;
 }
 
+// A rewritten model file and the new buffer it reads (when it has one)
+// into the set; false when they take the model over its budget.
+bool HoldRewritten(const std::string& path, std::string file, const std::string& bufferPath, std::string buffer,
+                   ModelFileSet* files) {
+  return (buffer.empty() || files->Hold(bufferPath, std::move(buffer))) && files->Hold(path, std::move(file));
+}
+
 // Draco-compressed primitives decoded: the rewritten file and its new
 // buffer go into the set, and the file as it now stands is read into
 // *decoded and judged again, as a file without Draco data.
@@ -295,8 +302,7 @@ std::string HoldGltfDecodedFromDraco(const std::string& path, const GltfFile& fi
       DecodeGltfDraco(file, path, bufferFile, pathOf, files->budget() - files->used(), &decode);
   if (!reason.empty() || decode.file.empty()) return reason;
   const size_t bytes = decode.decoded.size();
-  if ((bytes > 0 && !files->Hold(decode.decodedPath, std::move(decode.decoded))) ||
-      !files->Hold(path, std::move(decode.file)))
+  if (!HoldRewritten(path, std::move(decode.file), decode.decodedPath, std::move(decode.decoded), files))
     return "its Draco data decoded (" + std::to_string(bytes) + " bytes) takes the model over " +
            std::to_string(files->budget() >> 20) + " MiB of input";
   ModelReadResult read = ModelReadResult::Failed;
@@ -314,8 +320,7 @@ std::string HoldGltfWithFloatAttributes(const std::string& path, const GltfFile&
       RewriteGltfAttributesAsFloats(file, path, bufferFile, pathOf, files->budget() - files->used(), &rewrite);
   if (!reason.empty() || rewrite.file.empty()) return reason;
   const size_t floats = rewrite.floats.size();
-  if ((floats > 0 && !files->Hold(rewrite.floatsPath, std::move(rewrite.floats))) ||
-      !files->Hold(path, std::move(rewrite.file)))
+  if (!HoldRewritten(path, std::move(rewrite.file), rewrite.floatsPath, std::move(rewrite.floats), files))
     return "its integer vertex attributes as floats (" + std::to_string(floats) + " bytes) take the model over " +
            std::to_string(files->budget() >> 20) + " MiB of input";
   return "";
