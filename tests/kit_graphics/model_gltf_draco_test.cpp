@@ -30,6 +30,7 @@
 #include "kit_graphics/gltf_test_bytes.h"
 #include "kit_graphics/model_kit_fixture.h"
 #include "platform/graphics/model/gltf/gltf_draco_decode.h"
+#include "platform/graphics/model/gltf/gltf_draco_stream.h"
 #include "platform/graphics/model/import/model_import.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
@@ -465,6 +466,79 @@ TEST(GltfDracoDecode, TheDecodedFileNamesPlainAccessors) {
   EXPECT_EQ(DecodeGltfDraco(file, "m.gltf", none, same, 40, &out),
             "mesh 0's primitive 0: its Draco data decoded (52 bytes) takes the model over 64 MiB of input");
   EXPECT_TRUE(out.file.empty());
+}
+
+// The stream alone, within the limits the caller states: each claim judged
+// before libdraco decodes what it claims, each attribute read out as its
+// accessor states it.
+TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
+  const Stream sequential = Encode(Quad{}, draco::MESH_SEQUENTIAL_ENCODING);
+  const Stream edgebreaker = Encode(Quad{}, draco::MESH_EDGEBREAKER_ENCODING);
+  const Stream shorts = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
+  const GltfDracoAttributeWanted position{sequential.position, GltfComponentType::Float, 3};
+  const GltfDracoLimits quad{2, 4, 1 << 20};
+  const auto limits = [&](uint64_t faces, uint64_t points, uint64_t valueBytes) {
+    return GltfDracoLimits{faces, points, valueBytes};
+  };
+  const struct {
+    const char* name;
+    const Stream* stream;
+    GltfDracoLimits limits;
+    GltfDracoAttributeWanted wanted;
+    std::string reason;
+  } cases[] = {
+      {"within", &sequential, quad, position, ""},
+      {"one face", &sequential, limits(1, 4, 1 << 20), position,
+       "its Draco data claims 2 triangles, more than the 1 the primitive declares"},
+      {"three points", &sequential, limits(2, 3, 1 << 20), position,
+       "its Draco data claims 4 vertices, more than the 3 its accessors count"},
+      {"edgebreaker, three points", &edgebreaker, limits(2, 3, 1 << 20), position,
+       "its Draco data claims 4 vertices, more than the 3 its accessors count"},
+      // Three attributes of 12, 12 and 8 bytes for each of six corners.
+      {"values", &sequential, limits(2, 4, 191), position,
+       "its Draco data describes 3 attributes whose values would take over 191 bytes"},
+      {"values within", &sequential, limits(2, 4, 192), position, ""},
+      {"no such attribute", &sequential, quad, {77, GltfComponentType::Float, 3}, "its Draco data holds no Draco attribute 77"},
+      {"components", &sequential, quad, {sequential.position, GltfComponentType::Float, 2},
+       "its Draco attribute 0 has 3 components where its accessor has 2"},
+      // Floats are not read as integers (libdraco would cut 0.5 to 0);
+      // integers are, within the type's range.
+      {"floats as bytes", &sequential, quad, {sequential.texcoord, GltfComponentType::UnsignedByte, 2},
+       "its Draco attribute 2 holds floats where its accessor holds unsigned bytes"},
+      {"shorts as shorts", &shorts, quad, {shorts.position, GltfComponentType::Short, 3}, ""},
+      {"shorts as unsigned shorts", &shorts, quad, {shorts.position, GltfComponentType::UnsignedShort, 3}, ""},
+      {"shorts as floats", &shorts, quad, {shorts.position, GltfComponentType::Float, 3}, ""},
+      {"shorts as bytes", &shorts, quad, {shorts.position, GltfComponentType::Byte, 3},
+       "its Draco attribute 0 holds a value that its accessor's type cannot hold"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GltfDracoMesh out;
+    EXPECT_EQ(DecodeGltfDracoStream(c.stream->bytes, c.limits, {c.wanted}, &out), c.reason);
+    if (!c.reason.empty()) {
+      EXPECT_EQ(out.points, 0u);
+      continue;
+    }
+    EXPECT_EQ(out.points, 4u);
+    ASSERT_EQ(out.indices.size(), 6u);
+    ASSERT_EQ(out.attributes.size(), 1u);
+    EXPECT_EQ(out.attributes[0].size(), 4 * c.wanted.components * GltfComponentTypeOf(uint64_t(c.wanted.type))->bytes);
+  }
+  // The positions as floats, point by point as the faces name them.
+  GltfDracoMesh out;
+  ASSERT_EQ(DecodeGltfDracoStream(edgebreaker.bytes, quad, {{edgebreaker.position, GltfComponentType::Float, 3}}, &out),
+            "");
+  std::vector<std::array<float, 3>> corners, expected;
+  for (size_t i = 0; i < 6; ++i) {
+    std::array<float, 3> p;
+    std::memcpy(p.data(), out.attributes[0].data() + out.indices[i] * 12, 12);
+    for (float& v : p) v = std::round(v * 1000) / 1000;
+    corners.push_back(p);
+    expected.push_back({kPositions[kIndices[i] * 3], kPositions[kIndices[i] * 3 + 1], kPositions[kIndices[i] * 3 + 2]});
+  }
+  std::sort(corners.begin(), corners.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(corners, expected);
 }
 
 }  // namespace draco_test

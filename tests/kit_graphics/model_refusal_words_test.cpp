@@ -3,8 +3,9 @@
 // no triangles (the library's steps would complain of flags and counts), a
 // file too large (with its size and, for a .glb, what to do instead), base64
 // data the library's decoder would throw on (leaking what it allocated),
-// Draco data that does not decode or disagrees with its accessors (the
-// kit decodes it itself, integer attributes too). A file of no known name goes to one reader, the one the library
+// Draco data that does not decode, disagrees with its accessors or holds
+// floats under an accessor of integers (the kit decodes it itself). A
+// file of no known name goes to one reader, the one the library
 // would pick. The files are written here, small, in a temporary folder.
 #include <gtest/gtest.h>
 
@@ -161,6 +162,14 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
        "mesh 0's primitive 0: its Draco data decodes to 3 points where accessor 0 (its POSITION) counts 4"},
       {"draco_not_draco.gltf", DracoTriangle(5126, 3, "ZFJBQ08CAgEAAAABAwEAAQIBAQAJAwAAAAAAAAAAAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAIA/AAAAAA=="),
        "mesh 0's primitive 0: its Draco data does not start with DRACO"},
+      // Floats under an accessor of integers, which libdraco would cut to
+      // whole numbers.
+      {"draco_bytes.gltf", DracoTriangle(5120),
+       "mesh 0's primitive 0: its Draco attribute 0 holds floats where its accessor holds signed bytes"},
+      {"draco_shorts.gltf", DracoTriangle(5122),
+       "mesh 0's primitive 0: its Draco attribute 0 holds floats where its accessor holds signed shorts"},
+      {"draco_unsigned_shorts.gltf", DracoTriangle(5123),
+       "mesh 0's primitive 0: its Draco attribute 0 holds floats where its accessor holds unsigned shorts"},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {
@@ -174,15 +183,11 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
   EXPECT_EQ(Load("missing.gltf", &missing), "model " + Path("missing.gltf") + ": there is no such file\n");
   EXPECT_EQ(missing, -1);
   EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
-  // The same Draco data under float positions loads, and under the integer
-  // types, decoded into them.
-  for (const int type : {5126, 5120, 5122, 5123}) {
-    SCOPED_TRACE(type);
-    KitHandle loaded = 0;
-    Write("draco.gltf", DracoTriangle(type));
-    EXPECT_EQ(Load("draco.gltf", &loaded), "");
-    EXPECT_GT(loaded, 0);
-  }
+  // The same Draco data under float positions loads.
+  KitHandle floats = 0;
+  Write("draco_floats.gltf", DracoTriangle(5126));
+  EXPECT_EQ(Load("draco_floats.gltf", &floats), "");
+  EXPECT_GT(floats, 0);
 }
 
 // A model file past the input bound is refused unread with its size and

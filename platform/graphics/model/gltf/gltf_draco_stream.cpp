@@ -159,7 +159,7 @@ class BoundedDecoder final : public Base {
       bytes += uint64_t(a.num_components()) * uint64_t(std::max(draco::DataTypeLength(a.data_type()), 1)) * values;
       if (bytes > valueBytes_) {
         refusal_ = "its Draco data describes " + std::to_string(cloud.num_attributes()) +
-                   " attributes that would take over " + std::to_string(valueBytes_ >> 20) + " MiB";
+                   " attributes whose values would take over " + std::to_string(valueBytes_) + " bytes";
         return false;
       }
     }
@@ -246,6 +246,12 @@ std::string Decode(std::string_view stream, const GltfDracoLimits& limits,
     if (!a->is_mapping_identity() && a->indices_map_size() < mesh.num_points())
       return "its " + which + " maps " + std::to_string(a->indices_map_size()) + " of its " +
              std::to_string(mesh.num_points()) + " points";
+    // libdraco would cut floats to whole numbers: an accessor of integers
+    // reads integers.
+    const bool floats = a->data_type() == draco::DT_FLOAT32 || a->data_type() == draco::DT_FLOAT64;
+    const GltfComponentTypeFacts* facts = GltfComponentTypeOf(uint64_t(w.type));
+    if (floats && facts != nullptr && facts->isInteger)
+      return "its " + which + " holds floats where its accessor holds " + facts->name;
     const auto put = std::find_if(std::begin(kPutValues), std::end(kPutValues),
                                   [&](const auto& p) { return p.type == w.type; });
     out->attributes.emplace_back();
