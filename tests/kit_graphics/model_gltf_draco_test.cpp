@@ -271,15 +271,8 @@ class DracoTest : public ModelKitTest {
  protected:
   // A frame captured for each form of each quad.
   DracoTest() : ModelKitTest(16) {}
-  ModelMesh Import(const std::string& name) {
-    KitStreamModelReader reader;
-    ModelMesh mesh;
-    std::string error;
-    EXPECT_TRUE(ImportModel(Path(name), &reader, &mesh, &error)) << error;
-    return mesh;
-  }
-  // The frame of the model drawn large and tilted, so that a wrong
-  // position, normal or texture coordinate shows.
+  // The frame of the model drawn large, so that a wrong position, normal
+  // or texture coordinate shows.
   KitPixels Drawn(KitHandle model) {
     return CaptureNextFrame(captures_.path(), [&] {
       KitSetModelScale(model, 30, 30, 30);

@@ -113,13 +113,6 @@ class FloatAttributesTest : public ModelKitTest {
     Write(name, q.holder == Holder::Binary ? GlbOf(json, bin) : json);
     if (q.holder == Holder::BesideFile) Write(name + ".bin", bin);
   }
-  ModelMesh Import(const std::string& name) {
-    KitStreamModelReader reader;
-    ModelMesh mesh;
-    std::string error;
-    EXPECT_TRUE(ImportModel(Path(name), &reader, &mesh, &error)) << error;
-    return mesh;
-  }
   std::string Load(const std::string& name, KitHandle* model) {
     ::testing::internal::CaptureStderr();
     *model = KitLoadModel(Path(name).c_str());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/captured_pixels.h"
+#include "platform/graphics/model/import/model_import.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
@@ -30,6 +31,16 @@ class ModelKitTest : public ::testing::Test {
     out << bytes;
   }
   std::string Path(const std::string& name) const { return dir_.File(name); }
+
+  // The written file as the importer reads it for the kit (failing the
+  // test when it refuses it).
+  ModelMesh Import(const std::string& name) {
+    KitStreamModelReader reader;
+    ModelMesh mesh;
+    std::string error;
+    EXPECT_TRUE(ImportModel(Path(name), &reader, &mesh, &error)) << error;
+    return mesh;
+  }
 
   // What loading the written file printed on stderr, with the handle in
   // *model.
