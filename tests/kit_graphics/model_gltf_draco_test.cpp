@@ -14,6 +14,7 @@
 #include <draco/compression/encode.h>
 #include <draco/core/encoder_buffer.h>
 #include <draco/mesh/mesh.h>
+#include <draco/metadata/geometry_metadata.h>
 
 #include <algorithm>
 #include <array>
@@ -112,7 +113,9 @@ struct Stream {
   uint32_t position = 0, normal = 0, texcoord = 0;
 };
 
-Stream Encode(const Quad& q, draco::MeshEncoderMethod method) {
+// With metadata: an entry and a named block of its own for the geometry,
+// one for the positions, as a stream may carry before its counts.
+Stream Encode(const Quad& q, draco::MeshEncoderMethod method, bool metadata = false) {
   draco::Mesh mesh;
   mesh.set_num_points(4);
   for (int f = 0; f < 2; ++f)
@@ -131,6 +134,17 @@ Stream Encode(const Quad& q, draco::MeshEncoderMethod method) {
     const int index = mesh.AddAttribute(ga, true, 4);
     AddValues(mesh.attribute(index), *held, components);
     *id = mesh.attribute(index)->unique_id();
+  }
+  if (metadata) {
+    auto geometry = std::make_unique<draco::GeometryMetadata>();
+    geometry->AddEntryString("name", "quad");
+    auto inner = std::make_unique<draco::Metadata>();
+    inner->AddEntryInt("side", 1);
+    geometry->AddSubMetadata("size", std::move(inner));
+    mesh.AddMetadata(std::move(geometry));
+    auto positions = std::make_unique<draco::AttributeMetadata>();
+    positions->AddEntryString("unit", "metre");
+    mesh.AddAttributeMetadata(0, std::move(positions));
   }
   draco::Encoder encoder;
   encoder.SetEncodingMethod(method);
@@ -468,6 +482,8 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
   const Stream sequential = Encode(Quad{}, draco::MESH_SEQUENTIAL_ENCODING);
   const Stream edgebreaker = Encode(Quad{}, draco::MESH_EDGEBREAKER_ENCODING);
   const Stream shorts = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
+  const Stream described = Encode(Quad{}, draco::MESH_EDGEBREAKER_ENCODING, true);
+  ASSERT_NE(described.bytes.size(), edgebreaker.bytes.size());
   const GltfDracoAttributeWanted position{sequential.position, GltfComponentType::Float, 3};
   const GltfDracoLimits quad{2, 4, 1 << 20};
   const auto limits = [&](uint64_t faces, uint64_t points, uint64_t valueBytes) {
@@ -486,6 +502,12 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
       {"three points", &sequential, limits(2, 3, 1 << 20), position,
        "its Draco data claims 4 vertices, more than the 3 its accessors count"},
       {"edgebreaker, three points", &edgebreaker, limits(2, 3, 1 << 20), position,
+       "its Draco data claims 4 vertices, more than the 3 its accessors count"},
+      // The counts read past the metadata.
+      {"metadata", &described, quad, position, ""},
+      {"metadata, one face", &described, limits(1, 4, 1 << 20), position,
+       "its Draco data claims 2 triangles, more than the 1 the primitive declares"},
+      {"metadata, three points", &described, limits(2, 3, 1 << 20), position,
        "its Draco data claims 4 vertices, more than the 3 its accessors count"},
       // Three attributes of 12, 12 and 8 bytes for each of six corners.
       {"values", &sequential, limits(2, 4, 191), position,
