@@ -7,8 +7,8 @@
 // Each primitive's stream is read from its bufferView with libdraco
 // (gltf_draco_stream.h), within bounds taken from the file's own numbers:
 // a stream no larger than twice the data its accessors declare (and 4 KiB
-// of headers), no more
-// faces than its indices count, no more points than its accessors count.
+// of headers), no more faces than its indices count, no more points than
+// its accessors count.
 // The decoded points must be as many as each accessor counts, and the
 // faces as many as the indices make. Every accessor it fills then names
 // plain data in one new buffer: the attributes in their own component
