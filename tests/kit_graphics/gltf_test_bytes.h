@@ -25,6 +25,23 @@ inline std::string DataUriOf(const std::string& bytes) {
   return "data:application/octet-stream;base64," + Base64Of(bytes);
 }
 
+// A .glb of the JSON and the binary chunk (padded to four bytes as glTF
+// asks: the JSON with blanks, the binary chunk as given).
+inline std::string GlbOf(std::string json, const std::string& bin) {
+  const auto word = [](uint32_t w, std::string* out) {
+    for (int i = 0; i < 4; ++i) out->push_back(char(w >> (8 * i) & 0xFF));
+  };
+  while (json.size() % 4 != 0) json.push_back(' ');
+  std::string out = "glTF";
+  word(2, &out);
+  word(uint32_t(12 + 8 + json.size() + 8 + bin.size()), &out);
+  word(uint32_t(json.size()), &out);
+  out += "JSON" + json;
+  word(uint32_t(bin.size()), &out);
+  out += std::string("BIN\0", 4) + bin;
+  return out;
+}
+
 // The values' bytes one after another, as this machine (little-endian, as
 // glTF) stores them.
 template <class T>

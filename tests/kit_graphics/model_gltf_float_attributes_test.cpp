@@ -105,39 +105,14 @@ std::string QuadDocument(const Quad& q, const std::string& binName, std::string*
          ",\"buffers\":[" + buffer + "]}";
 }
 
-void PutWord(uint32_t word, std::string* out) {
-  for (int i = 0; i < 4; ++i) out->push_back(char(word >> (8 * i) & 0xFF));
-}
-
-std::string Glb(std::string json, const std::string& bin) {
-  while (json.size() % 4 != 0) json.push_back(' ');
-  std::string out = "glTF";
-  PutWord(2, &out);
-  PutWord(uint32_t(12 + 8 + json.size() + 8 + bin.size()), &out);
-  PutWord(uint32_t(json.size()), &out);
-  out += "JSON";
-  out += json;
-  PutWord(uint32_t(bin.size()), &out);
-  out += std::string("BIN\0", 4);
-  out += bin;
-  return out;
-}
-
 class FloatAttributesTest : public ModelKitTest {
  protected:
   // The quad's file (and its buffer file), by the name given.
   void WriteQuad(const std::string& name, const Quad& q) {
     std::string bin;
     const std::string json = QuadDocument(q, name + ".bin", &bin);
-    Write(name, q.holder == Holder::Binary ? Glb(json, bin) : json);
+    Write(name, q.holder == Holder::Binary ? GlbOf(json, bin) : json);
     if (q.holder == Holder::BesideFile) Write(name + ".bin", bin);
-  }
-  ModelMesh Import(const std::string& name) {
-    KitStreamModelReader reader;
-    ModelMesh mesh;
-    std::string error;
-    EXPECT_TRUE(ImportModel(Path(name), &reader, &mesh, &error)) << error;
-    return mesh;
   }
   std::string Load(const std::string& name, KitHandle* model) {
     ::testing::internal::CaptureStderr();

@@ -8,14 +8,18 @@
 #include <string>
 
 #include "common/captured_pixels.h"
+#include "platform/graphics/model/import/model_import.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
 
 class ModelKitTest : public ::testing::Test {
  protected:
+  // The kit captures the first `capturedFrames` frames.
+  explicit ModelKitTest(int capturedFrames = 48) : capturedFrames_(capturedFrames) {}
+
   void SetUp() override {
     kit_harness::HarnessOptions options;
-    for (int frame = 0; frame < 48; ++frame) options.captureFrames.push_back(frame);
+    for (int frame = 0; frame < capturedFrames_; ++frame) options.captureFrames.push_back(frame);
     options.captureDir = captures_.path();
     kit_ = std::make_unique<kit_harness::HeadlessKit>(options);
     ASSERT_TRUE(kit_->ok());
@@ -27,6 +31,16 @@ class ModelKitTest : public ::testing::Test {
     out << bytes;
   }
   std::string Path(const std::string& name) const { return dir_.File(name); }
+
+  // The written file as the importer reads it for the kit (failing the
+  // test when it refuses it).
+  ModelMesh Import(const std::string& name) {
+    KitStreamModelReader reader;
+    ModelMesh mesh;
+    std::string error;
+    EXPECT_TRUE(ImportModel(Path(name), &reader, &mesh, &error)) << error;
+    return mesh;
+  }
 
   // What loading the written file printed on stderr, with the handle in
   // *model.
@@ -48,6 +62,7 @@ class ModelKitTest : public ::testing::Test {
     return screen.width == 1024 ? screen.argb[size_t(470) * 1024 + 430] & 0xFFFFFF : 0;
   }
 
+  int capturedFrames_;
   kit_harness::TempDir dir_;
   kit_harness::TempDir captures_;
   std::unique_ptr<kit_harness::HeadlessKit> kit_;

@@ -3,8 +3,9 @@
 // no triangles (the library's steps would complain of flags and counts), a
 // file too large (with its size and, for a .glb, what to do instead), base64
 // data the library's decoder would throw on (leaking what it allocated),
-// Draco-compressed integer attributes (which the library decodes into
-// garbage). A file of no known name goes to one reader, the one the library
+// Draco data that does not decode, disagrees with its accessors or holds
+// floats under an accessor of integers (the kit decodes it itself). A
+// file of no known name goes to one reader, the one the library
 // would pick. The files are written here, small, in a temporary folder.
 #include <gtest/gtest.h>
 
@@ -58,19 +59,20 @@ std::string CornersWithMode(int corners, int mode) {
 constexpr const char* kDracoTriangle =
     "RFJBQ08CAgEAAAABAwEAAQIBAQAJAwAAAAAAAAAAAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAIA/AAAAAA==";
 
-// The Draco triangle with its positions' accessor stating another type.
-std::string DracoTriangle(int componentType) {
+// The Draco triangle with its positions' accessor stating another type
+// (and count), and its stream as given.
+std::string DracoTriangle(int componentType, int count = 3, const std::string& stream = kDracoTriangle) {
   const std::string extensions =
       "\"extensionsUsed\":[\"KHR_draco_mesh_compression\",\"KHR_mesh_quantization\"],"
       "\"extensionsRequired\":[\"KHR_draco_mesh_compression\",\"KHR_mesh_quantization\"]";
   return TriangleGltf(
       "\"attributes\":{\"POSITION\":0},\"indices\":1,"
       "\"extensions\":{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":0}}}",
-      "[{\"componentType\":" + std::to_string(componentType) +
-          ",\"normalized\":true,\"count\":3,\"type\":\"VEC3\"},{\"componentType\":5123,\"count\":3,\"type\":"
+      "[{\"componentType\":" + std::to_string(componentType) + ",\"normalized\":true,\"count\":" +
+          std::to_string(count) + ",\"type\":\"VEC3\"},{\"componentType\":5123,\"count\":3,\"type\":"
           "\"SCALAR\"}]",
       "[{\"buffer\":0,\"byteLength\":61}]",
-      std::string("[{\"byteLength\":61,\"uri\":\"data:application/octet-stream;base64,") + kDracoTriangle + "\"}]",
+      std::string("[{\"byteLength\":61,\"uri\":\"data:application/octet-stream;base64,") + stream + "\"}]",
       "," + extensions);
 }
 
@@ -172,17 +174,24 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
        FloatTriangleWithBufferUri("data:application/octet-stream;base64," + base64,
                                   ",\"images\":[{\"uri\":\"" + png + "iVBO\x80w0K\"}]"),
        "image 0's data URI: its base64 data holds a byte that is not base64 (0x80 at 4)"},
-      // Draco data decoded into the integers the accessor states, then
-      // copied into floats unconverted: positions of 1e-41 and NaN.
+      // Draco data that libdraco cannot decode (its reason in the kit's
+      // words), or whose points disagree with the accessor's count; the
+      // library would say its own words or draw garbage.
+      {"draco_damaged.gltf",
+       DracoTriangle(5126, 3, "RFJBQ08CAgEAAAABAwEAAf///////////////////////////////////////////////////////////w=="),
+       "mesh 0's primitive 0: libdraco cannot decode its Draco data: Failed to decode point attributes."},
+      {"draco_count.gltf", DracoTriangle(5126, 4),
+       "mesh 0's primitive 0: its Draco data decodes to 3 points where accessor 0 (its POSITION) counts 4"},
+      {"draco_not_draco.gltf", DracoTriangle(5126, 3, "ZFJBQ08CAgEAAAABAwEAAQIBAQAJAwAAAAAAAAAAAAAAAAAAAAAAgD8AAAAAAAAAAAAAAAAAAIA/AAAAAA=="),
+       "mesh 0's primitive 0: its Draco data does not start with DRACO"},
+      // Floats under an accessor of integers, which libdraco would cut to
+      // whole numbers.
       {"draco_bytes.gltf", DracoTriangle(5120),
-       "accessor 0 (POSITION of mesh 0) is Draco-compressed signed bytes (KHR_mesh_quantization), which the importer "
-       "misreads; Draco-compressed floats load"},
+       "mesh 0's primitive 0: its Draco attribute 0 holds floats where its accessor holds signed bytes"},
       {"draco_shorts.gltf", DracoTriangle(5122),
-       "accessor 0 (POSITION of mesh 0) is Draco-compressed signed shorts (KHR_mesh_quantization), which the "
-       "importer misreads; Draco-compressed floats load"},
+       "mesh 0's primitive 0: its Draco attribute 0 holds floats where its accessor holds signed shorts"},
       {"draco_unsigned_shorts.gltf", DracoTriangle(5123),
-       "accessor 0 (POSITION of mesh 0) is Draco-compressed unsigned shorts (KHR_mesh_quantization), which the "
-       "importer misreads; Draco-compressed floats load"},
+       "mesh 0's primitive 0: its Draco attribute 0 holds floats where its accessor holds unsigned shorts"},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {

@@ -19,10 +19,12 @@ uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UIN
 
 // The extensions the kit honours: the ones the importer library (5.2.5)
 // reads into what the kit draws, or whose absence the kit's drawing (base
-// colour and texture, unlit) does not show. Draco-compressed meshes read
-// right; quantized accessors (KHR_mesh_quantization) do not (the library
-// copies their shorts and bytes into floats unconverted), so the kit makes
-// them floats before the library reads the file (gltf_float_attributes.h);
+// colour and texture, unlit) does not show. Neither Draco-compressed
+// meshes whose attributes are quantized nor quantized accessors
+// (KHR_mesh_quantization) read right (the library copies their shorts and
+// bytes into floats unconverted), so the kit decodes Draco data itself
+// (gltf_draco_decode.h) and makes the integers floats before the library
+// reads the file (gltf_float_attributes.h);
 // nor does a texture transform, which the kit applies to the base colour
 // texture's coordinates itself (gltf_texture_transform.h).
 constexpr const char* kGltfExtensionsHonoured[] = {
@@ -268,12 +270,13 @@ class GltfJudge {
   // the optimisers write, and normalized texture coordinates) comes out as
   // garbage unless the kit converts it first, which it does for all but a
   // sparse one (of which only a four-component colour reads right, the
-  // importer scaling it itself) and one inside Draco-compressed data; one
-  // with neither a bufferView nor sparse values (which glTF reads as zeros)
-  // it cannot read at all.
+  // importer scaling it itself); one with neither a bufferView nor sparse
+  // values (which glTF reads as zeros) it cannot read at all. A
+  // Draco-compressed primitive's accessors are judged once the kit has
+  // decoded them into plain ones.
   std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
     const GltfJsonValue* extensions = doc_.Member(primitive, "extensions");
-    const bool draco = extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr;
+    if (extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr) return "";
     const auto accessors = Section("accessors");
     std::vector<std::pair<std::string, const GltfJsonValue*>> named;
     const GltfJsonValue* attributes = doc_.Member(primitive, "attributes");
@@ -292,16 +295,6 @@ class GltfJudge {
       const GltfComponentTypeFacts* facts = type ? GltfComponentTypeOf(*type) : nullptr;
       const std::string holds = facts != nullptr ? facts->name : "values of an unknown type";
       const bool integer = type && (facts == nullptr || facts->isInteger);
-      // The library decodes Draco data into the type the accessor states
-      // and then copies integers into floats unconverted, as it does any
-      // quantized attribute; the data cannot be rewritten without decoding
-      // it.
-      if (draco) {
-        if (GltfVertexAttributeOfFloats(name) && integer)
-          return what + " is Draco-compressed " + holds +
-                 " (KHR_mesh_quantization), which the importer misreads; Draco-compressed floats load";
-        continue;
-      }
       if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
         return what + " has neither a bufferView nor sparse values, which the importer cannot read";
       if (GltfVertexAttributeOfFloats(name) && integer && doc_.Member(accessor, "sparse") != nullptr &&

@@ -11,11 +11,13 @@
 // throws and loses what it allocated. It also refuses, by name, what the
 // library would read as garbage or not at all: a required extension the
 // kit does not honour, a texture transform the library would read past
-// (gltf_texture_transform.h), and sparse or Draco-compressed vertex
-// attributes held as integers, which the library copies into floats
-// unconverted or, for colours of three components, misreads (a sparse
-// colour of four it scales itself, and passes; the kit makes floats of every other integer attribute
-// before the library reads the file: gltf_float_attributes.h).
+// (gltf_texture_transform.h), and sparse vertex attributes held as
+// integers, which the library copies into floats unconverted or, for
+// colours of three components, misreads (a sparse colour of four it scales
+// itself, and passes; the kit makes floats of every other integer attribute
+// before the library reads the file: gltf_float_attributes.h, after
+// decoding Draco-compressed primitives: gltf_draco_decode.h, and judging
+// the decoded file again).
 //
 // Only what glTF forbids or the library cannot read safely is refused (a
 // file a modelling program writes passes); where the library would refuse

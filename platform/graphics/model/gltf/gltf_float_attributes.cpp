@@ -1,7 +1,6 @@
 #include "platform/graphics/model/gltf/gltf_float_attributes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -9,15 +8,12 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_component_types.h"
+#include "platform/graphics/model/gltf/gltf_document_edits.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_float_attributes {
 
 constexpr const char* kQuantization = "KHR_mesh_quantization";
-
-void PutGlbWord(uint32_t word, std::string* out) {
-  for (int i = 0; i < 4; ++i) out->push_back(char(word >> (8 * i) & 0xFF));
-}
 
 float Dequantized(const GltfComponentTypeFacts& t, bool normalized, const uint8_t* p) {
   uint32_t raw = 0;
@@ -30,48 +26,13 @@ float Dequantized(const GltfComponentTypeFacts& t, bool normalized, const uint8_
   return normalized ? std::max(float(value) / t.normalizedScale, -1.0f) : float(value);
 }
 
-void AppendJsonString(const std::string& text, std::string* out) {
-  out->push_back('"');
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out->push_back('\\');
-      out->push_back(c);
-    } else if (uint8_t(c) < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      *out += "\\u00";
-      out->push_back(kHex[uint8_t(c) >> 4]);
-      out->push_back(kHex[uint8_t(c) & 15]);
-    } else {
-      out->push_back(c);
-    }
-  }
-  out->push_back('"');
-}
-
-// The shortest text that reads back as the same float.
-void AppendFloat(float value, std::string* out) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  out->append(text, written.ptr);
-}
-
-struct Edit {
-  uint32_t begin, end;
-  std::string text;
-};
-
 class Rewriter {
  public:
   Rewriter(const GltfFile& file, const std::string& modelPath, const GltfBufferFile& bufferFile,
            const GltfUriPath& pathOf)
-      : file_(file),
-        doc_(file.doc()),
-        json_(file.json()),
-        modelPath_(modelPath),
-        bufferFile_(bufferFile),
-        pathOf_(pathOf) {}
+      : file_(file), doc_(file.doc()), modelPath_(modelPath), bufferFile_(bufferFile), pathOf_(pathOf), edits_(file) {}
 
-  std::string Run(size_t budgetLeft, GltfFloatRewrite* out, std::string* json) {
+  std::string Run(size_t budgetLeft, GltfFloatRewrite* out) {
     FindAttributes();
     const bool named = file_.Lists("extensionsRequired", kQuantization) || file_.Lists("extensionsUsed", kQuantization);
     if (attributes_.empty() && !named) return "";
@@ -99,25 +60,16 @@ class Rewriter {
       ++view;
     }
     if (!attributes_.empty()) {
-      const std::string uri = FloatsUri();
+      const std::string uri = edits_.FreshUri(modelPath_, pathOf_, "kit-float-attributes");
       out->floatsPath = pathOf_(uri);
       std::string buffer = "{\"byteLength\":" + std::to_string(out->floats.size()) + ",\"uri\":";
-      AppendJsonString(uri, &buffer);
+      AppendGltfJsonString(uri, &buffer);
       buffer += "}";
-      Append("bufferViews", views);
-      Append("buffers", buffer);
+      edits_.AppendToSection("bufferViews", views);
+      edits_.AppendToSection("buffers", buffer);
     }
-    DropQuantization("extensionsRequired");
-    DropQuantization("extensionsUsed");
-    std::sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
-    size_t at = 0;
-    for (const Edit& e : edits_) {
-      json->append(json_.data() + at, e.begin - at);
-      *json += e.text;
-      at = e.end;
-    }
-    json->append(json_.data() + at, json_.size() - at);
-    return "";
+    edits_.DropExtension(kQuantization);
+    return edits_.Write(&out->file);
   }
 
  private:
@@ -129,7 +81,7 @@ class Rewriter {
     return file_.String(object, name);
   }
   uint64_t Components(const GltfJsonValue& accessor) const { return file_.Components(accessor); }
-  std::string_view TextOf(const GltfJsonValue& v) const { return json_.substr(v.begin, v.end - v.begin); }
+  std::string_view TextOf(const GltfJsonValue& v) const { return edits_.TextOf(v); }
 
   // The integer accessors named as attributes, each once, with the first
   // use that names it.
@@ -214,7 +166,7 @@ class Rewriter {
       if (std::find_if(std::begin(kReplaced), std::end(kReplaced),
                        [&](const char* r) { return key == r; }) != std::end(kReplaced))
         continue;
-      AppendJsonString(key, &text);
+      AppendGltfJsonString(key, &text);
       text += ":";
       text += TextOf(*member);
       text += ",";
@@ -226,61 +178,17 @@ class Rewriter {
       text += std::string(",\"") + key + "\":[";
       for (size_t k = 0; k < bound->size(); ++k) {
         if (k > 0) text += ",";
-        AppendFloat((*bound)[k], &text);
+        AppendGltfJsonFloat((*bound)[k], &text);
       }
       text += "]";
     }
     text += "}";
-    edits_.push_back({a.begin, a.end, std::move(text)});
+    edits_.Replace(a, std::move(text));
     return "";
-  }
-
-  // A name for the floats' file that is not the model's nor one a buffer
-  // or picture of the file reads already.
-  std::string FloatsUri() const {
-    std::vector<std::string> taken = {modelPath_};
-    for (const char* section : {"buffers", "images"})
-      for (const GltfJsonValue* v : Section(section)) {
-        const std::string* uri = String(*v, "uri");
-        if (uri != nullptr && uri->compare(0, 5, "data:") != 0) taken.push_back(pathOf_(*uri));
-      }
-    for (int n = 0;; ++n) {
-      const std::string uri = "kit-float-attributes" + (n > 0 ? "-" + std::to_string(n) : "") + ".bin";
-      if (std::find(taken.begin(), taken.end(), pathOf_(uri)) == taken.end()) return uri;
-    }
-  }
-
-  // New elements at the end of a section of the root.
-  void Append(const char* section, const std::string& elements) {
-    const GltfJsonValue* array = doc_.Member(doc_.root(), section);
-    if (array != nullptr && array->kind == GltfJsonKind::Array) {
-      edits_.push_back({array->end - 1, array->end - 1, (array->childCount > 0 ? "," : "") + elements});
-      return;
-    }
-    // Absent: a section of its own, at the root's end.
-    std::string text = ",\"" + std::string(section) + "\":[" + elements + "]";
-    edits_.push_back({doc_.root().end - 1, doc_.root().end - 1, std::move(text)});
-  }
-
-  void DropQuantization(const char* list) {
-    const GltfJsonValue* array = doc_.Member(doc_.root(), list);
-    if (array == nullptr || array->kind != GltfJsonKind::Array) return;
-    std::string text = "[";
-    bool dropped = false;
-    for (const GltfJsonValue* v : doc_.Elements(*array)) {
-      if (v->kind == GltfJsonKind::String && doc_.Text(*v) == kQuantization) {
-        dropped = true;
-        continue;
-      }
-      if (text.size() > 1) text += ",";
-      text += TextOf(*v);
-    }
-    if (dropped) edits_.push_back({array->begin, array->end, text + "]"});
   }
 
   const GltfFile& file_;
   const GltfJsonDocument& doc_;
-  std::string_view json_;
   const std::string& modelPath_;
   const GltfBufferFile& bufferFile_;
   const GltfUriPath& pathOf_;
@@ -290,7 +198,7 @@ class Rewriter {
   }
 
   std::map<size_t, std::string> attributes_;
-  std::vector<Edit> edits_;
+  GltfDocumentEdits edits_;
 };
 
 }  // namespace gltf_float_attributes
@@ -301,30 +209,7 @@ std::string RewriteGltfAttributesAsFloats(const GltfFile& file, const std::strin
   using namespace gltf_float_attributes;
   *out = GltfFloatRewrite{};
   if (!file.readable()) return "";
-  std::string rewritten;
-  Rewriter rewriter(file, modelPath, bufferFile, pathOf);
-  std::string reason = rewriter.Run(budgetLeft, out, &rewritten);
-  if (!reason.empty() || rewritten.empty()) {
-    *out = GltfFloatRewrite{};
-    return reason;
-  }
-  if (!file.binary()) {
-    out->file = std::move(rewritten);
-    return "";
-  }
-  // The same chunks after a JSON chunk of the new length, padded with
-  // blanks to four bytes as glTF asks.
-  while (rewritten.size() % 4 != 0) rewritten.push_back(' ');
-  const std::string_view after = file.bytes().substr(file.afterJson());
-  const uint64_t total = 20 + uint64_t(rewritten.size()) + after.size();
-  if (total > UINT32_MAX) return "its JSON rewritten for float vertex attributes passes the 4 GiB a .glb holds";
-  out->file.reserve(size_t(total));
-  out->file = "glTF";
-  PutGlbWord(2, &out->file);
-  PutGlbWord(uint32_t(total), &out->file);
-  PutGlbWord(uint32_t(rewritten.size()), &out->file);
-  PutGlbWord(kGlbJsonChunk, &out->file);
-  out->file += rewritten;
-  out->file += after;
-  return "";
+  std::string reason = Rewriter(file, modelPath, bufferFile, pathOf).Run(budgetLeft, out);
+  if (!reason.empty()) *out = GltfFloatRewrite{};
+  return reason;
 }

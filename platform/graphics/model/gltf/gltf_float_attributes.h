@@ -13,19 +13,17 @@
 // and written tightly packed into one new buffer of floats; the accessor
 // then names that data as floats, its bounds recomputed. The document's
 // text is kept byte for byte outside what changes, and the extension drops
-// out of extensionsRequired and extensionsUsed. Primitives compressed with
-// Draco are left alone (the file check refuses integer attributes there);
-// so is a sparse accessor.
+// out of extensionsRequired and extensionsUsed. A sparse accessor is left
+// alone, as is a primitive still compressed with Draco (the kit decodes
+// those into plain accessors first: gltf_draco_decode.h).
 #pragma once
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/graphics/model/gltf/gltf_document_edits.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
-
-// The path the kit reads a URI from, to tell two names of one file apart.
-using GltfUriPath = std::function<std::string(const std::string& uri)>;
 
 struct GltfFloatRewrite {
   std::string file;        // the model file rewritten; empty when unchanged

@@ -1,0 +1,59 @@
+// What the kit's rewrites of a glTF file share (the integer attributes made
+// floats, the Draco-compressed primitives decoded), beside the buffers'
+// bytes, which the file itself reads (GltfFile::BufferBytes): edits of the
+// document's text, which is kept byte for byte outside what changes; a name for the new buffer file none of the
+// file's names takes; and the rewritten file, a .glb with its other chunks
+// as they were.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/model/gltf/gltf_file.h"
+
+// The path the kit reads a URI from, to tell two names of one file apart.
+using GltfUriPath = std::function<std::string(const std::string& uri)>;
+
+// A string as JSON writes it, quoted and escaped.
+void AppendGltfJsonString(const std::string& text, std::string* out);
+// The shortest text that reads back as the same float.
+void AppendGltfJsonFloat(float value, std::string* out);
+
+class GltfDocumentEdits {
+ public:
+  explicit GltfDocumentEdits(const GltfFile& file) : file_(file), doc_(file.doc()), json_(file.json()) {}
+
+  bool empty() const { return edits_.empty(); }
+  // The value's text as the file writes it.
+  std::string_view TextOf(const GltfJsonValue& v) const { return json_.substr(v.begin, v.end - v.begin); }
+  // The value written as `text` instead.
+  void Replace(const GltfJsonValue& v, std::string text) { edits_.push_back({v.begin, v.end, std::move(text)}); }
+  // An object written without the members named (kept in their order).
+  std::string ObjectWithout(const GltfJsonValue& object, const std::vector<std::string>& names) const;
+  // New elements at the end of a section of the root (made when absent).
+  void AppendToSection(const char* section, const std::string& elements);
+  // The extension out of extensionsRequired and extensionsUsed.
+  void DropExtension(const char* name);
+  // A name for a new buffer file, "stem.bin" or "stem-N.bin", that is not
+  // the model's nor one a buffer or picture of the file reads already.
+  std::string FreshUri(const std::string& modelPath, const GltfUriPath& pathOf, const std::string& stem) const;
+  // The file with the edits made into *out (a .glb: the same chunks after
+  // a JSON chunk of the new length, padded with blanks to four bytes as
+  // glTF asks); "" or why it cannot be written.
+  std::string Write(std::string* out) const;
+
+ private:
+  struct Edit {
+    uint32_t begin, end;
+    std::string text;
+  };
+  const GltfFile& file_;
+  const GltfJsonDocument& doc_;
+  std::string_view json_;
+  std::vector<Edit> edits_;
+};

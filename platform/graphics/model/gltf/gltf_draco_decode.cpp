@@ -1,0 +1,287 @@
+#include "platform/graphics/model/gltf/gltf_draco_decode.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics/model/gltf/gltf_component_types.h"
+#include "platform/graphics/model/gltf/gltf_draco_stream.h"
+#include "platform/kit_graphics.h"
+
+namespace gltf_draco_decode {
+
+constexpr const char* kDraco = "KHR_draco_mesh_compression";
+// A stream may hold more than its data raw (headers, attributes the file
+// does not name) but not without bound: libdraco keeps some fifty bytes
+// for each five an attribute's description may take.
+constexpr uint64_t kStreamSlackBytes = 4096;
+// What libdraco may keep of the attributes' values while it decodes: four
+// times the input a model may read (a mesh of the most triangles, each
+// corner its own point of a position, a normal and a texture coordinate,
+// takes about 96 MB).
+constexpr uint64_t kMostValueBytes = uint64_t(4) * kKitModelMaxInputBytes;
+
+// The lowest and highest of each component, in the accessor's type.
+template <class T>
+std::string BoundsOf(const std::string& bytes, uint64_t components, bool hasMin, bool hasMax) {
+  std::vector<T> least(components), most(components);
+  const size_t count = bytes.size() / sizeof(T) / components;
+  for (size_t i = 0; i < count; ++i)
+    for (uint64_t k = 0; k < components; ++k) {
+      T value;
+      std::memcpy(&value, bytes.data() + (i * components + k) * sizeof(T), sizeof(T));
+      least[k] = i == 0 ? value : std::min(least[k], value);
+      most[k] = i == 0 ? value : std::max(most[k], value);
+    }
+  std::string text;
+  for (const auto& [key, bound, wanted] : {std::tuple{"min", &least, hasMin}, std::tuple{"max", &most, hasMax}}) {
+    if (!wanted) continue;
+    text += std::string(",\"") + key + "\":[";
+    for (size_t k = 0; k < bound->size(); ++k) {
+      if (k > 0) text += ",";
+      if constexpr (std::is_floating_point_v<T>)
+        AppendGltfJsonFloat((*bound)[k], &text);
+      else
+        text += std::to_string(int64_t((*bound)[k]));
+    }
+    text += "]";
+  }
+  return text;
+}
+
+using BoundsText = std::string (*)(const std::string&, uint64_t, bool, bool);
+constexpr struct {
+  GltfComponentType type;
+  BoundsText bounds;
+} kBoundsOf[] = {
+    {GltfComponentType::Byte, BoundsOf<int8_t>},          {GltfComponentType::UnsignedByte, BoundsOf<uint8_t>},
+    {GltfComponentType::Short, BoundsOf<int16_t>},        {GltfComponentType::UnsignedShort, BoundsOf<uint16_t>},
+    {GltfComponentType::UnsignedInt, BoundsOf<uint32_t>}, {GltfComponentType::Float, BoundsOf<float>},
+};
+
+// What fills an accessor: a stream (its bufferView) and an attribute of it
+// (its id), or the faces (-1).
+using Source = std::pair<uint64_t, int64_t>;
+constexpr int64_t kFaces = -1;
+
+class Decoder {
+ public:
+  Decoder(const GltfFile& file, const std::string& modelPath, const GltfBufferFile& bufferFile,
+          const GltfUriPath& pathOf)
+      : file_(file), doc_(file.doc()), modelPath_(modelPath), bufferFile_(bufferFile), pathOf_(pathOf), edits_(file) {}
+
+  std::string Run(size_t budgetLeft, GltfDracoDecode* out) {
+    budgetLeft_ = budgetLeft;
+    out_ = out;
+    const auto meshes = file_.Section("meshes");
+    for (size_t m = 0; m < meshes.size(); ++m) {
+      const GltfJsonValue* primitives = doc_.Member(*meshes[m], "primitives");
+      const auto list = primitives != nullptr ? doc_.Elements(*primitives) : decltype(meshes)();
+      for (size_t p = 0; p < list.size(); ++p) {
+        const GltfJsonValue* extensions = doc_.Member(*list[p], "extensions");
+        const GltfJsonValue* draco = extensions != nullptr ? doc_.Member(*extensions, kDraco) : nullptr;
+        if (draco == nullptr) continue;
+        const std::string what = "mesh " + std::to_string(m) + "'s primitive " + std::to_string(p);
+        const std::string reason = Primitive(*list[p], *draco, m);
+        if (!reason.empty()) return what + ": " + reason;
+        edits_.Replace(*extensions, edits_.ObjectWithout(*extensions, {kDraco}));
+      }
+    }
+    if (edits_.empty()) return "";
+    if (!views_.empty()) {
+      const std::string uri = edits_.FreshUri(modelPath_, pathOf_, "kit-draco-decoded");
+      out->decodedPath = pathOf_(uri);
+      std::string buffer = "{\"byteLength\":" + std::to_string(out->decoded.size()) + ",\"uri\":";
+      AppendGltfJsonString(uri, &buffer);
+      edits_.AppendToSection("bufferViews", views_);
+      edits_.AppendToSection("buffers", buffer + "}");
+    }
+    edits_.DropExtension(kDraco);
+    return edits_.Write(&out->file);
+  }
+
+ private:
+  struct Filled {
+    size_t accessor;
+    std::string name;  // the attribute's, or "indices"
+    Source source;
+    GltfDracoAttributeWanted wanted;
+    uint64_t count;
+  };
+
+  std::optional<uint64_t> Unsigned(const GltfJsonValue& object, const char* name, uint64_t most = UINT64_MAX) const {
+    return file_.Unsigned(object, name, most);
+  }
+
+  // The accessors the primitive's stream fills, each with its source;
+  // "" or why they cannot be read.
+  std::string FindFilled(const GltfJsonValue& primitive, const GltfJsonValue& draco, uint64_t view, size_t mesh,
+                         std::vector<Filled>* filled) const {
+    const auto accessors = file_.Section("accessors");
+    const GltfJsonValue* attributes = doc_.Member(primitive, "attributes");
+    const GltfJsonValue* ids = doc_.Member(draco, "attributes");
+    const auto fill = [&](size_t accessor, const std::string& name, Source source) -> std::string {
+      const std::string what = "accessor " + std::to_string(accessor) + " (" + name + " of mesh " +
+                               std::to_string(mesh) + ")";
+      if (accessor >= accessors.size()) return "its " + name + " names an accessor the file does not hold";
+      const GltfJsonValue& a = *accessors[accessor];
+      const std::optional<uint64_t> type = Unsigned(a, "componentType");
+      const GltfComponentTypeFacts* facts = type ? GltfComponentTypeOf(*type) : nullptr;
+      if (facts == nullptr) return what + " has no component type glTF has";
+      const std::optional<uint64_t> count = Unsigned(a, "count", UINT32_MAX);
+      if (!count) return what + " has no count";
+      Filled f{accessor, name, source, {}, *count};
+      f.wanted.id = uint32_t(std::max<int64_t>(source.second, 0));
+      f.wanted.type = facts->type;
+      f.wanted.components = file_.Components(a);
+      if (source.second == kFaces) {
+        f.wanted.type = GltfComponentType::UnsignedInt;
+        if (!facts->isInteger || f.wanted.components != 1) return what + " is not a scalar of integers";
+      }
+      filled->push_back(std::move(f));
+      return "";
+    };
+    if (ids != nullptr && attributes != nullptr)
+      for (const GltfJsonValue* id : doc_.Members(*ids)) {
+        const std::string& name = doc_.Key(*id);
+        const GltfJsonValue* accessor = doc_.Member(*attributes, name);
+        if (accessor == nullptr) continue;  // nothing of the primitive's reads it
+        if (!id->isUnsigned || id->unsignedValue > UINT32_MAX) return "its Draco " + name + " has no attribute id";
+        if (!accessor->isUnsigned) return "its " + name + " names no accessor";
+        std::string reason = fill(size_t(std::min<uint64_t>(accessor->unsignedValue, SIZE_MAX)), name,
+                                  {view, int64_t(id->unsignedValue)});
+        if (!reason.empty()) return reason;
+      }
+    if (const GltfJsonValue* indices = doc_.Member(primitive, "indices")) {
+      if (!indices->isUnsigned) return "its indices name no accessor";
+      std::string reason = fill(size_t(std::min<uint64_t>(indices->unsignedValue, SIZE_MAX)), "indices", {view, kFaces});
+      if (!reason.empty()) return reason;
+    }
+    return "";
+  }
+
+  std::string Primitive(const GltfJsonValue& primitive, const GltfJsonValue& draco, size_t mesh) {
+    const std::optional<uint64_t> view = Unsigned(draco, "bufferView");
+    if (!view) return "its Draco data names no bufferView";
+    std::vector<Filled> filled;
+    std::string reason = FindFilled(primitive, draco, *view, mesh, &filled);
+    if (!reason.empty()) return reason;
+    // Each accessor once; a repeated primitive reads its stream again for
+    // nothing.
+    std::vector<Filled> fresh;
+    for (Filled& f : filled) {
+      const auto [seen, first] = sources_.emplace(f.accessor, f.source);
+      if (first) {
+        fresh.push_back(std::move(f));
+      } else if (seen->second != f.source) {
+        return "accessor " + std::to_string(f.accessor) + " (its " + f.name +
+               ") is filled from another Draco stream as well";
+      }
+    }
+    if (fresh.empty()) return "";
+    uint64_t points = 0, raw = 0;
+    const Filled* indices = nullptr;
+    std::vector<GltfDracoAttributeWanted> wanted;
+    for (const Filled& f : fresh) {
+      raw += f.count * f.wanted.components * GltfComponentTypeOf(uint64_t(f.wanted.type))->bytes;
+      if (f.source.second == kFaces) {
+        indices = &f;
+        continue;
+      }
+      points = std::max(points, f.count);
+      wanted.push_back(f.wanted);
+    }
+    GltfDracoLimits limits;
+    limits.points = points;
+    limits.faces = (indices != nullptr ? indices->count : points) / 3;
+    limits.valueBytes = kMostValueBytes;
+    std::string why;
+    const std::optional<std::string_view> stream =
+        *view < file_.Section("bufferViews").size() ? file_.ViewBytes(size_t(*view), bufferFile_, &why) : std::nullopt;
+    if (!stream && why.empty()) why = "names bufferView " + std::to_string(*view) + ", which the file does not hold";
+    if (!stream) return "its Draco data " + why;
+    if (stream->size() > 2 * raw + kStreamSlackBytes)
+      return "its Draco data of " + std::to_string(stream->size()) + " bytes is more than twice the " +
+             std::to_string(raw) + " bytes its accessors declare";
+    GltfDracoMesh decoded;
+    reason = DecodeGltfDracoStream(*stream, limits, wanted, &decoded);
+    if (!reason.empty()) return reason;
+    size_t next = 0;
+    for (Filled& f : fresh) {
+      const bool faces = f.source.second == kFaces;
+      const uint64_t got = faces ? decoded.indices.size() : decoded.points;
+      if (got != f.count)
+        return "its Draco data decodes to " + std::to_string(got) + (faces ? " indices" : " points") +
+               " where accessor " + std::to_string(f.accessor) + " (its " + f.name + ") counts " +
+               std::to_string(f.count);
+      std::string bytes;
+      if (faces) {
+        bytes.resize(decoded.indices.size() * sizeof(uint32_t));
+        std::memcpy(bytes.data(), decoded.indices.data(), bytes.size());
+      } else {
+        bytes = std::move(decoded.attributes[next++]);
+      }
+      reason = Put(f, bytes);
+      if (!reason.empty()) return reason;
+    }
+    return "";
+  }
+
+  // The accessor's data into the new buffer, and its text naming it there.
+  std::string Put(const Filled& f, const std::string& bytes) {
+    std::string& data = out_->decoded;
+    const size_t at = (data.size() + 3) / 4 * 4;
+    if (at + bytes.size() > budgetLeft_)
+      return "its Draco data decoded (" + std::to_string(at + bytes.size()) + " bytes) takes the model over " +
+             std::to_string(kKitModelMaxInputBytes >> 20) + " MiB of input";
+    data.resize(at, '\0');
+    data += bytes;
+    const size_t view = file_.Section("bufferViews").size() + viewCount_++;
+    views_ += std::string(views_.empty() ? "" : ",") + "{\"buffer\":" + std::to_string(file_.Section("buffers").size()) +
+              ",\"byteOffset\":" + std::to_string(at) + ",\"byteLength\":" + std::to_string(bytes.size()) + "}";
+    const GltfJsonValue& a = *file_.Section("accessors")[f.accessor];
+    const bool faces = f.source.second == kFaces;
+    std::vector<std::string> replaced = {"bufferView", "byteOffset", "min", "max"};
+    if (faces) replaced.push_back("componentType");
+    std::string text = edits_.ObjectWithout(a, replaced);
+    text.pop_back();
+    text += std::string(text.size() > 1 ? "," : "") + "\"bufferView\":" + std::to_string(view);
+    if (faces) text += ",\"componentType\":" + std::to_string(uint64_t(GltfComponentType::UnsignedInt));
+    const auto bounds = std::find_if(std::begin(kBoundsOf), std::end(kBoundsOf),
+                                     [&](const auto& b) { return b.type == f.wanted.type; });
+    text += bounds->bounds(bytes, f.wanted.components, doc_.Member(a, "min") != nullptr,
+                           doc_.Member(a, "max") != nullptr);
+    edits_.Replace(a, text + "}");
+    return "";
+  }
+
+  const GltfFile& file_;
+  const GltfJsonDocument& doc_;
+  const std::string& modelPath_;
+  const GltfBufferFile& bufferFile_;
+  const GltfUriPath& pathOf_;
+  GltfDocumentEdits edits_;
+  size_t budgetLeft_ = 0;
+  GltfDracoDecode* out_ = nullptr;
+  std::map<size_t, Source> sources_;
+  std::string views_;
+  size_t viewCount_ = 0;
+};
+
+}  // namespace gltf_draco_decode
+
+std::string DecodeGltfDraco(const GltfFile& file, const std::string& modelPath, const GltfBufferFile& bufferFile,
+                            const GltfUriPath& pathOf, size_t budgetLeft, GltfDracoDecode* out) {
+  *out = GltfDracoDecode{};
+  if (!file.readable()) return "";
+  std::string reason = gltf_draco_decode::Decoder(file, modelPath, bufferFile, pathOf).Run(budgetLeft, out);
+  if (!reason.empty()) *out = GltfDracoDecode{};
+  return reason;
+}

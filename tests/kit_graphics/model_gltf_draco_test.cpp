@@ -1,0 +1,559 @@
+// glTF primitives compressed with Draco load as the same model written
+// plainly: float attributes as gltf-pipeline and Blender write them, and
+// the integers of KHR_mesh_quantization inside Draco as glTF-Transform's
+// quantize then draco writes them (shorts and bytes for positions with a
+// node scale that brings them back, normalized bytes for normals,
+// normalized shorts for texture coordinates), in both of libdraco's
+// encodings and from a .gltf or a .glb. A stream that does not decode, or
+// whose counts disagree with its accessors, is refused naming the file,
+// the primitive and the cause. The streams are written here with libdraco's
+// encoder, small, in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <draco/attributes/geometry_attribute.h>
+#include <draco/compression/encode.h>
+#include <draco/core/encoder_buffer.h>
+#include <draco/mesh/mesh.h>
+#include <draco/metadata/geometry_metadata.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/captured_pixels.h"
+#include "kit_graphics/gltf_test_bytes.h"
+#include "kit_graphics/model_kit_fixture.h"
+#include "platform/graphics/model/gltf/gltf_draco_decode.h"
+#include "platform/graphics/model/gltf/gltf_draco_stream.h"
+#include "platform/graphics/model/import/model_import.h"
+#include "platform/harness/harness.h"
+#include "platform/kit.h"
+
+namespace draco_test {
+
+// The quad of two triangles from (0,0) to (1,1) at z 0.5, facing out, its
+// picture covering it, in floats.
+constexpr float kPositions[] = {0, 0, 0.5f, 1, 0, 0.5f, 0, 1, 0.5f, 1, 1, 0.5f};
+constexpr float kNormals[] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+constexpr float kTexcoords[] = {0, 1, 1, 1, 0, 0, 1, 0.5f};
+constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
+
+// How one attribute is held: glTF's component type, whether normalized,
+// and each value as the accessor stores it, with the node scale that
+// brings positions back.
+struct Held {
+  int gltfType = 5126;
+  bool normalized = false;
+  draco::DataType dracoType = draco::DT_FLOAT32;
+  std::vector<double> values;
+};
+
+template <size_t N>
+Held Floats(const float (&values)[N]) {
+  return {5126, false, draco::DT_FLOAT32, std::vector<double>(values, values + N)};
+}
+
+template <size_t N>
+Held Scaled(int gltfType, bool normalized, draco::DataType dracoType, const float (&values)[N], double by) {
+  Held h{gltfType, normalized, dracoType, {}};
+  for (float v : values) h.values.push_back(std::round(v * by));
+  return h;
+}
+
+struct Quad {
+  Held positions = Floats(kPositions);
+  Held normals = Floats(kNormals);
+  Held texcoords = Floats(kTexcoords);
+  double nodeScale = 1;  // undoes the positions' scale
+};
+
+// glTF-Transform's quantize: shorts of 14 bits for positions, bytes for
+// normals, normalized unsigned shorts for texture coordinates.
+Quad Quantized() {
+  Quad q;
+  q.positions = Scaled(5122, false, draco::DT_INT16, kPositions, 16384);
+  q.normals = Scaled(5120, true, draco::DT_INT8, kNormals, 127);
+  q.texcoords = Scaled(5123, true, draco::DT_UINT16, kTexcoords, 65535);
+  q.nodeScale = 1.0 / 16384;
+  return q;
+}
+
+void AddValues(draco::PointAttribute* a, const Held& h, int components) {
+  for (size_t p = 0; p < h.values.size() / size_t(components); ++p) {
+    std::array<double, 4> v{};
+    for (int k = 0; k < components; ++k) v[size_t(k)] = h.values[p * size_t(components) + size_t(k)];
+    uint8_t bytes[32];
+    const auto put = [&](auto type) {
+      using T = decltype(type);
+      T t[4];
+      for (int k = 0; k < components; ++k) t[k] = T(v[size_t(k)]);
+      std::memcpy(bytes, t, sizeof(T) * size_t(components));
+    };
+    switch (h.dracoType) {
+      case draco::DT_INT8: put(int8_t()); break;
+      case draco::DT_UINT8: put(uint8_t()); break;
+      case draco::DT_INT16: put(int16_t()); break;
+      case draco::DT_UINT16: put(uint16_t()); break;
+      default: put(float()); break;
+    }
+    a->SetAttributeValue(draco::AttributeValueIndex(uint32_t(p)), bytes);
+  }
+}
+
+// The quad as libdraco encodes it, with the ids of its attributes.
+struct Stream {
+  std::string bytes;
+  uint32_t position = 0, normal = 0, texcoord = 0;
+};
+
+// With metadata: an entry and a named block of its own for the geometry,
+// one for the positions, as a stream may carry before its counts.
+Stream Encode(const Quad& q, draco::MeshEncoderMethod method, bool metadata = false) {
+  draco::Mesh mesh;
+  mesh.set_num_points(4);
+  for (int f = 0; f < 2; ++f)
+    mesh.AddFace({draco::PointIndex(kIndices[3 * f]), draco::PointIndex(kIndices[3 * f + 1]),
+                  draco::PointIndex(kIndices[3 * f + 2])});
+  Stream s;
+  const std::tuple<draco::GeometryAttribute::Type, const Held*, int, uint32_t*> attributes[] = {
+      {draco::GeometryAttribute::POSITION, &q.positions, 3, &s.position},
+      {draco::GeometryAttribute::NORMAL, &q.normals, 3, &s.normal},
+      {draco::GeometryAttribute::TEX_COORD, &q.texcoords, 2, &s.texcoord},
+  };
+  for (const auto& [type, held, components, id] : attributes) {
+    draco::GeometryAttribute ga;
+    ga.Init(type, nullptr, int8_t(components), held->dracoType, held->normalized,
+            int64_t(draco::DataTypeLength(held->dracoType) * components), 0);
+    const int index = mesh.AddAttribute(ga, true, 4);
+    AddValues(mesh.attribute(index), *held, components);
+    *id = mesh.attribute(index)->unique_id();
+  }
+  if (metadata) {
+    auto geometry = std::make_unique<draco::GeometryMetadata>();
+    geometry->AddEntryString("name", "quad");
+    auto inner = std::make_unique<draco::Metadata>();
+    inner->AddEntryInt("side", 1);
+    geometry->AddSubMetadata("size", std::move(inner));
+    mesh.AddMetadata(std::move(geometry));
+    auto positions = std::make_unique<draco::AttributeMetadata>();
+    positions->AddEntryString("unit", "metre");
+    mesh.AddAttributeMetadata(0, std::move(positions));
+  }
+  draco::Encoder encoder;
+  encoder.SetEncodingMethod(method);
+  // As gltf-pipeline quantizes floats; libdraco keeps integers as they are.
+  encoder.SetAttributeQuantization(draco::GeometryAttribute::POSITION, 14);
+  encoder.SetAttributeQuantization(draco::GeometryAttribute::NORMAL, 10);
+  encoder.SetAttributeQuantization(draco::GeometryAttribute::TEX_COORD, 12);
+  draco::EncoderBuffer buffer;
+  const draco::Status status = encoder.EncodeMeshToBuffer(mesh, &buffer);
+  EXPECT_TRUE(status.ok()) << status.error_msg_string();
+  s.bytes.assign(buffer.data(), buffer.size());
+  return s;
+}
+
+std::string Accessor(const Held& h, int count, const char* type, bool bounds) {
+  std::string text = "{\"componentType\":" + std::to_string(h.gltfType) + (h.normalized ? ",\"normalized\":true" : "") +
+                     ",\"count\":" + std::to_string(count) + ",\"type\":\"" + type + "\"";
+  if (bounds) {
+    // The positions' bounds as the file's own numbers.
+    std::string least = "[", most = "[";
+    for (int k = 0; k < 3; ++k) {
+      double lo = h.values[size_t(k)], hi = lo;
+      for (size_t p = 0; p < 4; ++p) {
+        lo = std::min(lo, h.values[p * 3 + size_t(k)]);
+        hi = std::max(hi, h.values[p * 3 + size_t(k)]);
+      }
+      least += (k > 0 ? "," : "") + std::to_string(lo);
+      most += (k > 0 ? "," : "") + std::to_string(hi);
+    }
+    text += ",\"min\":" + least + "],\"max\":" + most + "]";
+  }
+  return text + "}";
+}
+
+// What a test changes of the file around the stream.
+struct Shape {
+  int positionCount = 4;
+  int indexCount = 6;
+  bool binary = false;
+  std::string streamOverride;  // the bufferView's bytes, when set
+  size_t padding = 0;          // zero bytes after the stream, inside its view
+};
+
+// The document of the quad: plain (its data in one buffer) or with the
+// stream as its one primitive's Draco data.
+std::string Document(const Quad& q, const Stream* draco, const Shape& shape, std::string* bin) {
+  std::string json = "{\"asset\":{\"version\":\"2.0\"},";
+  const bool integers = q.positions.gltfType != 5126 || q.normals.gltfType != 5126 || q.texcoords.gltfType != 5126;
+  std::string used;
+  if (draco != nullptr) used += "\"KHR_draco_mesh_compression\"";
+  if (integers) used += std::string(used.empty() ? "" : ",") + "\"KHR_mesh_quantization\"";
+  if (!used.empty()) json += "\"extensionsUsed\":[" + used + "],\"extensionsRequired\":[" + used + "],";
+  char scale[32];
+  std::snprintf(scale, sizeof scale, "%.17g", q.nodeScale);
+  json += "\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0,\"scale\":[" + std::string(scale) + "," +
+          scale + "," + scale + "]}],";
+  std::string accessors = Accessor(q.positions, shape.positionCount, "VEC3", true) + "," +
+                          Accessor(q.normals, 4, "VEC3", false) + "," + Accessor(q.texcoords, 4, "VEC2", false) +
+                          ",{\"componentType\":5123,\"count\":" + std::to_string(shape.indexCount) +
+                          ",\"type\":\"SCALAR\"}";
+  std::string primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1,\"TEXCOORD_0\":2},\"indices\":3";
+  std::string views;
+  if (draco != nullptr) {
+    *bin = shape.streamOverride.empty() ? draco->bytes : shape.streamOverride;
+    *bin += std::string(shape.padding, '\0');
+    primitive += ",\"extensions\":{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":" +
+                 std::to_string(draco->position) + ",\"NORMAL\":" + std::to_string(draco->normal) +
+                 ",\"TEXCOORD_0\":" + std::to_string(draco->texcoord) + "}}}";
+    views = "{\"buffer\":0,\"byteLength\":" + std::to_string(bin->size()) + "}";
+  } else {
+    // Each accessor its own view, in the order above.
+    bin->clear();
+    const auto add = [&](const std::string& bytes) {
+      while (bin->size() % 4 != 0) bin->push_back('\0');
+      views += std::string(views.empty() ? "" : ",") + "{\"buffer\":0,\"byteOffset\":" + std::to_string(bin->size()) +
+               ",\"byteLength\":" + std::to_string(bytes.size()) + "}";
+      *bin += bytes;
+    };
+    for (const Held* h : {&q.positions, &q.normals, &q.texcoords}) {
+      std::string bytes;
+      for (double v : h->values) {
+        const auto put = [&](auto t) { bytes.append(reinterpret_cast<const char*>(&t), sizeof t); };
+        switch (h->gltfType) {
+          case 5120: put(int8_t(v)); break;
+          case 5122: put(int16_t(v)); break;
+          case 5123: put(uint16_t(v)); break;
+          default: put(float(v)); break;
+        }
+      }
+      add(bytes);
+    }
+    add(std::string(reinterpret_cast<const char*>(kIndices), sizeof kIndices));
+    // The accessors name their views.
+    std::string named;
+    int view = 0;
+    for (size_t at = 0; at < accessors.size(); ++at) {
+      named += accessors[at];
+      if (accessors[at] == '{') named += "\"bufferView\":" + std::to_string(view++) + ",";
+    }
+    accessors = named;
+  }
+  while (bin->size() % 4 != 0) bin->push_back('\0');
+  json += "\"meshes\":[{\"primitives\":[" + primitive + "}]}],\"accessors\":[" + accessors + "],\"bufferViews\":[" +
+          views + "],\"buffers\":[{\"byteLength\":" + std::to_string(bin->size()) +
+          (shape.binary ? "" : ",\"uri\":\"" + DataUriOf(*bin) + "\"") + "}]}";
+  return json;
+}
+
+std::string FileOf(const Quad& q, const Stream* draco, const Shape& shape = {}) {
+  std::string bin;
+  const std::string json = Document(q, draco, shape, &bin);
+  return shape.binary ? GlbOf(json, bin) : json;
+}
+
+// A corner as the kit drew it, rounded so that libdraco's quantization of
+// floats (14 bits of a unit) compares equal.
+using Corner = std::array<long, 8>;
+
+// The mesh's triangles, each from its least corner on, in order: the same
+// drawing whatever order an encoding gives the points.
+std::vector<std::array<Corner, 3>> TrianglesOf(const ModelMesh& mesh) {
+  std::vector<std::array<Corner, 3>> out;
+  for (const ModelTriangle& t : mesh.triangles) {
+    std::array<Corner, 3> corners;
+    for (int k = 0; k < 3; ++k) {
+      const ModelVertex& v = mesh.vertices[t.index[k]];
+      const float values[] = {v.x, v.y, v.z, v.nx, v.ny, v.nz, v.u, v.v};
+      for (int i = 0; i < 8; ++i) corners[size_t(k)][size_t(i)] = std::lround(values[i] * 500);
+    }
+    std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+    out.push_back(corners);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class DracoTest : public ModelKitTest {
+ protected:
+  // A frame captured for each form of each quad.
+  DracoTest() : ModelKitTest(16) {}
+  // The frame of the model drawn large, so that a wrong position, normal
+  // or texture coordinate shows.
+  KitPixels Drawn(KitHandle model) {
+    return CaptureNextFrame(captures_.path(), [&] {
+      KitSetModelScale(model, 30, 30, 30);
+      KitSetModelPosition(model, -15, -15, 0);
+      KitDrawModel(model);
+    });
+  }
+};
+
+TEST_F(DracoTest, DracoDataLoadsAsTheSameModelWrittenPlainly) {
+  const auto bytePositions = [] {
+    Quad q = Quantized();
+    q.positions = Scaled(5120, false, draco::DT_INT8, kPositions, 64);
+    q.nodeScale = 1.0 / 64;
+    return q;
+  };
+  const auto normalizedShortPositions = [] {
+    Quad q = Quantized();
+    q.positions = Scaled(5122, true, draco::DT_INT16, kPositions, 32767);
+    q.nodeScale = 1;
+    return q;
+  };
+  const struct {
+    const char* name;
+    Quad quad;
+  } quads[] = {
+      {"floats", Quad{}},
+      {"quantized", Quantized()},
+      {"byte_positions", bytePositions()},
+      {"normalized_short_positions", normalizedShortPositions()},
+  };
+  const struct {
+    const char* name;
+    draco::MeshEncoderMethod method;
+    bool binary;
+  } forms[] = {
+      {"sequential.gltf", draco::MESH_SEQUENTIAL_ENCODING, false},
+      {"edgebreaker.gltf", draco::MESH_EDGEBREAKER_ENCODING, false},
+      {"edgebreaker.glb", draco::MESH_EDGEBREAKER_ENCODING, true},
+  };
+  Write("plain.gltf", FileOf(Quad{}, nullptr));
+  const ModelMesh expected = Import("plain.gltf");
+  ASSERT_EQ(expected.triangles.size(), 2u);
+  KitHandle plain = 0;
+  ASSERT_EQ(Load("plain.gltf", &plain), "");
+  const KitPixels plainPicture = Drawn(plain);
+  ASSERT_EQ(plainPicture.width, 1024) << plainPicture.error;
+  // The quad covers some 30 by 30 units of the screen.
+  const size_t covered = size_t(std::count_if(plainPicture.argb.begin(), plainPicture.argb.end(),
+                                              [&](uint32_t c) { return c != plainPicture.argb[0]; }));
+  ASSERT_GT(covered, 10000u);
+  for (const auto& q : quads) {
+    // The same quantized accessors written plainly draw as the floats.
+    const std::string same = std::string(q.name) + "_plain.gltf";
+    Write(same, FileOf(q.quad, nullptr));
+    EXPECT_EQ(TrianglesOf(Import(same)), TrianglesOf(expected)) << same;
+    for (const auto& f : forms) {
+      const std::string name = std::string(q.name) + "_" + f.name;
+      SCOPED_TRACE(name);
+      const Stream stream = Encode(q.quad, f.method);
+      Shape shape;
+      shape.binary = f.binary;
+      Write(name, FileOf(q.quad, &stream, shape));
+      const ModelMesh mesh = Import(name);
+      EXPECT_EQ(TrianglesOf(mesh), TrianglesOf(expected));
+      EXPECT_TRUE(mesh.notes.empty());
+      KitHandle model = 0;
+      ASSERT_EQ(Load(name, &model), "");
+      ASSERT_GT(model, 0);
+      const KitPixels picture = Drawn(model);
+      ASSERT_EQ(picture.width, plainPicture.width);
+      size_t differing = 0;
+      for (size_t i = 0; i < picture.argb.size(); ++i) differing += picture.argb[i] != plainPicture.argb[i];
+      // libdraco's quantized floats may move an edge's pixel.
+      EXPECT_LE(differing, 16u);
+      KitDeleteHandle(model);
+    }
+  }
+}
+
+// One stream read by two primitives, as glTF-Transform writes a repeated
+// primitive: read once, drawn twice.
+TEST_F(DracoTest, PrimitivesSharingAStreamReadItOnce) {
+  const Stream stream = Encode(Quantized(), draco::MESH_EDGEBREAKER_ENCODING);
+  std::string file = FileOf(Quantized(), &stream);
+  const size_t primitives = file.find("\"primitives\":[") + 14;
+  const size_t end = file.find("]}],\"accessors\"");
+  const std::string primitive = file.substr(primitives, end - primitives);
+  file.insert(end, "," + primitive);
+  Write("shared.gltf", file);
+  const ModelMesh mesh = Import("shared.gltf");
+  ASSERT_EQ(mesh.triangles.size(), 4u);
+  Write("plain.gltf", FileOf(Quad{}, nullptr));
+  const auto once = TrianglesOf(Import("plain.gltf"));
+  auto twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  std::sort(twice.begin(), twice.end());
+  EXPECT_EQ(TrianglesOf(mesh), twice);
+}
+
+TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedByName) {
+  const Stream stream = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
+  const Stream edgebreaker = Encode(Quantized(), draco::MESH_EDGEBREAKER_ENCODING);
+  const auto with = [](const Stream& s, auto change) {
+    Shape shape;
+    shape.streamOverride = s.bytes;
+    change(&shape);
+    return shape;
+  };
+  std::string garbled = stream.bytes;
+  for (size_t i = 16; i < garbled.size(); ++i) garbled[i] = char(0xFF);
+  // Sequential: the faces' count is the varint after the 11-byte header.
+  std::string manyFaces = stream.bytes;
+  manyFaces[11] = 0x64;  // 100
+  std::string pointCloud = stream.bytes;
+  pointCloud[7] = 0;
+  const struct {
+    const char* name;
+    Shape shape;
+    const Stream* stream;
+    std::string reason;
+  } cases[] = {
+      {"truncated.gltf", with(stream, [&](Shape* s) { s->streamOverride.resize(9); }), &stream,
+       "its Draco data of 9 bytes ends inside its header"},
+      {"cut.gltf", with(stream, [&](Shape* s) { s->streamOverride.resize(stream.bytes.size() / 2); }), &stream,
+       "libdraco cannot decode its Draco data: Failed to decode point attributes."},
+      {"garbled.gltf", with(stream, [&](Shape* s) { s->streamOverride = garbled; }), &stream,
+       "libdraco cannot decode its Draco data: Failed to decode point attributes."},
+      {"not_draco.gltf", with(stream, [&](Shape* s) { s->streamOverride[0] = 'd'; }), &stream,
+       "its Draco data does not start with DRACO"},
+      {"point_cloud.gltf", with(stream, [&](Shape* s) { s->streamOverride = pointCloud; }), &stream,
+       "its Draco data is a point cloud, not a mesh of triangles"},
+      {"many_faces.gltf", with(stream, [&](Shape* s) { s->streamOverride = manyFaces; }), &stream,
+       "its Draco data claims 100 triangles, more than the 2 the primitive declares"},
+      {"more_positions.gltf", with(stream, [](Shape* s) { s->positionCount = 5; }), &stream,
+       "its Draco data decodes to 4 points where accessor 0 (its POSITION) counts 5"},
+      {"fewer_positions.gltf", with(edgebreaker, [](Shape* s) { s->positionCount = 3; }), &edgebreaker,
+       "its Draco data decodes to 4 points where accessor 0 (its POSITION) counts 3"},
+      {"more_indices.gltf", with(edgebreaker, [](Shape* s) { s->indexCount = 9; }), &edgebreaker,
+       "its Draco data decodes to 6 indices where accessor 3 (its indices) counts 9"},
+      {"padded.gltf", with(stream, [](Shape* s) { s->padding = 8192; }), &stream,
+       "its Draco data of " + std::to_string(stream.bytes.size() + 8192) +
+           " bytes is more than twice the 76 bytes its accessors declare"},
+  };
+  const int handles = kit_harness::LiveHandleCount();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.name, FileOf(Quantized(), c.stream, c.shape));
+    KitHandle model = 0;
+    EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": mesh 0's primitive 0: " + c.reason + "\n");
+    EXPECT_EQ(model, -1);
+  }
+  EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
+}
+
+// The decoded file itself: plain accessors in the new buffer, their bounds
+// from the decoded values, the indices as unsigned ints, the extension
+// gone from the primitive and the file's lists.
+TEST(GltfDracoDecode, TheDecodedFileNamesPlainAccessors) {
+  const Stream stream = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
+  std::string bin;
+  const std::string json = Document(Quantized(), &stream, Shape{}, &bin);
+  GltfFile file;
+  ASSERT_EQ(file.Read(std::make_shared<const std::string>(json), false), "");
+  GltfDracoDecode out;
+  const auto none = [](const std::string&) { return std::shared_ptr<const std::string>(); };
+  const auto same = [](const std::string& uri) { return uri; };
+  ASSERT_EQ(DecodeGltfDraco(file, "m.gltf", none, same, 1000, &out), "");
+  EXPECT_EQ(out.decodedPath, "kit-draco-decoded.bin");
+  // 24 + 12 + 16 bytes of attributes, each from four bytes on, and 24 of
+  // indices.
+  EXPECT_EQ(out.decoded.size(), 24u + 12 + 16 + 24);
+  EXPECT_EQ(out.file.find("KHR_draco_mesh_compression"), std::string::npos) << out.file;
+  EXPECT_NE(out.file.find("\"extensionsUsed\":[\"KHR_mesh_quantization\"]"), std::string::npos) << out.file;
+  EXPECT_NE(out.file.find("{\"componentType\":5122,\"count\":4,\"type\":\"VEC3\",\"bufferView\":1,"
+                          "\"min\":[0,0,8192],\"max\":[16384,16384,8192]}"),
+            std::string::npos)
+      << out.file;
+  EXPECT_NE(out.file.find("{\"count\":6,\"type\":\"SCALAR\",\"bufferView\":4,\"componentType\":5125}"),
+            std::string::npos)
+      << out.file;
+  EXPECT_NE(out.file.find("\"extensions\":{}"), std::string::npos) << out.file;
+  // Over the budget: refused, nothing kept.
+  EXPECT_EQ(DecodeGltfDraco(file, "m.gltf", none, same, 40, &out),
+            "mesh 0's primitive 0: its Draco data decoded (52 bytes) takes the model over 64 MiB of input");
+  EXPECT_TRUE(out.file.empty());
+}
+
+// The stream alone, within the limits the caller states: each claim judged
+// before libdraco decodes what it claims, each attribute read out as its
+// accessor states it.
+TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
+  const Stream sequential = Encode(Quad{}, draco::MESH_SEQUENTIAL_ENCODING);
+  const Stream edgebreaker = Encode(Quad{}, draco::MESH_EDGEBREAKER_ENCODING);
+  const Stream shorts = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
+  const Stream described = Encode(Quad{}, draco::MESH_EDGEBREAKER_ENCODING, true);
+  ASSERT_NE(described.bytes.size(), edgebreaker.bytes.size());
+  const GltfDracoAttributeWanted position{sequential.position, GltfComponentType::Float, 3};
+  const GltfDracoLimits quad{2, 4, 1 << 20};
+  const auto limits = [&](uint64_t faces, uint64_t points, uint64_t valueBytes) {
+    return GltfDracoLimits{faces, points, valueBytes};
+  };
+  const struct {
+    const char* name;
+    const Stream* stream;
+    GltfDracoLimits limits;
+    GltfDracoAttributeWanted wanted;
+    std::string reason;
+  } cases[] = {
+      {"within", &sequential, quad, position, ""},
+      {"one face", &sequential, limits(1, 4, 1 << 20), position,
+       "its Draco data claims 2 triangles, more than the 1 the primitive declares"},
+      {"three points", &sequential, limits(2, 3, 1 << 20), position,
+       "its Draco data claims 4 vertices, more than the 3 its accessors count"},
+      {"edgebreaker, three points", &edgebreaker, limits(2, 3, 1 << 20), position,
+       "its Draco data claims 4 vertices, more than the 3 its accessors count"},
+      // The counts read past the metadata.
+      {"metadata", &described, quad, position, ""},
+      {"metadata, one face", &described, limits(1, 4, 1 << 20), position,
+       "its Draco data claims 2 triangles, more than the 1 the primitive declares"},
+      {"metadata, three points", &described, limits(2, 3, 1 << 20), position,
+       "its Draco data claims 4 vertices, more than the 3 its accessors count"},
+      // Three attributes of 12, 12 and 8 bytes for each of six corners.
+      {"values", &sequential, limits(2, 4, 191), position,
+       "its Draco data describes 3 attributes whose values would take over 191 bytes"},
+      {"values within", &sequential, limits(2, 4, 192), position, ""},
+      {"no such attribute", &sequential, quad, {77, GltfComponentType::Float, 3}, "its Draco data holds no Draco attribute 77"},
+      {"components", &sequential, quad, {sequential.position, GltfComponentType::Float, 2},
+       "its Draco attribute 0 has 3 components where its accessor has 2"},
+      // Floats are not read as integers (libdraco would cut 0.5 to 0);
+      // integers are, within the type's range.
+      {"floats as bytes", &sequential, quad, {sequential.texcoord, GltfComponentType::UnsignedByte, 2},
+       "its Draco attribute 2 holds floats where its accessor holds unsigned bytes"},
+      {"shorts as shorts", &shorts, quad, {shorts.position, GltfComponentType::Short, 3}, ""},
+      {"shorts as unsigned shorts", &shorts, quad, {shorts.position, GltfComponentType::UnsignedShort, 3}, ""},
+      {"shorts as floats", &shorts, quad, {shorts.position, GltfComponentType::Float, 3}, ""},
+      {"shorts as bytes", &shorts, quad, {shorts.position, GltfComponentType::Byte, 3},
+       "its Draco attribute 0 holds a value that its accessor's type cannot hold"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GltfDracoMesh out;
+    EXPECT_EQ(DecodeGltfDracoStream(c.stream->bytes, c.limits, {c.wanted}, &out), c.reason);
+    if (!c.reason.empty()) {
+      EXPECT_EQ(out.points, 0u);
+      continue;
+    }
+    EXPECT_EQ(out.points, 4u);
+    ASSERT_EQ(out.indices.size(), 6u);
+    ASSERT_EQ(out.attributes.size(), 1u);
+    EXPECT_EQ(out.attributes[0].size(), 4 * c.wanted.components * GltfComponentTypeOf(uint64_t(c.wanted.type))->bytes);
+  }
+  // The positions as floats, point by point as the faces name them.
+  GltfDracoMesh out;
+  ASSERT_EQ(DecodeGltfDracoStream(edgebreaker.bytes, quad, {{edgebreaker.position, GltfComponentType::Float, 3}}, &out),
+            "");
+  std::vector<std::array<float, 3>> corners, expected;
+  for (size_t i = 0; i < 6; ++i) {
+    std::array<float, 3> p;
+    std::memcpy(p.data(), out.attributes[0].data() + out.indices[i] * 12, 12);
+    for (float& v : p) v = std::round(v * 1000) / 1000;
+    corners.push_back(p);
+    expected.push_back({kPositions[kIndices[i] * 3], kPositions[kIndices[i] * 3 + 1], kPositions[kIndices[i] * 3 + 2]});
+  }
+  std::sort(corners.begin(), corners.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(corners, expected);
+}
+
+}  // namespace draco_test
