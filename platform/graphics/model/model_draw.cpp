@@ -23,22 +23,76 @@ float TextureCoordinate(float value) { return std::isfinite(value) ? std::clamp(
 float FileCoordinate(float value) { return std::isfinite(value) ? value : 0.0f; }
 bool InFirstTile(const ModelVertex& m) { return m.u >= 0.0f && m.u <= 1.0f && m.v >= 0.0f && m.v <= 1.0f; }
 
-// A corner on the screen. SDL's software renderer takes a triangle's corners
-// to whole pixels (dropping the fraction), but draws two triangles that make
-// a screen-aligned rectangle as a rectangle copy whose left edge and width
-// it takes to whole pixels each on its own: the copy's right edge can then
-// fall a pixel short of where the next piece begins, a crack between the
-// tiles of a repeated picture. With `wholePixels` the corner is taken to its
-// pixel here, as the triangle rasteriser would: triangles draw the same, and
-// a rectangle's edges are whole numbers either way, so neighbouring pieces
-// meet exactly.
-SDL_Vertex ScreenVertex(const ClipVertex& corner, bool wholePixels) {
+// A corner on the screen.
+SDL_Vertex ScreenVertex(const ClipVertex& corner) {
   SDL_Vertex v;
   ProjectModelPoint(corner.x, corner.y, corner.z, &v.position.x, &v.position.y);
-  if (wholePixels) v.position = SDL_FPoint{std::trunc(v.position.x), std::trunc(v.position.y)};
   v.color = SDL_Color{Uint8(corner.r), Uint8(corner.g), Uint8(corner.b), Uint8(corner.a)};
   v.tex_coord = SDL_FPoint{corner.u, corner.v};
   return v;
+}
+
+// A tile boundary that falls on a pixel edge is worked out by each piece
+// along it from its own polygon's edges, and the results differ in the
+// last bits (383.99997 for one, 384.0 for the next). SDL's software
+// renderer drops a corner's fraction, so those pieces would end on
+// different rows with a crack between them. A corner on a tile boundary
+// this close to a whole pixel is taken to it; every other is left as it
+// is, so a surface at an angle draws as without cutting.
+constexpr float kPixelEdgeTolerance = 1.0f / 1024.0f;
+float OnPixelEdge(float c) {
+  const float whole = std::round(c);
+  return std::fabs(c - whole) <= kPixelEdgeTolerance ? whole : c;
+}
+
+// SDL's software renderer draws two triangles in a row as one rectangle copy
+// when they share two corners (equal in place, colour and coordinates), make
+// a screen-aligned rectangle, are of one colour and have their u within the
+// picture. The copy takes its left edge and its width to whole pixels each
+// on its own, so its right edge can fall a pixel short of where the next
+// piece begins: the corners of such a pair are taken to their pixels here,
+// as the renderer takes a triangle's (dropping the fraction), so the copy
+// covers what its triangles would and meets its neighbours exactly. No other
+// triangle is moved: two that only rounding made a rectangle would be drawn
+// as one copy of the picture between two of their corners.
+bool SameCorner(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+         a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+bool DrawnAsRectangle(const SDL_Vertex* first, const SDL_Vertex* second) {
+  // The second triangle's corners as the first's where they are the same.
+  int id[3];
+  int shared = 0;
+  for (int k = 0; k < 3; ++k) {
+    id[k] = 3 + k;
+    for (int j = 0; j < 3 && id[k] == 3 + k; ++j)
+      if (SameCorner(second[k], first[j])) id[k] = j;
+  }
+  for (int j = 0; j < 3; ++j) shared += int(id[0] == j || id[1] == j || id[2] == j);
+  if (shared != 2) return false;
+  const auto at = [&](int k) -> const SDL_Vertex& { return k < 3 ? first[k] : second[k - 3]; };
+  const auto x = [&](int k) { return at(k).position.x; };
+  const auto y = [&](int k) { return at(k).position.y; };
+  // The top-left and bottom-right corners, picked as the renderer picks them.
+  const int a = x(id[0]) <= x(id[1]) && y(id[0]) <= y(id[1])
+                    ? (x(id[0]) <= x(id[2]) && y(id[0]) <= y(id[2]) ? id[0] : id[2])
+                    : (x(id[1]) <= x(id[2]) && y(id[1]) <= y(id[2]) ? id[1] : id[2]);
+  const int b = x(id[0]) >= x(id[1]) && y(id[0]) >= y(id[1])
+                    ? (x(id[0]) >= x(id[2]) && y(id[0]) >= y(id[2]) ? id[0] : id[2])
+                    : (x(id[1]) >= x(id[2]) && y(id[1]) >= y(id[2]) ? id[1] : id[2]);
+  const int c = id[0] != a && id[0] != b ? id[0] : id[1] != a && id[1] != b ? id[1] : id[2];
+  const int c2 = 0 != a && 0 != b ? 0 : 1 != a && 1 != b ? 1 : 2;
+  const auto rightAngle = [&](int k) { return (x(a) == x(k) && y(b) == y(k)) || (y(a) == y(k) && x(b) == x(k)); };
+  if (!rightAngle(c) || !rightAngle(c2)) return false;
+  for (const int k : {b, c, c2}) {
+    const SDL_Color p = at(k).color, q = at(a).color;
+    if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
+  }
+  for (const int k : {a, b, c, c2})
+    if (!(at(k).tex_coord.x >= 0.0f && at(k).tex_coord.x <= 1.0f)) return false;
+  return true;
 }
 
 }  // namespace
@@ -163,17 +217,34 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   }
 }
 
-void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool wholePixels) {
+void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool cut,
+                       uint32_t onTileEdge) {
   // SDL's software renderer reads memory far outside the screen for a
   // corner that is not finite: a polygon with one is not drawn.
   SDL_Vertex corners[kMaxTiledCorners];
   for (int k = 0; k < count; ++k) {
-    corners[k] = ScreenVertex(polygon[k], wholePixels);
+    corners[k] = ScreenVertex(polygon[k]);
     if (!std::isfinite(corners[k].position.x) || !std::isfinite(corners[k].position.y) ||
         !std::isfinite(corners[k].tex_coord.x) || !std::isfinite(corners[k].tex_coord.y))
       return;
+    if ((onTileEdge >> k & 1u) != 0)
+      corners[k].position = SDL_FPoint{OnPixelEdge(corners[k].position.x), OnPixelEdge(corners[k].position.y)};
   }
-  for (int k = 2; k < count; ++k) Push(corners[0], corners[k - 1], corners[k], draw);
+  SDL_Vertex fan[kMaxTiledCorners - 2][3];
+  const int triangles = count - 2;
+  for (int k = 0; k < triangles; ++k) {
+    fan[k][0] = corners[0];
+    fan[k][1] = corners[k + 1];
+    fan[k][2] = corners[k + 2];
+  }
+  // The renderer pairs the fan's triangles from its first on.
+  for (int k = 0; cut && k + 1 < triangles; ++k) {
+    if (!DrawnAsRectangle(fan[k], fan[k + 1])) continue;
+    for (SDL_Vertex* v : {&fan[k][0], &fan[k][1], &fan[k][2], &fan[k + 1][0], &fan[k + 1][1], &fan[k + 1][2]})
+      v->position = SDL_FPoint{std::trunc(v->position.x), std::trunc(v->position.y)};
+    ++k;
+  }
+  for (int k = 0; k < triangles; ++k) Push(fan[k][0], fan[k][1], fan[k][2], draw);
 }
 
 void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t materialIndex) {
@@ -188,12 +259,20 @@ void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t material
   const ModelTileSpan spanV = TilesCovered(low[1], high[1], material.wrapV);
   const auto emitInTile = [&](const ClipVertex* piece, int corners, float tileU, float tileV) {
     ClipVertex mapped[kMaxTiledCorners];
+    uint32_t onTileEdge = 0;
     for (int k = 0; k < corners; ++k) {
+      // A corner the cutting made (every other is one of the polygon's own,
+      // which its neighbours outside the cut share as it is).
+      const ClipVertex& p = piece[k];
+      const bool own = std::any_of(polygon, polygon + count, [&p](const ClipVertex& q) {
+        return p.x == q.x && p.y == q.y && p.z == q.z;
+      });
+      onTileEdge |= uint32_t(!own) << k;
       mapped[k] = piece[k];
       mapped[k].u = CoordinateInTile(piece[k].u, tileU, material.wrapU);
       mapped[k].v = CoordinateInTile(piece[k].v, tileV, material.wrapV);
     }
-    EmitFan(mapped, corners, draw, true);
+    EmitFan(mapped, corners, draw, true, onTileEdge);
   };
   // Past 2^23 a float no longer holds every tile's edge (nor much of the
   // picture between them).
@@ -257,7 +336,7 @@ void KitModel::EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t m
     plain[k].u = plain[k].v = 0.0f;
   }
   draw.texture = nullptr;
-  EmitFan(plain, count, draw, true);
+  EmitFan(plain, count, draw, true, 0);
 }
 
 void KitModel::EmitTriangles(const ModelCameraState& camera) {
@@ -306,7 +385,7 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
     }
     if (count < 3) continue;
     if (oneTile) {
-      EmitFan(polygon, count, draw, false);
+      EmitFan(polygon, count, draw, false, 0);
     } else {
       EmitTiled(polygon, count, t.material);
     }
