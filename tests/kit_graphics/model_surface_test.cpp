@@ -327,12 +327,11 @@ TEST_F(ModelSurfaceTest, RepeatedPicturesPiecesMeetWithoutCracks) {
   }
 }
 
-// A tile boundary that falls on a pixel edge is worked out by each piece
-// along it from its own edges, a little above the edge for some and a
-// little below it for others; every piece takes it to the same pixel. The
-// square is 60 units a side, centred on the screen and face on: the
-// boundaries through its centre lie on row 384 and column 512, where the
-// square's two triangles meet.
+// A tile boundary that falls on a pixel edge, where rounding takes a corner
+// to one row or the next: the pieces on either side of it meet there with
+// no row between them. The square is 60 units a side, centred on the screen
+// and face on: the boundaries through its centre lie on row 384 and column
+// 512, where the square's two triangles meet.
 TEST_F(ModelSurfaceTest, TileBoundariesOnAPixelEdgeLeaveNoCrack) {
   WriteGrid("grid.png");
   for (const float repeats : {40.0f, 64.0f, 80.0f, 180.0f}) {

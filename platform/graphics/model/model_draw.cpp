@@ -32,29 +32,17 @@ SDL_Vertex ScreenVertex(const ClipVertex& corner) {
   return v;
 }
 
-// A tile boundary that falls on a pixel edge is worked out by each piece
-// along it from its own polygon's edges, and the results differ in the
-// last bits (383.99997 for one, 384.0 for the next). SDL's software
-// renderer drops a corner's fraction, so those pieces would end on
-// different rows with a crack between them. A corner on a tile boundary
-// this close to a whole pixel is taken to it; every other is left as it
-// is, so a surface at an angle draws as without cutting.
-constexpr float kPixelEdgeTolerance = 1.0f / 1024.0f;
-float OnPixelEdge(float c) {
-  const float whole = std::round(c);
-  return std::fabs(c - whole) <= kPixelEdgeTolerance ? whole : c;
-}
-
 // SDL's software renderer draws two triangles in a row as one rectangle copy
 // when they share two corners (equal in place, colour and coordinates), make
 // a screen-aligned rectangle, are of one colour and have their u within the
 // picture. The copy takes its left edge and its width to whole pixels each
 // on its own, so its right edge can fall a pixel short of where the next
 // piece begins: the corners of such a pair are taken to their pixels here,
-// as the renderer takes a triangle's (dropping the fraction), so the copy
-// covers what its triangles would and meets its neighbours exactly. No other
-// triangle is moved: two that only rounding made a rectangle would be drawn
-// as one copy of the picture between two of their corners.
+// as the renderer takes a triangle's (dropping the fraction, towards zero
+// below zero too), so the copy covers what its triangles would and meets its
+// neighbours exactly. No other triangle is moved: two that only rounding
+// made a rectangle would be drawn as one copy of the picture between two of
+// their corners, not as the triangles they are.
 bool SameCorner(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
          a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
@@ -217,8 +205,7 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   }
 }
 
-void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool cut,
-                       uint32_t onTileEdge) {
+void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool cut) {
   // SDL's software renderer reads memory far outside the screen for a
   // corner that is not finite: a polygon with one is not drawn.
   SDL_Vertex corners[kMaxTiledCorners];
@@ -227,8 +214,6 @@ void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw&
     if (!std::isfinite(corners[k].position.x) || !std::isfinite(corners[k].position.y) ||
         !std::isfinite(corners[k].tex_coord.x) || !std::isfinite(corners[k].tex_coord.y))
       return;
-    if ((onTileEdge >> k & 1u) != 0)
-      corners[k].position = SDL_FPoint{OnPixelEdge(corners[k].position.x), OnPixelEdge(corners[k].position.y)};
   }
   SDL_Vertex fan[kMaxTiledCorners - 2][3];
   const int triangles = count - 2;
@@ -259,20 +244,12 @@ void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t material
   const ModelTileSpan spanV = TilesCovered(low[1], high[1], material.wrapV);
   const auto emitInTile = [&](const ClipVertex* piece, int corners, float tileU, float tileV) {
     ClipVertex mapped[kMaxTiledCorners];
-    uint32_t onTileEdge = 0;
     for (int k = 0; k < corners; ++k) {
-      // A corner the cutting made (every other is one of the polygon's own,
-      // which its neighbours outside the cut share as it is).
-      const ClipVertex& p = piece[k];
-      const bool own = std::any_of(polygon, polygon + count, [&p](const ClipVertex& q) {
-        return p.x == q.x && p.y == q.y && p.z == q.z;
-      });
-      onTileEdge |= uint32_t(!own) << k;
       mapped[k] = piece[k];
       mapped[k].u = CoordinateInTile(piece[k].u, tileU, material.wrapU);
       mapped[k].v = CoordinateInTile(piece[k].v, tileV, material.wrapV);
     }
-    EmitFan(mapped, corners, draw, true, onTileEdge);
+    EmitFan(mapped, corners, draw, true);
   };
   // Past 2^23 a float no longer holds every tile's edge (nor much of the
   // picture between them).
@@ -336,7 +313,7 @@ void KitModel::EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t m
     plain[k].u = plain[k].v = 0.0f;
   }
   draw.texture = nullptr;
-  EmitFan(plain, count, draw, true, 0);
+  EmitFan(plain, count, draw, true);
 }
 
 void KitModel::EmitTriangles(const ModelCameraState& camera) {
@@ -385,7 +362,7 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
     }
     if (count < 3) continue;
     if (oneTile) {
-      EmitFan(polygon, count, draw, false, 0);
+      EmitFan(polygon, count, draw, false);
     } else {
       EmitTiled(polygon, count, t.material);
     }
