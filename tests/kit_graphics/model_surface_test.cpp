@@ -118,8 +118,9 @@ class ModelSurfaceTest : public ModelKitTest {
   }
 
   // The model drawn face on (or seen from `eyeX` to the side), black behind
-  // it, with no message on loading.
-  KitPixels Draw(const std::string& name, float eyeX = 0) {
+  // it, with no message on loading; scaled to `side` and centred on the
+  // screen.
+  KitPixels Draw(const std::string& name, float eyeX = 0, float side = 20) {
     ::testing::internal::CaptureStderr();
     const KitHandle model = KitLoadModel(Path(name).c_str());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
@@ -127,8 +128,8 @@ class ModelSurfaceTest : public ModelKitTest {
     KitPixels pixels = CaptureNextFrame(captures_.path(), [&] {
       KitSetCamera(eyeX, 0, -100, 0, 0, 0);
       KitSetLighting(0);
-      KitSetModelScale(model, 20, 20, 20);
-      KitSetModelPosition(model, -10, -10, 0);
+      KitSetModelScale(model, side, side, side);
+      KitSetModelPosition(model, -side / 2, -side / 2, 0);
       KitDrawModel(model);
     });
     EXPECT_EQ(pixels.width, 1024) << pixels.error;
@@ -286,8 +287,9 @@ TEST_F(ModelSurfaceTest, CoordinatesFarPastThePictureStillDrawWithinBounds) {
 
 // Pixels left unlit inside the drawn shape: black, with lit pixels on both
 // sides in its row or above and below in its column (the shape is convex,
-// so only a hole between pieces counts).
-int UnlitInside(const KitPixels& p) {
+// so only a hole between pieces counts). With `columnsOnly`, only above and
+// below count (a bumpy surface's rows may leave it and come back).
+int UnlitInside(const KitPixels& p, bool columnsOnly = false) {
   const auto lit = [&](int x, int y) { return (p.argb[size_t(y) * size_t(p.width) + size_t(x)] & 0xFFFFFF) != 0; };
   std::vector<int> left(size_t(p.height), p.width), right(size_t(p.height), -1);
   std::vector<int> top(size_t(p.width), p.height), bottom(size_t(p.width), -1);
@@ -300,7 +302,7 @@ int UnlitInside(const KitPixels& p) {
   int holes = 0;
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x)
-      holes += int(!lit(x, y) && ((left[size_t(y)] < x && x < right[size_t(y)]) ||
+      holes += int(!lit(x, y) && ((!columnsOnly && left[size_t(y)] < x && x < right[size_t(y)]) ||
                                   (top[size_t(x)] < y && y < bottom[size_t(x)])));
   return holes;
 }
@@ -322,6 +324,85 @@ TEST_F(ModelSurfaceTest, RepeatedPicturesPiecesMeetWithoutCracks) {
       ASSERT_EQ(screen.width, 1024);
       EXPECT_EQ(UnlitInside(screen), 0);
     }
+  }
+}
+
+// A tile boundary that falls on a pixel edge, where rounding takes a corner
+// to one row or the next: the pieces on either side of it meet there with
+// no row between them. The square is 60 units a side, centred on the screen
+// and face on: the boundaries through its centre lie on row 384 and column
+// 512, where the square's two triangles meet.
+TEST_F(ModelSurfaceTest, TileBoundariesOnAPixelEdgeLeaveNoCrack) {
+  WriteGrid("grid.png");
+  for (const float repeats : {40.0f, 64.0f, 80.0f, 180.0f}) {
+    SCOPED_TRACE(::testing::Message() << repeats << " x " << repeats);
+    Square square;
+    square.u1 = square.v1 = repeats;
+    square.texture = "grid.png";
+    Write("tiles.gltf", SquareGltf(square));
+    const KitPixels screen = Draw("tiles.gltf", 0, 60);
+    ASSERT_EQ(screen.width, 1024);
+    EXPECT_EQ(UnlitInside(screen), 0);
+  }
+}
+
+// A 1 x 1 field of `cells` x `cells` squares, each two triangles, its
+// height `bump` times a gentle wave, repeating the picture `repeats` times
+// each way.
+std::string FieldObj(int cells, float bump, float repeats) {
+  std::string obj = "mtllib field.mtl\n";
+  for (int j = 0; j <= cells; ++j)
+    for (int i = 0; i <= cells; ++i) {
+      const float a = float(i) / float(cells), b = float(j) / float(cells);
+      const float height = bump * std::sin(a * 7.3f + 1.1f) * std::cos(b * 5.9f + 0.4f);
+      obj += "v " + std::to_string(a) + " " + std::to_string(height) + " " + std::to_string(b) + "\n";
+      obj += "vt " + std::to_string(a * repeats) + " " + std::to_string(b * repeats) + "\n";
+    }
+  obj += "usemtl m\n";
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i) {
+      const std::string k = std::to_string(j * (cells + 1) + i + 1), right = std::to_string(j * (cells + 1) + i + 2);
+      const std::string up = std::to_string((j + 1) * (cells + 1) + i + 1);
+      const std::string upRight = std::to_string((j + 1) * (cells + 1) + i + 2);
+      obj += "f " + k + "/" + k + " " + right + "/" + right + " " + upRight + "/" + upRight + "\n";
+      obj += "f " + k + "/" + k + " " + upRight + "/" + upRight + " " + up + "/" + up + "\n";
+    }
+  return obj;
+}
+
+// A repeated picture seen at an angle is cut into small pieces, none of
+// them screen-aligned: each draws where its own corners fall, as the
+// triangle it was cut from would, so no column through the surface shows a
+// gap. Flat grounds and bumpy fields, from above and in front.
+TEST_F(ModelSurfaceTest, RepeatedPicturesSeenAtAnAngleDrawWhole) {
+  WriteGrid("grid.png");
+  Write("field.mtl", "newmtl m\nKd 1 1 1\nmap_Kd grid.png\n");
+  const struct {
+    const char* name;
+    int cells;
+    float bump, repeats, scale;
+    float position[3], eye[3], target[3];
+  } cases[] = {
+      {"ground, 64 repeats", 7, 0, 64, 72, {-36, -16, -36}, {-19, 20, -157}, {7.5f, -12, -2}},
+      {"ground, 40 repeats", 3, 0, 40, 33.3f, {-16.65f, -26.66f, -16.65f}, {-110, -14, -141}, {3, -22.6f, 8}},
+      {"bumpy field, 22 repeats", 16, 0.05f, 22, 40, {-20, -8, -20}, {0, 30, -50}, {0, -8, 0}},
+      {"gentler field, from lower", 16, 0.02f, 22, 40, {-20, -8, -20}, {0, 5, -50}, {0, -8, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("field.obj", FieldObj(c.cells, c.bump, c.repeats));
+    KitHandle model = 0;
+    ASSERT_EQ(Load("field.obj", &model), "");
+    const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
+      KitSetCamera(c.eye[0], c.eye[1], c.eye[2], c.target[0], c.target[1], c.target[2]);
+      KitSetLighting(0);
+      KitSetModelScale(model, c.scale, c.scale, c.scale);
+      KitSetModelPosition(model, c.position[0], c.position[1], c.position[2]);
+      KitDrawModel(model);
+    });
+    KitDeleteHandle(model);
+    ASSERT_EQ(screen.width, 1024);
+    EXPECT_EQ(UnlitInside(screen, true), 0);
   }
 }
 

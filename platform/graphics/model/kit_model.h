@@ -67,7 +67,9 @@ class KitModel final : public KitResource {
   void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
   void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw);
-  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool wholePixels);
+  // `cut`: the polygon stands for pieces of a repeated picture, which meet
+  // their neighbours as model_draw.cpp says.
+  void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool cut);
   void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
   void EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t material, bool pastPieceBound);
   void EndRun(size_t end);

@@ -23,22 +23,64 @@ float TextureCoordinate(float value) { return std::isfinite(value) ? std::clamp(
 float FileCoordinate(float value) { return std::isfinite(value) ? value : 0.0f; }
 bool InFirstTile(const ModelVertex& m) { return m.u >= 0.0f && m.u <= 1.0f && m.v >= 0.0f && m.v <= 1.0f; }
 
-// A corner on the screen. SDL's software renderer takes a triangle's corners
-// to whole pixels (dropping the fraction), but draws two triangles that make
-// a screen-aligned rectangle as a rectangle copy whose left edge and width
-// it takes to whole pixels each on its own: the copy's right edge can then
-// fall a pixel short of where the next piece begins, a crack between the
-// tiles of a repeated picture. With `wholePixels` the corner is taken to its
-// pixel here, as the triangle rasteriser would: triangles draw the same, and
-// a rectangle's edges are whole numbers either way, so neighbouring pieces
-// meet exactly.
-SDL_Vertex ScreenVertex(const ClipVertex& corner, bool wholePixels) {
+// A corner on the screen.
+SDL_Vertex ScreenVertex(const ClipVertex& corner) {
   SDL_Vertex v;
   ProjectModelPoint(corner.x, corner.y, corner.z, &v.position.x, &v.position.y);
-  if (wholePixels) v.position = SDL_FPoint{std::trunc(v.position.x), std::trunc(v.position.y)};
   v.color = SDL_Color{Uint8(corner.r), Uint8(corner.g), Uint8(corner.b), Uint8(corner.a)};
   v.tex_coord = SDL_FPoint{corner.u, corner.v};
   return v;
+}
+
+// SDL's software renderer draws two triangles in a row as one rectangle copy
+// when they share two corners (equal in place, colour and coordinates), make
+// a screen-aligned rectangle, are of one colour and have their u within the
+// picture. The copy takes its left edge and its width to whole pixels each
+// on its own, so its right edge can fall a pixel short of where the next
+// piece begins: the corners of such a pair are taken to their pixels here,
+// as the renderer takes a triangle's (dropping the fraction, towards zero
+// below zero too), so the copy covers what its triangles would and meets its
+// neighbours exactly. No other triangle is moved: two that only rounding
+// made a rectangle would be drawn as one copy of the picture between two of
+// their corners, not as the triangles they are.
+bool SameCorner(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+         a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+bool DrawnAsRectangle(const SDL_Vertex* first, const SDL_Vertex* second) {
+  // The second triangle's corners as the first's where they are the same.
+  int id[3];
+  int shared = 0;
+  for (int k = 0; k < 3; ++k) {
+    id[k] = 3 + k;
+    for (int j = 0; j < 3 && id[k] == 3 + k; ++j)
+      if (SameCorner(second[k], first[j])) id[k] = j;
+  }
+  for (int j = 0; j < 3; ++j) shared += int(id[0] == j || id[1] == j || id[2] == j);
+  if (shared != 2) return false;
+  const auto at = [&](int k) -> const SDL_Vertex& { return k < 3 ? first[k] : second[k - 3]; };
+  const auto x = [&](int k) { return at(k).position.x; };
+  const auto y = [&](int k) { return at(k).position.y; };
+  // The top-left and bottom-right corners, picked as the renderer picks them.
+  const int a = x(id[0]) <= x(id[1]) && y(id[0]) <= y(id[1])
+                    ? (x(id[0]) <= x(id[2]) && y(id[0]) <= y(id[2]) ? id[0] : id[2])
+                    : (x(id[1]) <= x(id[2]) && y(id[1]) <= y(id[2]) ? id[1] : id[2]);
+  const int b = x(id[0]) >= x(id[1]) && y(id[0]) >= y(id[1])
+                    ? (x(id[0]) >= x(id[2]) && y(id[0]) >= y(id[2]) ? id[0] : id[2])
+                    : (x(id[1]) >= x(id[2]) && y(id[1]) >= y(id[2]) ? id[1] : id[2]);
+  const int c = id[0] != a && id[0] != b ? id[0] : id[1] != a && id[1] != b ? id[1] : id[2];
+  const int c2 = 0 != a && 0 != b ? 0 : 1 != a && 1 != b ? 1 : 2;
+  const auto rightAngle = [&](int k) { return (x(a) == x(k) && y(b) == y(k)) || (y(a) == y(k) && x(b) == x(k)); };
+  if (!rightAngle(c) || !rightAngle(c2)) return false;
+  for (const int k : {b, c, c2}) {
+    const SDL_Color p = at(k).color, q = at(a).color;
+    if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
+  }
+  for (const int k : {a, b, c, c2})
+    if (!(at(k).tex_coord.x >= 0.0f && at(k).tex_coord.x <= 1.0f)) return false;
+  return true;
 }
 
 }  // namespace
@@ -163,17 +205,31 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   }
 }
 
-void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool wholePixels) {
+void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool cut) {
   // SDL's software renderer reads memory far outside the screen for a
   // corner that is not finite: a polygon with one is not drawn.
   SDL_Vertex corners[kMaxTiledCorners];
   for (int k = 0; k < count; ++k) {
-    corners[k] = ScreenVertex(polygon[k], wholePixels);
+    corners[k] = ScreenVertex(polygon[k]);
     if (!std::isfinite(corners[k].position.x) || !std::isfinite(corners[k].position.y) ||
         !std::isfinite(corners[k].tex_coord.x) || !std::isfinite(corners[k].tex_coord.y))
       return;
   }
-  for (int k = 2; k < count; ++k) Push(corners[0], corners[k - 1], corners[k], draw);
+  SDL_Vertex fan[kMaxTiledCorners - 2][3];
+  const int triangles = count - 2;
+  for (int k = 0; k < triangles; ++k) {
+    fan[k][0] = corners[0];
+    fan[k][1] = corners[k + 1];
+    fan[k][2] = corners[k + 2];
+  }
+  // The renderer pairs the fan's triangles from its first on.
+  for (int k = 0; cut && k + 1 < triangles; ++k) {
+    if (!DrawnAsRectangle(fan[k], fan[k + 1])) continue;
+    for (SDL_Vertex* v : {&fan[k][0], &fan[k][1], &fan[k][2], &fan[k + 1][0], &fan[k + 1][1], &fan[k + 1][2]})
+      v->position = SDL_FPoint{std::trunc(v->position.x), std::trunc(v->position.y)};
+    ++k;
+  }
+  for (int k = 0; k < triangles; ++k) Push(fan[k][0], fan[k][1], fan[k][2], draw);
 }
 
 void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t materialIndex) {

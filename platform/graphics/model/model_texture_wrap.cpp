@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,21 +26,29 @@ ClipVertex Crossing(const ClipVertex& a, const ClipVertex& b, int axis, float at
   return c;
 }
 
-// The part of the polygon on one side of a line: at or past `at` when
-// `keepAbove`, at or below it otherwise.
-int CutAt(const ClipVertex* in, int count, int axis, float at, bool keepAbove, ClipVertex* out) {
-  const auto inside = [&](const ClipVertex& v) {
-    return keepAbove ? Coordinate(v, axis) >= at : Coordinate(v, axis) <= at;
-  };
-  // A convex polygon gains at most one corner; the bound holds whatever
+// The part of the polygon whose coordinate on `axis` lies from `low` to
+// `high` (either may be infinite), cut in one pass: every corner it makes
+// lies on one of the polygon's own edges, worked out from that edge's two
+// ends. The pieces on either side of a bound therefore share their corners
+// on it exactly (cutting one bound and then the other would make the second
+// bound's corners on the first cut's shorter edges, a little apart from
+// where the piece beyond it has them).
+int CutToSlab(const ClipVertex* in, int count, int axis, float low, float high, ClipVertex* out) {
+  const auto inside = [&](const ClipVertex& v) { return Coordinate(v, axis) >= low && Coordinate(v, axis) <= high; };
+  // A convex polygon gains at most two corners; the bound holds whatever
   // rounding made of it.
   int n = 0;
-  for (int i = 0; i < count && n + 2 <= kMaxTiledCorners; ++i) {
+  for (int i = 0; i < count && n + 3 <= kMaxTiledCorners; ++i) {
     const ClipVertex& a = in[i];
     const ClipVertex& b = in[(i + 1) % count];
-    const bool aIn = inside(a), bIn = inside(b);
-    if (aIn) out[n++] = a;
-    if (aIn != bIn) out[n++] = Crossing(a, b, axis, at);
+    if (inside(a)) out[n++] = a;
+    const float ca = Coordinate(a, axis), cb = Coordinate(b, axis);
+    const bool crossesLow = (ca >= low) != (cb >= low), crossesHigh = (ca <= high) != (cb <= high);
+    // The bounds in the order the edge meets them from `a`.
+    const bool lowFirst = ca < cb;
+    if (crossesLow && lowFirst) out[n++] = Crossing(a, b, axis, low);
+    if (crossesHigh) out[n++] = Crossing(a, b, axis, high);
+    if (crossesLow && !lowFirst) out[n++] = Crossing(a, b, axis, low);
   }
   return n >= 3 ? n : 0;
 }
@@ -77,16 +86,10 @@ int CutToTile(const ClipVertex* in, int count, int axis, float tile, ModelTextur
               ClipVertex (&out)[kMaxTiledCorners]) {
   // Under ClampToEdge the first tile runs down and the last one up without
   // end.
-  ClipVertex above[kMaxTiledCorners];
-  if (!(Clamped(wrap) && tile < 0.0f)) {
-    count = CutAt(in, count, axis, tile, true, above);
-    in = above;
-  }
-  if (Clamped(wrap) && tile > 0.0f) {
-    std::copy(in, in + count, out);
-    return count;
-  }
-  return count >= 3 ? CutAt(in, count, axis, tile + 1.0f, false, out) : 0;
+  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  const float low = Clamped(wrap) && tile < 0.0f ? -kEndless : tile;
+  const float high = Clamped(wrap) && tile > 0.0f ? kEndless : tile + 1.0f;
+  return CutToSlab(in, count, axis, low, high, out);
 }
 
 bool KeepTriangleInsideTexture(SDL_Vertex* corners, int width, int height) {
