@@ -75,7 +75,9 @@ int KitGetMovieState(KitHandle movie);  // 1 playing, 0 stopped
 // the reason, for a missing, empty, damaged or oversized file (past the
 // bounds below), a file of no triangles, a glTF that requires an extension
 // the kit does not read, holds sparse vertex attributes as integers
-// (quantized) or Draco data that does not decode, or an OBJ whose material library cannot be read whole; what a model uses
+// (quantized; a colour of four components excepted) or Draco data that
+// does not decode, or an OBJ whose material library cannot be read whole;
+// what a model uses
 // that the kit draws without (a glTF extension, a missing material
 // library) is said once and the model loads. glTF URIs are percent-decoded;
 // an OBJ's texture is looked for beside the material library naming it,
