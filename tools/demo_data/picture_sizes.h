@@ -22,21 +22,31 @@ struct PictureCell {
 };
 
 // Words a picture of text shows in a rectangle (a menu's row label): drawn
-// over the cells, centred, at the largest scale up to 3 that fits.
+// over the cells, centred, at the largest scale up to 3 that fits. Dim
+// words are grey: those of a cell the game shows for every row, over which
+// it lays the chosen row's own cell with the words bright.
 struct PictureLabel {
   int x, y, width, height;
   const char* text;
+  bool dim = false;
 };
 
-// A part of a grid sheet the game cuts whole (a window's panel): drawn over
-// the grid as one cell of its own, `shownWidth` wide from the cut's left
-// edge; the rest of the cut stays transparent, for a cut the game places so
-// that it runs past the screen's right edge. A hollow panel is only its
-// border: a frame the game lays around what shows through it.
+// How a panel looks.
+enum class PanelLook {
+  Cell,        // a cell of its own, numbered
+  Hollow,      // only its border: a frame the game lays around what shows through it
+  PointRight,  // an arrowhead filling the cut, pointing right (at the chosen row's words)
+  PointLeft,   // the same, pointing left
+};
+
+// A part of a sheet the game cuts whole (a window's panel): drawn over the
+// cells as one cell of its own, `shownWidth` wide from the cut's left edge;
+// the rest of the cut stays transparent, for a cut the game places so that
+// it runs past the screen's right edge.
 struct PicturePanel {
   PictureCell cut;
   int shownWidth;
-  bool hollow = false;
+  PanelLook look = PanelLook::Cell;
 };
 
 struct PictureSize {
@@ -65,8 +75,17 @@ struct PictureSize {
   // cells, where the words go.
   std::span<const PictureLabel> words = {};
   // Drawn over the grid, before the labels; numbered on from its cells (a
-  // hollow one bears no number).
+  // hollow one or an arrowhead bears no number).
   std::span<const PicturePanel> panels = {};
+  // Left transparent after the cells are drawn, before the panels: a
+  // highlight the game lays over a menu's rows, which shows the rows through
+  // it.
+  std::span<const PictureCell> clear = {};
+  // The game writes its own text, or lays menu words, over this picture: it
+  // is drawn in a dark shade, its cells marked by their tints alone (no grid
+  // lines), and only its first cell bears its number and the picture's name
+  // (none across the middle).
+  bool wordsOver = false;
 };
 
 // The default for a file no pattern names.
