@@ -327,8 +327,29 @@ std::vector<MenuState> SlotMenus() {
   return menus;
 }
 
+std::vector<MenuState> TrialSelectMenus() {
+  constexpr const char* kParts = "data/gsx/system/TrialSelectParts.png";
+  std::vector<MenuState> menus;
+  for (int chosen = 0; chosen < 9; ++chosen) {
+    MenuState menu{"trial select, row " + std::to_string(chosen),
+                   {{"data/gsx/system/stage_select.png", {0, 0, 800, 600}, 0, 0}},
+                   {{kParts, {126, 232 + 27 * chosen, 100, 30}, 90, 117 + 27 * chosen},
+                    {kParts, {79, 4, 178, 38}, 60, 125 + 27 * chosen},
+                    {kParts, {0, 27 * (chosen / 3), 60, 28}, 195, 118 + 27 * chosen}},
+                   {},
+                   chosen};
+    for (int row = 0; row < 9; ++row) {
+      menu.under.push_back({kParts, {7, 232 + 27 * row, 100, 30}, 90, 117 + 27 * row});
+      menu.rows.push_back({90, 117 + 27 * row, 100, 27});
+    }
+    menus.push_back(menu);
+  }
+  return menus;
+}
+
 TEST(MenuWords, EachMenuReadsWithItsChosenRowBright) {
-  for (auto* menus : {PauseMenus, GameOverMenus, TitleMenus, OptionMenus, KeyConfigMenus, MansionMenus, SlotMenus})
+  for (auto* menus : {PauseMenus, GameOverMenus, TitleMenus, OptionMenus, KeyConfigMenus, MansionMenus, SlotMenus,
+                      TrialSelectMenus})
     for (const MenuState& menu : menus()) ExpectReadable(menu);
 }
 
