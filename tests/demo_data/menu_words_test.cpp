@@ -372,7 +372,7 @@ TEST(MenuWords, EachScreensPicturesCarryTheirWordsWhereTheScreenCutsThem) {
       {kLoadData, {270, 505, 94, 32}, {"Locked"}},
       {kLoadData, {662, 260, 128, 55}, {"Skip story?"}},
       {"data/gsx/RPG/info.png", {0, 72, 512, 36}, {"The game is saved"}},
-      {"data/gsx/RPG/string.png", {0, 72, 620, 24}, {"Save: write the game to its slot"}},
+      {"data/gsx/RPG/string.png", {0, 72, 620, 24}, {"Save: keep the game in its slot"}},
       {"res/gsx/system/area_stage_name_1.png", {0, 0, 200, 64}, {"Area 1", "Area 2"}},
       {"res/gsx/system/area_parts_01.png", {433, 661, 510, 96}, {"Skills", "Save slots"}},
       {"data/gsx/system/TrialSelectParts.png", {126, 232, 100, 57}, {"Trial 1", "Trial 2"}},

@@ -312,8 +312,8 @@ constexpr PictureCell kMapStringCells[] = {
 };
 // The help line of each command, and move mode's.
 constexpr PictureLabel kMapStringWords[] = {
-    {0, 0, 620, 24, "Travel: walk from room to room"},    {0, 24, 620, 24, "Info: the items and keys you carry"},
-    {0, 48, 620, 24, "Shop: buy with the coins you found"}, {0, 72, 620, 24, "Save: write the game to its slot"},
+    {0, 0, 620, 24, "Travel: go from room to room"},    {0, 24, 620, 24, "Info: the items and keys you carry"},
+    {0, 48, 620, 24, "Shop: buy with the coins you found"}, {0, 72, 620, 24, "Save: keep the game in its slot"},
     {0, 96, 620, 24, "Quit: back to the title"},
     {0, 168, 620, 24, "Arrows: walk   Decide: enter the room   Cancel: commands"},
 };
@@ -323,7 +323,7 @@ constexpr PictureLabel kMapMessageWords[] = {
     {0, 36, 512, 36, "Locked - a door key opens it"},
     {0, 72, 512, 36, "The game is saved"},
     {0, 108, 512, 36, "Locked - a door key opens it"},
-    {0, 144, 512, 36, "Locked - a door key opens the way"},
+    {0, 144, 512, 36, "Locked - a door key opens this path"},
     {0, 180, 512, 36, "Locked - a door key opens it"},
     {0, 216, 512, 36, "Locked - a door key opens it"},
 };
