@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_data/empty_words.h"
 #include "platform/harness/harness.h"
 #include "tools/demo_data/kit_words.h"
 #include "tools/demo_data/picture_sizes.h"
@@ -77,11 +78,7 @@ TEST(MenuLabels, EachMenuCellNamesItsRowsInOrder) {
     std::string error;
     const Canvas canvas = DrawDemoPicture(cut.file, size, &error);
     EXPECT_EQ(error, "");
-    std::vector<PictureLabel> blank(size.words.begin(), size.words.end());
-    for (PictureLabel& word : blank) word.text = "";
-    PictureSize bare = size;
-    bare.words = blank;
-    const Canvas plain = DrawDemoPicture(cut.file, bare);
+    const Canvas plain = DrawWithEmptyWords(cut.file);
     for (const PictureLabel& word : inside) EXPECT_TRUE(Drawn(canvas, plain, word)) << word.text;
   }
 }
@@ -116,13 +113,8 @@ struct TitleWordPixels {
 };
 
 TitleWordPixels FindTitleWords(const Canvas& canvas) {
-  const PictureSize& size = PictureSizeFor(kTitleRowsFile);
-  std::vector<PictureLabel> blank(size.words.begin(), size.words.end());
-  for (PictureLabel& word : blank) word.text = "";
-  PictureSize bare = size;
-  bare.words = blank;
   std::string error;
-  const Canvas plain = DrawDemoPicture(kTitleRowsFile, bare, &error);
+  const Canvas plain = DrawWithEmptyWords(kTitleRowsFile, &error);
   EXPECT_EQ(error, "");
   TitleWordPixels found;
   for (int y = 0; y < canvas.height; ++y)

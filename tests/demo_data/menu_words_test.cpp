@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_data/empty_words.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 
@@ -30,13 +31,8 @@ const Drawn& Picture(const std::string& file) {
   static std::map<std::string, Drawn> drawn;
   auto found = drawn.find(file);
   if (found != drawn.end()) return found->second;
-  const PictureSize& size = PictureSizeFor(file);
-  std::vector<PictureLabel> empty(size.words.begin(), size.words.end());
-  for (PictureLabel& word : empty) word.text = "";
-  PictureSize bare = size;
-  bare.words = empty;
   std::string error;
-  Drawn pictures{DrawDemoPicture(file, size, &error), DrawDemoPicture(file, bare, &error)};
+  Drawn pictures{DrawDemoPicture(file, PictureSizeFor(file), &error), DrawWithEmptyWords(file, &error)};
   EXPECT_EQ(error, "") << file;
   return drawn.emplace(file, std::move(pictures)).first->second;
 }
