@@ -525,7 +525,7 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/system/title_01.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_p_0*.png", 1024, 768, 256, 256, S::Faint},
     {.pattern = "data/gsx/system/title_02.png", .width = 272, .height = 596, .cellWidth = 0, .cellHeight = 0, .panels = kTitleFrame, .clear = kTitleFrameClear},
-    {"patch1/gsx/system/TitleMenu.png", 420, 200, 210, 40, S::Sheet, {}, false, {}, {}, kTitleMenuWords},
+    {"patch1/gsx/system/TitleMenu.png", 420, 200, 210, 40, S::Sheet, {}, false, {}, kTitleMenuWords},
     {"patch1/gsx/system/TitleCursor.png", 65, 130, 65, 65, S::Arrows},
     // Save slots.
     {.pattern = "res/gsx/system/DataSelectBase_new.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .words = kSlotBaseWords, .wordsOver = true},

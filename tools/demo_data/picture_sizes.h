@@ -21,10 +21,10 @@ struct PictureCell {
   int x, y, width, height;
 };
 
-// Words a picture of text shows in a rectangle (a menu's row label): drawn
-// over the cells, centred, at the largest scale up to 3 that fits. Dim
-// words are grey: those of a cell the game shows for every row, over which
-// it lays the chosen row's own cell with the words bright.
+// Words a picture of text shows in a rectangle (a menu's row label), drawn
+// over the cells and centred in it. Dim words are grey: those of a cell the
+// game shows for every row, over which it lays the chosen row's own cell
+// with the words bright.
 struct PictureLabel {
   int x, y, width, height;
   const char* text;
@@ -66,15 +66,12 @@ struct PictureSize {
   // When set, cell i also carries title i in large letters across its
   // middle: the text a picture of text (the telop's strips) shows.
   std::span<const char* const> titles = {};
-  // Drawn last, where the game cuts a row of text out of the picture: the
-  // label says what the row is.
-  std::span<const PictureLabel> labels = {};
-  // Drawn after the labels: words as the game draws its own text (the
-  // kit's default font, white with a black edge), each centred in its
-  // rectangle over the cell; such a picture leaves its name out of its
-  // cells, where the words go.
+  // Drawn last: words as the game draws its own text (the kit's default
+  // font, white with a black edge), each centred in its rectangle over the
+  // cell; such a picture leaves its name out of its cells, where the words
+  // go, and a cell that holds words bears no number.
   std::span<const PictureLabel> words = {};
-  // Drawn over the grid, before the labels; numbered on from its cells (a
+  // Drawn over the cells, before the words; numbered on from its cells (a
   // hollow one or an arrowhead bears no number).
   std::span<const PicturePanel> panels = {};
   // Left transparent after the cells are drawn, before the panels: a

@@ -45,14 +45,12 @@ void DrawLabel(Canvas& c, int x, int y, const std::string& text, int scale) {
   c.DrawText(x, y, text, scale, scale, kWhite);
 }
 
-// A title centred in its cell at the largest scale (up to 3) that fits;
-// `backed` puts it on a dark box, so it reads over any cell colour.
-void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title, bool backed = false) {
+// A title centred in its cell at the largest scale (up to 3) that fits.
+void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title) {
   for (int scale = 3; scale >= 1; --scale) {
     const int tw = TextWidth(title) * scale, th = kGlyphHeight * scale;
     if (tw + 4 > w || th + 4 > h) continue;
     const int tx = x + (w - tw) / 2, ty = y + (h - th) / 2;
-    if (backed) c.FillRect(tx - 2, ty - 2, tw + 4, th + 4, Rgba(0, 0, 0, 200));
     DrawLabel(c, tx, ty, title, scale);
     return;
   }
@@ -231,8 +229,6 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
       break;
     }
   }
-  for (const PictureLabel& label : size.labels)
-    DrawTitle(c, label.x, label.y, label.width, label.height, label.text, true);
   if ((screen || faint) && !size.wordsOver) {
     const int w = TextWidth(name) * 4;
     if (w + 8 <= c.width) {
