@@ -2,8 +2,9 @@
 // together here as the game lays their pictures (each cut at the place its
 // screen draws it, with the alpha it draws it with), and on the result every
 // row's words show, nothing of a stand-in (a file name, a cell number, a
-// grid line) lies under them, the chosen row is the brightest and the
-// highlight laid over it leaves the other rows as they were.
+// grid line) lies under them, not even in the mist a screen draws over
+// them, the chosen row is the brightest and the highlight laid over it
+// leaves the other rows as they were.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "demo_data/empty_words.h"
+#include "scenes/menu_backdrop.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 
@@ -118,12 +120,24 @@ Box WordsOf(const Screen& words, const Screen& blank, const PictureCell& row) {
   return box;
 }
 
+// A menu state's screen with and without the highlight, each with its
+// words and with them empty.
+struct ComposedMenu {
+  explicit ComposedMenu(const MenuState& menu)
+      : shown(Compose(menu.under, menu.highlight, true, false)),
+        shownBlank(Compose(menu.under, menu.highlight, true, true)),
+        plain(Compose(menu.under, menu.highlight, false, false)),
+        plainBlank(Compose(menu.under, menu.highlight, false, true)) {}
+  Screen shown, shownBlank, plain, plainBlank;
+};
+
 void ExpectReadable(const MenuState& menu) {
   SCOPED_TRACE(menu.name);
-  const Screen shown = Compose(menu.under, menu.highlight, true, false);
-  const Screen shownBlank = Compose(menu.under, menu.highlight, true, true);
-  const Screen plain = Compose(menu.under, menu.highlight, false, false);
-  const Screen plainBlank = Compose(menu.under, menu.highlight, false, true);
+  const ComposedMenu composed(menu);
+  const Screen& shown = composed.shown;
+  const Screen& shownBlank = composed.shownBlank;
+  const Screen& plain = composed.plain;
+  const Screen& plainBlank = composed.plainBlank;
   std::vector<int> brightest(menu.rows.size(), 0);
   for (size_t i = 0; i < menu.rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i));
@@ -347,6 +361,85 @@ TEST(MenuWords, EachMenuReadsWithItsChosenRowBright) {
   for (auto* menus : {PauseMenus, GameOverMenus, TitleMenus, OptionMenus, KeyConfigMenus, MansionMenus, SlotMenus,
                       TrialSelectMenus})
     for (const MenuState& menu : menus()) ExpectReadable(menu);
+}
+
+// The screens with the drifting backdrop (the options, the key
+// configuration, the slot screen) draw its two mist layers over everything,
+// added at 64 and 16, the second copy of each mirrored.
+struct MistLayer {
+  const char* file;
+  int strength;
+};
+constexpr MistLayer kMist[2] = {{"res/gsx/bg/common/bg_1.png", 64}, {"res/gsx/bg/common/bg_3.png", 16}};
+
+// The light the mist adds at a screen pixel with its copies where
+// `backdrop` has them.
+double MistLight(const MenuBackdrop& backdrop, int x, int y) {
+  double light = 0;
+  for (int layer = 0; layer < 2; ++layer) {
+    const Canvas& picture = Picture(kMist[layer].file).words;
+    for (int copy = 0; copy < 2; ++copy) {
+      const int cx = backdrop.x[2 * layer + copy], cy = backdrop.y[2 * layer + copy];
+      if (x < cx || y < cy || x >= cx + picture.width || y >= cy + picture.height) continue;
+      const int px = copy == 1 ? picture.width - 1 - (x - cx) : x - cx;
+      const uint32_t rgba = picture.At(px, y - cy);
+      light += Luminance(rgba >> 8) * double(rgba & 0xFF) / 255 * kMist[layer].strength / 255;
+    }
+  }
+  return light;
+}
+
+// A step in the mist's light as sharp as a letter's stroke at the fainter
+// layer's strength (16) gives; a cloud's soft edge rises far more gently.
+constexpr double kStrokeStep = 6;
+
+// The backdrop drifts a pixel a frame, a copy wrapping once it is a screen
+// past the edge: over this many frames every column of the layers passes
+// under every word.
+constexpr int kDriftPeriod = 2 * kScreenWidth + 1;
+constexpr int kDriftSample = 16;
+
+TEST(MenuWords, TheDriftingMistLaysNoLettersUnderAnyMenusWords) {
+  for (auto* menus : {OptionMenus, KeyConfigMenus, SlotMenus}) {
+    // Each row's words, as the menu's states show them.
+    std::vector<Box> words;
+    for (const MenuState& menu : menus()) {
+      const ComposedMenu composed(menu);
+      for (size_t i = 0; i < menu.rows.size(); ++i) {
+        const bool chosen = int(i) == menu.chosen;
+        const Box box = chosen ? WordsOf(composed.shown, composed.shownBlank, menu.rows[i])
+                               : WordsOf(composed.plain, composed.plainBlank, menu.rows[i]);
+        ASSERT_GT(box.count, 40) << menu.name << ", row " << i << " shows no words";
+        const auto same = [&](const Box& b) {
+          return b.left == box.left && b.top == box.top && b.right == box.right && b.bottom == box.bottom;
+        };
+        if (std::none_of(words.begin(), words.end(), same)) words.push_back(box);
+      }
+    }
+    // For each row's words, the first frame whose mist strokes under them.
+    std::vector<int> struck(words.size(), -1);
+    MenuBackdrop backdrop;
+    for (int frame = 0; frame < kDriftPeriod; ++frame, backdrop.Scroll()) {
+      if (frame % kDriftSample != 0) continue;
+      for (size_t b = 0; b < words.size(); ++b) {
+        const Box& box = words[b];
+        if (struck[b] >= 0) continue;
+        const int width = box.right - box.left;
+        std::vector<double> light;
+        for (int y = box.top; y < box.bottom; ++y)
+          for (int x = box.left; x < box.right; ++x) light.push_back(MistLight(backdrop, x, y));
+        bool strokes = false;
+        for (size_t i = 0; i < light.size(); ++i) {
+          if (int(i % size_t(width)) + 1 < width) strokes |= std::abs(light[i + 1] - light[i]) > kStrokeStep;
+          if (i + size_t(width) < light.size()) strokes |= std::abs(light[i + size_t(width)] - light[i]) > kStrokeStep;
+        }
+        if (strokes) struck[b] = frame;
+      }
+    }
+    for (size_t b = 0; b < words.size(); ++b)
+      EXPECT_EQ(struck[b], -1) << menus().front().name << ": the mist draws strokes under the words at "
+                               << words[b].left << ", " << words[b].top << " from frame " << struck[b];
+  }
 }
 
 // The words of a picture's cell, top to bottom, and whether they show.

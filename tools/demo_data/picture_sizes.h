@@ -11,7 +11,7 @@ enum class PictureStyle {
   Screen,  // a full opaque screen: flat colour, grid and name
   Faint,   // dark and translucent: drawn additively over whole screens
   Digits,  // the digit sheet: real digit glyphs in the exact cells
-  Mist,    // transparent but for large white name labels (demo_field_scene.h)
+  Mist,    // transparent but for rows of soft white clouds (demo_field_scene.h)
   Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
   Arrows,  // an up and a down arrowhead in two cells one above the other
 };
