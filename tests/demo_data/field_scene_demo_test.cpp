@@ -203,8 +203,9 @@ TEST_F(FieldSceneDemo, TheCaptureShowsBothMistLayersWhereTheyAreDrawn) {
   ASSERT_EQ(shown.height, bare.height);
   const std::vector<const KitTraceEvent*> frame = run.Frame(kCapture);
 
-  // Each screen pixel: which mist picture's white label covers it (1, 2),
-  // 0 for one no mist picture touches, -1 for the rest (wisps, edges).
+  // Each screen pixel: which mist picture's dense white core covers it (1,
+  // 2), 0 for one no mist picture touches, -1 for the rest (the clouds'
+  // thinning edges).
   std::vector<int> cover(size_t(1024) * 768, 0);
   for (int m = 0; m < 2; ++m) {
     SCOPED_TRACE(kMist[m]);
@@ -246,8 +247,8 @@ TEST_F(FieldSceneDemo, TheCaptureShowsBothMistLayersWhereTheyAreDrawn) {
   }
   ASSERT_GT(counted[1], 5000);
   ASSERT_GT(counted[2], 5000);
-  EXPECT_GT(double(brighter[1]) / counted[1], 0.9) << "bg_1's labels";
-  EXPECT_GT(double(brighter[2]) / counted[2], 0.9) << "bg_3's labels";
+  EXPECT_GT(double(brighter[1]) / counted[1], 0.9) << "bg_1's clouds";
+  EXPECT_GT(double(brighter[2]) / counted[2], 0.9) << "bg_3's clouds";
   EXPECT_GT(double(unchanged) / counted[0], 0.99) << "where no mist is drawn";
 }
 

@@ -183,7 +183,7 @@ TEST(DemoFieldScene, LayersInFrontOfTheSkyLeaveRoomForTheLayersBehind) {
   }
 }
 
-TEST(DemoFieldScene, TheMistIsMostlyClearWithWhiteLabelsInRowsOfItsOwn) {
+TEST(DemoFieldScene, TheMistIsMostlyClearWithWhiteCloudsInRowsOfItsOwn) {
   std::vector<bool> inkRows[2];
   const char* paths[2] = {"res/gsx/bg/common/bg_1.png", "res/gsx/bg/common/bg_3.png"};
   for (int i = 0; i < 2; ++i) {
@@ -200,7 +200,7 @@ TEST(DemoFieldScene, TheMistIsMostlyClearWithWhiteLabelsInRowsOfItsOwn) {
         white += p == 0xFFFFFFFFu;
         if ((p & 0xFF) != 0) inkRows[i][size_t(y)] = true;
       }
-    EXPECT_GT(white, 5000);  // the labels, large enough to find on a capture
+    EXPECT_GT(white, 5000);  // the clouds' cores, large enough to find on a capture
   }
   // The two drift in opposite directions; in rows apart they never overlap.
   for (int y = 0; y < 768; ++y) EXPECT_FALSE(inkRows[0][size_t(y)] && inkRows[1][size_t(y)]) << y;

@@ -1,8 +1,7 @@
-// The demo menu pictures say what each row is: the labels in the cells the
+// The demo menu pictures say what each row is: the words in the cells the
 // game-over menu, the pause menu, the mansion map's command panel, the
-// option screen and the key configuration cut name those rows in order,
-// and each is drawn (a label too long for its rectangle would silently be
-// left out); the title's rows carry their words as the game draws text.
+// option screen, the key configuration and the title cut name those rows in
+// order, and each is drawn, as the game draws text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "demo_data/empty_words.h"
 #include "platform/harness/harness.h"
 #include "tools/demo_data/kit_words.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
-#include "tools/demo_data/tiny_font.h"
 
 namespace {
 
@@ -42,49 +41,45 @@ bool Drawn(const Canvas& with, const Canvas& without, const PictureLabel& label)
 
 TEST(MenuLabels, EachMenuCellNamesItsRowsInOrder) {
   const MenuCut cuts[] = {
-      {"data/gsx/game_over.png", {3, 253, 129, 95}, {"RETRY", "TITLE", "QUIT GAME"}},
-      {"data/gsx/game_over.png", {379, 253, 141, 39}, {"RETRY"}},
-      {"data/gsx/game_over.png", {379, 301, 141, 39}, {"TITLE"}},
-      {"data/gsx/game_over.png", {379, 350, 141, 39}, {"QUIT GAME"}},
-      {"data/gsx/system/main_menu.png", {30, 344, 130, 160}, {"RESUME", "RETRY", "BACK", "TITLE"}},
-      {"data/gsx/RPG/map_parts.png", {0, 0, 100, 180}, {"MOVE", "INFO", "SHOP", "SAVE", "QUIT"}},
-      {"data/gsx/RPG/map_parts.png", {100, 108, 100, 36}, {"SAVE"}},
-      {"data/gsx/RPG/map_parts.png", {100, 144, 100, 36}, {"QUIT"}},
-      {"patch2/gsx/system/option02.png", {0, 7, 127, 47}, {"OPTIONS"}},
+      {"data/gsx/game_over.png", {3, 253, 129, 95}, {"Retry", "Title", "Quit game"}},
+      {"data/gsx/game_over.png", {379, 253, 141, 39}, {"Retry"}},
+      {"data/gsx/game_over.png", {379, 301, 141, 39}, {"Title"}},
+      {"data/gsx/game_over.png", {379, 350, 141, 39}, {"Quit game"}},
+      {"data/gsx/system/main_menu.png", {30, 344, 130, 160}, {"Resume", "Retry", "Back", "Title"}},
+      {"data/gsx/RPG/map_parts.png", {0, 0, 100, 180}, {"Travel", "Info", "Shop", "Save", "Quit"}},
+      {"data/gsx/RPG/map_parts.png", {100, 108, 100, 36}, {"Save"}},
+      {"data/gsx/RPG/map_parts.png", {100, 144, 100, 36}, {"Quit"}},
+      {"patch2/gsx/system/option02.png", {0, 7, 127, 47}, {"Options"}},
       {"patch2/gsx/system/option02.png",
        {0, 48 - 2, 220, 380 + 2},  // the dimmed cell, with the first bright label 2 px above it
-       {"MUSIC VOLUME", "SOUND VOLUME", "WINDOW MODE", "KEY CONFIG", "BACK"}},
-      {"patch2/gsx/system/option02.png", {0, 596, 220, 43}, {"FULL SCREEN"}},
-      {"patch2/gsx/system/option02.png", {0, 641, 220, 40}, {"WINDOW"}},
+       {"Volume: music", "Volume: sounds", "Screen mode", "Key config", "Back", "Key configuration"}},
+      {"patch2/gsx/system/option02.png", {0, 596, 220, 43}, {"fullscreen"}},
+      {"patch2/gsx/system/option02.png", {0, 641, 220, 40}, {"window"}},
       {"patch2/gsx/system/option03.png",
        {0, 0, 215, 335},
-       {"DECIDE - STRIKE", "CANCEL - JUMP", "SPELL - SKILL", "QUICK ITEM", "NEXT SPELL", "PAUSE", "APPLY",
-        "CANCEL"}},
+       {"Decide - strike", "Cancel - jump", "Spell - skill", "Quick item", "Next spell", "Pause", "Apply",
+        "Cancel"}},
       {"patch2/gsx/system/option03.png",
        {286, 0, 180, 241},
-       {"BUTTON 1 - Z", "BUTTON 2 - X", "BUTTON 3 - C", "BUTTON 4 - A", "BUTTON 5 - S", "BUTTON 6 - D",
-        "BUTTON 7 - Q", "BUTTON 8 - W"}},
+       {"Button 1 - z", "Button 2 - x", "Button 3 - c", "Button 4 - a", "Button 5 - s", "Button 6 - d",
+        "Button 7 - q", "Button 8 - w"}},
   };
   for (const MenuCut& cut : cuts) {
     SCOPED_TRACE(std::string(cut.file) + " " + OriginLabel(cut.cell.x, cut.cell.y));
     const PictureSize& size = PictureSizeFor(cut.file);
     ASSERT_NE(&size, &kDefaultPictureSize);
     std::vector<PictureLabel> inside;
-    for (const PictureLabel& label : size.labels)
-      if (Inside(label, cut.cell)) inside.push_back(label);
+    for (const PictureLabel& word : size.words)
+      if (Inside(word, cut.cell)) inside.push_back(word);
     std::sort(inside.begin(), inside.end(), [](const PictureLabel& a, const PictureLabel& b) { return a.y < b.y; });
     std::vector<std::string> texts;
-    for (const PictureLabel& label : inside) texts.push_back(label.text);
+    for (const PictureLabel& word : inside) texts.push_back(word.text);
     EXPECT_EQ(texts, cut.rows);
-    const Canvas canvas = DrawDemoPicture(cut.file, size);
-    PictureSize unlabelled = size;
-    unlabelled.labels = {};
-    const Canvas plain = DrawDemoPicture(cut.file, unlabelled);
-    for (const PictureLabel& label : inside) {
-      EXPECT_LE(TextWidth(label.text) + 4, label.width) << label.text;
-      EXPECT_LE(kGlyphHeight + 4, label.height) << label.text;
-      EXPECT_TRUE(Drawn(canvas, plain, label)) << label.text;
-    }
+    std::string error;
+    const Canvas canvas = DrawDemoPicture(cut.file, size, &error);
+    EXPECT_EQ(error, "");
+    const Canvas plain = DrawWithEmptyWords(cut.file);
+    for (const PictureLabel& word : inside) EXPECT_TRUE(Drawn(canvas, plain, word)) << word.text;
   }
 }
 
@@ -118,13 +113,8 @@ struct TitleWordPixels {
 };
 
 TitleWordPixels FindTitleWords(const Canvas& canvas) {
-  const PictureSize& size = PictureSizeFor(kTitleRowsFile);
-  std::vector<PictureLabel> blank(size.words.begin(), size.words.end());
-  for (PictureLabel& word : blank) word.text = "";
-  PictureSize bare = size;
-  bare.words = blank;
   std::string error;
-  const Canvas plain = DrawDemoPicture(kTitleRowsFile, bare, &error);
+  const Canvas plain = DrawWithEmptyWords(kTitleRowsFile, &error);
   EXPECT_EQ(error, "");
   TitleWordPixels found;
   for (int y = 0; y < canvas.height; ++y)

@@ -1,11 +1,12 @@
 #include "tools/demo_data/demo_field_scene.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "field/stage/stage_file.h"
 #include "tools/demo_data/demo_stages.h"
-#include "tools/demo_data/tiny_font.h"
 
 namespace {
 
@@ -80,9 +81,14 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/bg/bg_7/yama.png", 1012, 500, 0, 0, S::Sheet, kFarMountainCells},
 };
 
-constexpr uint32_t kMistWhite = Rgba(255, 255, 255, 255);
-constexpr uint32_t kWisp = Rgba(200, 210, 230, 56);
-constexpr int kMistLabelScale = 8;
+// A mist cloud: a dense core 20 rows high and 60 columns wide, thinning
+// over 24 rows above and below and 34 columns to each side; one every 256
+// columns.
+constexpr int kMistHalfCoreHeight = 10;
+constexpr int kMistHalfCoreWidth = 30;
+constexpr int kMistFade = 24;
+constexpr int kMistSideFade = 34;
+constexpr int kMistCloudSpacing = 256;
 
 }  // namespace
 
@@ -108,19 +114,42 @@ std::vector<std::string> DemoFieldSceneFiles() {
 
 std::span<const PictureSize> DemoFieldScenePictureSizes() { return kSizes; }
 
+namespace {
+
+// 255 at t = 0 falling smoothly to 0 at t = span (integer smoothstep, so
+// every run writes the same bytes).
+int FadeAlpha(int t, int span) {
+  if (t <= 0) return 255;
+  if (t >= span) return 0;
+  const int u = span - t;
+  return 255 * u * u * (3 * span - 2 * u) / (span * span * span);
+}
+
+// How far a coordinate lies outside a dense core of `halfCore` around
+// `centre`.
+int BeyondCore(int at, int centre, int halfCore) { return std::max(0, std::abs(at - centre) - halfCore); }
+
+}  // namespace
+
 void DrawDemoMist(Canvas& canvas, const std::string& path) {
   // bg_1 takes rows 140 and 460, bg_3 rows 300 and 600: they drift in
   // opposite directions, and rows apart they never cover each other; all
-  // clear of the field's HUD at the bottom of the screen.
+  // clear of the field's HUD at the bottom of the screen. Each row is a
+  // string of soft clouds, white at their core and thinning gently to
+  // nothing, with no letters: the menus draw this mist over their words.
+  // The picture's side columns stay clear, so its copies meet unseen.
   const bool first = path.find("bg_1") != std::string::npos;
   const int rows[2] = {first ? 140 : 300, first ? 460 : 600};
-  const std::string name = ShortName(path);
-  const int labelWidth = TextWidth(name) * kMistLabelScale;
-  for (int row : rows) {
-    canvas.FillRect(0, row - 40, canvas.width, 6, kWisp);
-    for (int x = 60; x + labelWidth <= canvas.width; x += labelWidth + 140)
-      canvas.DrawText(x, row, name, kMistLabelScale, kMistLabelScale, kMistWhite);
-  }
+  for (int row : rows)
+    for (int y = std::max(0, row - kMistHalfCoreHeight - kMistFade); y <= row + kMistHalfCoreHeight + kMistFade; ++y) {
+      const int down = FadeAlpha(BeyondCore(y, row, kMistHalfCoreHeight), kMistFade);
+      if (down == 0 || y >= canvas.height) continue;
+      for (int x = 0; x < canvas.width; ++x) {
+        const int centre = x / kMistCloudSpacing * kMistCloudSpacing + kMistCloudSpacing / 2;
+        const int alpha = down * FadeAlpha(BeyondCore(x, centre, kMistHalfCoreWidth), kMistSideFade) / 255;
+        if (alpha != 0) canvas.Set(x, y, Rgba(255, 255, 255, alpha));
+      }
+    }
 }
 
 void AddDemoFieldSceneHeader(StageSpec& spec, int area) {

@@ -20,9 +20,8 @@ std::vector<std::string> DemoFieldSceneFiles();
 // are drawn at, each with transparent areas so the layers behind show.
 std::span<const PictureSize> DemoFieldScenePictureSizes();
 
-// A mist picture: transparent but for its name in large white letters
-// (rows of them, the two pictures in different rows so they never overlap)
-// and a few faint wisps.
+// A mist picture: transparent but for soft white clouds along two rows (the
+// two pictures in different rows so they never overlap), no letters.
 void DrawDemoMist(Canvas& canvas, const std::string& path);
 
 // The stages of area 4 show backdrop movie 1 behind the room and

@@ -44,12 +44,21 @@ constexpr PictureCell kOptionPartsCells[] = {
 };
 // What the option screen's rows say: the title, the five rows (the label
 // cells the screen cuts for each, all of which also show, dimmed, in the
-// cell of all labels), the window modes and the hint beside them.
-constexpr PictureLabel kOptionPartsLabels[] = {
-    {0, 7, 127, 47, "OPTIONS"},       {0, 46, 220, 45, "MUSIC VOLUME"}, {0, 91, 220, 45, "SOUND VOLUME"},
-    {0, 136, 220, 45, "WINDOW MODE"}, {0, 181, 220, 40, "KEY CONFIG"},  {0, 226, 220, 40, "BACK"},
-    {0, 596, 220, 43, "FULL SCREEN"}, {0, 641, 220, 40, "WINDOW"},      {3, 683, 150, 29, "AT NEXT START"},
+// cell of all labels), the key configuration's title (inside that cell too,
+// so the option screen shows it dimmed under its rows), the window modes and
+// the hint beside them. The screen lays the window label 60 pixels right of
+// the full-screen label and the hint 70 further, each cell 150 or more wide:
+// each choice's words stand in the part of its cell that the next one leaves
+// free.
+constexpr PictureLabel kOptionPartsWords[] = {
+    {0, 7, 127, 47, "Options"},        {0, 46, 220, 45, "Volume: music"}, {0, 91, 220, 45, "Volume: sounds"},
+    {0, 136, 220, 45, "Screen mode"},  {0, 181, 220, 40, "Key config"},  {0, 226, 220, 40, "Back"},
+    {0, 340, 220, 40, "Key configuration"},
+    {0, 596, 104, 43, "fullscreen"},   {46, 641, 64, 40, "window"},      {63, 683, 90, 29, "(restart)"},
 };
+// The window modes and the hint are drawn over each other: only their words
+// show.
+constexpr PictureCell kOptionPartsClear[] = {{0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29}};
 // The key configuration's rows: all action labels, each row's label and
 // each button's label.
 constexpr PictureCell kKeyRowCells[] = {
@@ -62,19 +71,35 @@ constexpr PictureCell kKeyRowCells[] = {
 // What they say: the six actions a button can be given (as each acts in
 // menus and in the field), apply and cancel, and the eight buttons with
 // their keys.
-constexpr PictureLabel kKeyRowLabels[] = {
-    {0, 0, 215, 31, "DECIDE - STRIKE"}, {0, 30, 215, 31, "CANCEL - JUMP"}, {0, 60, 215, 31, "SPELL - SKILL"},
-    {0, 90, 215, 31, "QUICK ITEM"},     {0, 120, 215, 31, "NEXT SPELL"},   {0, 150, 215, 31, "PAUSE"},
-    {0, 210, 215, 31, "APPLY"},         {0, 240, 215, 31, "CANCEL"},
-    {286, 0, 180, 31, "BUTTON 1 - Z"},  {286, 30, 180, 31, "BUTTON 2 - X"}, {286, 60, 180, 31, "BUTTON 3 - C"},
-    {286, 90, 180, 31, "BUTTON 4 - A"}, {286, 120, 180, 31, "BUTTON 5 - S"}, {286, 150, 180, 31, "BUTTON 6 - D"},
-    {286, 180, 180, 31, "BUTTON 7 - Q"}, {286, 210, 180, 31, "BUTTON 8 - W"},
+constexpr PictureLabel kKeyRowWords[] = {
+    {0, 0, 215, 31, "Decide - strike"}, {0, 30, 215, 31, "Cancel - jump"}, {0, 60, 215, 31, "Spell - skill"},
+    {0, 90, 215, 31, "Quick item"},     {0, 120, 215, 31, "Next spell"},   {0, 150, 215, 31, "Pause"},
+    {0, 210, 215, 31, "Apply"},         {0, 240, 215, 31, "Cancel"},
+    {286, 0, 180, 31, "Button 1 - z"},  {286, 30, 180, 31, "Button 2 - x"}, {286, 60, 180, 31, "Button 3 - c"},
+    {286, 90, 180, 31, "Button 4 - a"}, {286, 120, 180, 31, "Button 5 - s"}, {286, 150, 180, 31, "Button 6 - d"},
+    {286, 180, 180, 31, "Button 7 - q"}, {286, 210, 180, 31, "Button 8 - w"},
 };
-// The game-over menu's rows, in the cell of all three (a row every 30
-// pixels, level with each row's highlighted cell) and in those cells.
-constexpr PictureLabel kGameOverLabels[] = {
-    {3, 253, 129, 39, "RETRY"},     {3, 283, 129, 39, "TITLE"},     {3, 313, 129, 35, "QUIT GAME"},
-    {379, 253, 141, 39, "RETRY"},   {379, 301, 141, 39, "TITLE"},   {379, 350, 141, 39, "QUIT GAME"},
+// The game-over menu's pieces: the two panels, the cell of all three rows,
+// the cursor bar and each row's highlighted cell.
+constexpr PictureCell kGameOverCells[] = {
+    {0, 357, 343, 156}, {0, 0, 512, 246},   {3, 253, 129, 95},  {153, 257, 196, 40},
+    {379, 253, 141, 39}, {379, 301, 141, 39}, {379, 350, 141, 39},
+};
+// The menu shows its rows (a row every 30 pixels) dimmed and lays the
+// chosen row's cell over its row, where the same words stand bright,
+// pixel on pixel.
+constexpr PictureLabel kGameOverWords[] = {
+    {3, 253, 129, 39, "Retry", true}, {3, 283, 129, 39, "Title", true}, {3, 313, 129, 35, "Quit game", true},
+    {379, 253, 129, 39, "Retry"},     {379, 301, 129, 39, "Title"},     {379, 350, 129, 35, "Quit game"},
+};
+// The cursor bar and the highlighted cells are laid over the rows: 40 high
+// on rows 30 apart, the bar 10 pixels below the chosen row's middle. Only
+// their words show, and the bar is two arrowheads beside the chosen row.
+constexpr PictureCell kGameOverClear[] = {
+    {153, 257, 196, 40}, {379, 253, 141, 39}, {379, 301, 141, 39}, {379, 350, 141, 39}};
+constexpr PicturePanel kGameOverPointers[] = {
+    {{159, 259, 16, 16}, 16, PanelLook::PointRight},
+    {{325, 259, 16, 16}, 16, PanelLook::PointLeft},
 };
 // The title's rows where the title screen cuts them: start (the save
 // slots), options (in both its cells: the menu's variant takes the one
@@ -86,18 +111,35 @@ constexpr PictureLabel kTitleMenuWords[] = {
     {0, 0, 210, 40, "Start"},        {0, 40, 210, 40, "Options"},   {210, 40, 210, 40, "Options"},
     {0, 80, 210, 40, "Achievements"}, {0, 120, 210, 40, "Quit game"},
 };
-// The title's frame around the chosen row, cut at (10, 510): only its
-// border, so the row's words show through it.
-constexpr PicturePanel kTitleFrame[] = {{{10, 510, 262, 86}, 262, true}};
+// The title's frame around the chosen row, cut at (10, 510), 86 high on
+// rows 40 apart, so that it reaches into both neighbours: only a border
+// around the chosen row's words, inside its 40 pixels; the rest of the cut
+// is transparent, so all the rows' words show.
+constexpr PictureCell kTitleFrameClear[] = {{10, 510, 262, 86}};
+constexpr PicturePanel kTitleFrame[] = {{{10, 519, 262, 48}, 262, PanelLook::Hollow}};
 // The pause panel: cut 310 pixels wide and placed at x 724, so its last 10
 // columns would fall past the screen's right edge; the panel shows in the
 // 300 that stay on the screen.
-constexpr PicturePanel kPausePanels[] = {{{0, 0, 310, 310}, 300}};
-// The pause menu's four rows in its picture (130 x 160, a row every 32
-// pixels under the cursor bar).
-constexpr PictureLabel kPauseMenuLabels[] = {
-    {30, 344, 130, 32, "RESUME"}, {30, 376, 130, 32, "RETRY"}, {30, 408, 130, 32, "BACK"},
-    {30, 440, 130, 32, "TITLE"},
+// The pause panel's menu (130 x 160, a row every 32 pixels) and its cursor
+// bars, one per row (160 x 63 at 337, 14 + 60 r), which the panel lays 14
+// pixels left of the menu and 15 (row 0) or 16 pixels above the chosen row:
+// each bar holds its row's words bright where they fall on the dimmed ones,
+// in a frame around the row alone, transparent elsewhere, so that the rows
+// above and below show through it.
+constexpr PictureCell kPauseClear[] = {
+    {30, 344, 130, 160}, {337, 14, 160, 63}, {337, 74, 160, 63}, {337, 134, 160, 63}, {337, 194, 160, 63}};
+constexpr PicturePanel kPausePanels[] = {
+    {{0, 0, 310, 310}, 300},
+    {{30, 344, 130, 160}, 130},
+    {{337, 28, 160, 35}, 160, PanelLook::Hollow},
+    {{337, 88, 160, 35}, 160, PanelLook::Hollow},
+    {{337, 148, 160, 35}, 160, PanelLook::Hollow},
+    {{337, 208, 160, 35}, 160, PanelLook::Hollow},
+};
+constexpr PictureLabel kPauseMenuWords[] = {
+    {30, 344, 130, 32, "Resume", true}, {30, 376, 130, 32, "Retry", true}, {30, 408, 130, 32, "Back", true},
+    {30, 440, 130, 32, "Title", true},  {351, 29, 130, 32, "Resume"},      {351, 90, 130, 32, "Retry"},
+    {351, 150, 130, 32, "Back"},        {351, 210, 130, 32, "Title"},
 };
 // The skill screen's sheets. Sheet 1: title, exit button, its highlight and
 // glow, slot cursor, the not-bought, active (with glow) and bought frames.
@@ -250,18 +292,40 @@ constexpr PictureCell kMapPartsCells[] = {
     {0, 0, 100, 180},   {100, 0, 100, 36},   {100, 36, 100, 36}, {100, 72, 100, 36}, {100, 108, 100, 36},
     {100, 144, 100, 36}, {248, 5, 151, 45},  {418, 4, 48, 40},   {418, 44, 48, 40},  {0, 435, 800, 106},
 };
-// The command panel's five rows (a row every 36 pixels) and each row's
-// selected cell beside it.
-constexpr PictureLabel kMapPartsLabels[] = {
-    {0, 0, 100, 36, "MOVE"},     {0, 36, 100, 36, "INFO"},     {0, 72, 100, 36, "SHOP"},
-    {0, 108, 100, 36, "SAVE"},   {0, 144, 100, 36, "QUIT"},    {100, 0, 100, 36, "MOVE"},
-    {100, 36, 100, 36, "INFO"},  {100, 72, 100, 36, "SHOP"},   {100, 108, 100, 36, "SAVE"},
-    {100, 144, 100, 36, "QUIT"},
+// The command panel's five rows (a row every 36 pixels), shown as they are
+// while a command is chosen, and each row's selected cell, laid over its
+// row with the same words bright. The pointer (151 x 45) is laid 28 pixels
+// left of the panel and 12 below the chosen row's top, over that row and
+// the next: it is an arrowhead left of the row, transparent elsewhere.
+constexpr PictureLabel kMapPartsWords[] = {
+    {0, 0, 100, 36, "Travel", true},   {0, 36, 100, 36, "Info", true}, {0, 72, 100, 36, "Shop", true},
+    {0, 108, 100, 36, "Save", true}, {0, 144, 100, 36, "Quit", true}, {100, 0, 100, 36, "Travel"},
+    {100, 36, 100, 36, "Info"},      {100, 72, 100, 36, "Shop"},      {100, 108, 100, 36, "Save"},
+    {100, 144, 100, 36, "Quit"},
 };
+constexpr PictureCell kMapPointerClear[] = {{248, 5, 151, 45}};
+constexpr PicturePanel kMapPointer[] = {{{252, 5, 20, 13}, 20, PanelLook::PointRight}};
 // Its text strips: the five help lines, move mode's, and the room mark.
 constexpr PictureCell kMapStringCells[] = {
     {0, 0, 620, 24}, {0, 24, 620, 24}, {0, 48, 620, 24}, {0, 72, 620, 24},
     {0, 96, 620, 24}, {0, 168, 620, 24}, {0, 408, 30, 24},
+};
+// The help line of each command, and move mode's.
+constexpr PictureLabel kMapStringWords[] = {
+    {0, 0, 620, 24, "Travel: go from room to room"},    {0, 24, 620, 24, "Info: the items and keys you carry"},
+    {0, 48, 620, 24, "Shop: buy with the coins you found"}, {0, 72, 620, 24, "Save: keep the game in its slot"},
+    {0, 96, 620, 24, "Quit: back to the title"},
+    {0, 168, 620, 24, "Arrows: walk   Decide: enter the room   Cancel: commands"},
+};
+// The messages, one a row: 3 follows a save, the others a locked way.
+constexpr PictureLabel kMapMessageWords[] = {
+    {0, 0, 512, 36, "Locked"},
+    {0, 36, 512, 36, "Locked - a door key opens it"},
+    {0, 72, 512, 36, "The game is saved"},
+    {0, 108, 512, 36, "Locked - a door key opens it"},
+    {0, 144, 512, 36, "Locked - a door key opens this path"},
+    {0, 180, 512, 36, "Locked - a door key opens it"},
+    {0, 216, 512, 36, "Locked - a door key opens it"},
 };
 // The item window: its frames, the goods' names, counts and unit, and the
 // door keys' names down the left.
@@ -296,6 +360,137 @@ constexpr const char* kStaffTextTitles[] = {"PAGE 0", "PAGE 2", "PAGE 3", "PAGE 
 constexpr const char* kStaffArtTitles[] = {"ART 0", "ART 1", "ART 2", "ART 3", "ART 4",  "ART 5",
                                            "ART 6", "ART 7", "ART 8", "ART 9", "ART 10", "ART 11"};
 
+// The save-slot screen's base: the back button, which the screen marks
+// with its highlight (200 x 88 at 705, 587).
+constexpr PictureLabel kSlotBaseWords[] = {{705, 587, 200, 88, "Back to title"}};
+// Its parts: the slot highlight, the final chapter's panel highlight and
+// panel, the two portraits. The highlights are frames laid around a slot's
+// summary and the panel, which show through them.
+constexpr PictureCell kSlotPartsCells[] = {
+    {0, 0, 576, 196}, {0, 192, 320, 384}, {320, 192, 256, 384}, {0, 576, 384, 192}, {384, 576, 384, 192},
+};
+constexpr PictureCell kSlotPartsClear[] = {{0, 0, 576, 196}, {0, 192, 320, 384}};
+constexpr PicturePanel kSlotPartsFrames[] = {
+    {{0, 0, 576, 196}, 576, PanelLook::Hollow},
+    {{0, 192, 320, 384}, 320, PanelLook::Hollow},
+};
+constexpr PictureLabel kSlotPartsWords[] = {{320, 342, 256, 40, "Final chapter"}};
+// The back button's highlight, a frame around the button.
+constexpr PictureCell kSlotBackClear[] = {{0, 211, 200, 88}};
+constexpr PicturePanel kSlotBackFrame[] = {{{0, 211, 200, 88}, 200, PanelLook::Hollow}};
+// The slot screen's labels: its pop-up windows, the 130 x 22 labels of the
+// slot menu, the delete question, the character choice and the final
+// chapter's menu, and the locked panel; the clock-tower menu's pop-up asks
+// with the same sheet (its title cell, the yes and no labels and a cancel).
+// Each menu shows every row's label and lays the chosen row's lit label
+// over it: the lit labels stand 88 pixels above the plain ones (44 for the
+// question's answers), their words bright, the plain ones' dimmed.
+constexpr PictureCell kLoadDataCells[] = {
+    {530, 0, 235, 120},  {530, 130, 235, 120}, {645, 314, 155, 22}, {662, 260, 128, 55},
+    {670, 336, 130, 22}, {670, 358, 130, 22},  {670, 380, 130, 22}, {670, 402, 130, 22},
+    {670, 424, 130, 22}, {670, 446, 130, 22},  {670, 468, 130, 22}, {670, 490, 130, 22},
+    {670, 512, 130, 22}, {670, 534, 130, 22},  {670, 556, 130, 22}, {670, 578, 130, 22},
+    {540, 424, 130, 22}, {540, 446, 130, 22},  {540, 468, 130, 22}, {540, 512, 130, 22},
+    {540, 534, 130, 22}, {540, 556, 130, 22},  {395, 424, 130, 22}, {395, 446, 130, 22},
+    {395, 468, 130, 22}, {395, 512, 130, 22},  {395, 534, 130, 22}, {395, 556, 130, 22},
+    {270, 505, 94, 32},
+};
+constexpr PictureLabel kLoadDataWords[] = {
+    {645, 314, 155, 22, "Delete slot?"},     {662, 260, 128, 55, "Skip story?"},
+    {670, 336, 130, 22, "Yes"},              {670, 358, 130, 22, "No"},
+    {670, 380, 130, 22, "Yes", true},        {670, 402, 130, 22, "No", true},
+    {670, 424, 130, 22, "No data"},          {670, 446, 130, 22, "Load / start"},
+    {670, 468, 130, 22, "Delete"},           {670, 490, 130, 22, "Cancel"},
+    {670, 512, 130, 22, "No data", true},    {670, 534, 130, 22, "Load / start", true},
+    {670, 556, 130, 22, "Delete", true},     {670, 578, 130, 22, "Cancel", true},
+    {540, 424, 130, 22, "Sorane"},           {540, 446, 130, 22, "Chiaki"},
+    {540, 468, 130, 22, "Cancel"},           {540, 512, 130, 22, "Sorane", true},
+    {540, 534, 130, 22, "Chiaki", true},     {540, 556, 130, 22, "Cancel", true},
+    {395, 424, 130, 22, "Human side"},       {395, 446, 130, 22, "Ghost side"},
+    {395, 468, 130, 22, "Cancel"},           {395, 512, 130, 22, "Human side", true},
+    {395, 534, 130, 22, "Ghost side", true}, {395, 556, 130, 22, "Cancel", true},
+    {270, 505, 94, 32, "Locked"},
+};
+// The area select's buttons in its frame layer, where the sparkle marks
+// the chosen one (96 x 96 at 465 and 815, 661), and the areas' names.
+constexpr PictureLabel kAreaButtonWords[] = {
+    {433, 689, 160, 40, "Skills"}, {783, 689, 160, 40, "Save slots"}};
+constexpr PictureLabel kAreaNameWords[] = {
+    {0, 0, 200, 32, "Area 1"},     {0, 32, 200, 32, "Area 2"},    {0, 64, 200, 32, "Area 3"},
+    {0, 96, 200, 32, "Area 4"},    {0, 128, 200, 32, "Area 5"},   {0, 160, 200, 32, "Area 6"},
+    {0, 192, 200, 32, "Area 7"},   {0, 224, 200, 32, "Area 8"},   {0, 256, 200, 32, "Area 9"},
+    {0, 288, 200, 32, "Area 10"},  {200, 224, 200, 32, "Area 8"}, {200, 256, 200, 32, "Area 9"},
+    {200, 288, 200, 32, "Area 10"},
+};
+// The area cursor, a frame laid around the chosen area's thumbnail.
+constexpr PictureCell kAreaCursorClear[] = {{255, 0, 240, 180}};
+constexpr PicturePanel kAreaCursorFrame[] = {{{255, 0, 240, 180}, 240, PanelLook::Hollow}};
+// The achievements list's cursor (256 x 64), laid 59 pixels left of the
+// chosen title and 21 above it, over its neighbours: an arrowhead before
+// the title, transparent elsewhere.
+constexpr PictureCell kAchievementCursorClear[] = {{0, 0, 256, 64}};
+constexpr PicturePanel kAchievementCursor[] = {{{34, 22, 18, 17}, 18, PanelLook::PointRight}};
+// The trial select's words: the level tags, the grades 1 (best) to 5, the
+// plain plates dimmed and the lit ones bright, each lit one laid over its
+// plain one. The cursor frame (laid 30 pixels left of the plates and 8
+// below the chosen one's top, over the next) is an arrowhead before the
+// chosen plate.
+constexpr PictureLabel kTrialSelectWords[] = {
+    {0, 0, 60, 28, "Lv 1"},   {0, 27, 60, 28, "Lv 2"},  {0, 54, 60, 28, "Lv 3"},
+    {0, 81, 30, 28, "S"},     {0, 108, 30, 28, "A"},    {0, 135, 30, 28, "B"},   {0, 162, 30, 28, "C"},
+    {0, 189, 30, 28, "D"},
+    {7, 232, 100, 30, "Trial 1", true},   {7, 259, 100, 30, "Trial 2", true},   {7, 286, 100, 30, "Trial 3", true},
+    {7, 313, 100, 30, "Trial 4", true},   {7, 340, 100, 30, "Trial 5", true},   {7, 367, 100, 30, "Trial 6", true},
+    {7, 394, 100, 30, "Trial 7", true},   {7, 421, 100, 30, "Trial 8", true},   {7, 448, 100, 30, "Trial 9", true},
+    {126, 232, 100, 30, "Trial 1"}, {126, 259, 100, 30, "Trial 2"}, {126, 286, 100, 30, "Trial 3"},
+    {126, 313, 100, 30, "Trial 4"}, {126, 340, 100, 30, "Trial 5"}, {126, 367, 100, 30, "Trial 6"},
+    {126, 394, 100, 30, "Trial 7"}, {126, 421, 100, 30, "Trial 8"}, {126, 448, 100, 30, "Trial 9"},
+};
+constexpr PictureCell kTrialCursorClear[] = {{79, 4, 178, 38}};
+constexpr PicturePanel kTrialCursor[] = {{{83, 4, 20, 14}, 20, PanelLook::PointRight}};
+// Each trial stage's name and what it asks.
+constexpr PictureLabel kTrialStringWords[] = {
+    {90, 0, 108, 60, "Trial 1"},   {222, 0, 700, 60, "Trial stage 1 of 9: clear it for a grade"},
+    {90, 60, 108, 60, "Trial 2"},  {222, 60, 700, 60, "Trial stage 2 of 9: clear it for a grade"},
+    {90, 120, 108, 60, "Trial 3"}, {222, 120, 700, 60, "Trial stage 3 of 9: clear it for a grade"},
+    {90, 180, 108, 60, "Trial 4"}, {222, 180, 700, 60, "Trial stage 4 of 9: clear it for a grade"},
+    {90, 240, 108, 60, "Trial 5"}, {222, 240, 700, 60, "Trial stage 5 of 9: clear it for a grade"},
+    {90, 300, 108, 60, "Trial 6"}, {222, 300, 700, 60, "Trial stage 6 of 9: clear it for a grade"},
+    {90, 360, 108, 60, "Trial 7"}, {222, 360, 700, 60, "Trial stage 7 of 9: clear it for a grade"},
+    {90, 420, 108, 60, "Trial 8"}, {222, 420, 700, 60, "Trial stage 8 of 9: clear it for a grade"},
+    {90, 480, 108, 60, "Trial 9"}, {222, 480, 700, 60, "Trial stage 9 of 9: clear it for a grade"},
+};
+
+// The trial result's parts: the ten digits, the separator, the sub-grades
+// and grades (0 the best), the title and the bar; the information page lays
+// the bar too.
+constexpr PictureCell kTrialResultCells[] = {
+    {0, 0, 35, 41},     {0, 34, 35, 41},    {0, 68, 35, 41},    {0, 102, 35, 41},   {0, 136, 35, 41},
+    {0, 170, 35, 41},   {0, 204, 35, 41},   {0, 238, 35, 41},   {0, 272, 35, 41},   {0, 306, 35, 41},
+    {0, 340, 35, 41},   {40, 0, 35, 41},    {40, 34, 35, 41},   {40, 68, 35, 41},   {40, 102, 35, 41},
+    {40, 136, 35, 41},  {93, 0, 46, 48},    {93, 48, 46, 48},   {93, 96, 46, 48},   {93, 144, 46, 48},
+    {93, 192, 46, 48},  {200, 75, 171, 56}, {162, 11, 240, 50},
+};
+// The digits' cells overlap by 7 pixels: each digit stands in the part
+// that is its own.
+constexpr PictureLabel kTrialResultWords[] = {
+    {0, 0, 35, 34, "0"},     {0, 34, 35, 34, "1"},    {0, 68, 35, 34, "2"},    {0, 102, 35, 34, "3"},
+    {0, 136, 35, 34, "4"},   {0, 170, 35, 34, "5"},   {0, 204, 35, 34, "6"},   {0, 238, 35, 34, "7"},
+    {0, 272, 35, 34, "8"},   {0, 306, 35, 34, "9"},   {0, 347, 35, 34, "-"},   {40, 0, 35, 34, "S"},
+    {40, 34, 35, 34, "A"},   {40, 68, 35, 34, "B"},   {40, 102, 35, 34, "C"},  {40, 136, 35, 34, "D"},
+    {93, 0, 46, 48, "S"},    {93, 48, 46, 48, "A"},   {93, 96, 46, 48, "B"},   {93, 144, 46, 48, "C"},
+    {93, 192, 46, 48, "D"},  {200, 75, 171, 56, "Trial result"}, {162, 11, 240, 50, "Press decide"},
+};
+// The result screen's words left of its values: the second line's, the
+// highest combo (what the other two lines measure is the stage's own), and
+// the grade's.
+constexpr PictureLabel kTrialResultScreenWords[] = {
+    {150, 213, 240, 33, "Highest combo"}, {150, 312, 330, 48, "Grade"}};
+constexpr PictureLabel kTrialInfoWords[] = {
+    {100, 200, 600, 60, "Trial mode"}, {100, 280, 600, 60, "Nine stages, each graded when you clear it"}};
+constexpr PictureLabel kTrialEndingWords[] = {{100, 270, 600, 60, "The trial is complete"}};
+constexpr PictureLabel kTrialEndWords[] = {{212, 354, 600, 60, "Thank you for playing"}};
+
 constexpr PictureSize kSizes[] = {
     // Start-up and menu screens.
     {"patch1/gsx/patch*.bmp", 32, 32, 0, 0, S::Screen},
@@ -303,23 +498,23 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/system/num.png", 90, 71, 9, 0, S::Digits},
     {"data/gsx/system/loading.png", 300, 230, 100, 115},
     {"patch2/gsx/system/loading_*.png", 300, 230, 100, 115},
-    {"data/gsx/system/TrialInfo2.png", 800, 600, 200, 200, S::Screen},
-    {"data/gsx/system/Trial2_end.png", 800, 600, 200, 200, S::Screen},
-    {"data/gsx/system/TrialResultParts.png", 512, 512, 64, 64},
-    {"res/gsx/system/TrialEnd_0*.png", 1024, 768, 256, 256, S::Screen},
-    {"data/gsx/system/TrialResult.png", 800, 600, 200, 200, S::Screen},
+    {.pattern = "data/gsx/system/TrialInfo2.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialInfoWords, .wordsOver = true},
+    {.pattern = "data/gsx/system/Trial2_end.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialEndingWords, .wordsOver = true},
+    {.pattern = "data/gsx/system/TrialResultParts.png", .width = 512, .height = 512, .cellWidth = 0, .cellHeight = 0, .cells = kTrialResultCells, .words = kTrialResultWords},
+    {.pattern = "res/gsx/system/TrialEnd_0*.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .words = kTrialEndWords, .wordsOver = true},
+    {.pattern = "data/gsx/system/TrialResult.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialResultScreenWords, .wordsOver = true},
     // The staff roll.
     {"data/gsx/system/staff_gra*.png", 840, 800, 280, 200, S::Sheet, {}, false, kStaffArtTitles},
     {"data/gsx/system/staff.png", 400, 1200, 0, 0, S::Sheet, kStaffTextCells, false, kStaffTextTitles},
     {"res/gsx/system/end_back_01.png", 1024, 768, 256, 256, S::Screen},
-    {"data/gsx/system/stage_select.png", 800, 600, 200, 200, S::Screen},
-    {"data/gsx/system/stage_select2.png", 800, 600, 200, 200, S::Screen},
+    {.pattern = "data/gsx/system/stage_select.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .wordsOver = true},
+    {.pattern = "data/gsx/system/stage_select2.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .wordsOver = true},
     // Drawn over the list, and additively again with the glow.
-    {"data/gsx/system/stage_select_e.png", 800, 600, 200, 200, S::Faint},
+    {.pattern = "data/gsx/system/stage_select_e.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Faint, .wordsOver = true},
     // The plates, cursor frame, level tags and grade marks.
-    {"data/gsx/system/TrialSelectParts.png", 257, 508, 0, 0, S::Sheet, kTrialSelectCells},
+    {.pattern = "data/gsx/system/TrialSelectParts.png", .width = 257, .height = 508, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kTrialSelectCells, .words = kTrialSelectWords, .panels = kTrialCursor, .clear = kTrialCursorClear},
     // A name and a description strip per stage, rows of 60.
-    {"data/gsx/system/TrialStageSrring.png", 922, 540, 0, 0, S::Sheet, kTrialStringCells},
+    {.pattern = "data/gsx/system/TrialStageSrring.png", .width = 922, .height = 540, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kTrialStringCells, .words = kTrialStringWords},
     // Clock-tower menu.
     {"patch2/gsx/system/clock_tower_main.png", 800, 600, 200, 200, S::Screen},
     {"patch1/gsx/system/clock_tower_menu.png", 636, 600, 0, 0, S::Sheet, kClockTowerMenuCells},
@@ -329,31 +524,31 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/system/title_back.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_01.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_p_0*.png", 1024, 768, 256, 256, S::Faint},
-    {"data/gsx/system/title_02.png", 272, 596, 0, 0, S::Sheet, {}, false, {}, {}, {}, kTitleFrame},
-    {"patch1/gsx/system/TitleMenu.png", 420, 200, 210, 40, S::Sheet, {}, false, {}, {}, kTitleMenuWords},
+    {.pattern = "data/gsx/system/title_02.png", .width = 272, .height = 596, .cellWidth = 0, .cellHeight = 0, .panels = kTitleFrame, .clear = kTitleFrameClear},
+    {"patch1/gsx/system/TitleMenu.png", 420, 200, 210, 40, S::Sheet, {}, false, {}, kTitleMenuWords},
     {"patch1/gsx/system/TitleCursor.png", 65, 130, 65, 65, S::Arrows},
     // Save slots.
-    {"res/gsx/system/DataSelectBase_new.png", 1024, 768, 256, 256, S::Screen},
-    {"res/gsx/system/DataSelectParts_new.png", 768, 768, 192, 192},
-    {"data/gsx/system/load_data.png", 800, 600, 100, 100},
-    {"res/gsx/system/DataSelectParts.png", 256, 320, 200, 88},
+    {.pattern = "res/gsx/system/DataSelectBase_new.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .words = kSlotBaseWords, .wordsOver = true},
+    {.pattern = "res/gsx/system/DataSelectParts_new.png", .width = 768, .height = 768, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kSlotPartsCells, .words = kSlotPartsWords, .panels = kSlotPartsFrames, .clear = kSlotPartsClear, .wordsOver = true},
+    {.pattern = "data/gsx/system/load_data.png", .width = 800, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kLoadDataCells, .words = kLoadDataWords},
+    {.pattern = "res/gsx/system/DataSelectParts.png", .width = 256, .height = 320, .cellWidth = 200, .cellHeight = 88, .style = S::Sheet, .panels = kSlotBackFrame, .clear = kSlotBackClear},
     // Area select.
-    {"res/gsx/system/area_base_01.png", 1024, 768, 256, 256, S::Screen},
-    {"res/gsx/system/area_leaf_0*.png", 1024, 768, 256, 256, S::Faint},
-    {"res/gsx/system/area_parts_01.png", 1024, 768, 256, 256, S::Faint},
+    {.pattern = "res/gsx/system/area_base_01.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .wordsOver = true},
+    {.pattern = "res/gsx/system/area_leaf_0*.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Faint, .wordsOver = true},
+    {.pattern = "res/gsx/system/area_parts_01.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Faint, .words = kAreaButtonWords, .wordsOver = true},
     {"res/gsx/system/area_sorane.png", 256, 256, 64, 128},
     {"res/gsx/system/area_chiaki.png", 450, 300, 150, 150},
-    {"res/gsx/system/area_parts_02.png", 448, 504, 32, 32},
-    {"res/gsx/system/area_thm.png", 940, 870, 235, 174},
+    {.pattern = "res/gsx/system/area_parts_02.png", .width = 448, .height = 504, .cellWidth = 32, .cellHeight = 32, .style = S::Sheet, .panels = kAreaCursorFrame, .clear = kAreaCursorClear},
+    {.pattern = "res/gsx/system/area_thm.png", .width = 940, .height = 870, .cellWidth = 235, .cellHeight = 174, .style = S::Sheet, .wordsOver = true},
     {"res/gsx/system/area_win_01.png", 386, 262, 0, 0},
     {"res/gsx/system/area_win_0*.png", 600, 600, 0, 0},
-    {"res/gsx/system/area_stage_name_1.png", 400, 320, 200, 32},
+    {.pattern = "res/gsx/system/area_stage_name_1.png", .width = 400, .height = 320, .cellWidth = 200, .cellHeight = 32, .style = S::Sheet, .words = kAreaNameWords},
     {"res/gsx/system/star.png", 64, 64, 32, 32},
     // Options and key configuration.
-    {"data/gsx/system/option.png", 1024, 768, 256, 256, S::Screen},
-    {"res/gsx/system/option_window*.png", 1024, 768, 256, 256, S::Faint},
-    {"patch2/gsx/system/option02.png", 220, 712, 0, 0, S::Sheet, kOptionPartsCells, false, {}, kOptionPartsLabels},
-    {"patch2/gsx/system/option03.png", 466, 335, 0, 0, S::Sheet, kKeyRowCells, false, {}, kKeyRowLabels},
+    {.pattern = "data/gsx/system/option.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .wordsOver = true},
+    {.pattern = "res/gsx/system/option_window*.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Faint, .wordsOver = true},
+    {.pattern = "patch2/gsx/system/option02.png", .width = 220, .height = 712, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kOptionPartsCells, .words = kOptionPartsWords, .clear = kOptionPartsClear},
+    {.pattern = "patch2/gsx/system/option03.png", .width = 466, .height = 335, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kKeyRowCells, .words = kKeyRowWords},
     // Skill customisation.
     {"res/gsx/system/custom_ch_0*.png", 596, 768, 0, 0},
     {"res/gsx/system/custom_01.png", 512, 576, 0, 0, S::Sheet, kCustomSheet1Cells},
@@ -366,8 +561,8 @@ constexpr PictureSize kSizes[] = {
     {"res/gsx/system/custom_name_0*.png", 590, 200, 118, 20},
     {"res/gsx/system/custom_c_01.png", 256, 256, 64, 64},
     // Achievements list.
-    {"patch1/gsx/execute_check.png", 1024, 768, 256, 256, S::Screen},
-    {"patch1/gsx/execute_cursor.png", 256, 64, 0, 0},
+    {.pattern = "patch1/gsx/execute_check.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .wordsOver = true},
+    {.pattern = "patch1/gsx/execute_cursor.png", .width = 256, .height = 64, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .panels = kAchievementCursor, .clear = kAchievementCursorClear},
     {"res/gsx/system/execute_mark.png", 64, 96, 32, 32},
     // Event pictures: the talk windows (placed at 75, 490), the name plates,
     // the telop's rows of 800 x 42 and the portraits.
@@ -382,8 +577,8 @@ constexpr PictureSize kSizes[] = {
     {"data/evx/*.png", 624, 768, 0, 0},
     // Interface sheets.
     {"patch1/gsx/hp_bar.png", 256, 320, 32, 26},
-    {"data/gsx/game_over.png", 528, 520, 64, 64, S::Sheet, {}, false, {}, kGameOverLabels},
-    {"data/gsx/system/main_menu.png", 680, 600, 64, 64, S::Sheet, {}, false, {}, kPauseMenuLabels, {}, kPausePanels},
+    {.pattern = "data/gsx/game_over.png", .width = 528, .height = 520, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kGameOverCells, .words = kGameOverWords, .panels = kGameOverPointers, .clear = kGameOverClear},
+    {.pattern = "data/gsx/system/main_menu.png", .width = 680, .height = 600, .cellWidth = 64, .cellHeight = 64, .style = S::Sheet, .words = kPauseMenuWords, .panels = kPausePanels, .clear = kPauseClear},
     {"data/gsx/system/equip_menu.png", 512, 600, 64, 64},
     {"patch2/gsx/system/skill_name.png", 768, 340, 256, 34},
     // The field's stone shop and music box.
@@ -400,9 +595,9 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/RPG/map_f*.png", 1600, 1024, 0, 0, S::Mansion},
     {"data/gsx/RPG/map_b*.png", 1600, 1024, 0, 0, S::Mansion},
     {"data/gsx/RPG/map_waku*.png", 1024, 768, 0, 0, S::Mansion},
-    {"data/gsx/RPG/map_parts.png", 800, 541, 0, 0, S::Sheet, kMapPartsCells, false, {}, kMapPartsLabels},
-    {"data/gsx/RPG/string.png", 620, 432, 0, 0, S::Sheet, kMapStringCells},
-    {"data/gsx/RPG/info.png", 512, 252, 512, 36},
+    {.pattern = "data/gsx/RPG/map_parts.png", .width = 800, .height = 541, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kMapPartsCells, .words = kMapPartsWords, .panels = kMapPointer, .clear = kMapPointerClear},
+    {.pattern = "data/gsx/RPG/string.png", .width = 620, .height = 432, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kMapStringCells, .words = kMapStringWords},
+    {.pattern = "data/gsx/RPG/info.png", .width = 512, .height = 252, .cellWidth = 512, .cellHeight = 36, .style = S::Sheet, .words = kMapMessageWords},
     {"data/gsx/RPG/get_item*.png", 530, 1014, 0, 0, S::Sheet, kGetItemCells},
     {"data/gsx/RPG/name_window.png", 360, 280, 180, 70},
     {"data/gsx/RPG/room_icon*.png", 600, 520, 150, 130, S::Sheet, {}, true},

@@ -11,7 +11,7 @@ enum class PictureStyle {
   Screen,  // a full opaque screen: flat colour, grid and name
   Faint,   // dark and translucent: drawn additively over whole screens
   Digits,  // the digit sheet: real digit glyphs in the exact cells
-  Mist,    // transparent but for large white name labels (demo_field_scene.h)
+  Mist,    // transparent but for rows of soft white clouds (demo_field_scene.h)
   Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
   Arrows,  // an up and a down arrowhead in two cells one above the other
 };
@@ -21,22 +21,32 @@ struct PictureCell {
   int x, y, width, height;
 };
 
-// Words a picture of text shows in a rectangle (a menu's row label): drawn
-// over the cells, centred, at the largest scale up to 3 that fits.
+// Words a picture of text shows in a rectangle (a menu's row label), drawn
+// over the cells and centred in it. Dim words are grey: those of a cell the
+// game shows for every row, over which it lays the chosen row's own cell
+// with the words bright.
 struct PictureLabel {
   int x, y, width, height;
   const char* text;
+  bool dim = false;
 };
 
-// A part of a grid sheet the game cuts whole (a window's panel): drawn over
-// the grid as one cell of its own, `shownWidth` wide from the cut's left
-// edge; the rest of the cut stays transparent, for a cut the game places so
-// that it runs past the screen's right edge. A hollow panel is only its
-// border: a frame the game lays around what shows through it.
+// How a panel looks.
+enum class PanelLook {
+  Cell,        // a cell of its own, numbered
+  Hollow,      // only its border: a frame the game lays around what shows through it
+  PointRight,  // an arrowhead filling the cut, pointing right (at the chosen row's words)
+  PointLeft,   // the same, pointing left
+};
+
+// A part of a sheet the game cuts whole (a window's panel): drawn over the
+// cells as one cell of its own, `shownWidth` wide from the cut's left edge;
+// the rest of the cut stays transparent, for a cut the game places so that
+// it runs past the screen's right edge.
 struct PicturePanel {
   PictureCell cut;
   int shownWidth;
-  bool hollow = false;
+  PanelLook look = PanelLook::Cell;
 };
 
 struct PictureSize {
@@ -56,17 +66,23 @@ struct PictureSize {
   // When set, cell i also carries title i in large letters across its
   // middle: the text a picture of text (the telop's strips) shows.
   std::span<const char* const> titles = {};
-  // Drawn last, where the game cuts a row of text out of the picture: the
-  // label says what the row is.
-  std::span<const PictureLabel> labels = {};
-  // Drawn after the labels: words as the game draws its own text (the
-  // kit's default font, white with a black edge), each centred in its
-  // rectangle over the cell; such a picture leaves its name out of its
-  // cells, where the words go.
+  // Drawn last: words as the game draws its own text (the kit's default
+  // font, white with a black edge), each centred in its rectangle over the
+  // cell; such a picture leaves its name out of its cells, where the words
+  // go, and a cell that holds words bears no number.
   std::span<const PictureLabel> words = {};
-  // Drawn over the grid, before the labels; numbered on from its cells (a
-  // hollow one bears no number).
+  // Drawn over the cells, before the words; numbered on from its cells (a
+  // hollow one or an arrowhead bears no number).
   std::span<const PicturePanel> panels = {};
+  // Left transparent after the cells are drawn, before the panels: a
+  // highlight the game lays over a menu's rows, which shows the rows through
+  // it.
+  std::span<const PictureCell> clear = {};
+  // The game writes its own text, or lays menu words, over this picture: it
+  // is drawn in a dark shade, its cells marked by their tints alone (no grid
+  // lines), and only its first cell bears its number and the picture's name
+  // (none across the middle).
+  bool wordsOver = false;
 };
 
 // The default for a file no pattern names.

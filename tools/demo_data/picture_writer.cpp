@@ -45,14 +45,12 @@ void DrawLabel(Canvas& c, int x, int y, const std::string& text, int scale) {
   c.DrawText(x, y, text, scale, scale, kWhite);
 }
 
-// A title centred in its cell at the largest scale (up to 3) that fits;
-// `backed` puts it on a dark box, so it reads over any cell colour.
-void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title, bool backed = false) {
+// A title centred in its cell at the largest scale (up to 3) that fits.
+void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title) {
   for (int scale = 3; scale >= 1; --scale) {
     const int tw = TextWidth(title) * scale, th = kGlyphHeight * scale;
     if (tw + 4 > w || th + 4 > h) continue;
     const int tx = x + (w - tw) / 2, ty = y + (h - th) / 2;
-    if (backed) c.FillRect(tx - 2, ty - 2, tw + 4, th + 4, Rgba(0, 0, 0, 200));
     DrawLabel(c, tx, ty, title, scale);
     return;
   }
@@ -73,15 +71,17 @@ void DrawFrame(Canvas& c, int x, int y, int w, int h, uint32_t colour) {
   }
 }
 
-// The arrow cells: cell 0 an arrowhead pointing up near its foot, cell 1
-// one pointing down near its head, each white with a black edge, so that
-// drawn above and below a row they sit just off it; transparent elsewhere.
+// The arrow cells: cell 0 an arrowhead pointing up at its head, cell 1 one
+// pointing down at its foot, each white with a black edge; transparent
+// elsewhere. The title lays them over the rows above and below the chosen
+// one: so they stand beyond those rows' words, pointing on to the rows
+// further off.
 void DrawArrows(Canvas& c, const PictureSize& size) {
-  constexpr int kArrowHeight = 14;
+  constexpr int kArrowHeight = 10;
   const int cellHeight = size.cellHeight > 0 ? size.cellHeight : c.height / 2;
   const int middle = c.width / 2;
-  const int upTop = cellHeight - kArrowHeight - 15;  // its point on top
-  const int downTop = cellHeight + 10;               // its point below
+  const int upTop = 2;                                   // its point on top
+  const int downTop = 2 * cellHeight - kArrowHeight - 7;  // its point below
   for (int pass = 0; pass < 2; ++pass) {
     const int grow = pass == 0 ? 1 : 0;  // the black edge first, one pixel wider
     const uint32_t colour = pass == 0 ? kShadow : kWhite;
@@ -93,19 +93,54 @@ void DrawArrows(Canvas& c, const PictureSize& size) {
   }
 }
 
+// An arrowhead filling the cell, white with a black edge, pointing right
+// (or left); transparent around it.
+void DrawPointer(Canvas& c, const PictureCell& cell, bool right) {
+  const int half = cell.height / 2;
+  for (int pass = 0; pass < 2; ++pass) {
+    const int inset = pass;  // the black edge first, then white one pixel inside it
+    const uint32_t colour = pass == 0 ? kShadow : kWhite;
+    for (int row = inset; row < cell.height - inset; ++row) {
+      const int fromMiddle = std::abs(row - half);
+      const int length = (cell.width - 2 * inset) * (half - fromMiddle) / std::max(half, 1);
+      if (length <= 0) continue;
+      const int x = right ? cell.x + inset : cell.x + cell.width - inset - length;
+      c.FillRect(x, cell.y + row, length, 1, colour);
+    }
+  }
+}
+
+// How grey the dim words are: the kit's white at this level, its black edge
+// kept black.
+constexpr int kDimLevel = 150;
+
+uint32_t Dimmed(uint32_t rgba) {
+  const auto channel = [](uint32_t v) { return v * kDimLevel / 255; };
+  return channel(rgba >> 24) << 24 | channel((rgba >> 16) & 0xFF) << 16 | channel((rgba >> 8) & 0xFF) << 8 |
+         (rgba & 0xFF);
+}
+
+// The most texts one screen of the kit's words holds.
+constexpr size_t kWordsPerScreen = 12;
+
 // The words drawn by the kit, each centred in its rectangle.
 bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* error) {
-  std::vector<const char*> texts;
-  for (const PictureLabel& word : words) texts.push_back(word.text);
-  std::vector<Canvas> drawn;
-  if (!DrawKitWords(texts, &drawn, error)) return false;
-  for (size_t i = 0; i < words.size(); ++i) {
-    const PictureLabel& word = words[i];
-    const Canvas& picture = drawn[i];
-    const int left = word.x + (word.width - picture.width) / 2, top = word.y + (word.height - picture.height) / 2;
-    for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x)
-        if ((picture.At(x, y) & 0xFF) != 0) c.Set(left + x, top + y, picture.At(x, y));
+  for (size_t first = 0; first < words.size(); first += kWordsPerScreen) {
+    const std::span<const PictureLabel> batch = words.subspan(first, std::min(kWordsPerScreen, words.size() - first));
+    std::vector<const char*> texts;
+    for (const PictureLabel& word : batch) texts.push_back(word.text);
+    std::vector<Canvas> drawn;
+    if (!DrawKitWords(texts, &drawn, error)) return false;
+    for (size_t i = 0; i < batch.size(); ++i) {
+      const PictureLabel& word = batch[i];
+      const Canvas& picture = drawn[i];
+      const int left = word.x + (word.width - picture.width) / 2, top = word.y + (word.height - picture.height) / 2;
+      for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+          const uint32_t pixel = picture.At(x, y);
+          if ((pixel & 0xFF) != 0) c.Set(left + x, top + y, word.dim ? Dimmed(pixel) : pixel);
+        }
+    }
   }
   return true;
 }
@@ -116,6 +151,9 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
   const bool screen = size.style == PictureStyle::Screen;
   const bool faint = size.style == PictureStyle::Faint;
   if (faint) r /= 4, g /= 4, b /= 4;
+  // Dark enough that the game's words (white, or its own text colours)
+  // stand out on it.
+  if (size.wordsOver) r /= 3, g /= 3, b /= 3;
   const int fillAlpha = screen ? 255 : faint ? 96 : 170;
   const int lineAlpha = faint ? 128 : 255;
   const int cw = size.cellWidth > 0 ? size.cellWidth : c.width;
@@ -125,44 +163,62 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
   const bool nameInCells = named && TextWidth(name) + 4 <= cw && ch >= 22;
   // A checker of two tints, so every cell's edge shows.
   const auto drawCell = [&](int x, int y, int w, int h, int index, int parity) {
-    const int tint = parity == 0 ? 0 : 40;
+    const int tint = parity == 0 ? 0 : 40 / (size.wordsOver ? 3 : 1);
     const int cr = std::max(0, r - tint), cg = std::max(0, g - tint), cb = std::max(0, b - tint);
     c.FillRect(x, y, w, h, Rgba(cr, cg, cb, fillAlpha));
-    const uint32_t line = Rgba(255, 255, 255, lineAlpha);
-    c.FillRect(x, y, w, 1, line);
-    c.FillRect(x, y, 1, h, line);
-    c.FillRect(x + w - 1, y, 1, h, line);
-    c.FillRect(x, y + h - 1, w, 1, line);
+    // Under the game's words only the tints mark the cells, and the first
+    // cell alone bears its number and the name.
+    if (size.wordsOver && index != 0) return;
+    if (!size.wordsOver) {
+      const uint32_t line = Rgba(255, 255, 255, lineAlpha);
+      c.FillRect(x, y, w, 1, line);
+      c.FillRect(x, y, 1, h, line);
+      c.FillRect(x + w - 1, y, 1, h, line);
+      c.FillRect(x, y + h - 1, w, 1, line);
+    }
+    // A cell that holds words is named by them: its number could only lie
+    // across them.
+    const bool worded = std::any_of(size.words.begin(), size.words.end(), [&](const PictureLabel& word) {
+      return word.x >= x && word.y >= y && word.x + word.width <= x + w && word.y + word.height <= y + h;
+    });
     const std::string number = std::to_string(index);
-    if (TextWidth(number) + 4 <= w && h >= 11) DrawLabel(c, x + 2, y + 2, number, 1);
+    if (!worded && TextWidth(number) + 4 <= w && h >= 11) DrawLabel(c, x + 2, y + 2, number, 1);
     if (nameInCells) DrawLabel(c, x + 2, y + 12, name, 1);
     if (size.originLabels) DrawLabel(c, x + 2, y + kOriginLabelY, OriginLabel(x, y), 1);
     if (index >= 0 && static_cast<size_t>(index) < size.titles.size()) DrawTitle(c, x, y, w, h, size.titles[index]);
   };
+  int index = 0;
   if (!size.cells.empty()) {
-    int index = 0;
     for (const PictureCell& cell : size.cells) {
       drawCell(cell.x, cell.y, cell.width, cell.height, index, index % 2);
       ++index;
     }
   } else {
-    int index = 0;
     for (int y = 0; y < c.height; y += ch) {
       for (int x = 0; x < c.width; x += cw, ++index) {
         drawCell(x, y, cw, ch, index, (x / cw + y / ch) % 2);
       }
     }
-    for (const PicturePanel& panel : size.panels) {
-      const PictureCell& cut = panel.cut;
-      c.FillRect(cut.x, cut.y, cut.width, cut.height, 0);
-      if (panel.hollow)
-        DrawFrame(c, cut.x, cut.y, panel.shownWidth, cut.height, Rgba(r, g, b, 255));
-      else
+  }
+  for (const PictureCell& cell : size.clear) c.FillRect(cell.x, cell.y, cell.width, cell.height, 0);
+  for (const PicturePanel& panel : size.panels) {
+    const PictureCell& cut = panel.cut;
+    c.FillRect(cut.x, cut.y, cut.width, cut.height, 0);
+    switch (panel.look) {
+      case PanelLook::Cell:
         drawCell(cut.x, cut.y, panel.shownWidth, cut.height, index, index % 2);
-      ++index;
+        ++index;
+        break;
+      case PanelLook::Hollow:
+        DrawFrame(c, cut.x, cut.y, panel.shownWidth, cut.height, Rgba(r, g, b, 255));
+        break;
+      case PanelLook::PointRight:
+      case PanelLook::PointLeft:
+        DrawPointer(c, {cut.x, cut.y, panel.shownWidth, cut.height}, panel.look == PanelLook::PointRight);
+        break;
     }
   }
-  if (named && !nameInCells) {
+  if (named && !nameInCells && !size.wordsOver) {
     // One label across the middle when the cells are too small for it.
     for (int scale = 3; scale >= 1; --scale) {
       const int w = TextWidth(name) * scale, h = kGlyphHeight * scale;
@@ -173,9 +229,7 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
       break;
     }
   }
-  for (const PictureLabel& label : size.labels)
-    DrawTitle(c, label.x, label.y, label.width, label.height, label.text, true);
-  if (screen || faint) {
+  if ((screen || faint) && !size.wordsOver) {
     const int w = TextWidth(name) * 4;
     if (w + 8 <= c.width) {
       const int x = (c.width - w) / 2, y = c.height / 2 - 14;

@@ -1,0 +1,558 @@
+// The demo menus read as a new player meets them: the screens are put
+// together here as the game lays their pictures (each cut at the place its
+// screen draws it, with the alpha it draws it with), and on the result every
+// row's words show, nothing of a stand-in (a file name, a cell number, a
+// grid line) lies under them, not even in the mist a screen draws over
+// them, the chosen row is the brightest and the highlight laid over it
+// leaves the other rows as they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "demo_data/empty_words.h"
+#include "scenes/menu_backdrop.h"
+#include "tools/demo_data/picture_sizes.h"
+#include "tools/demo_data/picture_writer.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+// A picture of the demo set as drawn, and drawn with every word empty.
+struct Drawn {
+  Canvas words{0, 0};
+  Canvas blank{0, 0};
+};
+
+const Drawn& Picture(const std::string& file) {
+  static std::map<std::string, Drawn> drawn;
+  auto found = drawn.find(file);
+  if (found != drawn.end()) return found->second;
+  std::string error;
+  Drawn pictures{DrawDemoPicture(file, PictureSizeFor(file), &error), DrawWithEmptyWords(file, &error)};
+  EXPECT_EQ(error, "") << file;
+  return drawn.emplace(file, std::move(pictures)).first->second;
+}
+
+// One picture laid on the screen: its cut at (x, y), with an alpha as the
+// kit's alpha blending takes it (255 opaque).
+struct Lay {
+  const char* file;
+  PictureCell cut;
+  int x, y;
+  int alpha = 255;
+};
+
+// The screen as RGB, black before anything is laid.
+struct Screen {
+  std::vector<uint32_t> rgb = std::vector<uint32_t>(size_t(kScreenWidth) * kScreenHeight, 0);
+  uint32_t At(int x, int y) const { return rgb[size_t(y) * kScreenWidth + size_t(x)]; }
+};
+
+void LayOn(Screen& screen, const Lay& lay, bool blankWords) {
+  const Drawn& drawn = Picture(lay.file);
+  const Canvas& picture = blankWords ? drawn.blank : drawn.words;
+  for (int y = 0; y < lay.cut.height; ++y)
+    for (int x = 0; x < lay.cut.width; ++x) {
+      const int px = lay.cut.x + x, py = lay.cut.y + y, sx = lay.x + x, sy = lay.y + y;
+      if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+      if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) continue;
+      const uint32_t src = picture.At(px, py);
+      const int a = int(src & 0xFF) * lay.alpha / 255;
+      uint32_t& dst = screen.rgb[size_t(sy) * kScreenWidth + size_t(sx)];
+      uint32_t out = 0;
+      for (int shift : {16, 8, 0}) {
+        const int s = int(src >> (shift + 8)) & 0xFF, d = int(dst >> shift) & 0xFF;
+        out |= uint32_t((s * a + d * (255 - a) + 127) / 255) << shift;
+      }
+      dst = out;
+    }
+}
+
+Screen Compose(const std::vector<Lay>& under, const std::vector<Lay>& highlight, bool withHighlight,
+               bool blankWords) {
+  Screen screen;
+  for (const Lay& lay : under) LayOn(screen, lay, blankWords);
+  if (withHighlight)
+    for (const Lay& lay : highlight) LayOn(screen, lay, blankWords);
+  return screen;
+}
+
+int Luminance(uint32_t rgb) { return (int(rgb >> 16 & 0xFF) * 3 + int(rgb >> 8 & 0xFF) * 6 + int(rgb & 0xFF)) / 10; }
+
+// Pixels as unlike as a label or a line is from what it is drawn on; the
+// tints of neighbouring cells, and the faint trace of a line that two
+// translucent panes cover, are not.
+bool Unlike(uint32_t a, uint32_t b) { return std::abs(Luminance(a) - Luminance(b)) > 40; }
+
+struct Box {
+  int left = kScreenWidth, top = kScreenHeight, right = 0, bottom = 0;
+  int count = 0;
+  void Add(int x, int y) {
+    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+    ++count;
+  }
+};
+
+// A menu as one state of its screen shows it: what is laid under the rows
+// and the rows themselves, the highlight laid for the chosen row, and where
+// each row stands on the screen.
+struct MenuState {
+  std::string name;
+  std::vector<Lay> under;
+  std::vector<Lay> highlight;
+  std::vector<PictureCell> rows;
+  int chosen;
+};
+
+// Where a composed screen's words are: the pixels of a row's rectangle that
+// change when the words are drawn.
+Box WordsOf(const Screen& words, const Screen& blank, const PictureCell& row) {
+  Box box;
+  for (int y = row.y; y < row.y + row.height; ++y)
+    for (int x = row.x; x < row.x + row.width; ++x)
+      if (words.At(x, y) != blank.At(x, y)) box.Add(x, y);
+  return box;
+}
+
+// A menu state's screen with and without the highlight, each with its
+// words and with them empty.
+struct ComposedMenu {
+  explicit ComposedMenu(const MenuState& menu)
+      : shown(Compose(menu.under, menu.highlight, true, false)),
+        shownBlank(Compose(menu.under, menu.highlight, true, true)),
+        plain(Compose(menu.under, menu.highlight, false, false)),
+        plainBlank(Compose(menu.under, menu.highlight, false, true)) {}
+  Screen shown, shownBlank, plain, plainBlank;
+};
+
+void ExpectReadable(const MenuState& menu) {
+  SCOPED_TRACE(menu.name);
+  const ComposedMenu composed(menu);
+  const Screen& shown = composed.shown;
+  const Screen& shownBlank = composed.shownBlank;
+  const Screen& plain = composed.plain;
+  const Screen& plainBlank = composed.plainBlank;
+  std::vector<int> brightest(menu.rows.size(), 0);
+  for (size_t i = 0; i < menu.rows.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    // The words as the rows show them, and with the highlight laid.
+    const Box under = WordsOf(plain, plainBlank, menu.rows[i]);
+    const Box over = WordsOf(shown, shownBlank, menu.rows[i]);
+    const Box& box = int(i) == menu.chosen ? over : under;
+    ASSERT_GT(box.count, 40) << "the row shows no words";
+    // Under the words' box, nothing but one flat colour: no stand-in's
+    // label, number or line (up to the faint trace of a line two
+    // translucent panes cover).
+    const Screen& bare = int(i) == menu.chosen ? shownBlank : plainBlank;
+    const uint32_t flat = bare.At(box.left, box.top);
+    int unlike = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) unlike += Unlike(bare.At(x, y), flat);
+    EXPECT_EQ(unlike, 0) << "stand-in pixels under the words at " << box.left << ", " << box.top;
+    const Screen& seen = int(i) == menu.chosen ? shown : plain;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) brightest[i] = std::max(brightest[i], Luminance(seen.At(x, y)));
+    if (int(i) == menu.chosen) continue;
+    // The highlight leaves the other rows' words as they are.
+    int changed = 0;
+    for (int y = under.top; y < under.bottom; ++y)
+      for (int x = under.left; x < under.right; ++x) changed += shown.At(x, y) != plain.At(x, y);
+    EXPECT_EQ(changed, 0) << "the highlight covers the row's words";
+  }
+  for (size_t i = 0; i < menu.rows.size(); ++i)
+    if (int(i) != menu.chosen) {
+      EXPECT_GT(brightest[size_t(menu.chosen)], brightest[i]) << "row " << i << " as bright";
+    }
+}
+
+constexpr int kHalf = 128;
+
+std::vector<MenuState> PauseMenus() {
+  // The panel open at slideX 724, panelY 225.
+  constexpr int kBarY[] = {313, 344, 376, 408};
+  std::vector<MenuState> menus;
+  for (int chosen = 0; chosen < 4; ++chosen) {
+    MenuState menu{"pause, row " + std::to_string(chosen),
+                   {{"data/gsx/system/main_menu.png", {0, 0, 310, 310}, 724, 225},
+                    {"data/gsx/system/main_menu.png", {30, 344, 130, 160}, 834, 328}},
+                   {{"data/gsx/system/main_menu.png", {337, 14 + 60 * chosen, 160, 63}, 820, kBarY[chosen]}},
+                   {},
+                   chosen};
+    for (int row = 0; row < 4; ++row) menu.rows.push_back({834, 328 + 32 * row, 130, 32});
+    menus.push_back(menu);
+  }
+  return menus;
+}
+
+std::vector<MenuState> GameOverMenus() {
+  constexpr int kOptionY[] = {253, 301, 350};
+  std::vector<MenuState> menus;
+  for (int chosen = 0; chosen < 3; ++chosen) {
+    MenuState menu{"game over, row " + std::to_string(chosen),
+                   {{"data/gsx/game_over.png", {0, 357, 343, 156}, 337, 175},
+                    {"data/gsx/game_over.png", {0, 0, 512, 246}, 256, 230},
+                    {"data/gsx/game_over.png", {3, 253, 129, 95}, 442, 320}},
+                   {{"data/gsx/game_over.png", {153, 257, 196, 40}, 414, 330 + 30 * chosen},
+                    {"data/gsx/game_over.png", {379, kOptionY[chosen], 141, 39}, 442, 320 + 30 * chosen}},
+                   {},
+                   chosen};
+    for (int row = 0; row < 3; ++row) menu.rows.push_back({442, 320 + 30 * row, 129, 30});
+    menus.push_back(menu);
+  }
+  return menus;
+}
+
+std::vector<MenuState> TitleMenus() {
+  // The options row's cell without the menu's variant flag.
+  const PictureCell cells[] = {{0, 0, 210, 40}, {210, 40, 210, 40}, {0, 80, 210, 40}, {0, 120, 210, 40}};
+  std::vector<MenuState> menus;
+  for (int cursor = 0; cursor < 4; ++cursor) {
+    MenuState menu{"title, row " + std::to_string(cursor), {}, {}, {}, 1};
+    for (int row = std::max(cursor - 1, 0); row <= std::min(cursor + 1, 3); ++row) {
+      const int y = 625 + 40 * (row - cursor);
+      menu.under.push_back({"patch1/gsx/system/TitleMenu.png", cells[row], 409, y, row == cursor ? 255 : kHalf});
+      if (row == cursor) menu.chosen = int(menu.rows.size());
+      menu.rows.push_back({409, y, 210, 40});
+    }
+    menu.highlight.push_back({"data/gsx/system/title_02.png", {10, 510, 262, 86}, 381, 610});
+    if (cursor > 0) menu.highlight.push_back({"patch1/gsx/system/TitleCursor.png", {0, 0, 65, 65}, 480, 580});
+    if (cursor < 3) menu.highlight.push_back({"patch1/gsx/system/TitleCursor.png", {0, 65, 65, 65}, 480, 650});
+    menus.push_back(menu);
+  }
+  return menus;
+}
+
+constexpr const char* kOptionParts = "patch2/gsx/system/option02.png";
+constexpr const char* kKeyRows = "patch2/gsx/system/option03.png";
+
+std::vector<MenuState> OptionMenus() {
+  const Lay base = {"data/gsx/system/option.png", {0, 0, 1024, 768}, 0, 0};
+  const Lay window = {"res/gsx/system/option_window.png", {0, 0, 1024, 768}, 0, 0};
+  const PictureCell bright[] = {{0, 46, 220, 45}, {0, 91, 220, 45}, {0, 136, 220, 45}, {0, 181, 220, 40}, {0, 226, 220, 40}};
+  const int brightY[] = {225, 270, 315, 360, 405};
+  std::vector<MenuState> menus;
+  for (int chosen = 0; chosen < 5; ++chosen) {
+    MenuState menu{"options, row " + std::to_string(chosen),
+                   {base, window, {kOptionParts, {0, 48, 220, 380}, 279, 227, kHalf}},
+                   {{kOptionParts, bright[chosen], 279, brightY[chosen]}},
+                   {},
+                   chosen};
+    for (int row = 0; row < 5; ++row) menu.rows.push_back({279, brightY[row], 220, row < 3 ? 45 : 40});
+    menus.push_back(menu);
+  }
+  return menus;
+}
+
+std::vector<MenuState> KeyConfigMenus() {
+  const Lay base = {"data/gsx/system/option.png", {0, 0, 1024, 768}, 0, 0};
+  const Lay window = {"res/gsx/system/option_window_2.png", {0, 0, 1024, 768}, 0, 0};
+  const int cellY[] = {0, 30, 60, 90, 120, 150, 210, 240};
+  const int shownY[] = {260, 290, 320, 350, 380, 410, 470, 500};
+  std::vector<MenuState> menus;
+  for (int chosen = 0; chosen < 8; ++chosen) {
+    MenuState menu{"key configuration, row " + std::to_string(chosen),
+                   {base, window, {kKeyRows, {0, 0, 215, 335}, 312, 260, kHalf}},
+                   {{kKeyRows, {0, cellY[chosen], 215, 31}, 312, shownY[chosen]}},
+                   {},
+                   chosen};
+    for (int row = 0; row < 8; ++row) menu.rows.push_back({312, shownY[row], 215, 30});
+    menus.push_back(menu);
+  }
+  return menus;
+}
+
+std::vector<MenuState> MansionMenus() {
+  std::vector<MenuState> menus;
+  for (int chosen = 0; chosen < 5; ++chosen) {
+    MenuState menu{"mansion commands, row " + std::to_string(chosen),
+                   {{"data/gsx/RPG/map_parts.png", {0, 0, 100, 180}, 658, 300}},
+                   {{"data/gsx/RPG/map_parts.png", {100, 36 * chosen, 100, 36}, 658, 300 + 36 * chosen},
+                    {"data/gsx/RPG/map_parts.png", {248, 5, 151, 45}, 630, 312 + 36 * chosen}},
+                   {},
+                   chosen};
+    for (int row = 0; row < 5; ++row) menu.rows.push_back({658, 300 + 36 * row, 100, 36});
+    menus.push_back(menu);
+  }
+  return menus;
+}
+
+constexpr const char* kLoadData = "data/gsx/system/load_data.png";
+
+// The slot screen's pop-ups for the first slot (B = 160): the slot menu,
+// the delete question, the character choice; and the final chapter's menu.
+std::vector<MenuState> SlotMenus() {
+  const std::vector<Lay> base = {{"res/gsx/system/DataSelectBase_new.png", {0, 0, 1024, 768}, 0, 0}};
+  constexpr int kB = 160;
+  std::vector<MenuState> menus;
+  const auto window = [](int x, int y) {
+    return std::vector<Lay>{{kLoadData, {530, 0, 235, 120}, x, y}, {kLoadData, {530, 130, 235, 120}, x, y}};
+  };
+  for (int chosen = 0; chosen < 3; ++chosen) {
+    MenuState menu{"slot menu, row " + std::to_string(chosen), base, {}, {}, chosen};
+    for (const Lay& lay : window(420, kB)) menu.under.push_back(lay);
+    for (int row = 0; row < 3; ++row) {
+      menu.under.push_back({kLoadData, {670, 534 + 22 * row, 130, 22}, 462, kB + 24 + 25 * row});
+      menu.rows.push_back({462, kB + 24 + 25 * row, 130, 22});
+    }
+    menu.highlight.push_back({kLoadData, {670, 446 + 22 * chosen, 130, 22}, 462, kB + 24 + 25 * chosen});
+    menus.push_back(menu);
+  }
+  for (int chosen = 0; chosen < 2; ++chosen) {
+    MenuState menu{"delete question, row " + std::to_string(chosen), base, {}, {}, chosen};
+    for (const Lay& lay : window(420, kB)) menu.under.push_back(lay);
+    for (const Lay& lay : window(440, kB + 20)) menu.under.push_back(lay);
+    for (int row = 0; row < 2; ++row) {
+      menu.under.push_back({kLoadData, {670, 380 + 22 * row, 130, 22}, 487, kB + 67 + 25 * row});
+      menu.rows.push_back({487, kB + 67 + 25 * row, 130, 22});
+    }
+    menu.highlight.push_back({kLoadData, {670, 336 + 22 * chosen, 130, 22}, 487, kB + 67 + 25 * chosen});
+    menus.push_back(menu);
+  }
+  const struct {
+    const char* name;
+    int column, x, y;
+    int windowX, windowY;
+    bool second;
+  } choices[] = {{"character choice", 540, 482, kB + 44, 420, kB, true}, {"final chapter", 395, 732, 483, 690, 460, false}};
+  for (const auto& choice : choices) {
+    for (int chosen = 0; chosen < 3; ++chosen) {
+      MenuState menu{std::string(choice.name) + ", row " + std::to_string(chosen), base, {}, {}, chosen};
+      for (const Lay& lay : window(choice.windowX, choice.windowY)) menu.under.push_back(lay);
+      if (choice.second)
+        for (const Lay& lay : window(choice.windowX + 20, choice.windowY + 20)) menu.under.push_back(lay);
+      for (int row = 0; row < 3; ++row) {
+        menu.under.push_back({kLoadData, {choice.column, 512 + 22 * row, 130, 22}, choice.x, choice.y + 25 * row});
+        menu.rows.push_back({choice.x, choice.y + 25 * row, 130, 22});
+      }
+      menu.highlight.push_back({kLoadData, {choice.column, 424 + 22 * chosen, 130, 22}, choice.x, choice.y + 25 * chosen});
+      menus.push_back(menu);
+    }
+  }
+  return menus;
+}
+
+std::vector<MenuState> TrialSelectMenus() {
+  constexpr const char* kParts = "data/gsx/system/TrialSelectParts.png";
+  std::vector<MenuState> menus;
+  for (int chosen = 0; chosen < 9; ++chosen) {
+    MenuState menu{"trial select, row " + std::to_string(chosen),
+                   {{"data/gsx/system/stage_select.png", {0, 0, 800, 600}, 0, 0}},
+                   {{kParts, {126, 232 + 27 * chosen, 100, 30}, 90, 117 + 27 * chosen},
+                    {kParts, {79, 4, 178, 38}, 60, 125 + 27 * chosen},
+                    {kParts, {0, 27 * (chosen / 3), 60, 28}, 195, 118 + 27 * chosen}},
+                   {},
+                   chosen};
+    for (int row = 0; row < 9; ++row) {
+      menu.under.push_back({kParts, {7, 232 + 27 * row, 100, 30}, 90, 117 + 27 * row});
+      menu.rows.push_back({90, 117 + 27 * row, 100, 27});
+    }
+    menus.push_back(menu);
+  }
+  return menus;
+}
+
+TEST(MenuWords, EachMenuReadsWithItsChosenRowBright) {
+  for (auto* menus : {PauseMenus, GameOverMenus, TitleMenus, OptionMenus, KeyConfigMenus, MansionMenus, SlotMenus,
+                      TrialSelectMenus})
+    for (const MenuState& menu : menus()) ExpectReadable(menu);
+}
+
+// The screens with the drifting backdrop (the options, the key
+// configuration, the slot screen) draw its two mist layers over everything,
+// added at 64 and 16, the second copy of each mirrored.
+struct MistLayer {
+  const char* file;
+  int strength;
+};
+constexpr MistLayer kMist[2] = {{"res/gsx/bg/common/bg_1.png", 64}, {"res/gsx/bg/common/bg_3.png", 16}};
+
+// The light the mist adds at a screen pixel with its copies where
+// `backdrop` has them.
+double MistLight(const MenuBackdrop& backdrop, int x, int y) {
+  double light = 0;
+  for (int layer = 0; layer < 2; ++layer) {
+    const Canvas& picture = Picture(kMist[layer].file).words;
+    for (int copy = 0; copy < 2; ++copy) {
+      const int cx = backdrop.x[2 * layer + copy], cy = backdrop.y[2 * layer + copy];
+      if (x < cx || y < cy || x >= cx + picture.width || y >= cy + picture.height) continue;
+      const int px = copy == 1 ? picture.width - 1 - (x - cx) : x - cx;
+      const uint32_t rgba = picture.At(px, y - cy);
+      light += Luminance(rgba >> 8) * double(rgba & 0xFF) / 255 * kMist[layer].strength / 255;
+    }
+  }
+  return light;
+}
+
+// A step in the mist's light as sharp as a letter's stroke at the fainter
+// layer's strength (16) gives; a cloud's soft edge rises far more gently.
+constexpr double kStrokeStep = 6;
+
+// The backdrop drifts a pixel a frame, a copy wrapping once it is a screen
+// past the edge: over this many frames every column of the layers passes
+// under every word.
+constexpr int kDriftPeriod = 2 * kScreenWidth + 1;
+constexpr int kDriftSample = 16;
+
+TEST(MenuWords, TheDriftingMistLaysNoLettersUnderAnyMenusWords) {
+  for (auto* menus : {OptionMenus, KeyConfigMenus, SlotMenus}) {
+    // Each row's words, as the menu's states show them.
+    std::vector<Box> words;
+    for (const MenuState& menu : menus()) {
+      const ComposedMenu composed(menu);
+      for (size_t i = 0; i < menu.rows.size(); ++i) {
+        const bool chosen = int(i) == menu.chosen;
+        const Box box = chosen ? WordsOf(composed.shown, composed.shownBlank, menu.rows[i])
+                               : WordsOf(composed.plain, composed.plainBlank, menu.rows[i]);
+        ASSERT_GT(box.count, 40) << menu.name << ", row " << i << " shows no words";
+        const auto same = [&](const Box& b) {
+          return b.left == box.left && b.top == box.top && b.right == box.right && b.bottom == box.bottom;
+        };
+        if (std::none_of(words.begin(), words.end(), same)) words.push_back(box);
+      }
+    }
+    // For each row's words, the first frame whose mist strokes under them.
+    std::vector<int> struck(words.size(), -1);
+    MenuBackdrop backdrop;
+    for (int frame = 0; frame < kDriftPeriod; ++frame, backdrop.Scroll()) {
+      if (frame % kDriftSample != 0) continue;
+      for (size_t b = 0; b < words.size(); ++b) {
+        const Box& box = words[b];
+        if (struck[b] >= 0) continue;
+        const int width = box.right - box.left;
+        std::vector<double> light;
+        for (int y = box.top; y < box.bottom; ++y)
+          for (int x = box.left; x < box.right; ++x) light.push_back(MistLight(backdrop, x, y));
+        bool strokes = false;
+        for (size_t i = 0; i < light.size(); ++i) {
+          if (int(i % size_t(width)) + 1 < width) strokes |= std::abs(light[i + 1] - light[i]) > kStrokeStep;
+          if (i + size_t(width) < light.size()) strokes |= std::abs(light[i + size_t(width)] - light[i]) > kStrokeStep;
+        }
+        if (strokes) struck[b] = frame;
+      }
+    }
+    for (size_t b = 0; b < words.size(); ++b)
+      EXPECT_EQ(struck[b], -1) << menus().front().name << ": the mist draws strokes under the words at "
+                               << words[b].left << ", " << words[b].top << " from frame " << struck[b];
+  }
+}
+
+// The words of a picture's cell, top to bottom, and whether they show.
+struct CellWords {
+  const char* file;
+  PictureCell cut;
+  std::vector<std::string> words;
+};
+
+TEST(MenuWords, EachScreensPicturesCarryTheirWordsWhereTheScreenCutsThem) {
+  const CellWords cells[] = {
+      {"res/gsx/system/DataSelectBase_new.png", {705, 587, 200, 88}, {"Back to title"}},
+      {"res/gsx/system/DataSelectParts_new.png", {320, 192, 256, 384}, {"Final chapter"}},
+      {kLoadData, {670, 424, 130, 22}, {"No data"}},
+      {kLoadData, {645, 314, 155, 22}, {"Delete slot?"}},
+      {kLoadData, {670, 446, 130, 66}, {"Load / start", "Delete", "Cancel"}},
+      {kLoadData, {540, 424, 130, 66}, {"Sorane", "Chiaki", "Cancel"}},
+      {kLoadData, {395, 424, 130, 66}, {"Human side", "Ghost side", "Cancel"}},
+      {kLoadData, {270, 505, 94, 32}, {"Locked"}},
+      {kLoadData, {662, 260, 128, 55}, {"Skip story?"}},
+      {"data/gsx/RPG/info.png", {0, 72, 512, 36}, {"The game is saved"}},
+      {"data/gsx/RPG/string.png", {0, 72, 620, 24}, {"Save: keep the game in its slot"}},
+      {"res/gsx/system/area_stage_name_1.png", {0, 0, 200, 64}, {"Area 1", "Area 2"}},
+      {"res/gsx/system/area_parts_01.png", {433, 661, 510, 96}, {"Skills", "Save slots"}},
+      {"data/gsx/system/TrialSelectParts.png", {126, 232, 100, 57}, {"Trial 1", "Trial 2"}},
+      {"data/gsx/system/TrialStageSrring.png", {90, 0, 108, 60}, {"Trial 1"}},
+      {kOptionParts, {0, 596, 220, 43}, {"fullscreen"}},
+  };
+  for (const CellWords& cell : cells) {
+    SCOPED_TRACE(std::string(cell.file) + " " + OriginLabel(cell.cut.x, cell.cut.y));
+    const PictureSize& size = PictureSizeFor(cell.file);
+    std::vector<PictureLabel> inside;
+    for (const PictureLabel& word : size.words)
+      if (word.x >= cell.cut.x && word.y >= cell.cut.y && word.x + word.width <= cell.cut.x + cell.cut.width &&
+          word.y + word.height <= cell.cut.y + cell.cut.height)
+        inside.push_back(word);
+    std::stable_sort(inside.begin(), inside.end(),
+                     [](const PictureLabel& a, const PictureLabel& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    std::vector<std::string> texts;
+    for (const PictureLabel& word : inside) texts.push_back(word.text);
+    EXPECT_EQ(texts, cell.words);
+    // Each shows whole, in its own rectangle, on one flat colour.
+    const Drawn& drawn = Picture(cell.file);
+    for (const PictureLabel& word : inside) {
+      SCOPED_TRACE(word.text);
+      Box box;
+      for (int y = 0; y < drawn.words.height; ++y)
+        for (int x = 0; x < drawn.words.width; ++x)
+          if (drawn.words.At(x, y) != drawn.blank.At(x, y) && x >= word.x && y >= word.y && x < word.x + word.width &&
+              y < word.y + word.height)
+            box.Add(x, y);
+      ASSERT_GT(box.count, 20);
+      EXPECT_GT(box.left, word.x);
+      EXPECT_GT(box.top, word.y);
+      EXPECT_LT(box.right, word.x + word.width);
+      EXPECT_LT(box.bottom, word.y + word.height);
+      const uint32_t flat = drawn.blank.At(box.left, box.top);
+      int unlike = 0;
+      for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+          const uint32_t pixel = drawn.blank.At(x, y);
+          unlike += Unlike(pixel >> 8, flat >> 8) || std::abs(int(pixel & 0xFF) - int(flat & 0xFF)) > 40;
+        }
+      EXPECT_EQ(unlike, 0) << "stand-in pixels under the words";
+    }
+  }
+}
+
+// The window-mode row lays its two choices 60 pixels apart and the hint 70
+// further, each cell wider than that: their words stand side by side, each
+// clear of the others, whichever is drawn bright.
+TEST(MenuWords, TheWindowModesAndTheHintStandApart) {
+  const struct {
+    PictureCell cut;
+    int x, y;
+  } parts[] = {{{0, 596, 220, 43}, 522, 315}, {{0, 641, 220, 40}, 582, 318}, {{3, 683, 150, 29}, 652, 325}};
+  const Drawn& drawn = Picture(kOptionParts);
+  std::vector<Box> boxes;
+  for (const auto& part : parts) {
+    Box box;
+    for (int y = 0; y < part.cut.height; ++y)
+      for (int x = 0; x < part.cut.width; ++x)
+        if ((drawn.words.At(part.cut.x + x, part.cut.y + y) & 0xFF) != 0) box.Add(part.x + x, part.y + y);
+    ASSERT_GT(box.count, 20) << "nothing shows of " << OriginLabel(part.cut.x, part.cut.y);
+    boxes.push_back(box);
+  }
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b)
+      EXPECT_TRUE(boxes[a].right <= boxes[b].left || boxes[b].right <= boxes[a].left)
+          << a << " and " << b << " overlap: " << boxes[a].left << "-" << boxes[a].right << " and " << boxes[b].left
+          << "-" << boxes[b].right;
+}
+
+// The slot summary's texts, in the game's colour (196, 196, 255), stand on
+// the base and a portrait laid under them: both dark enough for them.
+TEST(MenuWords, ASlotsSummaryStandsOutOnWhatItIsWrittenOn) {
+  constexpr int kTextLuminance = (196 * 3 + 196 * 6 + 255) / 10;
+  const Lay base = {"res/gsx/system/DataSelectBase_new.png", {0, 0, 1024, 768}, 0, 0};
+  for (int portrait : {0, 384}) {
+    for (int slot = 0; slot < 3; ++slot) {
+      SCOPED_TRACE("slot " + std::to_string(slot) + ", portrait " + std::to_string(portrait));
+      const int y = 120 + 194 * slot;
+      const Lay face = {"res/gsx/system/DataSelectParts_new.png", {portrait, 576, 384, 192}, 195, y};
+      const Lay frame = {"res/gsx/system/DataSelectParts_new.png", {0, 0, 576, 196}, 44, 124 + 194 * slot};
+      const Screen shown = Compose({base, face}, {frame}, true, false);
+      // The date, the name and the retry count: 18-pixel text from x 130.
+      int lightest = 0;
+      for (int line = 0; line < 3; ++line)
+        for (int dy = 0; dy < 18; ++dy)
+          for (int x = 130; x < 330; ++x) lightest = std::max(lightest, Luminance(shown.At(x, y + 80 + 30 * line + dy)));
+      EXPECT_LT(lightest, kTextLuminance / 2) << "the summary's background is as light as " << lightest;
+    }
+  }
+}
+
+}  // namespace
