@@ -58,6 +58,9 @@ class ModelIOSystem final : public Assimp::IOSystem {
 
  private:
   std::string Route(const char* file) const;
+  // The model opened again while the importer reads it: the model naming
+  // itself as a related file, read as an empty one.
+  Assimp::IOStream* OpenModelAsRelated(const std::string& path);
 
   ModelFileSet* files_;
   std::string modelPath_;
@@ -65,6 +68,8 @@ class ModelIOSystem final : public Assimp::IOSystem {
   Checks checks_;
   std::set<std::string> checked_;
   std::shared_ptr<LiveStreams> live_;
+  std::shared_ptr<LiveStreams> liveOfModel_;  // the live streams of the model itself
+  bool selfNamed_ = false;
   std::vector<std::string> related_;
   std::vector<std::string> missing_;
   std::vector<std::string> notes_;
