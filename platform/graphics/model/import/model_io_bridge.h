@@ -30,7 +30,8 @@ class ModelIOSystem final : public Assimp::IOSystem {
   using FileReading = std::function<Reading(const std::string& path, const std::string& bytes)>;
   struct Checks {
     // Every file other than the model that it opens, once each (the model
-    // itself is judged before the importer starts).
+    // itself is judged before the importer starts; named by itself as a
+    // related file, it is read there as an empty one, with a note).
     FileReading related = nullptr;
     // The names the importer asks for are glTF URI references, decoded
     // before they are routed.
