@@ -478,6 +478,37 @@ TEST_F(ObjMaterialsTest, AModelNamedWithWindowsSeparatorsFindsItsLibrary) {
   std::filesystem::current_path(before);
 }
 
+// An OBJ naming itself as its material library: its lines are no
+// library's (a texture line before any material kills the importer), so
+// that library is read as empty and said once, however the name reaches
+// the model and wherever it stands; a real library beside it still draws.
+TEST_F(ObjMaterialsTest, AModelNamedAsItsOwnMaterialLibraryIsReadAsAnEmptyOne) {
+  Write("tri.mtl", "newmtl m\nKd 0 1 0\n");
+  const std::string triangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nusemtl m\nf 1 2 3\n";
+  const struct {
+    std::string obj;
+    uint32_t colour;
+  } cases[] = {
+      {"mtllib tri.obj\nmap_Kd a.png\n" + triangle, 0x999999u},
+      {"mtllib tri.obj\nmap_d\n" + triangle, 0x999999u},
+      {triangle + "map_Kd a.png\nmtllib ./tri.obj\n", 0x999999u},
+      {"mtllib m/../tri.obj\nKd 1 0 0\nmap_Kd a.png\n" + triangle, 0x999999u},
+      {"mtllib " + Path("tri.obj") + "\nmap_Kd a.png\n" + triangle, 0x999999u},
+      {"mtllib tri.obj\nmtllib tri.obj\nmap_Kd a.png\n" + triangle, 0x999999u},
+      {"mtllib tri.obj\nmap_Kd a.png\nmtllib tri.mtl\n" + triangle, 0x00FF00u},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.obj);
+    Write("tri.obj", c.obj);
+    KitHandle model = 0;
+    EXPECT_EQ(Load("tri.obj", &model), "model " + Path("tri.obj") + ": " + Path("tri.obj") +
+                                           " is the model itself, not a file it uses; read there as an empty one\n");
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(TriangleColour(model), c.colour);
+    KitDeleteHandle(model);
+  }
+}
+
 TEST_F(ObjMaterialsTest, AMissingMaterialLibraryIsNamedOnce) {
   Write("tri.obj", std::string("mtllib gone.mtl\n") + kTexturedTriangle);
   KitHandle model = 0;

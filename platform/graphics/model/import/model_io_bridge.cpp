@@ -16,11 +16,16 @@ namespace {
 // by the file system.
 class ModelMemoryStream final : public Assimp::IOStream {
  public:
-  ModelMemoryStream(std::shared_ptr<const std::string> bytes, std::shared_ptr<ModelIOSystem::LiveStreams> live)
-      : held_(std::move(bytes)), bytes_(*held_), live_(std::move(live)) {
+  ModelMemoryStream(std::shared_ptr<const std::string> bytes, std::shared_ptr<ModelIOSystem::LiveStreams> live,
+                    std::shared_ptr<ModelIOSystem::LiveStreams> liveOfModel)
+      : held_(std::move(bytes)), bytes_(*held_), live_(std::move(live)), liveOfModel_(std::move(liveOfModel)) {
     live_->insert(this);
+    if (liveOfModel_ != nullptr) liveOfModel_->insert(this);
   }
-  ~ModelMemoryStream() override { live_->erase(this); }
+  ~ModelMemoryStream() override {
+    live_->erase(this);
+    if (liveOfModel_ != nullptr) liveOfModel_->erase(this);
+  }
 
   size_t Read(void* buffer, size_t size, size_t count) override {
     if (buffer == nullptr || size == 0 || count == 0) return 0;
@@ -62,13 +67,17 @@ class ModelMemoryStream final : public Assimp::IOStream {
   std::shared_ptr<const std::string> held_;
   const std::string& bytes_;
   std::shared_ptr<ModelIOSystem::LiveStreams> live_;
+  std::shared_ptr<ModelIOSystem::LiveStreams> liveOfModel_;  // null for a related file
   size_t position_ = 0;
 };
 
 }  // namespace
 
 ModelIOSystem::ModelIOSystem(ModelFileSet* files, Checks checks)
-    : files_(files), checks_(checks), live_(std::make_shared<LiveStreams>()) {}
+    : files_(files),
+      checks_(checks),
+      live_(std::make_shared<LiveStreams>()),
+      liveOfModel_(std::make_shared<LiveStreams>()) {}
 
 ModelIOSystem::~ModelIOSystem() {
   // Each deletion takes the stream out of the list.
@@ -82,6 +91,14 @@ bool ModelIOSystem::Exists(const char* file) const { return files_->Exists(Route
 Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
   if (mode != nullptr && (std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr)) return nullptr;
   const std::string path = Route(file);
+  // The importer reads the model through a stream it keeps open until it
+  // is done with the file, so the model opened while such a stream lives
+  // is the model named as a file it uses (an OBJ whose material library is
+  // the OBJ). Its lines are no material library's: read as one, a texture
+  // line before any material kills the process. It is read as an empty
+  // file of its kind, with a note.
+  if (path == files_->modelPath() && !liveOfModel_->empty() && checks_.related != nullptr)
+    return OpenModelAsRelated(path);
   ModelReadResult result = ModelReadResult::Failed;
   std::shared_ptr<const std::string> bytes = files_->Read(path, &result);
   switch (result) {
@@ -119,7 +136,19 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
   }
   if (path != files_->modelPath() && std::find(related_.begin(), related_.end(), path) == related_.end())
     related_.push_back(path);
-  return new ModelMemoryStream(std::move(bytes), live_);
+  return new ModelMemoryStream(std::move(bytes), live_, path == files_->modelPath() ? liveOfModel_ : nullptr);
+}
+
+Assimp::IOStream* ModelIOSystem::OpenModelAsRelated(const std::string& path) {
+  Reading reading = checks_.related(path, "");
+  if (!reading.refusal.empty()) {
+    refusal_ = std::move(reading.refusal);
+    return nullptr;
+  }
+  if (!selfNamed_) notes_.push_back(path + " is the model itself, not a file it uses; read there as an empty one");
+  selfNamed_ = true;
+  auto bytes = std::make_shared<const std::string>(reading.changed ? std::move(reading.bytes) : std::string());
+  return new ModelMemoryStream(std::move(bytes), live_, nullptr);
 }
 
 void ModelIOSystem::Close(Assimp::IOStream* stream) { delete stream; }

@@ -30,7 +30,8 @@ class ModelIOSystem final : public Assimp::IOSystem {
   using FileReading = std::function<Reading(const std::string& path, const std::string& bytes)>;
   struct Checks {
     // Every file other than the model that it opens, once each (the model
-    // itself is judged before the importer starts).
+    // itself is judged before the importer starts; named by itself as a
+    // related file, it is read there as an empty one, with a note).
     FileReading related = nullptr;
   };
   // Names the importer asks for are routed by the set (PathOfAsked).
@@ -56,11 +57,16 @@ class ModelIOSystem final : public Assimp::IOSystem {
 
  private:
   std::string Route(const char* file) const;
+  // The model opened again while the importer reads it: the model naming
+  // itself as a related file, read as an empty one.
+  Assimp::IOStream* OpenModelAsRelated(const std::string& path);
 
   ModelFileSet* files_;
   Checks checks_;
   std::set<std::string> checked_;
   std::shared_ptr<LiveStreams> live_;
+  std::shared_ptr<LiveStreams> liveOfModel_;  // the live streams of the model itself
+  bool selfNamed_ = false;
   std::vector<std::string> related_;
   std::vector<std::string> missing_;
   std::vector<std::string> notes_;
