@@ -506,6 +506,10 @@ const char* ModelFormatsRead() { return "Wavefront OBJ (with MTL), glTF 2.0 (.gl
 
 bool ImporterGivesScene(const std::string& path, ModelFileReader* reader, std::string* error) {
   ModelFileSet files(reader, kKitModelMaxInputBytes, path);
+  // The format, which the file system's guard against a model read as its
+  // own material library goes by.
+  ModelReadResult read = ModelReadResult::Failed;
+  files.ReadModel(&read);
   Assimp::Importer importer;
   KeepOnlyModelImporters(importer);
   importer.SetIOHandler(new ModelIOSystem(&files, ModelIOSystem::Checks{}));

@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/graphics/model/import/model_format.h"
+
 namespace {
 
 // One file held in memory, read as the importer reads files. It stands in
@@ -96,8 +98,10 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
   // is the model named as a file it uses (an OBJ whose material library is
   // the OBJ). Its lines are no material library's: read as one, a texture
   // line before any material kills the process. It is read as an empty
-  // file of its kind, with a note.
-  if (path == files_->modelPath() && !liveOfModel_->empty() && checks_.related != nullptr)
+  // file of its kind, with a note where the kit judges related files (and
+  // unjudged where the library's reading alone is asked for).
+  if (path == files_->modelPath() && !liveOfModel_->empty() &&
+      (checks_.related != nullptr || files_->format() == ModelFormat::Obj))
     return OpenModelAsRelated(path);
   ModelReadResult result = ModelReadResult::Failed;
   std::shared_ptr<const std::string> bytes = files_->Read(path, &result);
@@ -140,6 +144,7 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
 }
 
 Assimp::IOStream* ModelIOSystem::OpenModelAsRelated(const std::string& path) {
+  if (checks_.related == nullptr) return new ModelMemoryStream(std::make_shared<const std::string>(), live_, nullptr);
   Reading reading = checks_.related(path, "");
   if (!reading.refusal.empty()) {
     refusal_ = std::move(reading.refusal);
