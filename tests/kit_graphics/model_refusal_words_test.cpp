@@ -70,7 +70,9 @@ std::string DracoTriangle(int componentType) {
           ",\"normalized\":true,\"count\":3,\"type\":\"VEC3\"},{\"componentType\":5123,\"count\":3,\"type\":"
           "\"SCALAR\"}]",
       "[{\"buffer\":0,\"byteLength\":61}]",
-      std::string("[{\"byteLength\":61,\"uri\":\"data:application/octet-stream;base64,") + kDracoTriangle + "\"}]",
+      std::string("[{\"byteLength\":61,\"uri\":\"data:application/octet-stream;base64,")
+          .append(kDracoTriangle)
+          .append("\"}]"),
       "," + extensions);
 }
 
