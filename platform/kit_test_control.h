@@ -32,6 +32,10 @@ struct KitTestConfig {
   // Stands for the renderer setting (the environment variable, which
   // headless runs never read): "gpu", "software" or empty.
   std::string rendererSetting;
+  // Stand for a route whose set-up fails: the GPU's (its back buffer cannot
+  // be made) and the kit's own drawing's (the window has no surface).
+  bool gpuSetUpFails = false;
+  bool ownDrawingSetUpFails = false;
   // Called at the start of every KitPumpMessages, KitGetPadState and
   // KitCheckKey with the number of flips so far; fills what the frame sees.
   // Held keys also feed KitGetPadState through the kit's key map.

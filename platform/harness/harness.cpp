@@ -39,6 +39,8 @@ bool StartHeadless(const HarnessOptions& options) {
   config.pads = options.pads;
   config.fakeGlRenderer = options.fakeGlRenderer;
   config.rendererSetting = options.rendererSetting;
+  config.gpuSetUpFails = options.gpuSetUpFails;
+  config.ownDrawingSetUpFails = options.ownDrawingSetUpFails;
   config.input = [script = options.input](int frame, KitTestInput* input) { FillInput(script, frame, input); };
   if (!options.captureFrames.empty()) {
     config.afterFlip = [frames = options.captureFrames, dir = options.captureDir](int frame) {

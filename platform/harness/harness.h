@@ -69,6 +69,9 @@ struct HarnessOptions {
   // setting (see KitTestConfig): the kit's own drawing when both are empty.
   std::string fakeGlRenderer;
   std::string rendererSetting;
+  // Routes whose set-up fails (see KitTestConfig).
+  bool gpuSetUpFails = false;
+  bool ownDrawingSetUpFails = false;
   InputScript input;
   // Frames whose back buffer is written as <captureDir>/frame_NNNNN.png after
   // their flip (captureDir must exist).
