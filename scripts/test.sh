@@ -71,9 +71,9 @@ echo "== build-alone/ (every source parsed on its own, without unity batches: th
 # aarch64, so the same pass shows the game builds on a processor other than
 # x86-64 (the few sources with x86-64 code are parsed by the build's own
 # compiler as well). The tests, tools and benchmarks, made for the build
-# machine only, are parsed by the build's own compiler, each test program's
-# precompiled GoogleTest header made once first (as the build makes it):
-# a test source then parses in about half the time. On two cores the whole
+# machine only, are parsed by the build's own compiler, the test programs'
+# one precompiled GoogleTest header made once first (as the build makes
+# it): a test source then parses in about half the time. On two cores the whole
 # pass takes a little under twice the game's sources alone (12.4 minutes
 # against 6.7, measured on a shared machine).
 cmake -S . -B build-alone $(generator build-alone) -DCMAKE_BUILD_TYPE=Release -DMISTCHASER_SANITIZE=OFF \
