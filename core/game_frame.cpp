@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "core/input_mapping.h"
 #include "core/picture_tables.h"
-#include "core/save_notice.h"
+#include "core/save_notice_drawing.h"
 #include "core/scene_id.h"
 #include "core/sound.h"
 #include "core/start_up_failure.h"

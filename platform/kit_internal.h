@@ -16,12 +16,16 @@ bool KitHasBackBuffer();
 // On the GPU, the window renderer's back-buffer texture the flip presents;
 // nullptr when the kit draws itself.
 SDL_Texture* KitBackBuffer();
-// The target KitRenderer() draws the back buffer through: KitBackBuffer()
-// itself, or nullptr when the kit draws itself, on a software renderer
-// whose own surface is the back buffer.
-SDL_Texture* KitBackBufferTarget();
+// Makes the back buffer KitRenderer()'s draw target (KitPresenter::
+// UseBackBuffer). False, with what failed on stderr, when SDL cannot, and
+// outside KitInit..KitEnd.
+bool KitUseBackBuffer();
+// Whether the kit draws the back buffer itself, into KitSoftBack(), rather
+// than SDL's renderer on the GPU: the one question of which route draws.
+// False outside KitInit..KitEnd.
+bool KitDrawsItself();
 class KitSoftBackBuffer;
-// The kit's own back-buffer pixels when it draws itself, else nullptr.
+// The kit's own back-buffer pixels while KitDrawsItself(), else nullptr.
 KitSoftBackBuffer* KitSoftBack();
 constexpr int kKitBackBufferWidth = 1024;
 constexpr int kKitBackBufferHeight = 768;

@@ -36,6 +36,10 @@ struct KitTestConfig {
   // needs a smaller budget than the game's (a fuzz target); 0 for the
   // game's.
   int64_t moviePixelBudget = 0;
+  // Stand for a route whose set-up fails: the GPU's (its back buffer cannot
+  // be made) and the kit's own drawing's (the window has no surface).
+  bool gpuSetUpFails = false;
+  bool ownDrawingSetUpFails = false;
   // Called at the start of every KitPumpMessages, KitGetPadState and
   // KitCheckKey with the number of flips so far; fills what the frame sees.
   // Held keys also feed KitGetPadState through the kit's key map.

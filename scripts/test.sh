@@ -9,7 +9,16 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-"$root/scripts/install-deps.sh"
+
+# Each step's time, the wall clock's and the processors' (user and system,
+# of every process it started), for finding where a run's time goes.
+timed() {
+  local TIMEFORMAT="-- $1: %R s wall, %U s user, %S s system"
+  shift
+  time "$@"
+}
+
+timed install "$root/scripts/install-deps.sh"
 
 jobs="$(nproc)"
 # No test may need a display or a sound card.
@@ -47,8 +56,8 @@ batch=(-DMISTCHASER_TEST_BATCH=10)
 echo "== build-test/ (Release: the game at -O2, the tests at -O1)"
 cmake -S . -B build-test $(generator build-test) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
   -DMISTCHASER_SANITIZE=OFF -DMISTCHASER_TEST_OPTIONS=-O1 "${unity[@]}" "${batch[@]}" "${linker[@]}"
-cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs"
+timed build-test cmake --build build-test -j"$jobs"
+timed build-test-tests ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 echo "== build-scalar/ (the drawing tests without the vector kernels)"
 # The kit's drawing as a processor other than x86-64 builds it: the scalar
@@ -59,8 +68,8 @@ echo "== build-scalar/ (the drawing tests without the vector kernels)"
 cmake -S . -B build-scalar $(generator build-scalar) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
   -DMISTCHASER_SANITIZE=OFF -DMISTCHASER_TEST_OPTIONS=-O1 -DMISTCHASER_BENCHMARKS=OFF \
   -DMISTCHASER_VECTOR_KERNELS=OFF "${unity[@]}" "${batch[@]}" "${linker[@]}" >/dev/null
-cmake --build build-scalar -j"$jobs" --target test_kit_graphics
-ctest --test-dir build-scalar/tests/kit_graphics -E '^(fuzz_|obj_check)' --output-on-failure -j"$jobs"
+timed build-scalar cmake --build build-scalar -j"$jobs" --target test_kit_graphics
+timed build-scalar-tests ctest --test-dir build-scalar/tests/kit_graphics -E '^(fuzz_|obj_check)' --output-on-failure -j"$jobs"
 
 echo "== build-alone/ (every source parsed on its own, without unity batches: the game's for aarch64)"
 # In a unity batch a source also sees what the sources before it included,
@@ -71,14 +80,14 @@ echo "== build-alone/ (every source parsed on its own, without unity batches: th
 # aarch64, so the same pass shows the game builds on a processor other than
 # x86-64 (the few sources with x86-64 code are parsed by the build's own
 # compiler as well). The tests, tools and benchmarks, made for the build
-# machine only, are parsed by the build's own compiler, each test program's
-# precompiled GoogleTest header made once first (as the build makes it):
-# a test source then parses in about half the time. On two cores the whole
+# machine only, are parsed by the build's own compiler, the test programs'
+# one precompiled GoogleTest header made once first (as the build makes
+# it): a test source then parses in about half the time. On two cores the whole
 # pass takes a little under twice the game's sources alone (12.4 minutes
 # against 6.7, measured on a shared machine).
 cmake -S . -B build-alone $(generator build-alone) -DCMAKE_BUILD_TYPE=Release -DMISTCHASER_SANITIZE=OFF \
   -DMISTCHASER_UNITY=OFF >/dev/null
-python3 "$root/scripts/compile-alone.py" --cross aarch64-linux-gnu-g++ build-alone "$root" "$jobs" \
+timed parse-alone python3 "$root/scripts/compile-alone.py" --cross aarch64-linux-gnu-g++ build-alone "$root" "$jobs" \
   platform archive core field player enemy event scenes app --native tests tools
 
 echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
@@ -93,9 +102,9 @@ echo "== build-asan/ (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)"
 # writers are built and linked in build-test/.
 cmake -S . -B build-asan $(generator build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DMISTCHASER_GAME_OPTIONS=-O1 \
   -DMISTCHASER_SANITIZE=ON -DMISTCHASER_BENCHMARKS=OFF "${unity[@]}" "${batch[@]}" "${linker[@]}"
-cmake --build build-asan -j"$jobs" --target mc_test_programs
+timed build-asan cmake --build build-asan -j"$jobs" --target mc_test_programs
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}" \
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  timed build-asan-tests ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== all tests passed"

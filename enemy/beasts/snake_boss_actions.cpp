@@ -29,7 +29,6 @@ constexpr uint8_t Summoning = 4;
 }  // namespace state
 
 namespace pose {
-constexpr int16_t Idle = 0;
 constexpr int16_t TurningRight = 1;
 constexpr int16_t TurningLeft = 2;
 constexpr int16_t Dying = 30;

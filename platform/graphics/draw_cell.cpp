@@ -72,15 +72,15 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
   }
   const SDL_RendererFlip flip = placement.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
 
-  KitSoftBackBuffer* soft = KitSoftBack();
-  if (soft != nullptr && picture != nullptr && !KitGfx().ownDrawingOff) {
+  if (KitDrawsItself() && picture != nullptr && !KitGfx().ownDrawingOff) {
     const KitSoftImage pixels = picture->SoftPixels(transparent, placement.flipX);
     if (pixels.pixels == nullptr) return 0;
-    soft->Settle();
+    KitSoftBackBuffer& soft = *KitSoftBack();
+    soft.Settle();
     if (!turned) {
-      KitSoftCopy(soft->canvas(), pixels, state, from, dest);
+      KitSoftCopy(soft.canvas(), pixels, state, from, dest);
     } else {
-      KitSoftCopyEx(soft->canvas(), pixels, state, from, dest, placement.angleDegrees, centre, flip,
+      KitSoftCopyEx(soft.canvas(), pixels, state, from, dest, placement.angleDegrees, centre, flip,
                     KitGfx().softScratch);
     }
     return 0;

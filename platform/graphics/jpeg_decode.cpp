@@ -44,12 +44,16 @@ void OnMessage(j_common_ptr info, int level) {
   if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) OnError(info);
 }
 
+// Why the kit refused a picture libjpeg could read. Only plain values are
+// kept in the function that calls setjmp: an object with a destructor built
+// there (a std::string) may be left half made by the jump back.
+enum class JpegRefusal { None, TooLarge, Cmyk, OtherComponents };
+
 struct JpegDecode {
   jpeg_decompress_struct info{};
   JpegError error{};
   bool created = false;
-  bool tooLarge = false;
-  std::string unsupported;  // the kit's reason for a colour space it does not decode
+  JpegRefusal refusal = JpegRefusal::None;
   KitBuffer<uint8_t> rgb;  // filled row by row, never zeroed first
   ~JpegDecode() {
     if (created) jpeg_destroy_decompress(&info);
@@ -70,7 +74,7 @@ bool Decode(JpegDecode* d, const uint8_t* data, size_t size, KitPixels* out) {
     return false;
   }
   if (uint64_t(width) * height > uint64_t(size) * kMaxPixelsPerByte + kPixelSlack) {
-    d->tooLarge = true;
+    d->refusal = JpegRefusal::TooLarge;
     return false;
   }
   // libjpeg turns greyscale, YCbCr and RGB pictures into RGB, no other
@@ -82,11 +86,10 @@ bool Decode(JpegDecode* d, const uint8_t* data, size_t size, KitPixels* out) {
       break;
     case JCS_CMYK:
     case JCS_YCCK:
-      d->unsupported = "a CMYK picture, which the kit does not decode (save it as RGB)";
+      d->refusal = JpegRefusal::Cmyk;
       return false;
     default:
-      d->unsupported = "a picture of " + std::to_string(d->info.num_components) +
-                       " colour components the kit does not decode (save it as RGB)";
+      d->refusal = JpegRefusal::OtherComponents;
       return false;
   }
   d->info.out_color_space = JCS_RGB;
@@ -105,6 +108,24 @@ bool Decode(JpegDecode* d, const uint8_t* data, size_t size, KitPixels* out) {
   return true;
 }
 
+// The refusal's words, after the decode has returned.
+std::string FailureText(const JpegDecode& d) {
+  std::string text = "jpeg: ";
+  switch (d.refusal) {
+    case JpegRefusal::TooLarge:
+      return text.append("more pixels than the file holds");
+    case JpegRefusal::Cmyk:
+      return text.append("a CMYK picture, which the kit does not decode (save it as RGB)");
+    case JpegRefusal::OtherComponents:
+      return text.append("a picture of ")
+          .append(std::to_string(d.info.num_components))
+          .append(" colour components the kit does not decode (save it as RGB)");
+    case JpegRefusal::None:
+      break;
+  }
+  return text.append(d.error.message[0] != '\0' ? d.error.message : "unsupported picture");
+}
+
 }  // namespace
 
 bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out) {
@@ -115,10 +136,7 @@ bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out) {
   d.error.base.emit_message = OnMessage;
   if (!Decode(&d, data, size, out)) {
     *out = KitPixels{};
-    out->error = std::string("jpeg: ") + (d.tooLarge                    ? "more pixels than the file holds"
-                                         : !d.unsupported.empty()      ? d.unsupported
-                                         : d.error.message[0] != '\0' ? d.error.message
-                                                                      : "unsupported picture");
+    out->error = FailureText(d);
     return false;
   }
   const size_t count = size_t(out->width) * out->height;

@@ -65,7 +65,7 @@ KitPicture* KitPicture::Create(KitPixels&& pixels, const std::string& path, bool
   picture->path_ = path;
   picture->hasAlpha_ = hasAlpha;
   picture->pending_ = std::move(pixels.argb);
-  picture->keepsPixels_ = KitSoftBack() != nullptr;
+  picture->keepsPixels_ = KitDrawsItself();
   return picture;
 }
 

@@ -28,10 +28,10 @@ constexpr int kScreenHeight = 768;
 // pixels, as SDL would.
 void FillRects(const SDL_Rect* rects, int count, KitColor colour) {
   if (count <= 0) return;
-  KitSoftBackBuffer* soft = KitSoftBack();
-  if (soft != nullptr && !KitGfx().ownDrawingOff) {
-    soft->Settle();
-    KitSoftFillRects(soft->canvas(), rects, count, KitPrimitiveStateFor(colour));
+  if (KitDrawsItself() && !KitGfx().ownDrawingOff) {
+    KitSoftBackBuffer& soft = *KitSoftBack();
+    soft.Settle();
+    KitSoftFillRects(soft.canvas(), rects, count, KitPrimitiveStateFor(colour));
     return;
   }
   if (SDL_RenderFillRects(KitRenderer(), rects, count) != 0) KitReportSdlError("filling a shape");

@@ -15,10 +15,7 @@ bool ReadBackBuffer(std::vector<uint32_t>* pixels) {
   if (renderer == nullptr || !KitHasBackBuffer()) return false;
   const int w = kKitBackBufferWidth, h = kKitBackBufferHeight;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  if (SDL_SetRenderTarget(renderer, KitBackBufferTarget()) != 0) {
-    KitReportSdlError("SDL_SetRenderTarget (back buffer)");
-    return false;
-  }
+  if (!KitUseBackBuffer()) return false;
   pixels->assign(static_cast<size_t>(w) * h, 0);
   const int result = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->data(), w * 4);
   if (result != 0) KitReportSdlError("SDL_RenderReadPixels (back buffer)");
@@ -31,7 +28,7 @@ uint32_t ReadBackBufferPixel(int x, int y) {
   SDL_Renderer* renderer = KitRenderer();
   if (renderer == nullptr || !KitHasBackBuffer()) return 0;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  if (SDL_SetRenderTarget(renderer, KitBackBufferTarget()) != 0) return 0;
+  if (!KitUseBackBuffer()) return 0;
   uint32_t pixel = 0;
   const SDL_Rect rect{x, y, 1, 1};
   if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {

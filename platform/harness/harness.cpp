@@ -40,6 +40,8 @@ bool StartHeadless(const HarnessOptions& options) {
   config.fakeGlRenderer = options.fakeGlRenderer;
   config.rendererSetting = options.rendererSetting;
   config.moviePixelBudget = options.moviePixelBudget;
+  config.gpuSetUpFails = options.gpuSetUpFails;
+  config.ownDrawingSetUpFails = options.ownDrawingSetUpFails;
   config.input = [script = options.input](int frame, KitTestInput* input) { FillInput(script, frame, input); };
   if (!options.captureFrames.empty()) {
     config.afterFlip = [frames = options.captureFrames, dir = options.captureDir](int frame) {

@@ -70,6 +70,9 @@ struct HarnessOptions {
   std::string fakeGlRenderer;
   std::string rendererSetting;
   int64_t moviePixelBudget = 0;  // see KitTestConfig
+  // Routes whose set-up fails (see KitTestConfig).
+  bool gpuSetUpFails = false;
+  bool ownDrawingSetUpFails = false;
   InputScript input;
   // Frames whose back buffer is written as <captureDir>/frame_NNNNN.png after
   // their flip (captureDir must exist).

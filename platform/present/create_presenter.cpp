@@ -63,24 +63,55 @@ SDL_Renderer* MakeAcceleratedRenderer(SDL_Window* window, const KitPresenterRequ
   return renderer;
 }
 
+// The GPU's route over the renderer it takes, whatever happens.
+std::unique_ptr<KitPresenter> SetUpGpu(SDL_Renderer* renderer, const KitPresenterRequest& request) {
+  if (request.gpuSetUpFails) {
+    SDL_DestroyRenderer(renderer);
+    fprintf(stderr, "KitInit: the GPU's back buffer cannot be made (the test's failing set-up)\n");
+    return nullptr;
+  }
+  return KitRendererPresenter::Create(renderer, kKitBackBufferWidth, kKitBackBufferHeight);
+}
+
+// The kit's own drawing, shown through the window's surface.
+std::unique_ptr<KitPresenter> SetUpOwnDrawing(SDL_Window* window, const KitPresenterRequest& request) {
+  if (request.ownDrawingSetUpFails) {
+    fprintf(stderr, "KitInit: the window has no surface (the test's failing set-up)\n");
+    return nullptr;
+  }
+  return KitWindowSurfacePresenter::Create(window, kKitBackBufferWidth, kKitBackBufferHeight);
+}
+
 }  // namespace
 
+// Which route runs, and what if its set-up fails:
+// - One route is chosen, once (KitChooseRenderer): the GPU when SDL made an
+//   accelerated renderer that is a real GPU (or the setting forces the GPU
+//   and SDL made one at all), otherwise the kit's own drawing shown through
+//   the window's surface.
+// - When the chosen route cannot be set up, the other one is, even against
+//   the setting: a GPU whose back buffer cannot be made falls back to the
+//   kit's own drawing, and a window without a surface to whatever
+//   accelerated renderer SDL can make. A game that shows is worth more than
+//   the setting's way of showing it.
+// - When neither can be set up, nothing can show the window: nullptr, and
+//   KitInit fails, with each failure on stderr.
 std::unique_ptr<KitPresenter> KitCreatePresenter(SDL_Window* window, const KitPresenterRequest& request) {
-  constexpr int width = kKitBackBufferWidth;
-  constexpr int height = kKitBackBufferHeight;
   KitAcceleratedRenderer accelerated;
   SDL_Renderer* renderer =
       request.force == KitRendererForce::Software ? nullptr : MakeAcceleratedRenderer(window, request, &accelerated);
   if (KitChooseRenderer(request.force, accelerated) == KitRendererChoice::Gpu) {
-    return KitRendererPresenter::Create(renderer, width, height);
+    if (std::unique_ptr<KitPresenter> gpu = SetUpGpu(renderer, request)) return gpu;
+    if (std::unique_ptr<KitPresenter> own = SetUpOwnDrawing(window, request)) return own;
+  } else {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (std::unique_ptr<KitPresenter> own = SetUpOwnDrawing(window, request)) return own;
+    KitAcceleratedRenderer again;
+    renderer = MakeAcceleratedRenderer(window, request, &again);
+    if (renderer != nullptr) {
+      if (std::unique_ptr<KitPresenter> gpu = SetUpGpu(renderer, request)) return gpu;
+    }
   }
-  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-  if (std::unique_ptr<KitPresenter> own = KitWindowSurfacePresenter::Create(window, width, height)) return own;
-  // No window surface: whatever accelerated renderer there is must do,
-  // even against the setting.
-  KitAcceleratedRenderer again;
-  renderer = MakeAcceleratedRenderer(window, request, &again);
-  if (renderer != nullptr) return KitRendererPresenter::Create(renderer, width, height);
   fprintf(stderr, "KitInit: no renderer can show the window\n");
   return nullptr;
 }

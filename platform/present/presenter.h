@@ -23,6 +23,12 @@ class KitPresenter {
   virtual SDL_Texture* backBufferTexture() const = 0;
   // The kit's own back-buffer pixels when it draws itself, else nullptr.
   virtual KitSoftBackBuffer* softBack() const = 0;
+  // Whether the kit draws the back buffer itself, into softBack(), rather
+  // than SDL's renderer into a texture on the GPU.
+  bool DrawsItself() const { return softBack() != nullptr; }
+  // Makes the back buffer the renderer's draw target. False, with what
+  // failed on stderr, when SDL cannot.
+  virtual bool UseBackBuffer() const = 0;
   // Shows the back buffer in the window, letterboxed, the bars black, and
   // leaves the back buffer the draw target. False, with what failed on
   // stderr, when a step fails.
@@ -36,10 +42,14 @@ struct KitPresenterRequest {
   // only when fakeGlRenderer is set, and that is its OpenGL renderer string.
   bool headless = false;
   std::string fakeGlRenderer;
+  // A test's stand-ins for a route whose set-up fails: the GPU's (its back
+  // buffer cannot be made) and the kit's own drawing's (no window surface).
+  bool gpuSetUpFails = false;
+  bool ownDrawingSetUpFails = false;
 };
 
 // The GPU when it is a real one (or forced), else the kit's own drawing;
-// where the window has no surface for that, whatever accelerated renderer
-// there is. nullptr, with what failed on stderr, when nothing can show the
-// window.
+// the other route when the chosen one cannot be set up (the rule stands in
+// create_presenter.cpp). nullptr, with what failed on stderr, when nothing
+// can show the window.
 std::unique_ptr<KitPresenter> KitCreatePresenter(SDL_Window* window, const KitPresenterRequest& request);

@@ -31,6 +31,14 @@ KitRendererPresenter::~KitRendererPresenter() {
   SDL_DestroyRenderer(renderer_);
 }
 
+bool KitRendererPresenter::UseBackBuffer() const {
+  if (SDL_SetRenderTarget(renderer_, backBuffer_) != 0) {
+    KitReportSdlError("SDL_SetRenderTarget (back buffer)");
+    return false;
+  }
+  return true;
+}
+
 bool KitRendererPresenter::Present() {
   if (SDL_SetRenderTarget(renderer_, nullptr) != 0) {
     KitReportSdlError("SDL_SetRenderTarget (window)");
@@ -44,9 +52,6 @@ bool KitRendererPresenter::Present() {
     shown = false;
   }
   SDL_RenderPresent(renderer_);
-  if (SDL_SetRenderTarget(renderer_, backBuffer_) != 0) {
-    KitReportSdlError("SDL_SetRenderTarget (back buffer)");
-    shown = false;
-  }
+  if (!UseBackBuffer()) shown = false;
   return shown;
 }

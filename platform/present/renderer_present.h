@@ -19,6 +19,7 @@ class KitRendererPresenter final : public KitPresenter {
   SDL_Renderer* renderer() const override { return renderer_; }
   SDL_Texture* backBufferTexture() const override { return backBuffer_; }
   KitSoftBackBuffer* softBack() const override { return nullptr; }
+  bool UseBackBuffer() const override;
   bool Present() override;
 
  private:

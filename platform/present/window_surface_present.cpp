@@ -28,6 +28,15 @@ std::unique_ptr<KitWindowSurfacePresenter> KitWindowSurfacePresenter::Create(SDL
   return presenter;
 }
 
+bool KitWindowSurfacePresenter::UseBackBuffer() const {
+  // The software renderer's own surface is the back buffer's pixels.
+  if (SDL_SetRenderTarget(softBack_->renderer(), nullptr) != 0) {
+    KitReportSdlError("SDL_SetRenderTarget (back buffer)");
+    return false;
+  }
+  return true;
+}
+
 KitWindowSurfacePresenter::~KitWindowSurfacePresenter() {
   if (back_ != nullptr) SDL_FreeSurface(back_);
 }

@@ -26,6 +26,7 @@ class KitWindowSurfacePresenter final : public KitPresenter {
   SDL_Renderer* renderer() const override { return softBack_->renderer(); }
   SDL_Texture* backBufferTexture() const override { return nullptr; }
   KitSoftBackBuffer* softBack() const override { return softBack_.get(); }
+  bool UseBackBuffer() const override;
   // SDL's queued draws land in the pixels first.
   bool Present() override;
 

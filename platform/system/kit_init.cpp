@@ -130,18 +130,19 @@ bool CreatePresenter(KitState& s) {
   KitPresenterRequest request;
   request.force = RendererForce(s);
   request.headless = Headless();
-  if (request.headless) request.fakeGlRenderer = s.test.fakeGlRenderer;
+  if (request.headless) {
+    request.fakeGlRenderer = s.test.fakeGlRenderer;
+    request.gpuSetUpFails = s.test.gpuSetUpFails;
+    request.ownDrawingSetUpFails = s.test.ownDrawingSetUpFails;
+  }
   s.present = KitCreatePresenter(s.window, request);
   return s.present != nullptr;
 }
 
 // The back buffer as the draw target, black.
 bool ClearBackBuffer(KitState& s) {
+  if (!s.present->UseBackBuffer()) return false;
   SDL_Renderer* renderer = s.present->renderer();
-  if (SDL_SetRenderTarget(renderer, s.present->backBufferTexture()) != 0) {
-    KitReportSdlError("SDL_SetRenderTarget (back buffer)");
-    return false;
-  }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);

@@ -15,9 +15,9 @@ int KitClearScreen() {
   if (!s.running) return -1;
   KitTrace("KitClearScreen", {});
   // Black whatever blend mode the draws left in force.
+  if (!s.present->UseBackBuffer()) return -1;
   SDL_Renderer* renderer = s.present->renderer();
-  if (SDL_SetRenderTarget(renderer, s.present->backBufferTexture()) != 0 ||
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE) != 0 ||
+  if (SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE) != 0 ||
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(renderer) != 0) {
     KitReportSdlError("KitClearScreen");
     return -1;
@@ -30,11 +30,7 @@ int KitSetDrawTarget(KitScreen target) {
   if (!s.running) return -1;
   // Every draw goes to the back buffer; the front is only ever shown.
   if (target != KitScreen::Back) return -1;
-  if (SDL_SetRenderTarget(s.present->renderer(), s.present->backBufferTexture()) != 0) {
-    KitReportSdlError("SDL_SetRenderTarget (back buffer)");
-    return -1;
-  }
-  return 0;
+  return s.present->UseBackBuffer() ? 0 : -1;
 }
 
 namespace {

@@ -14,7 +14,8 @@ SDL_Window* KitWindow() { return Kit().running ? Kit().window : nullptr; }
 SDL_Renderer* KitRenderer() { return Presenting() != nullptr ? Presenting()->renderer() : nullptr; }
 bool KitHasBackBuffer() { return Presenting() != nullptr; }
 SDL_Texture* KitBackBuffer() { return Presenting() != nullptr ? Presenting()->backBufferTexture() : nullptr; }
-SDL_Texture* KitBackBufferTarget() { return Kit().present != nullptr ? Kit().present->backBufferTexture() : nullptr; }
+bool KitUseBackBuffer() { return Presenting() != nullptr && Presenting()->UseBackBuffer(); }
+bool KitDrawsItself() { return Presenting() != nullptr && Presenting()->DrawsItself(); }
 KitSoftBackBuffer* KitSoftBack() { return Presenting() != nullptr ? Presenting()->softBack() : nullptr; }
 
 void KitReportSdlError(const char* what) {

@@ -76,7 +76,7 @@ TEST(ArchivePacker, RefusesNamesThatClashOnceUpperCased) {
 }
 
 TEST(ArchivePacker, QrvpackCommand) {
-  const std::string tool = std::string(MC_BINARY_DIR) + "/tools/qrvpack/qrvpack";
+  const std::string tool = std::string(MC_BINARY_DIR).append("/tools/qrvpack/qrvpack");
   if (!fs::exists(tool)) GTEST_SKIP() << "qrvpack not built in " << MC_BINARY_DIR;
   TempFolder temp;
   MakeDataFolder(temp);

@@ -12,6 +12,7 @@
 #include "app/nemesis.h"
 #include "core/game_state.h"
 #include "core/save_notice.h"
+#include "core/save_notice_drawing.h"
 #include "core/scene_id.h"
 #include "field/effects/explosions/explosion.h"
 #include "platform/harness/harness.h"

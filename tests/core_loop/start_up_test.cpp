@@ -15,7 +15,7 @@
 #include "common/game_folder.h"
 #include "common/runtime_folder.h"
 #include "core/game_state.h"
-#include "core/save_notice.h"
+#include "core/save_notice_drawing.h"
 #include "app/run_game.h"
 #include "core/scene_id.h"
 #include "default_settings.h"

@@ -61,7 +61,7 @@ constexpr Rgb kEast{50, 80, 210};
 // (red west half, blue east half): where two overlap, the later copy shows.
 TEST_F(BackdropDemo, ThePrologueDrawsTheFiveCopiesWhereTheCameraPutsThemInTheirOrder) {
   const std::vector<uint8_t> script = DemoEventBytes(1);
-  EXPECT_NE(std::string(script.begin(), script.end()).find(std::string("load_3D_back\t") + kDemoBackdropObj),
+  EXPECT_NE(std::string(script.begin(), script.end()).find(std::string("load_3D_back\t").append(kDemoBackdropObj)),
             std::string::npos);
   EventScript engine(1, nullptr, EventScript::Unloaded{});
   engine.backdrop3DOn = 1;

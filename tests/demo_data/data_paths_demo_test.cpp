@@ -26,7 +26,7 @@ std::string ReadText(const std::string& path) {
 // `model` instead of the demo's own.
 void NameTheBackdrop(const DemoFolder& demo, const std::string& original, const std::string& model) {
   std::string script = original;
-  const std::string line = std::string("load_3D_back\t") + kDemoBackdropObj + "\r\n";
+  const std::string line = std::string("load_3D_back\t").append(kDemoBackdropObj).append("\r\n");
   const size_t at = script.find(line);
   ASSERT_NE(at, std::string::npos) << "the prologue no longer loads the backdrop";
   script.replace(at, line.size(), "load_3D_back\t" + model + "\r\n");

@@ -123,7 +123,8 @@ TEST(DemoStartUp, TheRunCommandsSetShowsTheLogo) {
   // As the run script does: the demo_data command writes the set, the game
   // starts in that folder.
   kit_harness::TempDir dir;
-  const std::string command = std::string(MC_DEMO_DATA_COMMAND) + " '" + dir.path() + "/demo' > /dev/null";
+  const std::string command =
+      std::string(MC_DEMO_DATA_COMMAND).append(" '").append(dir.path()).append("/demo' > /dev/null");
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::string game = dir.path() + "/demo";
   const ReplayResult result = RunGameIn(game, 110, {100}, dir.path());

@@ -54,7 +54,7 @@ TEST(DollFormationDemo, ItsStageLoadsTheDollSheetsAndACaptureShowsTheDoll) {
   // The body: the doll sheet's one draw without blending.
   const KitTraceEvent* body = nullptr;
   for (const KitTraceEvent* e : frame)
-    if (e->op == "KitDrawImageRect" && e->text == std::string("./") + kDollSheets[0] &&
+    if (e->op == "KitDrawImageRect" && e->text == std::string("./").append(kDollSheets[0]) &&
         e->blendMode == int(KitBlendMode::None))
       body = e;
   ASSERT_NE(body, nullptr) << "the captured frame draws no doll";

@@ -72,7 +72,9 @@ std::string DracoTriangle(int componentType, int count = 3, const std::string& s
           std::to_string(count) + ",\"type\":\"VEC3\"},{\"componentType\":5123,\"count\":3,\"type\":"
           "\"SCALAR\"}]",
       "[{\"buffer\":0,\"byteLength\":61}]",
-      std::string("[{\"byteLength\":61,\"uri\":\"data:application/octet-stream;base64,") + stream + "\"}]",
+      std::string("[{\"byteLength\":61,\"uri\":\"data:application/octet-stream;base64,")
+          .append(stream)
+          .append("\"}]"),
       "," + extensions);
 }
 

@@ -93,7 +93,7 @@ TEST(KitLifecycle, ClearScreenIsBlackWhateverTheBlendState) {
   SDL_SetRenderDrawColor(r, 0, 255, 0, 255);
   SDL_RenderFillRect(r, &box);
   EXPECT_EQ(KitFlipScreen(), 0);
-  EXPECT_EQ(SDL_GetRenderTarget(r), KitBackBufferTarget());
+  EXPECT_EQ(SDL_GetRenderTarget(r), KitBackBuffer());
   EXPECT_EQ(kit_harness::ReadBackBufferPixel(15, 15) & 0xFFFFFF, 0x00FF00u);
   EXPECT_EQ(KitSetDrawTarget(KitScreen::Back), 0);
   EXPECT_EQ(KitSetDrawTarget(KitScreen::Front), -1);

@@ -87,7 +87,7 @@ void ExpectLines(int frame, std::vector<Line> expected) {
 
 // Captures are kept in the build folder for a look with an image viewer.
 std::string CaptureDir() {
-  const std::string dir = std::string(MC_BINARY_DIR) + "/menus_title_captures";
+  const std::string dir = std::string(MC_BINARY_DIR).append("/menus_title_captures");
   std::filesystem::create_directories(dir);
   return dir;
 }

@@ -41,7 +41,7 @@ ReplayCommand ParseReplayCommandLine(int argc, const char* const* argv, ReplayOp
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      *text = std::string(kUsage) + kOptions + kit_harness::InputScript::FormatHelp();
+      *text = std::string(kUsage).append(kOptions).append(kit_harness::InputScript::FormatHelp());
       return ReplayCommand::Help;
     }
     if (arg == "--instance-lock") {
