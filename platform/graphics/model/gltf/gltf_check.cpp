@@ -83,6 +83,7 @@ class GltfJudge {
     for (const GltfJsonValue* a : Section("accessors"))
       counts_.push_back(Unsigned(*a, "count", UINT32_MAX).value_or(0));
     reason = JudgeMeshes();
+    if (reason.empty()) reason = JudgeAnimations();
     if (reason.empty()) reason = JudgeNodes();
     if (reason.empty()) reason = JudgeBuffers();
     if (reason.empty()) reason = JudgeBufferViews();
@@ -315,6 +316,28 @@ class GltfJudge {
       if (doc_.Member(*list[t], "POSITION") == nullptr)
         return "morph target " + std::to_string(t) + " of mesh " + std::to_string(mesh) +
                " has no POSITION, which the importer needs in every morph target";
+    return "";
+  }
+
+  // An animation sampler's keys read from an accessor with neither a
+  // bufferView nor sparse values: the importer gives up on the file and
+  // loses what it took for the sampler, so the file is refused first.
+  std::string JudgeAnimations() const {
+    const auto accessors = Section("accessors");
+    const auto animations = Section("animations");
+    for (size_t a = 0; a < animations.size(); ++a) {
+      const auto samplers = file_.Elements(*animations[a], "samplers");
+      for (size_t s = 0; s < samplers.size(); ++s)
+        for (const char* keys : {"input", "output"}) {
+          const Number index = Index(*samplers[s], keys, accessors.size());
+          if (!index) continue;
+          const GltfJsonValue& accessor = *accessors[size_t(*index)];
+          if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
+            return "accessor " + std::to_string(*index) + " (the " + keys + " of animation " + std::to_string(a) +
+                   "'s sampler " + std::to_string(s) +
+                   ") has neither a bufferView nor sparse values, which the importer cannot read";
+        }
+    }
     return "";
   }
 
