@@ -95,7 +95,8 @@ std::string OpaqueNote(const std::string& material) {
 
 std::string TransparentNote(const std::string& materials, bool one = true) {
   return (one ? "material " : "materials ") + materials + (one ? " is" : " are") +
-         " fully transparent (d 0, or Tr 1 after a d): nothing of " + (one ? "it" : "them") + " is drawn";
+         " fully transparent (d, or 1 - Tr after a d, is under 1/510 and draws as 0 of 255): nothing of " +
+         (one ? "it" : "them") + " is drawn";
 }
 
 class MtlReadForLibraryTest : public ObjMaterialsTest {
@@ -206,6 +207,65 @@ TEST_F(MtlReadForLibraryTest, EachStatementOfTheFormatAndThePbrSetDrawsAsWithout
   }
 }
 
+// The importer matches a keyword by its first letters, not its word
+// (lower case for a colour's K, any case after a texture keyword's first
+// letter): a word that only begins with a keyword, which it reads as that
+// keyword with the rest of the word for a value or for a statement its
+// writer did not mean, is left out of its copy and said once; its own
+// spellings of a keyword, and a comment after a statement's values, read
+// as the statement.
+TEST_F(MtlReadForLibraryTest, WordsTheImporterMatchesByTheirFirstLettersAreDroppedAndSaid) {
+  const auto dropped = [](const char* keyword) {
+    return std::vector<std::string>{std::string("1 statement the importer cannot read dropped (") + keyword +
+                                    "; line 3)"};
+  };
+  const struct {
+    const char* statement;
+    std::vector<std::string> notes;
+  } cases[] = {
+      // The library's own spellings of a keyword: a lower-case first letter
+      // of a colour or value, any case after a texture keyword's first.
+      {"kd 0 1 0", {}},
+      {"ns 250", {}},
+      {"map_kS a.png", {}},
+      {"Norm a.png", {}},
+      // Words the library takes for a keyword they only begin with.
+      {"Kdx 0.5", dropped("Kdx")},
+      {"Kax 0.5", dropped("Kax")},
+      {"Ksx 0.5", dropped("Ksx")},
+      {"Kex 0.5", dropped("Kex")},
+      {"Nsx 0.5", dropped("Nsx")},
+      {"Nix 0.5", dropped("Nix")},
+      {"Trx 0.5", dropped("Trx")},
+      {"Tfx 0.5", dropped("Tfx")},
+      {"Prx 0.5", dropped("Prx")},
+      {"Pmx 0.5", dropped("Pmx")},
+      {"Psx 0.5", dropped("Psx")},
+      {"Pcx 0.5", dropped("Pcx")},
+      {"Pcrx 0.5", dropped("Pcrx")},
+      {"map_Kdx a.png", dropped("map_Kdx")},
+      {"map_Kd2 a.png", dropped("map_Kd2")},
+      {"bumpmap a.png", dropped("bumpmap")},
+      {"normal a.png", dropped("normal")},
+      {"dispx a.png", dropped("dispx")},
+      {"reflect a.png", dropped("reflect")},
+      {"illumination 2", dropped("illumination")},
+      // Words the library reads nothing of.
+      {"Km 1", {}},
+      {"tr 1", {}},
+      {"MAP_KD a.png", {}},
+      // A comment after a statement's values.
+      {"Ni 1.0 # a comment", {}},
+      {"Ka 1 1 1 # a comment", {}},
+      {"Ps 0 # a comment", {}},
+      {"illum 2 #", {}},
+  };
+  for (const auto& c : cases) {
+    const std::string mtl = std::string("newmtl m\nKd 0 1 0\n") + c.statement + "\n";
+    Expect({mtl.c_str(), "m", 0x00FF00, c.notes});
+  }
+}
+
 // A colour of one number stands for all three (the library alone reads it
 // as red).
 TEST_F(MtlReadForLibraryTest, AColourOfOneNumberIsGrey) {
@@ -213,6 +273,9 @@ TEST_F(MtlReadForLibraryTest, AColourOfOneNumberIsGrey) {
       {"newmtl m\nKd 0.5\n", "m", 0x808080, {}},
       {"newmtl m\nKd 1\n", "m", 0xFFFFFF, {}},
       {"newmtl m\nKd 1e0\nKa 0\n", "m", 0xFFFFFF, {}},
+      // The library stops on a comment after the one number.
+      {"newmtl m\nKd 0.5 # grey\n", "m", 0x808080, {}},
+      {"newmtl m\nkd 0.5\n", "m", 0x808080, {}},
   };
   for (const MtlReadCase& c : cases) Expect(c);
 }
@@ -317,6 +380,10 @@ TEST_F(ObjMaterialsTest, TransparentAndBlackTexturedMaterialsTheFacesDrawAreSaid
     std::vector<std::string> notes;
   } cases[] = {
       {"newmtl m\nKd 0 1 0\nd 0\n", "m", nullptr, 0x000000, {TransparentNote("m")}},
+      // An alpha that rounds to nothing is as clear as d 0.
+      {"newmtl m\nKd 0 1 0\nd 0.0001\n", "m", nullptr, 0x000000, {TransparentNote("m")}},
+      {"newmtl m\nKd 0 1 0\nTr 0.9999\n", "m", nullptr, 0x000000, {TransparentNote("m")}},
+      {"newmtl m\nKd 0 1 0\nd 0.0019 # nearly clear\n", "m", nullptr, 0x000000, {TransparentNote("m")}},
       {"newmtl m\nKd 0 1 0\nd 0.000000\nnewmtl n\nd 0\nnewmtl o\nd 1\n", "m", "n", 0x000000,
        {TransparentNote("m, n", false)}},
       // Defined and drawn by no face: nothing said of it.

@@ -10,12 +10,11 @@
 
 #include "platform/graphics/graphics_state.h"
 #include "platform/graphics/model/kit_model.h"
+#include "platform/graphics/model/model_colour_byte.h"
 #include "platform/graphics/model/model_texture_wrap.h"
 #include "platform/kit_internal.h"
 
 namespace {
-
-float ModelByte(float unit) { return std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f; }
 
 // A triangle whose corners all lie in the picture's own tile draws with its
 // coordinates held to it; any other is cut into tiles (model_texture_wrap.h).

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <map>
 
+#include "platform/graphics/model/model_colour_byte.h"
+#include "platform/graphics/model/obj/mtl_library_words.h"
+
 namespace {
 
 bool IsMtlBlank(char c) { return c == ' ' || c == '\t'; }
@@ -170,13 +173,27 @@ bool ChangesTheTexture(const MtlTextureLine::Option& read) {
   return false;
 }
 
-std::string LineRefusal(const MtlLine& line) {
-  const std::string_view keyword = line.words[0];
-  if (IsOneOf(keyword, {"Ka", "Kd", "Ks", "Ke", "Tf"})) {
+// A value statement's words up to a comment: the library reads the values
+// it needs and skips the rest of the line.
+MtlLine WithoutComment(const MtlLine& line) {
+  MtlLine values = line;
+  const auto comment = std::find_if(values.words.begin() + 1, values.words.end(),
+                                    [](std::string_view word) { return word[0] == '#'; });
+  values.words.erase(comment, values.words.end());
+  return values;
+}
+
+bool IsValueStatement(MtlStatementKind kind) {
+  return kind == MtlStatementKind::Colour || kind == MtlStatementKind::Value ||
+         kind == MtlStatementKind::Illumination;
+}
+
+std::string LineRefusal(const MtlLine& line, std::string_view keyword, MtlStatementKind kind) {
+  if (kind == MtlStatementKind::Colour) {
     const size_t numbers = line.words.size() - 1;
     return (numbers == 1 || numbers == 3) && NumbersFrom(line, 1) ? "" : "a colour that is not one or three numbers";
   }
-  if (IsOneOf(keyword, {"d", "Tr", "Ns", "Ni", "illum"}))
+  if (kind == MtlStatementKind::Value || kind == MtlStatementKind::Illumination)
     return line.words.size() == 2 && NumbersFrom(line, 1) ? "" : "a value that is not one number";
   if (IsTextureStatement(keyword)) {
     MtlTextureLine texture;
@@ -185,21 +202,17 @@ std::string LineRefusal(const MtlLine& line) {
   return "";
 }
 
-// The library dispatches on a statement's first letters, not its word:
-// every word that starts with `a` (Blender's PBR `aniso` and `anisor`,
-// `anisotropy`, `ao`) it reads as a statement of its own with the rest of
-// the word as its number, every word that starts with `d` other than `d`
-// and `disp` (so `decal`) as `d`; and it has no reading of a colour given
-// as `spectral` or `xyz`, nor of `d -halo`. Each stops it with a parse
-// error. Such a statement is one the kit's copy leaves out.
-bool LibraryMisreads(const MtlLine& line) {
-  const std::string_view keyword = line.words[0];
-  if (keyword[0] == 'a') return true;
-  if (keyword[0] == 'd' && keyword != "d" && keyword.substr(0, 4) != "disp") return true;
+// The statements the library reads otherwise than their writer meant, or
+// stops on, which the kit's copy leaves out: a word it takes for a keyword
+// it only begins with (mtl_library_words.h), every word that starts with
+// `a` (Blender's PBR `aniso` and `anisor`, `ao`), `decal` as `d`, a colour
+// given as `spectral` or `xyz`, and `d -halo`.
+bool LibraryMisreads(const MtlLine& line, const MtlLibraryWord& reading) {
+  if (reading.kind != MtlStatementKind::Skipped && !reading.whole) return true;
   if (line.words.size() < 2) return false;
   const std::string_view first = line.words[1];
-  if (keyword == "d") return first == "-halo";
-  return IsOneOf(keyword, {"Ka", "Kd", "Ks", "Ke", "Tf"}) && (first == "spectral" || first == "xyz");
+  if (reading.keyword == "d") return first == "-halo";
+  return reading.kind == MtlStatementKind::Colour && (first == "spectral" || first == "xyz");
 }
 
 std::string MtlNameOf(const MtlLine& line) {
@@ -299,7 +312,9 @@ MtlForLibrary ReadMtlForLibrary(std::string_view bytes, const MtlDrawnMaterials&
     };
     if (line.joined) return refuse("a line joined to the next by a backslash");
     if (line.words.empty() || line.words[0][0] == '#') continue;
-    const std::string_view keyword = line.words[0];
+    const MtlLibraryWord reading = MtlLibraryReading(line.words[0]);
+    // The keyword as the library reads it (`kd` is `Kd` to it).
+    const std::string_view keyword = reading.whole ? reading.keyword : line.words[0];
     if (keyword == "newmtl") {
       named = true;
       material = MtlNameOf(line);
@@ -315,31 +330,32 @@ MtlForLibrary ReadMtlForLibrary(std::string_view bytes, const MtlDrawnMaterials&
       outside.Add(line);
       continue;
     }
-    if (LibraryMisreads(line)) {
+    if (LibraryMisreads(line, reading)) {
       replaced[i] = "";
       misread.Add(line);
       continue;
     }
-    const std::string reason = LineRefusal(line);
+    const MtlLine& values = IsValueStatement(reading.kind) ? WithoutComment(line) : line;
+    const std::string reason = LineRefusal(values, keyword, reading.kind);
     if (!reason.empty()) return refuse(reason);
     MtlMaterialState& state = states[material];
-    if (IsOneOf(keyword, {"Ka", "Kd", "Ks", "Ke", "Tf"}) && line.words.size() == 2) {
+    if (reading.kind == MtlStatementKind::Colour && values.words.size() == 2) {
       // The format's one number stands for all three; the library reads it
-      // as red alone.
-      const std::string value(line.words[1]);
+      // as red alone (and stops on a comment after it).
+      const std::string value(values.words[1]);
       replaced[i] = std::string(keyword) + " " + value + " " + value + " " + value;
     }
     if (keyword == "Kd") {
-      const size_t last = line.words.size() - 1;
-      state.blackDiffuse = DrawnChannel(line.words[1]) == 0 && DrawnChannel(line.words[last > 1 ? 2 : 1]) == 0 &&
-                           DrawnChannel(line.words[last]) == 0;
+      const size_t last = values.words.size() - 1;
+      state.blackDiffuse = DrawnChannel(values.words[1]) == 0 &&
+                           DrawnChannel(values.words[last > 1 ? 2 : 1]) == 0 && DrawnChannel(values.words[last]) == 0;
     }
     if (keyword == "d") {
       state.statesD = true;
-      state.opacity = MtlNumberValue(line.words[1]);
+      state.opacity = MtlNumberValue(values.words[1]);
     }
     if (keyword == "Tr") {
-      state.lastTr = MtlNumberValue(line.words[1]);
+      state.lastTr = MtlNumberValue(values.words[1]);
       state.opacity = 1 - state.lastTr;
       state.trLines.push_back(i);
     }
@@ -378,14 +394,14 @@ MtlForLibrary ReadMtlForLibrary(std::string_view bytes, const MtlDrawnMaterials&
                           "Tr 1 for opaque, the importer reads it as fully transparent)");
     }
     if (!drawn.Draws(name)) continue;
-    if (!(state.opacity > 0)) transparent.push_back(name);
+    if (ModelByteOf(float(state.opacity)) == 0) transparent.push_back(name);
     if (state.blackDiffuse && state.diffuseTexture) black.push_back(name);
     if (!state.ignoredOptions.empty()) options.push_back(name + " (" + state.ignoredOptions + ")");
   }
   if (!transparent.empty())
     out.notes.push_back((transparent.size() == 1 ? "material " : "materials ") + ListOf(transparent, ", ") +
                         (transparent.size() == 1 ? " is" : " are") +
-                        " fully transparent (d 0, or Tr 1 after a d): nothing of " +
+                        " fully transparent (d, or 1 - Tr after a d, is under 1/510 and draws as 0 of 255): nothing of " +
                         (transparent.size() == 1 ? "it" : "them") + " is drawn");
   if (!black.empty())
     out.notes.push_back((black.size() == 1 ? "material " : "materials ") + ListOf(black, ", ") +

@@ -7,22 +7,26 @@
 // colour without its numbers, or a texture option without its values,
 // stops it with a parse error. A `newmtl` without a name (as Blender
 // writes an unnamed material) it reads as its own default material, which
-// draws as a named one would. It dispatches on a statement's first letters, so it
-// stops on every word that starts with `a` (Blender 4's PBR `aniso` and
-// `anisor`), on `decal`, on a colour given as `spectral` or `xyz` and on
-// `d -halo`; it reads a colour of one number as red alone, takes the
-// value of -cc for a file name and loses the texture of an -o, -s or -t
-// of fewer than three values.
+// draws as a named one would. It matches a keyword by its first letters
+// (obj/mtl_library_words.h), so it stops on a word that only begins with
+// one (`Kdx 0.5`, `Nsx`, `Pcrx`) and reads others as a statement their
+// writer did not mean (`map_Kdx` as the diffuse texture, `Nexus` as a new
+// material); it stops on every word that starts with `a` (Blender 4's PBR
+// `aniso` and `anisor`), on `decal`, on a colour given as `spectral` or
+// `xyz`, on `d -halo` and on a comment after a colour's one number; it
+// reads a colour of one number as red alone, takes the value of -cc for a
+// file name and loses the texture of an -o, -s or -t of fewer than three
+// values.
 //
 // So the kit hands the library its own copy of the file: statements before
 // the first `newmtl` dropped (they belong to no material), the statements
-// the library cannot read dropped
-// with one note, a colour of one number written as three, and each texture
-// statement given only its -clamp (which the kit applies) and its file
-// name. The rest must read whole: a colour (Ka, Kd, Ks, Ke, Tf) holds one
-// or three numbers, a scalar (d, Tr, Ns, Ni, illum) one, a texture
-// statement (map_..., bump, disp, refl, norm) its options with their
-// values and then a file name; no line is joined to the next by a
+// the library cannot read dropped with one note, a colour of one number
+// written as three, and each texture statement given only its -clamp
+// (which the kit applies) and its file name. The rest must read whole: a
+// colour (Ka, Kd, Ks, Ke, Tf, Ps) holds one or three numbers, a scalar (d,
+// Tr, Ns, Ni, Pr, Pm, Pc, Pcr, illum) one, either before a comment; a
+// texture statement (map_..., bump, disp, refl, norm) its options with
+// their values and then a file name; no line is joined to the next by a
 // backslash. Lines the library skips (comments, statements it does not
 // know) pass as they are. A file (or copy) of a few bytes, which the
 // library refuses as too small, is padded with blank lines.
@@ -35,10 +39,10 @@
 //
 // What the file asks and the kit draws otherwise than a reader may expect
 // is said, one note each, of the materials the faces draw: those drawn
-// fully transparent, those
-// whose black Kd multiplies their texture, and the options of a material's
-// diffuse texture (map_Kd) the kit does not apply (-o, -s, -t, -mm, -cc,
-// -imfchan, at values that change the texture).
+// fully transparent (an alpha that rounds to 0 of 255), those whose black
+// Kd multiplies their texture, and the options of a material's diffuse
+// texture (map_Kd) the kit does not apply (-o, -s, -t, -mm, -cc, -imfchan,
+// at values that change the texture).
 #pragma once
 #include <set>
 #include <string>
