@@ -41,7 +41,7 @@ std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   KitStreamModelReader reader;
   ModelFileSet files(&reader, kKitModelMaxInputBytes, path);
   // The refusal and the notes name the model alike.
-  std::string label = KitDataFileLabel(path.c_str());
+  const std::string& label = files.label();
   ModelMesh mesh;
   std::string error;
   if (!ImportModel(&files, &mesh, &error) || !CoordinatesInRange(mesh, &error)) {
@@ -50,7 +50,7 @@ std::unique_ptr<KitModel> KitModel::Load(const std::string& path) {
   }
   for (const std::string& note : mesh.notes) std::fprintf(stderr, "model %s: %s\n", label.c_str(), note.c_str());
   ModelTextures textures = LoadModelTextures(mesh, &files);
-  return std::unique_ptr<KitModel>(new KitModel(std::move(mesh), std::move(textures), std::move(label)));
+  return std::unique_ptr<KitModel>(new KitModel(std::move(mesh), std::move(textures), label));
 }
 
 namespace {

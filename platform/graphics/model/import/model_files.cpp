@@ -42,7 +42,11 @@ std::optional<uint64_t> KitStreamModelReader::Size(const std::string& path) {
 }
 
 ModelFileSet::ModelFileSet(ModelFileReader* reader, size_t budget, std::string modelPath)
-    : reader_(reader), budget_(budget), modelPath_(std::move(modelPath)), folder_(ModelFolderOf(modelPath_)) {}
+    : reader_(reader),
+      budget_(budget),
+      modelPath_(std::move(modelPath)),
+      folder_(ModelFolderOf(modelPath_)),
+      label_(KitDataFileLabel(modelPath_.c_str())) {}
 
 std::shared_ptr<const std::string> ModelFileSet::ReadModel(ModelReadResult* result) {
   std::shared_ptr<const std::string> bytes = Read(modelPath_, result);
@@ -59,6 +63,14 @@ std::string ModelFileSet::PathOfAsked(const std::string& name) const {
   if (name == modelPath_) return modelPath_;
   return PathOf(name.substr(ModelFolderPrefixLength(name, folder_)));
 }
+
+std::optional<std::string> ModelFileSet::FolderInModelOf(const std::string& asked) const {
+  const size_t inFolder = ModelFolderPrefixLength(asked, folder_);
+  if (inFolder == 0 && !folder_.empty()) return std::nullopt;
+  return ModelFolderOf(asked.substr(inFolder));
+}
+
+std::string ModelFileSet::OverBudget() const { return "over " + std::to_string(budget_ >> 20) + " MiB of input"; }
 
 std::optional<uint64_t> ModelFileSet::SizeOf(const std::string& path) {
   const auto found = read_.find(path);

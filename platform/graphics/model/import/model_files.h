@@ -64,6 +64,13 @@ class ModelFileSet {
   // stays, and the model's folder, which the importer puts before the
   // names it reads, is taken off first.
   std::string PathOfAsked(const std::string& name) const;
+  // The folder, inside the model's, of a file the importer asked for by
+  // that name ("" for the model's own folder); nothing when the name does
+  // not start in the model's folder.
+  std::optional<std::string> FolderInModelOf(const std::string& asked) const;
+  // The model as the refusal and the notes name it (its archive too, when
+  // one serves it).
+  const std::string& label() const { return label_; }
 
   bool Exists(const std::string& path);
   // The file's bytes, or nullptr with the reason in *result (TooLarge when
@@ -78,6 +85,11 @@ class ModelFileSet {
   bool Hold(const std::string& path, std::string bytes);
   size_t budget() const { return budget_; }
   size_t used() const { return used_; }
+  // Whether `bytes` more fit in what the budget leaves.
+  bool Fits(uint64_t bytes) const { return bytes <= budget_ - used_; }
+  // What a file or the kit's own data that does not fit takes the model
+  // over: "over 64 MiB of input".
+  std::string OverBudget() const;
 
  private:
   ModelFileReader* reader_;
@@ -85,6 +97,7 @@ class ModelFileSet {
   size_t used_ = 0;
   std::string modelPath_;
   std::string folder_;
+  std::string label_;
   ModelFormat format_ = ModelFormat::Unknown;
   std::map<std::string, std::shared_ptr<const std::string>> read_;
 };

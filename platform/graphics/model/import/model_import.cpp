@@ -470,13 +470,8 @@ const aiScene* ReadScene(Assimp::Importer& importer, ModelFileSet* fileSet, Mode
 void ResolveTextureNames(const aiScene& scene, const ModelIOSystem& io, ModelFileSet* files, ModelMesh* out) {
   const bool obj = files->format() == ModelFormat::Obj;
   if (obj) {
-    const std::string& folder = files->folder();
     ObjModelPlace place;
-    place.folderInModel = [&](const std::string& library) -> std::optional<std::string> {
-      const size_t inFolder = ModelFolderPrefixLength(library, folder);
-      if (inFolder == 0 && !folder.empty()) return std::nullopt;
-      return ModelFolderOf(library.substr(inFolder));
-    };
+    place.folderInModel = [&](const std::string& library) { return files->FolderInModelOf(library); };
     // The set folds a joined name back inside the model's folder.
     place.exists = [&](const std::string& name) { return files->Exists(files->PathOf(name)); };
     std::vector<ObjLibraryMaterials> libraries;

@@ -109,7 +109,7 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
     case ModelReadResult::Ok:
       break;
     case ModelReadResult::TooLarge:
-      refusal_ = path + " takes the model over " + std::to_string(files_->budget() >> 20) + " MiB of input";
+      refusal_ = path + " takes the model " + files_->OverBudget();
       return nullptr;
     case ModelReadResult::Missing:
       missing_.push_back(path);
@@ -129,7 +129,7 @@ Assimp::IOStream* ModelIOSystem::Open(const char* file, const char* mode) {
     }
     if (reading.changed) {
       if (!files_->Hold(path, std::move(reading.bytes))) {
-        refusal_ = path + " takes the model over " + std::to_string(files_->budget() >> 20) + " MiB of input";
+        refusal_ = path + " takes the model " + files_->OverBudget();
         return nullptr;
       }
       bytes = files_->Read(path, &result);

@@ -21,9 +21,6 @@
 class ModelIOSystem final : public Assimp::IOSystem {
  public:
   using LiveStreams = std::set<Assimp::IOStream*>;
-  // A check judges a file's bytes before the importer sees them: the
-  // reason it must not, or "".
-  using FileCheck = std::string (*)(const std::string& path, const std::string& bytes);
   // A related file as the importer is to read it (see
   // related_file_reading.h).
   using Reading = RelatedFileReading;

@@ -68,7 +68,7 @@ std::unique_ptr<KitPicture> LoadTextureFile(const std::string& path, int maskThr
       *why = "not found";
       return nullptr;
     case ModelReadResult::TooLarge:
-      *why = "takes the model over " + std::to_string(files->budget() >> 20) + " MiB of input";
+      *why = "takes the model " + files->OverBudget();
       return nullptr;
     case ModelReadResult::Failed:
       *why = "cannot be read";
@@ -144,7 +144,7 @@ ModelTextures LoadModelTextures(const ModelMesh& mesh, ModelFileSet* files) {
     }
     if (picture == nullptr) {
       std::fprintf(stderr, "model %s: texture %s: %s; drawn in its material's colour\n",
-                   KitDataFileLabel(modelPath.c_str()).c_str(), name.c_str(), why.c_str());
+                   files->label().c_str(), name.c_str(), why.c_str());
       continue;
     }
     textures.ofMaterial[i] = picture.get();
