@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 
+struct KitPresenterRoutes;
+
 struct KitTestInput {
   int padMask = 0;           // KitPadBit mask to report
   bool keys[128] = {};       // scan codes held
@@ -24,11 +26,10 @@ struct KitTestConfig {
   bool audioDevice = false;
   // Nor the pad subsystem (its start opens udev): the pads are scripted.
   bool pads = false;
-  // Headless runs have no GPU, so the kit draws itself. Set, this stands
-  // for an accelerated renderer whose OpenGL renderer string it is: SDL's
-  // software renderer plays its part, so that the choice between the GPU
-  // and the kit's own drawing can be run with any name.
-  std::string fakeGlRenderer;
+  // Headless runs have no GPU, so the kit draws itself. Set, this changes
+  // the presenter's route makers, given the kit's own: to stand for an
+  // accelerated renderer of any name, or to fail a route's real set-up.
+  std::function<void(KitPresenterRoutes* routes)> presenterRoutes;
   // Stands for the renderer setting (the environment variable, which
   // headless runs never read): "gpu", "software" or empty.
   std::string rendererSetting;
@@ -36,10 +37,6 @@ struct KitTestConfig {
   // needs a smaller budget than the game's (a fuzz target); 0 for the
   // game's.
   int64_t moviePixelBudget = 0;
-  // Stand for a route whose set-up fails: the GPU's (its back buffer cannot
-  // be made) and the kit's own drawing's (the window has no surface).
-  bool gpuSetUpFails = false;
-  bool ownDrawingSetUpFails = false;
   // Called at the start of every KitPumpMessages, KitGetPadState and
   // KitCheckKey with the number of flips so far; fills what the frame sees.
   // Held keys also feed KitGetPadState through the kit's key map.

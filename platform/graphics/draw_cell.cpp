@@ -72,7 +72,7 @@ int KitDrawPictureCell(KitHandle image, int srcX, int srcY, int width, int heigh
   }
   const SDL_RendererFlip flip = placement.flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
 
-  if (KitDrawsItself() && picture != nullptr && !KitGfx().ownDrawingOff) {
+  if (KitOwnDrawingRuns() && picture != nullptr) {
     const KitSoftImage pixels = picture->SoftPixels(transparent, placement.flipX);
     if (pixels.pixels == nullptr) return 0;
     KitSoftBackBuffer& soft = *KitSoftBack();

@@ -10,6 +10,8 @@ bool KitGraphicsReady() {
   return KitGfx().started && KitRenderer() != nullptr;
 }
 
+bool KitOwnDrawingRuns() { return KitDrawsItself() && !KitGfx().ownDrawingOff; }
+
 int KitGraphicsStart() {
   KitGraphicsModule& gfx = KitGfx();
   if (KitRenderer() == nullptr || !KitHasBackBuffer()) {

@@ -62,6 +62,11 @@ inline KitGraphicsModule& KitGfx() {
 // otherwise.
 bool KitGraphicsReady();
 
+// Whether a picture or filled shape is drawn by the kit into its own back
+// buffer (on SDL's software renderer, unless a test sends it through SDL's
+// renderer to hold the two against each other).
+bool KitOwnDrawingRuns();
+
 // Clamps a colour or blend value to 0..255.
 inline int KitClampByte(int value) { return value < 0 ? 0 : (value > 255 ? 255 : value); }
 

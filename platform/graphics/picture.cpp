@@ -92,6 +92,14 @@ void KitPicture::ReleaseKeptPixels() {
   KitBuffer<uint32_t>().swap(pending_);
 }
 
+bool KitPicture::HoldsPixels() const {
+  if (!pending_.empty()) return true;
+  for (const auto& row : softVariants_)
+    for (const KitBuffer<uint32_t>& variant : row)
+      if (!variant.empty()) return true;
+  return false;
+}
+
 void KitReleaseKeptPixels() {
   std::vector<KitPicture*>& kept = KitGfx().keptPixels;
   for (KitPicture* picture : kept) picture->ReleaseKeptPixels();

@@ -50,6 +50,8 @@ class KitPicture final : public KitResource {
   // The decoded pixels, kept past the first upload until the end of that
   // frame, are let go.
   void ReleaseKeptPixels();
+  // Whether the picture still holds pixels of its own beside its textures.
+  bool HoldsPixels() const;
 
  private:
   KitPicture() = default;

@@ -28,7 +28,7 @@ constexpr int kScreenHeight = 768;
 // pixels, as SDL would.
 void FillRects(const SDL_Rect* rects, int count, KitColor colour) {
   if (count <= 0) return;
-  if (KitDrawsItself() && !KitGfx().ownDrawingOff) {
+  if (KitOwnDrawingRuns()) {
     KitSoftBackBuffer& soft = *KitSoftBack();
     soft.Settle();
     KitSoftFillRects(soft.canvas(), rects, count, KitPrimitiveStateFor(colour));

@@ -11,6 +11,9 @@
 #include "platform/kit_system.h"
 #include "platform/kit_test_control.h"
 #include "platform/movie/movie_module.h"
+#include "platform/present/presenter.h"
+#include "platform/present/renderer_present.h"
+#include "platform/present/window_surface_present.h"
 #include "platform/system/kit_state.h"
 
 namespace kit_harness {
@@ -26,6 +29,35 @@ void FillInput(const InputScript& script, int frame, KitTestInput* out) {
   out->closeWindow = input.closeWindow;
 }
 
+// The routes as the options have them. A made-up GPU is SDL's software
+// renderer, named as the options say. A failing set-up is the route's real
+// one asked for a back buffer of a size SDL refuses, so what the route does
+// with a failure runs as it would on a machine.
+void StandInRoutes(const HarnessOptions& options, KitPresenterRoutes* routes) {
+  if (!options.fakeGlRenderer.empty()) {
+    routes->accelerated = [name = options.fakeGlRenderer](SDL_Window* window, KitAcceleratedRenderer* found) {
+      SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+      if (renderer == nullptr) {
+        KitReportSdlError("SDL_CreateRenderer (standing in for the GPU)");
+        return renderer;
+      }
+      found->made = true;
+      found->glRenderer = name;
+      return renderer;
+    };
+  }
+  if (options.gpuSetUpFails) {
+    routes->gpu = [](SDL_Renderer* renderer) -> std::unique_ptr<KitPresenter> {
+      return KitRendererPresenter::Create(renderer, -1, -1);
+    };
+  }
+  if (options.ownDrawingSetUpFails) {
+    routes->ownDrawing = [](SDL_Window* window) -> std::unique_ptr<KitPresenter> {
+      return KitWindowSurfacePresenter::Create(window, -1, -1);
+    };
+  }
+}
+
 }  // namespace
 
 bool StartHeadless(const HarnessOptions& options) {
@@ -37,11 +69,9 @@ bool StartHeadless(const HarnessOptions& options) {
   config.skipInstanceLock = !options.instanceLock;
   config.audioDevice = options.audioDevice;
   config.pads = options.pads;
-  config.fakeGlRenderer = options.fakeGlRenderer;
   config.rendererSetting = options.rendererSetting;
   config.moviePixelBudget = options.moviePixelBudget;
-  config.gpuSetUpFails = options.gpuSetUpFails;
-  config.ownDrawingSetUpFails = options.ownDrawingSetUpFails;
+  config.presenterRoutes = [options](KitPresenterRoutes* routes) { StandInRoutes(options, routes); };
   config.input = [script = options.input](int frame, KitTestInput* input) { FillInput(script, frame, input); };
   if (!options.captureFrames.empty()) {
     config.afterFlip = [frames = options.captureFrames, dir = options.captureDir](int frame) {

@@ -70,7 +70,9 @@ struct HarnessOptions {
   std::string fakeGlRenderer;
   std::string rendererSetting;
   int64_t moviePixelBudget = 0;  // see KitTestConfig
-  // Routes whose set-up fails (see KitTestConfig).
+  // Routes whose set-up fails: the GPU's, its back buffer refused, and the
+  // kit's own drawing's; each runs its real set-up asked for a back buffer
+  // of a size SDL refuses.
   bool gpuSetUpFails = false;
   bool ownDrawingSetUpFails = false;
   InputScript input;

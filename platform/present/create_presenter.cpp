@@ -34,26 +34,15 @@ std::string GlRendererString(const SDL_RendererInfo& info) {
 }
 
 // SDL's accelerated renderer on the window, or nullptr when there is none.
-// Headless there is none, unless a test has one made up: SDL's software
-// renderer stands in for it, with the test's renderer string.
-SDL_Renderer* MakeAcceleratedRenderer(SDL_Window* window, const KitPresenterRequest& request,
-                                      KitAcceleratedRenderer* found) {
-  SDL_Renderer* renderer = nullptr;
-  if (!request.headless) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (DisplayIsAbout60Hz(window)) flags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer = SDL_CreateRenderer(window, -1, flags);
-    if (renderer == nullptr) KitReportSdlError("SDL_CreateRenderer (accelerated), drawing in software");
-  } else if (!request.fakeGlRenderer.empty()) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) KitReportSdlError("SDL_CreateRenderer (standing in for the GPU)");
+SDL_Renderer* MakeAcceleratedRenderer(SDL_Window* window, KitAcceleratedRenderer* found) {
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (DisplayIsAbout60Hz(window)) flags |= SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (renderer == nullptr) {
+    KitReportSdlError("SDL_CreateRenderer (accelerated), drawing in software");
+    return nullptr;
   }
-  if (renderer == nullptr) return nullptr;
   found->made = true;
-  if (request.headless) {
-    found->glRenderer = request.fakeGlRenderer;
-    return renderer;
-  }
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0) {
     KitReportSdlError("SDL_GetRendererInfo");
@@ -63,26 +52,21 @@ SDL_Renderer* MakeAcceleratedRenderer(SDL_Window* window, const KitPresenterRequ
   return renderer;
 }
 
-// The GPU's route over the renderer it takes, whatever happens.
-std::unique_ptr<KitPresenter> SetUpGpu(SDL_Renderer* renderer, const KitPresenterRequest& request) {
-  if (request.gpuSetUpFails) {
-    SDL_DestroyRenderer(renderer);
-    fprintf(stderr, "KitInit: the GPU's back buffer cannot be made (the test's failing set-up)\n");
-    return nullptr;
-  }
-  return KitRendererPresenter::Create(renderer, kKitBackBufferWidth, kKitBackBufferHeight);
-}
-
-// The kit's own drawing, shown through the window's surface.
-std::unique_ptr<KitPresenter> SetUpOwnDrawing(SDL_Window* window, const KitPresenterRequest& request) {
-  if (request.ownDrawingSetUpFails) {
-    fprintf(stderr, "KitInit: the window has no surface (the test's failing set-up)\n");
-    return nullptr;
-  }
-  return KitWindowSurfacePresenter::Create(window, kKitBackBufferWidth, kKitBackBufferHeight);
-}
-
 }  // namespace
+
+KitPresenterRoutes KitPresenterRoutesOf(bool headless) {
+  KitPresenterRoutes routes;
+  routes.accelerated = [headless](SDL_Window* window, KitAcceleratedRenderer* found) -> SDL_Renderer* {
+    return headless ? nullptr : MakeAcceleratedRenderer(window, found);
+  };
+  routes.gpu = [](SDL_Renderer* renderer) -> std::unique_ptr<KitPresenter> {
+    return KitRendererPresenter::Create(renderer, kKitBackBufferWidth, kKitBackBufferHeight);
+  };
+  routes.ownDrawing = [](SDL_Window* window) -> std::unique_ptr<KitPresenter> {
+    return KitWindowSurfacePresenter::Create(window, kKitBackBufferWidth, kKitBackBufferHeight);
+  };
+  return routes;
+}
 
 // Which route runs, and what if its set-up fails:
 // - One route is chosen, once (KitChooseRenderer): the GPU when SDL made an
@@ -96,20 +80,20 @@ std::unique_ptr<KitPresenter> SetUpOwnDrawing(SDL_Window* window, const KitPrese
 //   the setting's way of showing it.
 // - When neither can be set up, nothing can show the window: nullptr, and
 //   KitInit fails, with each failure on stderr.
-std::unique_ptr<KitPresenter> KitCreatePresenter(SDL_Window* window, const KitPresenterRequest& request) {
+std::unique_ptr<KitPresenter> KitCreatePresenter(SDL_Window* window, KitRendererForce force,
+                                                 const KitPresenterRoutes& routes) {
   KitAcceleratedRenderer accelerated;
-  SDL_Renderer* renderer =
-      request.force == KitRendererForce::Software ? nullptr : MakeAcceleratedRenderer(window, request, &accelerated);
-  if (KitChooseRenderer(request.force, accelerated) == KitRendererChoice::Gpu) {
-    if (std::unique_ptr<KitPresenter> gpu = SetUpGpu(renderer, request)) return gpu;
-    if (std::unique_ptr<KitPresenter> own = SetUpOwnDrawing(window, request)) return own;
+  SDL_Renderer* renderer = force == KitRendererForce::Software ? nullptr : routes.accelerated(window, &accelerated);
+  if (KitChooseRenderer(force, accelerated) == KitRendererChoice::Gpu) {
+    if (std::unique_ptr<KitPresenter> gpu = routes.gpu(renderer)) return gpu;
+    if (std::unique_ptr<KitPresenter> own = routes.ownDrawing(window)) return own;
   } else {
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (std::unique_ptr<KitPresenter> own = SetUpOwnDrawing(window, request)) return own;
+    if (std::unique_ptr<KitPresenter> own = routes.ownDrawing(window)) return own;
     KitAcceleratedRenderer again;
-    renderer = MakeAcceleratedRenderer(window, request, &again);
+    renderer = routes.accelerated(window, &again);
     if (renderer != nullptr) {
-      if (std::unique_ptr<KitPresenter> gpu = SetUpGpu(renderer, request)) return gpu;
+      if (std::unique_ptr<KitPresenter> gpu = routes.gpu(renderer)) return gpu;
     }
   }
   fprintf(stderr, "KitInit: no renderer can show the window\n");

@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,27 +30,37 @@ class KitPresenter {
   // Makes the back buffer the renderer's draw target. False, with what
   // failed on stderr, when SDL cannot.
   virtual bool UseBackBuffer() const = 0;
+  // Makes the back buffer the draw target and clears it black, whatever
+  // blend mode the draws left in force. False, with what failed on stderr,
+  // when SDL cannot.
+  bool ClearBackBuffer() const;
   // Shows the back buffer in the window, letterboxed, the bars black, and
   // leaves the back buffer the draw target. False, with what failed on
   // stderr, when a step fails.
   virtual bool Present() = 0;
 };
 
-// What decides the way.
-struct KitPresenterRequest {
-  KitRendererForce force = KitRendererForce::Automatic;
-  // A headless run has no GPU: SDL's software renderer stands in for one
-  // only when fakeGlRenderer is set, and that is its OpenGL renderer string.
-  bool headless = false;
-  std::string fakeGlRenderer;
-  // A test's stand-ins for a route whose set-up fails: the GPU's (its back
-  // buffer cannot be made) and the kit's own drawing's (no window surface).
-  bool gpuSetUpFails = false;
-  bool ownDrawingSetUpFails = false;
+// How each route is made. The kit's own makers (KitPresenterRoutesOf) ask
+// SDL; a test may replace one, to stand for a GPU a headless run does not
+// have or to fail a real set-up step.
+struct KitPresenterRoutes {
+  // SDL's accelerated renderer on the window, with what it is in *found;
+  // nullptr when there is none.
+  std::function<SDL_Renderer*(SDL_Window* window, KitAcceleratedRenderer* found)> accelerated;
+  // The GPU's route over that renderer, which it takes whatever happens;
+  // nullptr, with what failed on stderr, when it cannot be set up.
+  std::function<std::unique_ptr<KitPresenter>(SDL_Renderer* renderer)> gpu;
+  // The kit's own drawing shown through the window's surface; nullptr, with
+  // what failed on stderr, when it cannot be set up.
+  std::function<std::unique_ptr<KitPresenter>(SDL_Window* window)> ownDrawing;
 };
+
+// The kit's own makers: a headless run has no accelerated renderer.
+KitPresenterRoutes KitPresenterRoutesOf(bool headless);
 
 // The GPU when it is a real one (or forced), else the kit's own drawing;
 // the other route when the chosen one cannot be set up (the rule stands in
 // create_presenter.cpp). nullptr, with what failed on stderr, when nothing
 // can show the window.
-std::unique_ptr<KitPresenter> KitCreatePresenter(SDL_Window* window, const KitPresenterRequest& request);
+std::unique_ptr<KitPresenter> KitCreatePresenter(SDL_Window* window, KitRendererForce force,
+                                                 const KitPresenterRoutes& routes);

@@ -17,6 +17,7 @@
 #include "platform/system/instance_lock.h"
 #include "platform/system/input/kit_input_devices.h"
 #include "platform/system/kit_state.h"
+#include "platform/system/window/wayland_display.h"
 
 namespace {
 
@@ -44,16 +45,8 @@ void ChooseDrivers() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
 }
 
-// Wayland's client library finds its display by WAYLAND_DISPLAY, an
-// absolute socket path or a name in XDG_RUNTIME_DIR. Without either it
-// cannot connect, and before failing it prints a line of its own ("error:
-// XDG_RUNTIME_DIR is invalid or not set in the environment.") that points
-// away from the cause a player must hear of: no display was found.
 bool WaylandCannotConnect() {
-  const char* display = std::getenv("WAYLAND_DISPLAY");
-  if (display != nullptr && display[0] == '/') return false;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return runtime == nullptr || runtime[0] != '/';
+  return !KitWaylandCanConnect(std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
 }
 
 // SDL's video drivers in its own order, Wayland left out, for a start in
@@ -127,26 +120,10 @@ KitRendererForce RendererForce(const KitState& s) {
 }
 
 bool CreatePresenter(KitState& s) {
-  KitPresenterRequest request;
-  request.force = RendererForce(s);
-  request.headless = Headless();
-  if (request.headless) {
-    request.fakeGlRenderer = s.test.fakeGlRenderer;
-    request.gpuSetUpFails = s.test.gpuSetUpFails;
-    request.ownDrawingSetUpFails = s.test.ownDrawingSetUpFails;
-  }
-  s.present = KitCreatePresenter(s.window, request);
+  KitPresenterRoutes routes = KitPresenterRoutesOf(Headless());
+  if (s.testActive && s.test.presenterRoutes) s.test.presenterRoutes(&routes);
+  s.present = KitCreatePresenter(s.window, RendererForce(s), routes);
   return s.present != nullptr;
-}
-
-// The back buffer as the draw target, black.
-bool ClearBackBuffer(KitState& s) {
-  if (!s.present->UseBackBuffer()) return false;
-  SDL_Renderer* renderer = s.present->renderer();
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  return true;
 }
 
 // Undoes whatever of the start-up got done.
@@ -197,7 +174,7 @@ int StartUp(KitState& s) {
   // A refused start releases the lock in the tear-down, so the next start,
   // from a desktop, is not turned away.
   if (!VideoDriverShowsAWindow()) return -1;
-  if (!CreateWindow(s) || !CreatePresenter(s) || !ClearBackBuffer(s)) return -1;
+  if (!CreateWindow(s) || !CreatePresenter(s) || !s.present->ClearBackBuffer()) return -1;
   s.activity = WindowActivity{};
   s.running = true;  // the modules' start may already use the kit
   size_t started = 0;

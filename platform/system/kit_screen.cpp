@@ -14,15 +14,7 @@ int KitClearScreen() {
   KitState& s = Kit();
   if (!s.running) return -1;
   KitTrace("KitClearScreen", {});
-  // Black whatever blend mode the draws left in force.
-  if (!s.present->UseBackBuffer()) return -1;
-  SDL_Renderer* renderer = s.present->renderer();
-  if (SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE) != 0 ||
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255) != 0 || SDL_RenderClear(renderer) != 0) {
-    KitReportSdlError("KitClearScreen");
-    return -1;
-  }
-  return 0;
+  return s.present->ClearBackBuffer() ? 0 : -1;
 }
 
 int KitSetDrawTarget(KitScreen target) {
