@@ -114,6 +114,22 @@ class MtlReadForLibraryTest : public ObjMaterialsTest {
     EXPECT_EQ(TriangleColour(model), c.colour);
     KitDeleteHandle(model);
   }
+
+  // One statement beside a green diffuse colour, and the notes it gives.
+  struct StatementCase {
+    const char* statement;
+    std::vector<std::string> notes;
+  };
+  void ExpectDrawnAsWithout(const std::vector<StatementCase>& cases) {
+    for (const StatementCase& c : cases) {
+      const std::string mtl = std::string("newmtl m\nKd 0 1 0\n") + c.statement + "\n";
+      Expect({mtl.c_str(), "m", 0x00FF00, c.notes});
+    }
+  }
+  // The note of that statement left out of the library's copy.
+  static std::vector<std::string> Dropped(const char* keyword) {
+    return {std::string("1 statement the importer cannot read dropped (") + keyword + "; line 3)"};
+  }
 };
 
 // What the library would die on or leak on, the kit reads for it:
@@ -155,14 +171,7 @@ TEST_F(MtlReadForLibraryTest, AMaterialInvisibleOnlyByTr1WithoutDIsDrawnOpaque) 
 // starting with `a`, and `decal` as `d`; a colour by spectral curve or CIE
 // xyz; a halo dissolve) are left out of the library's copy, said once.
 TEST_F(MtlReadForLibraryTest, EachStatementOfTheFormatAndThePbrSetDrawsAsWithoutIt) {
-  const auto dropped = [](const char* keyword) {
-    return std::vector<std::string>{std::string("1 statement the importer cannot read dropped (") + keyword +
-                                    "; line 3)"};
-  };
-  const struct {
-    const char* statement;
-    std::vector<std::string> notes;
-  } cases[] = {
+  ExpectDrawnAsWithout({
       {"Ka 1 1 1", {}},
       {"Ks 0.5 0.5 0.5", {}},
       {"Ke 0 0 0", {}},
@@ -176,15 +185,15 @@ TEST_F(MtlReadForLibraryTest, EachStatementOfTheFormatAndThePbrSetDrawsAsWithout
       {"Ps 0", {}},
       {"Pc 0", {}},
       {"Pcr 0.03", {}},
-      {"aniso 0", dropped("aniso")},
-      {"anisor 0", dropped("anisor")},
-      {"anisotropy 0.5", dropped("anisotropy")},
-      {"ao 1", dropped("ao")},
-      {"decal decal.png", dropped("decal")},
-      {"Ka spectral ident.rfl 1", dropped("Ka")},
-      {"Ka xyz 1 1 1", dropped("Ka")},
-      {"Tf xyz 1 1 1", dropped("Tf")},
-      {"d -halo 1", dropped("d")},
+      {"aniso 0", Dropped("aniso")},
+      {"anisor 0", Dropped("anisor")},
+      {"anisotropy 0.5", Dropped("anisotropy")},
+      {"ao 1", Dropped("ao")},
+      {"decal decal.png", Dropped("decal")},
+      {"Ka spectral ident.rfl 1", Dropped("Ka")},
+      {"Ka xyz 1 1 1", Dropped("Ka")},
+      {"Tf xyz 1 1 1", Dropped("Tf")},
+      {"d -halo 1", Dropped("d")},
       {"map_Ka a.png", {}},
       {"map_Ks a.png", {}},
       {"map_Ns a.png", {}},
@@ -200,11 +209,7 @@ TEST_F(MtlReadForLibraryTest, EachStatementOfTheFormatAndThePbrSetDrawsAsWithout
       {"refl -type sphere a.png", {}},
       {"norm a.png", {}},
       {"map_aat on", {}},
-  };
-  for (const auto& c : cases) {
-    const std::string mtl = std::string("newmtl m\nKd 0 1 0\n") + c.statement + "\n";
-    Expect({mtl.c_str(), "m", 0x00FF00, c.notes});
-  }
+  });
 }
 
 // The importer matches a keyword by its first letters, not its word
@@ -215,14 +220,7 @@ TEST_F(MtlReadForLibraryTest, EachStatementOfTheFormatAndThePbrSetDrawsAsWithout
 // spellings of a keyword, and a comment after a statement's values, read
 // as the statement.
 TEST_F(MtlReadForLibraryTest, WordsTheImporterMatchesByTheirFirstLettersAreDroppedAndSaid) {
-  const auto dropped = [](const char* keyword) {
-    return std::vector<std::string>{std::string("1 statement the importer cannot read dropped (") + keyword +
-                                    "; line 3)"};
-  };
-  const struct {
-    const char* statement;
-    std::vector<std::string> notes;
-  } cases[] = {
+  ExpectDrawnAsWithout({
       // The library's own spellings of a keyword: a lower-case first letter
       // of a colour or value, any case after a texture keyword's first.
       {"kd 0 1 0", {}},
@@ -230,26 +228,26 @@ TEST_F(MtlReadForLibraryTest, WordsTheImporterMatchesByTheirFirstLettersAreDropp
       {"map_kS a.png", {}},
       {"Norm a.png", {}},
       // Words the library takes for a keyword they only begin with.
-      {"Kdx 0.5", dropped("Kdx")},
-      {"Kax 0.5", dropped("Kax")},
-      {"Ksx 0.5", dropped("Ksx")},
-      {"Kex 0.5", dropped("Kex")},
-      {"Nsx 0.5", dropped("Nsx")},
-      {"Nix 0.5", dropped("Nix")},
-      {"Trx 0.5", dropped("Trx")},
-      {"Tfx 0.5", dropped("Tfx")},
-      {"Prx 0.5", dropped("Prx")},
-      {"Pmx 0.5", dropped("Pmx")},
-      {"Psx 0.5", dropped("Psx")},
-      {"Pcx 0.5", dropped("Pcx")},
-      {"Pcrx 0.5", dropped("Pcrx")},
-      {"map_Kdx a.png", dropped("map_Kdx")},
-      {"map_Kd2 a.png", dropped("map_Kd2")},
-      {"bumpmap a.png", dropped("bumpmap")},
-      {"normal a.png", dropped("normal")},
-      {"dispx a.png", dropped("dispx")},
-      {"reflect a.png", dropped("reflect")},
-      {"illumination 2", dropped("illumination")},
+      {"Kdx 0.5", Dropped("Kdx")},
+      {"Kax 0.5", Dropped("Kax")},
+      {"Ksx 0.5", Dropped("Ksx")},
+      {"Kex 0.5", Dropped("Kex")},
+      {"Nsx 0.5", Dropped("Nsx")},
+      {"Nix 0.5", Dropped("Nix")},
+      {"Trx 0.5", Dropped("Trx")},
+      {"Tfx 0.5", Dropped("Tfx")},
+      {"Prx 0.5", Dropped("Prx")},
+      {"Pmx 0.5", Dropped("Pmx")},
+      {"Psx 0.5", Dropped("Psx")},
+      {"Pcx 0.5", Dropped("Pcx")},
+      {"Pcrx 0.5", Dropped("Pcrx")},
+      {"map_Kdx a.png", Dropped("map_Kdx")},
+      {"map_Kd2 a.png", Dropped("map_Kd2")},
+      {"bumpmap a.png", Dropped("bumpmap")},
+      {"normal a.png", Dropped("normal")},
+      {"dispx a.png", Dropped("dispx")},
+      {"reflect a.png", Dropped("reflect")},
+      {"illumination 2", Dropped("illumination")},
       // Words the library reads nothing of.
       {"Km 1", {}},
       {"tr 1", {}},
@@ -259,11 +257,7 @@ TEST_F(MtlReadForLibraryTest, WordsTheImporterMatchesByTheirFirstLettersAreDropp
       {"Ka 1 1 1 # a comment", {}},
       {"Ps 0 # a comment", {}},
       {"illum 2 #", {}},
-  };
-  for (const auto& c : cases) {
-    const std::string mtl = std::string("newmtl m\nKd 0 1 0\n") + c.statement + "\n";
-    Expect({mtl.c_str(), "m", 0x00FF00, c.notes});
-  }
+  });
 }
 
 // A colour of one number stands for all three (the library alone reads it

@@ -27,63 +27,48 @@ MtlLibraryWord TextureReading(std::string_view word) {
   return {};
 }
 
-// A statement the library names by the keyword's letters alone, reading
-// its values right after them.
-MtlLibraryWord ByLetters(std::string_view word, MtlStatementKind kind, std::string_view keyword) {
-  return {kind, keyword, word.size() == keyword.size()};
+// The statements the library names by their keyword's letters, reading
+// the values right after them; the first letter in either case where it
+// takes both. Pcr before Pc, which it begins with.
+struct MtlLetterStatement {
+  std::string_view keyword;
+  MtlStatementKind kind;
+  bool eitherCaseFirst;
+};
+constexpr MtlLetterStatement kMtlLetterStatements[] = {
+    {"Ka", MtlStatementKind::Colour, true}, {"Kd", MtlStatementKind::Colour, true},
+    {"Ks", MtlStatementKind::Colour, true}, {"Ke", MtlStatementKind::Colour, true},
+    {"Tf", MtlStatementKind::Colour, false}, {"Tr", MtlStatementKind::Value, false},
+    {"Ns", MtlStatementKind::Value, true},  {"Ni", MtlStatementKind::Value, true},
+    {"Pr", MtlStatementKind::Value, false}, {"Pm", MtlStatementKind::Value, false},
+    {"Ps", MtlStatementKind::Colour, false}, {"Pcr", MtlStatementKind::Value, false},
+    {"Pc", MtlStatementKind::Value, false},
+};
+
+bool BeginsWithLetters(std::string_view word, const MtlLetterStatement& statement) {
+  const std::string_view keyword = statement.keyword;
+  if (word.size() < keyword.size() || word.substr(1, keyword.size() - 1) != keyword.substr(1)) return false;
+  return word[0] == keyword[0] ||
+         (statement.eitherCaseFirst && std::tolower(static_cast<unsigned char>(word[0])) ==
+                                           std::tolower(static_cast<unsigned char>(keyword[0])));
 }
 
 }  // namespace
 
 MtlLibraryWord MtlLibraryReading(std::string_view word) {
   if (word.empty()) return {};
+  for (const MtlLetterStatement& statement : kMtlLetterStatements)
+    if (BeginsWithLetters(word, statement))
+      return {statement.kind, statement.keyword, word.size() == statement.keyword.size()};
   const char second = word.size() > 1 ? word[1] : '\0';
   switch (word[0]) {
-    case 'K':
-    case 'k':
-      switch (second) {
-        case 'a':
-          return ByLetters(word, MtlStatementKind::Colour, "Ka");
-        case 'd':
-          return ByLetters(word, MtlStatementKind::Colour, "Kd");
-        case 's':
-          return ByLetters(word, MtlStatementKind::Colour, "Ks");
-        case 'e':
-          return ByLetters(word, MtlStatementKind::Colour, "Ke");
-      }
-      return {};
-    case 'T':
-      if (second == 'f') return ByLetters(word, MtlStatementKind::Colour, "Tf");
-      if (second == 'r') return ByLetters(word, MtlStatementKind::Value, "Tr");
-      return {};
     case 'd':
       if (word.substr(0, 4) == "disp") return TextureReading(word);
-      return ByLetters(word, MtlStatementKind::Value, "d");
+      return {MtlStatementKind::Value, "d", word == "d"};
     case 'N':
     case 'n':
-      switch (second) {
-        case 's':
-          return ByLetters(word, MtlStatementKind::Value, "Ns");
-        case 'i':
-          return ByLetters(word, MtlStatementKind::Value, "Ni");
-        case 'e':
-          return {MtlStatementKind::NewMaterial, "newmtl", word.substr(1) == "ewmtl"};
-        case 'o':
-          return TextureReading(word);
-      }
-      return {};
-    case 'P':
-      switch (second) {
-        case 'r':
-          return ByLetters(word, MtlStatementKind::Value, "Pr");
-        case 'm':
-          return ByLetters(word, MtlStatementKind::Value, "Pm");
-        case 's':
-          return ByLetters(word, MtlStatementKind::Colour, "Ps");
-        case 'c':
-          return word.size() > 2 && word[2] == 'r' ? ByLetters(word, MtlStatementKind::Value, "Pcr")
-                                                   : ByLetters(word, MtlStatementKind::Value, "Pc");
-      }
+      if (second == 'e') return {MtlStatementKind::NewMaterial, "newmtl", word.substr(1) == "ewmtl"};
+      if (second == 'o') return TextureReading(word);
       return {};
     case 'm':
     case 'b':
