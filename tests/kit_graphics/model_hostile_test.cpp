@@ -131,13 +131,13 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
                            "\"indices\":{\"bufferView\":1,\"componentType\":5123},\"values\":{\"bufferView\":0}}},"
                            "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}]"),
        "accessor 0 asks for 256000000000 bytes of sparse data, over the 64 MiB a model may hold"},
-      // Keys of zeros, as glTF allows; the importer gives up on them and
-      // loses what it took for the sampler.
+      // Keys of no data and no count to make zeros of; the importer gives
+      // up on them and loses what it took for the sampler.
       {"animation_keys_without_view.gltf",
        HostileTriangleGltf("[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
                            "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"},"
                            "{\"bufferView\":0,\"componentType\":5126,\"count\":1,\"type\":\"SCALAR\"},"
-                           "{\"componentType\":5126,\"count\":1,\"type\":\"VEC3\"}]",
+                           "{\"componentType\":5126,\"type\":\"VEC3\"}]",
                            kHostileTriangleViews, std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0}]",
                            "[0]",
                            "\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3}],\"channels\":[{\"sampler\":0,"
