@@ -131,6 +131,13 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
                            "\"indices\":{\"bufferView\":1,\"componentType\":5123},\"values\":{\"bufferView\":0}}},"
                            "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}]"),
        "accessor 0 asks for 256000000000 bytes of sparse data, over the 64 MiB a model may hold"},
+      // A skin of no inverse bind matrices, as glTF allows, on the mesh's
+      // node: the importer reads them regardless and kills the process.
+      {"skin_without_matrices.gltf",
+       HostileTriangleGltf(kHostileTriangleAccessors, kHostileTriangleViews,
+                           std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0,\"skin\":0}]", "[0]",
+                           "\"skins\":[{\"joints\":[0]}],"),
+       "skin 0 (of node 0) has no inverseBindMatrices, which the importer needs in every skin a mesh's node uses"},
       // Keys of no data and no count to make zeros of; the importer gives
       // up on them and loses what it took for the sampler.
       {"animation_keys_without_view.gltf",

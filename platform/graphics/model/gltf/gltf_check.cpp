@@ -85,6 +85,7 @@ class GltfJudge {
       counts_.push_back(Unsigned(*a, "count", UINT32_MAX).value_or(0));
     reason = JudgeMeshes();
     if (reason.empty()) reason = JudgeAnimations();
+    if (reason.empty()) reason = JudgeSkins();
     if (reason.empty()) reason = JudgeNodes();
     if (reason.empty()) reason = JudgeBuffers();
     if (reason.empty()) reason = JudgeBufferViews();
@@ -347,6 +348,22 @@ class GltfJudge {
                    "'s sampler " + std::to_string(s) +
                    ") has neither a bufferView nor sparse values, which the importer cannot read";
         }
+    }
+    return "";
+  }
+
+  // A skin without inverse bind matrices (which glTF reads as identities)
+  // on a node with a mesh: the importer reads the matrices it does not have
+  // and kills the process.
+  std::string JudgeSkins() const {
+    const auto skins = Section("skins");
+    const auto nodes = Section("nodes");
+    for (size_t n = 0; n < nodes.size(); ++n) {
+      const Number skin = Index(*nodes[n], "skin", skins.size());
+      if (skin && doc_.Member(*nodes[n], "mesh") != nullptr &&
+          doc_.Member(*skins[size_t(*skin)], "inverseBindMatrices") == nullptr)
+        return "skin " + std::to_string(*skin) + " (of node " + std::to_string(n) +
+               ") has no inverseBindMatrices, which the importer needs in every skin a mesh's node uses";
     }
     return "";
   }
