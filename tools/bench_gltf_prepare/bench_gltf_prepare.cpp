@@ -3,7 +3,7 @@
 // 1,000 to 100,000 primitives, each naming two accessors without data and
 // its attributes out of order (five accessors a primitive): the edits and
 // the rewritten file's text, the parse of the file apart. The time per
-// primitive should stay the same at every size.
+// primitive should stay the same at every size, as the parse's does.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -60,5 +60,18 @@ void FillAndOrder(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * primitives);
 }
 BENCHMARK(FillAndOrder)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same files' parse alone, for the scale against which the passes'
+// growth reads (both touch every value of the document).
+void Parse(benchmark::State& state) {
+  const int primitives = int(state.range(0));
+  const auto bytes = std::make_shared<const std::string>(FileOf(primitives));
+  for (auto _ : state) {
+    GltfFile file;
+    benchmark::DoNotOptimize(file.Read(bytes, false));
+  }
+  state.SetItemsProcessed(state.iterations() * primitives);
+}
+BENCHMARK(Parse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
