@@ -27,8 +27,9 @@
 
 // The bytes of zeros the kit gives the accessor (at least one element),
 // or nothing when it holds data, or has no count or component type the
-// kit can size (the file check refuses those by name where the library
-// reads them).
+// kit can size (the file check refuses those by name as a primitive's
+// attributes or indices and as an animation's keys; elsewhere the library
+// refuses them itself).
 std::optional<uint64_t> GltfZeroBytesOf(const GltfFile& file, const GltfJsonValue& accessor);
 
 struct GltfZeroBuffer {
