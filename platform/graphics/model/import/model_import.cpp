@@ -352,7 +352,7 @@ std::string HoldGltfAsTheImporterReadsIt(const GltfFile& file, const GltfUriPath
            std::to_string(files->budget() >> 20) + " MiB of input";
   ModelReadResult read = ModelReadResult::Failed;
   reason = rewritten->Read(files->Read(files->modelPath(), &read), file.binary());
-  if (reason.empty() && !rewritten->readable()) reason = "its JSON with its accessors filled cannot be read again";
+  if (reason.empty() && !rewritten->readable()) reason = "its JSON rewritten for the importer cannot be read again";
   return reason;
 }
 
