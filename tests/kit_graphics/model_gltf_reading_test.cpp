@@ -129,7 +129,8 @@ TEST_F(GltfReadingTest, WhatTheImporterReadsWronglyIsRefusedNamingTheCause) {
   meshopt.buffers = "[{\"byteLength\":36,\"uri\":\"" + DataUriOf(kFloatTriangle) +
                     "\"},{\"byteLength\":36,\"extensions\":{\"EXT_meshopt_compression\":{\"fallback\":true}}}]";
   GltfParts noData;
-  noData.accessors = "[{\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}]";
+  // No data, and no count to make zeros of.
+  noData.accessors = "[{\"componentType\":5126,\"type\":\"VEC3\"}]";
   GltfParts points, lines;
   points.primitive = "\"attributes\":{\"POSITION\":0},\"mode\":0";
   lines.primitive = "\"attributes\":{\"POSITION\":0},\"mode\":1";

@@ -131,13 +131,20 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
                            "\"indices\":{\"bufferView\":1,\"componentType\":5123},\"values\":{\"bufferView\":0}}},"
                            "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}]"),
        "accessor 0 asks for 256000000000 bytes of sparse data, over the 64 MiB a model may hold"},
-      // Keys of zeros, as glTF allows; the importer gives up on them and
-      // loses what it took for the sampler.
+      // A skin of no inverse bind matrices, as glTF allows, on the mesh's
+      // node: the importer reads them regardless and kills the process.
+      {"skin_without_matrices.gltf",
+       HostileTriangleGltf(kHostileTriangleAccessors, kHostileTriangleViews,
+                           std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0,\"skin\":0}]", "[0]",
+                           "\"skins\":[{\"joints\":[0]}],"),
+       "skin 0 (of node 0) has no inverseBindMatrices, which the importer needs in every skin a mesh's node uses"},
+      // Keys of no data and no count to make zeros of; the importer gives
+      // up on them and loses what it took for the sampler.
       {"animation_keys_without_view.gltf",
        HostileTriangleGltf("[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
                            "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"},"
                            "{\"bufferView\":0,\"componentType\":5126,\"count\":1,\"type\":\"SCALAR\"},"
-                           "{\"componentType\":5126,\"count\":1,\"type\":\"VEC3\"}]",
+                           "{\"componentType\":5126,\"type\":\"VEC3\"}]",
                            kHostileTriangleViews, std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0}]",
                            "[0]",
                            "\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3}],\"channels\":[{\"sampler\":0,"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_component_types.h"
+#include "platform/graphics/model/gltf/gltf_empty_accessors.h"
 #include "platform/graphics/model/gltf/gltf_json.h"
 #include "platform/graphics/model/model_mesh.h"
 #include "platform/graphics/model/gltf/gltf_texture_transform.h"
@@ -84,6 +85,7 @@ class GltfJudge {
       counts_.push_back(Unsigned(*a, "count", UINT32_MAX).value_or(0));
     reason = JudgeMeshes();
     if (reason.empty()) reason = JudgeAnimations();
+    if (reason.empty()) reason = JudgeSkins();
     if (reason.empty()) reason = JudgeNodes();
     if (reason.empty()) reason = JudgeBuffers();
     if (reason.empty()) reason = JudgeBufferViews();
@@ -93,6 +95,13 @@ class GltfJudge {
   }
 
  private:
+  // An accessor holding no data that the kit cannot give zeros of its
+  // own (gltf_empty_accessors.h).
+  bool Unfillable(const GltfJsonValue& accessor) const {
+    return doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr &&
+           !GltfZeroBytesOf(file_, accessor);
+  }
+
   std::vector<const GltfJsonValue*> Section(const char* name) const { return file_.Section(name); }
   Number Unsigned(const GltfJsonValue& object, const char* name, uint64_t most = UINT64_MAX) const {
     return file_.Unsigned(object, name, most);
@@ -272,9 +281,10 @@ class GltfJudge {
   // garbage unless the kit converts it first, which it does for all but a
   // sparse one (of which only a four-component colour reads right, the
   // importer scaling it itself); one with neither a bufferView nor sparse
-  // values (which glTF reads as zeros) it cannot read at all. A
-  // Draco-compressed primitive's accessors are judged once the kit has
-  // decoded them into plain ones.
+  // values (which glTF reads as zeros) it cannot read at all, and the kit
+  // fills with zeros first (gltf_empty_accessors.h) but for one of no
+  // count or component type it can size. A Draco-compressed primitive's
+  // accessors are judged once the kit has decoded them into plain ones.
   std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
     const GltfJsonValue* extensions = doc_.Member(primitive, "extensions");
     if (extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr) return "";
@@ -296,7 +306,7 @@ class GltfJudge {
       const GltfComponentTypeFacts* facts = type ? GltfComponentTypeOf(*type) : nullptr;
       const std::string holds = facts != nullptr ? facts->name : "values of an unknown type";
       const bool integer = type && (facts == nullptr || facts->isInteger);
-      if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
+      if (Unfillable(accessor))
         return what + " has neither a bufferView nor sparse values, which the importer cannot read";
       if (GltfVertexAttributeOfFloats(name) && integer && doc_.Member(accessor, "sparse") != nullptr &&
           !GltfImporterScalesSparseColour(name, Components(accessor)))
@@ -320,8 +330,9 @@ class GltfJudge {
   }
 
   // An animation sampler's keys read from an accessor with neither a
-  // bufferView nor sparse values: the importer gives up on the file and
-  // loses what it took for the sampler, so the file is refused first.
+  // bufferView nor sparse values that the kit cannot fill with zeros: the
+  // importer gives up on the file and loses what it took for the sampler,
+  // so the file is refused first.
   std::string JudgeAnimations() const {
     const auto accessors = Section("accessors");
     const auto animations = Section("animations");
@@ -332,11 +343,27 @@ class GltfJudge {
           const Number index = Index(*samplers[s], keys, accessors.size());
           if (!index) continue;
           const GltfJsonValue& accessor = *accessors[size_t(*index)];
-          if (doc_.Member(accessor, "bufferView") == nullptr && doc_.Member(accessor, "sparse") == nullptr)
+          if (Unfillable(accessor))
             return "accessor " + std::to_string(*index) + " (the " + keys + " of animation " + std::to_string(a) +
                    "'s sampler " + std::to_string(s) +
                    ") has neither a bufferView nor sparse values, which the importer cannot read";
         }
+    }
+    return "";
+  }
+
+  // A skin without inverse bind matrices (which glTF reads as identities)
+  // on a node with a mesh: the importer reads the matrices it does not have
+  // and kills the process.
+  std::string JudgeSkins() const {
+    const auto skins = Section("skins");
+    const auto nodes = Section("nodes");
+    for (size_t n = 0; n < nodes.size(); ++n) {
+      const Number skin = Index(*nodes[n], "skin", skins.size());
+      if (skin && doc_.Member(*nodes[n], "mesh") != nullptr &&
+          doc_.Member(*skins[size_t(*skin)], "inverseBindMatrices") == nullptr)
+        return "skin " + std::to_string(*skin) + " (of node " + std::to_string(n) +
+               ") has no inverseBindMatrices, which the importer needs in every skin a mesh's node uses";
     }
     return "";
   }

@@ -5,8 +5,10 @@
 // buffer, view or accessor reaching past the bytes that hold it (the library
 // allocates what a chunk claims, and its own range checks can overflow or
 // miss the element size), sparse accessors it would dereference without
-// their views, and more triangles or nodes than the kit takes, counted from
-// the file's own numbers, so such a file costs no import at all; and
+// their views, a skin without inverse bind matrices on a mesh's node (the
+// library reads the matrices regardless), and more triangles or nodes
+// than the kit takes, counted from the file's own numbers, so such a file
+// costs no import at all; and
 // base64 data holding a byte outside base64, on which the library's decoder
 // throws and loses what it allocated. It also refuses, by name, what the
 // library would read as garbage or not at all: a required extension the

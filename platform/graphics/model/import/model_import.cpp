@@ -16,8 +16,10 @@
 #include <set>
 #include <vector>
 
+#include "platform/graphics/model/gltf/gltf_attribute_order.h"
 #include "platform/graphics/model/gltf/gltf_check.h"
 #include "platform/graphics/model/gltf/gltf_draco_decode.h"
+#include "platform/graphics/model/gltf/gltf_empty_accessors.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
 #include "platform/graphics/model/gltf/gltf_float_attributes.h"
 #include "platform/graphics/model/gltf/gltf_material_order.h"
@@ -327,6 +329,33 @@ std::string HoldGltfWithFloatAttributes(const GltfFile& file, const GltfUriPath&
   return "";
 }
 
+// The file put as the importer can read it: accessors without data given
+// zeros (gltf_empty_accessors.h), each primitive's attributes in the order
+// the importer needs (gltf_attribute_order.h). The rewritten file and its
+// buffer of zeros go into the set, and the file as it now stands is read
+// into *rewritten; nothing changes when the file needs neither.
+std::string HoldGltfAsTheImporterReadsIt(const GltfFile& file, const GltfUriPath& pathOf, ModelFileSet* files,
+                                         GltfFile* rewritten) {
+  GltfDocumentEdits edits(file);
+  GltfZeroBuffer zeros;
+  std::string reason =
+      FillGltfEmptyAccessors(file, files->modelPath(), pathOf, files->budget() - files->used(), &edits, &zeros);
+  if (!reason.empty()) return reason;
+  OrderGltfAttributes(file, &edits);
+  if (edits.empty()) return "";
+  std::string text;
+  reason = edits.Write(&text);
+  if (!reason.empty()) return reason;
+  const size_t bytes = zeros.bytes.size();
+  if (!HoldRewritten(files->modelPath(), std::move(text), zeros.path, std::move(zeros.bytes), files))
+    return "its accessors without data as zeros (" + std::to_string(bytes) + " bytes) take the model over " +
+           std::to_string(files->budget() >> 20) + " MiB of input";
+  ModelReadResult read = ModelReadResult::Failed;
+  reason = rewritten->Read(files->Read(files->modelPath(), &read), file.binary());
+  if (reason.empty() && !rewritten->readable()) reason = "its JSON rewritten for the importer cannot be read again";
+  return reason;
+}
+
 // Where each material's base colour texture reads, by the numbers the
 // importer gives the materials, from the same in the file's order.
 std::vector<GltfBaseColourCoordinates> InImporterOrder(const GltfFile& file,
@@ -362,7 +391,11 @@ std::string PrepareGltf(std::shared_ptr<const std::string> bytes, ModelFileSet* 
   GltfFile decoded;
   reason = HoldGltfDecodedFromDraco(file, pathOf, bufferFile, sizeOf, files, &decoded);
   if (!reason.empty()) return reason;
-  return HoldGltfWithFloatAttributes(decoded.readable() ? decoded : file, pathOf, bufferFile, files);
+  GltfFile readable;
+  reason = HoldGltfAsTheImporterReadsIt(decoded.readable() ? decoded : file, pathOf, files, &readable);
+  if (!reason.empty()) return reason;
+  return HoldGltfWithFloatAttributes(readable.readable() ? readable : decoded.readable() ? decoded : file, pathOf,
+                                     bufferFile, files);
 }
 
 // What the kit knows of a model before the importer reads it.
