@@ -1,6 +1,7 @@
 // glTF files grown large in one shape each (many buffers and views, many
 // nodes, one node of many children, many primitives each with its own
-// normalized texture coordinates) load, or are refused, as the same file
+// normalized texture coordinates, many primitives naming one accessor of
+// many members) load, or are refused, as the same file
 // small: the readers that go through them element by element reach the
 // same end. How long they take is bench_model_load's to show.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ TEST(LargeGltfShapes, EachShapeLoadsOrIsRefusedAsWhenSmall) {
       {"nodes", LargeGltfShape::Nodes, 1},
       {"children", LargeGltfShape::Children, 1},
       {"primitives", LargeGltfShape::Primitives, 30000},
+      {"shared accessor", LargeGltfShape::SharedAccessor, 30000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -36,7 +38,7 @@ TEST(LargeGltfShapes, EachShapeLoadsOrIsRefusedAsWhenSmall) {
       EXPECT_EQ(error, LargeGltfRefusal(c.shape));
       EXPECT_EQ(loaded, error.empty());
       if (!loaded) continue;
-      const size_t triangles = c.shape == LargeGltfShape::Primitives ? n : c.triangles;
+      const size_t triangles = c.triangles > 1 ? n : c.triangles;
       ASSERT_EQ(mesh.triangles.size(), triangles);
       // The normalized bytes made floats: the second corner's (255, 0) is
       // (1, 0), glTF's coordinates already from the picture's top-left.

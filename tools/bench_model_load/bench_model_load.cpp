@@ -1,5 +1,5 @@
 // The kit's whole model load (ImportModel: the file's check, its rewrites,
-// the importer library's read and the flattening) of glTF files of four
+// the importer library's read and the flattening) of glTF files of five
 // shapes (large_gltf_shapes.h) grown from 1,000 to 100,000 elements, each
 // file made in memory. Each reader of the file should cost in step with
 // it: the time per element (the "per_element" counter, and the fitted
@@ -62,6 +62,7 @@ BENCHMARK_CAPTURE(Load, Views, LargeGltfShape::Views)->Apply(Shape);
 BENCHMARK_CAPTURE(Load, Nodes, LargeGltfShape::Nodes)->Apply(Shape);
 BENCHMARK_CAPTURE(Load, Children, LargeGltfShape::Children)->Apply(Shape);
 BENCHMARK_CAPTURE(Load, Primitives, LargeGltfShape::Primitives)->Apply(Shape);
+BENCHMARK_CAPTURE(Load, SharedAccessor, LargeGltfShape::SharedAccessor)->Apply(Shape);
 
 }  // namespace
 

@@ -1,15 +1,15 @@
 // glTF files of one shape grown to n elements, each element small: n
 // buffers and bufferViews (and an accessor past the last view, which the
 // file is refused for), n nodes at the scene's root, one node of n - 1
-// children, or n primitives each with its own normalized texture
-// coordinates. For the model load benchmark, the test that each still loads
+// children, n primitives each with its own normalized texture
+// coordinates, or n primitives naming one accessor of n members. For the model load benchmark, the test that each still loads
 // or is refused as it should, and the fuzz seeds.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-enum class LargeGltfShape { Views, Nodes, Children, Primitives };
+enum class LargeGltfShape { Views, Nodes, Children, Primitives, SharedAccessor };
 
 namespace large_gltf_shapes {
 
@@ -81,6 +81,16 @@ inline std::string LargeGltfOf(LargeGltfShape shape, size_t n) {
       for (size_t i = 0; i < n; ++i)
         accessors += ",{\"bufferView\":2,\"componentType\":5121,\"normalized\":true,\"count\":3,\"type\":\"VEC2\"}";
       break;
+    case LargeGltfShape::SharedAccessor: {
+      primitives = List(0, n, [](size_t) { return std::string("{\"attributes\":{\"POSITION\":0},\"indices\":1}"); });
+      // The positions' accessor, its own members after n of no meaning.
+      std::string members;
+      for (size_t i = 0; i < n; ++i) members += "\"x" + std::to_string(i) + "\":0,";
+      accessors = "[{" + members +
+                  "\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
+                  "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}";
+      break;
+    }
   }
   return "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":" + roots + "}],\"nodes\":" + nodes +
          ",\"meshes\":[{\"primitives\":" + primitives + "}],\"accessors\":" + accessors + "],\"bufferViews\":" + views +
