@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -129,15 +130,16 @@ void GltfDocumentEdits::DropExtension(const char* name) {
 
 std::string GltfDocumentEdits::FreshUri(const std::string& modelPath, const GltfUriPath& pathOf,
                                         const std::string& stem) const {
-  std::vector<std::string> taken = {modelPath};
+  // A set: a file may take the names of every try before the one free.
+  std::set<std::string> taken = {modelPath};
   for (const char* section : {"buffers", "images"})
     for (const GltfJsonValue* v : file_.Section(section)) {
       const std::string* uri = file_.String(*v, "uri");
-      if (uri != nullptr && uri->compare(0, 5, "data:") != 0) taken.push_back(pathOf(*uri));
+      if (uri != nullptr && uri->compare(0, 5, "data:") != 0) taken.insert(pathOf(*uri));
     }
   for (int n = 0;; ++n) {
     const std::string uri = stem + (n > 0 ? "-" + std::to_string(n) : "") + ".bin";
-    if (std::find(taken.begin(), taken.end(), pathOf(uri)) == taken.end()) return uri;
+    if (taken.count(pathOf(uri)) == 0) return uri;
   }
 }
 
