@@ -195,6 +195,61 @@ TEST_F(HostileModelTest, AGltfFileWithinTheBoundsStillLoads) {
   }
 }
 
+// The check judges buffers and views by the bytes the file gives them, the
+// ones the rewrites read after, so what it passes is what they read: a data
+// URI's decoded length (not the most its text could hold), a buffer file
+// that cannot be read (left to the importer's message, whether its
+// attribute is integers the rewrite would convert or floats), and a stride
+// shorter than the element it holds (refused for floats as for integers).
+TEST_F(HostileModelTest, TheCheckJudgesTheBytesTheRewritesRead) {
+  // Sixteen bytes whose base64 text could hold eighteen.
+  const std::string sixteen = "\"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAAAAAA==\"";
+  const std::string buffers = std::string("[") + kHostileTriangleBuffer;
+  const std::string views = "[{\"buffer\":0,\"byteLength\":36},{\"buffer\":0,\"byteOffset\":36,\"byteLength\":6}";
+  // POSITION as three of the given component type from bufferView 2.
+  const auto positions = [](int type) {
+    return "[{\"bufferView\":2,\"componentType\":" + std::to_string(type) +
+           ",\"count\":3,\"type\":\"VEC3\"},{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}]";
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"short_data_uri.gltf",
+       HostileTriangleGltf(positions(5123), views + ",{\"buffer\":1,\"byteLength\":18}]",
+                           buffers + ",{\"uri\":" + sixteen + "}]"),
+       "bufferView 2 (18 bytes from 0) runs past its buffer of 16 bytes"},
+      {"data_uri_claims_more.gltf",
+       HostileTriangleGltf(positions(5123), views + ",{\"buffer\":1,\"byteLength\":16}]",
+                           buffers + ",{\"byteLength\":20,\"uri\":" + sixteen + "}]"),
+       "buffer 1 claims 20 bytes of its data URI, which holds 16"},
+      {"unread_integers.gltf",
+       HostileTriangleGltf(positions(5123), views + ",{\"buffer\":1,\"byteLength\":18}]",
+                           buffers + ",{\"byteLength\":18,\"uri\":\"missing.bin\"}]"),
+       "GLTF: could not open referenced file \"missing.bin\""},
+      {"unread_floats.gltf",
+       HostileTriangleGltf(positions(5126), views + ",{\"buffer\":1,\"byteLength\":36}]",
+                           buffers + ",{\"byteLength\":36,\"uri\":\"missing.bin\"}]"),
+       "GLTF: could not open referenced file \"missing.bin\""},
+      // Twelve-byte positions four bytes apart, which fit the view.
+      {"short_stride.gltf",
+       HostileTriangleGltf(kHostileTriangleAccessors,
+                           "[{\"buffer\":0,\"byteLength\":36,\"byteStride\":4},"
+                           "{\"buffer\":0,\"byteOffset\":36,\"byteLength\":6}]"),
+       "accessor 0 (POSITION of mesh 0) has elements of 12 bytes, 4 apart in bufferView 0"},
+  };
+  const int handles = kit_harness::LiveHandleCount();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.name, c.bytes);
+    KitHandle model = 0;
+    EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": " + c.reason + "\n");
+    EXPECT_EQ(model, -1);
+  }
+  EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
+}
+
 // The triangle limit from the file's own counts: a primitive's indices, and
 // a mesh once for each node that places it (the importer copies it for each).
 TEST_F(HostileModelTest, TrianglesPastTheLimitAreCountedFromTheFile) {

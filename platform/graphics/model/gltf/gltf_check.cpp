@@ -72,10 +72,8 @@ constexpr const char* kFaceOfMode[] = {"point", "line", "line", "line", "triangl
 // The reads of one document, by the rules the importer reads it with.
 class GltfJudge {
  public:
-  GltfJudge(const GltfFile& file, const GltfFileSize& fileSize, std::vector<std::string>* notes)
-      : file_(file), doc_(file.doc()), fileSize_(fileSize), notes_(notes) {
-    if (file.body()) body_ = file.body()->size();
-  }
+  GltfJudge(const GltfFile& file, const GltfBufferFile& bufferFile, std::vector<std::string>* notes)
+      : file_(file), doc_(file.doc()), bufferFile_(bufferFile), notes_(notes) {}
 
   // The extensions and counts first: they need no buffer file read.
   std::string Judge() {
@@ -83,6 +81,7 @@ class GltfJudge {
     if (!reason.empty()) return reason;
     for (const GltfJsonValue* a : Section("accessors"))
       counts_.push_back(Unsigned(*a, "count", UINT32_MAX).value_or(0));
+    uses_.resize(counts_.size());
     reason = JudgeMeshes();
     if (reason.empty()) reason = JudgeAnimations();
     if (reason.empty()) reason = JudgeSkins();
@@ -102,7 +101,7 @@ class GltfJudge {
            !GltfZeroBytesOf(file_, accessor);
   }
 
-  std::vector<const GltfJsonValue*> Section(const char* name) const { return file_.Section(name); }
+  const std::vector<const GltfJsonValue*>& Section(const char* name) const { return file_.Section(name); }
   Number Unsigned(const GltfJsonValue& object, const char* name, uint64_t most = UINT64_MAX) const {
     return file_.Unsigned(object, name, most);
   }
@@ -145,7 +144,7 @@ class GltfJudge {
   }
 
   std::string JudgeImages() const {
-    const auto images = Section("images");
+    const auto& images = Section("images");
     for (size_t i = 0; i < images.size(); ++i) {
       const std::string* uri = String(*images[i], "uri");
       const std::optional<GltfDataUri> data = uri != nullptr ? GltfDataUriOf(*uri) : std::nullopt;
@@ -155,63 +154,42 @@ class GltfJudge {
     return "";
   }
 
-  // The length the importer gives each buffer; absent for one it refuses.
+  // The bytes the file gives each buffer, judged whatever else it says of
+  // the buffer; absent for one the importer cannot read either.
   std::string JudgeBuffers() {
-    const auto buffers = Section("buffers");
+    const auto& buffers = Section("buffers");
     for (size_t i = 0; i < buffers.size(); ++i) {
       buffers_.emplace_back();
       const std::string* uri = String(*buffers[i], "uri");
       const std::optional<GltfDataUri> data = uri != nullptr ? GltfDataUriOf(*uri) : std::nullopt;
-      // Judged whatever else the file says of the buffer.
       const std::string damaged = data ? DataUriRefusal(*data) : "";
       if (!damaged.empty()) return "buffer " + std::to_string(i) + "'s data URI: " + damaged;
-      if (body_ && i == 0) {
-        buffers_.back() = *body_;  // the binary chunk, whatever the JSON says
-        continue;
-      }
-      const uint64_t stated = Unsigned(*buffers[i], "byteLength").value_or(0);
-      if (uri == nullptr) {
-        if (stated == 0) buffers_.back() = 0;
-        continue;
-      }
-      if (data) {
-        // In memory: the importer checks the stated length against the
-        // decoded one; what it decodes is at most three bytes for four.
-        const uint64_t length = data->data ? data->data->size() : 0;
-        buffers_.back() = stated > 0 ? stated : (data->base64 ? (length + 3) / 4 * 3 : length);
-        continue;
-      }
-      if (stated == 0) {
-        buffers_.back() = 0;  // not read at all
-        continue;
-      }
-      const std::string name = uri->substr(0, uri->find('\0'));
-      const std::optional<size_t> size = fileSize_(name);
-      if (!size) continue;  // the importer cannot open it either
-      if (stated > *size)
-        return "buffer " + std::to_string(i) + " claims " + std::to_string(stated) + " bytes of " + name +
-               ", which holds " + std::to_string(*size);
-      buffers_.back() = stated;
+      std::string reason;
+      GltfBytesFault fault = GltfBytesFault::None;
+      const std::optional<std::string_view> bytes = file_.BufferBytes(i, bufferFile_, &reason, &fault);
+      if (bytes) buffers_.back() = bytes->size();
+      if (fault == GltfBytesFault::ShorterThanStated) return reason;
     }
     return "";
   }
 
   std::string JudgeBufferViews() {
-    const auto views = Section("bufferViews");
+    const auto& views = Section("bufferViews");
     for (size_t i = 0; i < views.size(); ++i) {
       views_.push_back({});
-      const Number buffer = file_.View(*views[i]).buffer;
+      const GltfView view = file_.View(*views[i]);
       const GltfJsonValue* extensions = doc_.Member(*views[i], "extensions");
-      if (buffer && !buffers_[*buffer] && extensions != nullptr &&
+      if (view.buffer && !buffers_[*view.buffer] && extensions != nullptr &&
           doc_.Member(*extensions, "EXT_meshopt_compression") != nullptr)
         return "bufferView " + std::to_string(i) +
                " is compressed with the glTF extension EXT_meshopt_compression, which the kit does not read";
-      if (!buffer || !buffers_[*buffer]) continue;
-      const uint64_t length = *buffers_[*buffer];
-      const GltfView view = file_.View(*views[i]);
-      if (view.offset > length || view.length > length - view.offset)
-        return "bufferView " + std::to_string(i) + " (" + std::to_string(view.length) + " bytes from " +
-               std::to_string(view.offset) + ") runs past its buffer of " + std::to_string(length) + " bytes";
+      if (!view.buffer || !buffers_[*view.buffer]) continue;
+      std::string reason;
+      GltfBytesFault fault = GltfBytesFault::None;
+      if (!file_.ViewBytes(i, bufferFile_, &reason, &fault)) {
+        if (fault == GltfBytesFault::PastBuffer) return reason;
+        continue;
+      }
       views_.back().length = view.length;
       views_.back().stride = view.stride;
     }
@@ -230,7 +208,7 @@ class GltfJudge {
   uint64_t Components(const GltfJsonValue& accessor) const { return file_.Components(accessor); }
 
   std::string JudgeAccessors() {
-    const auto accessors = Section("accessors");
+    const auto& accessors = Section("accessors");
     for (size_t i = 0; i < accessors.size(); ++i) {
       const GltfJsonValue& a = *accessors[i];
       const std::string name = "accessor " + std::to_string(i);
@@ -241,7 +219,11 @@ class GltfJudge {
       const uint64_t offset = Unsigned(a, "byteOffset").value_or(0);
       const Number view = Index(a, "bufferView", views_.size());
       if (view && views_[*view].length) {
-        const uint64_t stride = views_[*view].stride > 0 ? views_[*view].stride : element;
+        const uint64_t stated = views_[*view].stride;
+        if (stated > 0 && stated < element)
+          return name + uses_[i] + " has elements of " + std::to_string(element) + " bytes, " + std::to_string(stated) +
+                 " apart in bufferView " + std::to_string(*view);
+        const uint64_t stride = stated > 0 ? stated : element;
         if (!GltfElementsFit(*count, element, stride, offset, *views_[*view].length))
           return name + " (" + std::to_string(*count) + " elements of " + std::to_string(element) + " bytes from " +
                  std::to_string(offset) + ") runs past its bufferView of " + std::to_string(*views_[*view].length) +
@@ -285,10 +267,11 @@ class GltfJudge {
   // fills with zeros first (gltf_empty_accessors.h) but for one of no
   // count or component type it can size. A Draco-compressed primitive's
   // accessors are judged once the kit has decoded them into plain ones.
-  std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) const {
+  // Each accessor's first use is kept, to name it by.
+  std::string JudgePrimitive(const GltfJsonValue& primitive, size_t mesh) {
     const GltfJsonValue* extensions = doc_.Member(primitive, "extensions");
     if (extensions != nullptr && doc_.Member(*extensions, "KHR_draco_mesh_compression") != nullptr) return "";
-    const auto accessors = Section("accessors");
+    const auto& accessors = Section("accessors");
     std::vector<std::pair<std::string, const GltfJsonValue*>> named;
     const GltfJsonValue* attributes = doc_.Member(primitive, "attributes");
     if (attributes != nullptr)
@@ -300,8 +283,9 @@ class GltfJudge {
       if (!reference->isUnsigned || reference->unsignedValue >= accessors.size()) continue;
       const uint64_t index = reference->unsignedValue;
       const GltfJsonValue& accessor = *accessors[index];
-      const std::string what =
-          "accessor " + std::to_string(index) + " (" + name + " of mesh " + std::to_string(mesh) + ")";
+      const std::string use = " (" + name + " of mesh " + std::to_string(mesh) + ")";
+      if (uses_[index].empty()) uses_[index] = use;
+      const std::string what = "accessor " + std::to_string(index) + use;
       const Number type = Unsigned(accessor, "componentType");
       const GltfComponentTypeFacts* facts = type ? GltfComponentTypeOf(*type) : nullptr;
       const std::string holds = facts != nullptr ? facts->name : "values of an unknown type";
@@ -334,8 +318,8 @@ class GltfJudge {
   // importer gives up on the file and loses what it took for the sampler,
   // so the file is refused first.
   std::string JudgeAnimations() const {
-    const auto accessors = Section("accessors");
-    const auto animations = Section("animations");
+    const auto& accessors = Section("accessors");
+    const auto& animations = Section("animations");
     for (size_t a = 0; a < animations.size(); ++a) {
       const auto samplers = file_.Elements(*animations[a], "samplers");
       for (size_t s = 0; s < samplers.size(); ++s)
@@ -356,8 +340,8 @@ class GltfJudge {
   // on a node with a mesh: the importer reads the matrices it does not have
   // and kills the process.
   std::string JudgeSkins() const {
-    const auto skins = Section("skins");
-    const auto nodes = Section("nodes");
+    const auto& skins = Section("skins");
+    const auto& nodes = Section("nodes");
     for (size_t n = 0; n < nodes.size(); ++n) {
       const Number skin = Index(*nodes[n], "skin", skins.size());
       if (skin && doc_.Member(*nodes[n], "mesh") != nullptr &&
@@ -370,12 +354,12 @@ class GltfJudge {
 
   // Triangles of each mesh, from its primitives' counts and modes.
   std::string JudgeMeshes() {
-    const auto meshes = Section("meshes");
+    const auto& meshes = Section("meshes");
     uint64_t all = 0;
     for (const GltfJsonValue* mesh : meshes) {
       uint64_t triangles = 0;
       const GltfJsonValue* primitives = doc_.Member(*mesh, "primitives");
-      for (const GltfJsonValue* p : primitives != nullptr ? doc_.Elements(*primitives) : decltype(meshes)()) {
+      for (const GltfJsonValue* p : primitives != nullptr ? doc_.Elements(*primitives) : std::vector<const GltfJsonValue*>()) {
         std::string misread = JudgePrimitive(*p, meshTriangles_.size());
         if (misread.empty()) misread = JudgeMorphTargets(*p, meshTriangles_.size());
         if (!misread.empty()) return misread;
@@ -421,7 +405,7 @@ class GltfJudge {
   // builds for it, a shared child once for each parent. Walked without
   // recursion, as the file may nest deep.
   std::string JudgeNodes() {
-    const auto nodes = Section("nodes");
+    const auto& nodes = Section("nodes");
     const size_t n = nodes.size();
     std::vector<std::vector<uint32_t>> children(n);
     for (size_t i = 0; i < n; ++i) {
@@ -470,12 +454,12 @@ class GltfJudge {
     if (deepest > uint64_t(kKitModelMaxNodeDepth))
       return "its nodes nest " + std::to_string(deepest) + " deep, deeper than the " +
              std::to_string(kKitModelMaxNodeDepth) + " allowed";
-    const auto scenes = Section("scenes");
+    const auto& scenes = Section("scenes");
     const uint64_t chosen = Unsigned(doc_.root(), "scene", UINT32_MAX).value_or(0);
     if (chosen >= scenes.size()) return "";
     const GltfJsonValue* roots = doc_.Member(*scenes[chosen], "nodes");
     uint64_t sceneNodes = 0, sceneTriangles = 0;
-    for (const GltfJsonValue* root : roots != nullptr ? doc_.Elements(*roots) : decltype(scenes)()) {
+    for (const GltfJsonValue* root : roots != nullptr ? doc_.Elements(*roots) : std::vector<const GltfJsonValue*>()) {
       if (!root->isUnsigned || root->unsignedValue >= n) continue;
       sceneNodes = SaturatingAdd(sceneNodes, built[root->unsignedValue].nodes);
       sceneTriangles = SaturatingAdd(sceneTriangles, built[root->unsignedValue].triangles);
@@ -491,20 +475,22 @@ class GltfJudge {
 
   const GltfFile& file_;
   const GltfJsonDocument& doc_;
-  std::optional<uint64_t> body_;
-  const GltfFileSize& fileSize_;
+  const GltfBufferFile& bufferFile_;
   std::vector<std::string>* notes_;
   std::vector<Number> buffers_;
   std::vector<View> views_;
   std::vector<uint64_t> counts_;
+  // Each accessor's first use by a primitive (" (POSITION of mesh 0)"),
+  // empty for one no primitive names.
+  std::vector<std::string> uses_;
   std::vector<uint64_t> meshTriangles_;
 };
 
 }  // namespace gltf_check
 
-std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize, std::vector<std::string>* notes,
+std::string FindGltfRefusal(const GltfFile& file, const GltfBufferFile& bufferFile, std::vector<std::string>* notes,
                             std::vector<GltfBaseColourCoordinates>* coordinates) {
   if (!file.readable()) return "";
-  const std::string reason = gltf_check::GltfJudge(file, fileSize, notes).Judge();
+  const std::string reason = gltf_check::GltfJudge(file, bufferFile, notes).Judge();
   return reason.empty() ? ReadGltfBaseColourCoordinates(file, coordinates) : reason;
 }

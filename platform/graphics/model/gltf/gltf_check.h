@@ -26,6 +26,13 @@
 // a file itself (a missing buffer, an unknown component type), the check
 // leaves the message to it. A file the JSON reader cannot read whole goes
 // on to the library, whose parser refuses it too.
+//
+// Buffers and views are judged by the bytes the file gives for them
+// (GltfFile::BufferBytes, ViewBytes), the ones the rewrites read after; a
+// buffer whose bytes the kit cannot read at all (a file that cannot be
+// opened, a data URI without data), the library cannot either, and the
+// views on it are left to the library's message. A view's stride shorter
+// than an accessor's element, which glTF forbids, is refused.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -36,16 +43,14 @@
 #include "platform/graphics/model/gltf/gltf_file.h"
 #include "platform/graphics/model/gltf/gltf_texture_transform.h"
 
-// The size of a file a buffer's URI names (relative to the model's
-// folder), or nothing when it cannot be read.
-using GltfFileSize = std::function<std::optional<size_t>(const std::string& uri)>;
-
-// "" when the file may go to the importer, else the reason it may not. A
+// "" when the file may go to the importer, else the reason it may not;
+// bufferFile reads the files its buffers name (relative to the model's
+// folder), which the file then holds for the rewrites. A
 // file the kit could not read (GltfFile::readable) passes: the importer
 // refuses it itself. What the file uses that the kit draws without (an
 // extension) goes into *notes, one line each, when notes is given; where
 // each material's base colour texture reads its coordinates, into
 // *coordinates when given.
-std::string FindGltfRefusal(const GltfFile& file, const GltfFileSize& fileSize,
+std::string FindGltfRefusal(const GltfFile& file, const GltfBufferFile& bufferFile,
                             std::vector<std::string>* notes = nullptr,
                             std::vector<GltfBaseColourCoordinates>* coordinates = nullptr);

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <set>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -11,7 +16,52 @@ void PutGlbWord(uint32_t word, std::string* out) {
   for (int i = 0; i < 4; ++i) out->push_back(char(word >> (8 * i) & 0xFF));
 }
 
+// The lowest and highest of each component, in the accessor's type.
+template <class T>
+std::string BoundsOf(std::string_view bytes, uint64_t components, bool hasMin, bool hasMax) {
+  std::vector<T> least(components), most(components);
+  const size_t count = components > 0 ? bytes.size() / sizeof(T) / components : 0;
+  for (size_t i = 0; i < count; ++i)
+    for (uint64_t k = 0; k < components; ++k) {
+      T value;
+      std::memcpy(&value, bytes.data() + (i * components + k) * sizeof(T), sizeof(T));
+      least[k] = i == 0 ? value : std::min(least[k], value);
+      most[k] = i == 0 ? value : std::max(most[k], value);
+    }
+  std::string text;
+  for (const auto& [key, bound, wanted] : {std::tuple{"min", &least, hasMin}, std::tuple{"max", &most, hasMax}}) {
+    if (!wanted) continue;
+    text += std::string(",\"") + key + "\":[";
+    for (size_t k = 0; k < bound->size(); ++k) {
+      if (k > 0) text += ",";
+      if constexpr (std::is_floating_point_v<T>)
+        AppendGltfJsonFloat((*bound)[k], &text);
+      else
+        text += std::to_string(int64_t((*bound)[k]));
+    }
+    text += "]";
+  }
+  return text;
+}
+
+using BoundsText = std::string (*)(std::string_view, uint64_t, bool, bool);
+constexpr struct {
+  GltfComponentType type;
+  BoundsText bounds;
+} kBoundsOf[] = {
+    {GltfComponentType::Byte, BoundsOf<int8_t>},          {GltfComponentType::UnsignedByte, BoundsOf<uint8_t>},
+    {GltfComponentType::Short, BoundsOf<int16_t>},        {GltfComponentType::UnsignedShort, BoundsOf<uint16_t>},
+    {GltfComponentType::UnsignedInt, BoundsOf<uint32_t>}, {GltfComponentType::Float, BoundsOf<float>},
+};
+
 }  // namespace
+
+std::string GltfBoundsText(GltfComponentType type, std::string_view bytes, uint64_t components, bool hasMin,
+                           bool hasMax) {
+  for (const auto& b : kBoundsOf)
+    if (b.type == type) return b.bounds(bytes, components, hasMin, hasMax);
+  return "";
+}
 
 void AppendGltfJsonString(const std::string& text, std::string* out) {
   out->push_back('"');
@@ -80,16 +130,32 @@ void GltfDocumentEdits::DropExtension(const char* name) {
 
 std::string GltfDocumentEdits::FreshUri(const std::string& modelPath, const GltfUriPath& pathOf,
                                         const std::string& stem) const {
-  std::vector<std::string> taken = {modelPath};
+  // A set: a file may take the names of every try before the one free.
+  std::set<std::string> taken = {modelPath};
   for (const char* section : {"buffers", "images"})
     for (const GltfJsonValue* v : file_.Section(section)) {
       const std::string* uri = file_.String(*v, "uri");
-      if (uri != nullptr && uri->compare(0, 5, "data:") != 0) taken.push_back(pathOf(*uri));
+      if (uri != nullptr && uri->compare(0, 5, "data:") != 0) taken.insert(pathOf(*uri));
     }
   for (int n = 0;; ++n) {
     const std::string uri = stem + (n > 0 ? "-" + std::to_string(n) : "") + ".bin";
-    if (std::find(taken.begin(), taken.end(), pathOf(uri)) == taken.end()) return uri;
+    if (taken.count(pathOf(uri)) == 0) return uri;
   }
+}
+
+std::string GltfDocumentEdits::NewBufferView(size_t offset, size_t length) const {
+  return "{\"buffer\":" + std::to_string(NewBuffer()) + ",\"byteOffset\":" + std::to_string(offset) +
+         ",\"byteLength\":" + std::to_string(length) + "}";
+}
+
+std::string GltfDocumentEdits::AddBuffer(const std::string& modelPath, const GltfUriPath& pathOf,
+                                         const std::string& stem, size_t length, const std::string& views) {
+  const std::string uri = FreshUri(modelPath, pathOf, stem);
+  std::string buffer = "{\"byteLength\":" + std::to_string(length) + ",\"uri\":";
+  AppendGltfJsonString(uri, &buffer);
+  AppendToSection("bufferViews", views);
+  AppendToSection("buffers", buffer + "}");
+  return pathOf(uri);
 }
 
 std::string GltfDocumentEdits::Write(std::string* out) const {

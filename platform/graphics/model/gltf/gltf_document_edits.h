@@ -1,7 +1,9 @@
 // What the kit's rewrites of a glTF file share (the integer attributes made
 // floats, the Draco-compressed primitives decoded), beside the buffers'
 // bytes, which the file itself reads (GltfFile::BufferBytes): edits of the
-// document's text, which is kept byte for byte outside what changes; a name for the new buffer file none of the
+// document's text, which is kept byte for byte outside what changes; an
+// object written again without some members, and an accessor's bounds; the
+// new buffer of the kit's making, with its views, under a name none of the
 // file's names takes; and the rewritten file, a .glb with its other chunks
 // as they were.
 #pragma once
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/model/gltf/gltf_component_types.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
 
 // The path the kit reads a URI from, to tell two names of one file apart.
@@ -23,6 +26,12 @@ using GltfUriPath = std::function<std::string(const std::string& uri)>;
 void AppendGltfJsonString(const std::string& text, std::string* out);
 // The shortest text that reads back as the same float.
 void AppendGltfJsonFloat(float value, std::string* out);
+// An accessor's bounds as members (",\"min\":[..],\"max\":[..]", each
+// only when wanted): the lowest and highest of each of `components`
+// components over the elements tightly packed in `bytes`, of the component
+// type `type` (one glTF has).
+std::string GltfBoundsText(GltfComponentType type, std::string_view bytes, uint64_t components, bool hasMin,
+                           bool hasMax);
 
 class GltfDocumentEdits {
  public:
@@ -42,6 +51,16 @@ class GltfDocumentEdits {
   // A name for a new buffer file, "stem.bin" or "stem-N.bin", that is not
   // the model's nor one a buffer or picture of the file reads already.
   std::string FreshUri(const std::string& modelPath, const GltfUriPath& pathOf, const std::string& stem) const;
+  // The number the new buffer takes after the file's own, and the text of
+  // a bufferView of `length` bytes of it from `offset`.
+  size_t NewBuffer() const { return file_.Section("buffers").size(); }
+  std::string NewBufferView(size_t offset, size_t length) const;
+  // The new buffer of `length` bytes appended to the file's buffers under a
+  // fresh name (FreshUri of `stem`), and its views (bufferViews' elements
+  // as text, numbered after the file's own) to its views; the path the
+  // rewritten file reads the buffer from.
+  std::string AddBuffer(const std::string& modelPath, const GltfUriPath& pathOf, const std::string& stem,
+                        size_t length, const std::string& views);
   // The file with the edits made into *out (a .glb: the same chunks after
   // a JSON chunk of the new length, padded with blanks to four bytes as
   // glTF asks); "" or why it cannot be written.

@@ -95,14 +95,8 @@ class Decoder {
       }
     }
     if (edits_.empty()) return "";
-    if (!views_.empty()) {
-      const std::string uri = edits_.FreshUri(modelPath_, pathOf_, "kit-draco-decoded");
-      out->decodedPath = pathOf_(uri);
-      std::string buffer = "{\"byteLength\":" + std::to_string(out->decoded.size()) + ",\"uri\":";
-      AppendGltfJsonString(uri, &buffer);
-      edits_.AppendToSection("bufferViews", views_);
-      edits_.AppendToSection("buffers", buffer + "}");
-    }
+    if (!views_.empty())
+      out->decodedPath = edits_.AddBuffer(modelPath_, pathOf_, "kit-draco-decoded", out->decoded.size(), views_);
     edits_.DropExtension(kDraco);
     return edits_.Write(&out->file);
   }

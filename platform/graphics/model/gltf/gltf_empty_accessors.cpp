@@ -36,20 +36,6 @@ std::vector<bool> AccessorsRead(const GltfFile& file) {
   return read;
 }
 
-// The new buffer, and the bufferViews into it, at the ends of their
-// sections: the one place this pass adds data to the file.
-void AddZeroBuffer(const std::string& uri, const std::vector<uint64_t>& viewLengths, uint64_t bufferLength,
-                   size_t bufferIndex, GltfDocumentEdits* edits) {
-  std::string views;
-  for (const uint64_t length : viewLengths)
-    views += std::string(views.empty() ? "" : ",") + "{\"buffer\":" + std::to_string(bufferIndex) +
-             ",\"byteLength\":" + std::to_string(length) + "}";
-  std::string buffer = "{\"byteLength\":" + std::to_string(bufferLength) + ",\"uri\":";
-  AppendGltfJsonString(uri, &buffer);
-  edits->AppendToSection("bufferViews", views);
-  edits->AppendToSection("buffers", buffer + "}");
-}
-
 }  // namespace gltf_empty_accessors
 
 std::optional<uint64_t> GltfZeroBytesOf(const GltfFile& file, const GltfJsonValue& accessor) {
@@ -69,7 +55,7 @@ std::string FillGltfEmptyAccessors(const GltfFile& file, const std::string& mode
   using namespace gltf_empty_accessors;
   *out = GltfZeroBuffer{};
   if (!file.readable()) return "";
-  const auto accessors = file.Section("accessors");
+  const auto& accessors = file.Section("accessors");
   const std::vector<bool> read = AccessorsRead(file);
   std::vector<std::pair<size_t, uint64_t>> empty;  // each accessor filled, and its zeros
   uint64_t longest = 0, all = 0;
@@ -93,9 +79,11 @@ std::string FillGltfEmptyAccessors(const GltfFile& file, const std::string& mode
     edits->Replace(*accessors[index], std::move(text));
     viewLengths.push_back(bytes);
   }
-  const std::string uri = edits->FreshUri(modelPath, pathOf, "kit-zeros");
-  AddZeroBuffer(uri, viewLengths, longest, file.Section("buffers").size(), edits);
+  // Every view reads the one buffer of zeros from its start.
+  std::string views;
+  for (const uint64_t length : viewLengths)
+    views += std::string(views.empty() ? "" : ",") + edits->NewBufferView(0, size_t(length));
+  out->path = edits->AddBuffer(modelPath, pathOf, "kit-zeros", size_t(longest), views);
   out->bytes.assign(size_t(longest), '\0');
-  out->path = pathOf(uri);
   return "";
 }

@@ -38,6 +38,7 @@ std::string GltfFile::Read(std::shared_ptr<const std::string> bytes, bool binary
   binary_ = binary;
   readable_ = false;
   body_.reset();
+  sections_.clear();
   buffers_.clear();
   held_.clear();
   const std::string_view all = *bytes_;
@@ -79,13 +80,20 @@ std::string GltfFile::Read(std::shared_ptr<const std::string> bytes, bool binary
   }
   // The parse stops at a NUL; a rewrite keeps the text it read.
   json_ = json.substr(0, std::min(json.size(), json.find('\0')));
+  // Every reader takes the sections from here: listed at each call, a
+  // reader that looks one up per element costs the square of the file.
+  for (const GltfJsonValue* member : doc_.Members(doc_.root()))
+    if (sections_.find(doc_.Key(*member)) == sections_.end())
+      sections_.emplace(doc_.Key(*member), doc_.Elements(*member));
+  buffers_.assign(Section("buffers").size(), BufferRead{});
   readable_ = true;
   return "";
 }
 
-std::vector<const GltfJsonValue*> GltfFile::Section(const char* name) const {
-  const GltfJsonValue* section = doc_.Member(doc_.root(), name);
-  return section != nullptr ? doc_.Elements(*section) : std::vector<const GltfJsonValue*>();
+const std::vector<const GltfJsonValue*>& GltfFile::Section(std::string_view name) const {
+  static const std::vector<const GltfJsonValue*> kNone;
+  const auto found = sections_.find(name);
+  return found != sections_.end() ? found->second : kNone;
 }
 
 std::optional<uint64_t> GltfFile::Unsigned(const GltfJsonValue& object, const char* name, uint64_t most) const {
@@ -114,54 +122,68 @@ bool GltfFile::Lists(const char* list, std::string_view extension) const {
   return false;
 }
 
-std::optional<std::string_view> GltfFile::BufferBytes(size_t index, const GltfBufferFile& fileOf,
-                                                      std::string* reason) const {
-  const auto found = buffers_.find(index);
-  if (found != buffers_.end()) return found->second;
-  const auto buffers = Section("buffers");
+std::optional<std::string_view> GltfFile::BufferBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason,
+                                                      GltfBytesFault* fault) const {
   const std::string name = "buffer " + std::to_string(index);
-  if (index >= buffers.size()) {
+  if (index >= buffers_.size()) {
     *reason = "names " + name + ", which the file does not hold";
+    if (fault != nullptr) *fault = GltfBytesFault::NoSuchBuffer;
     return std::nullopt;
   }
-  std::string_view bytes;
-  if (body_ && index == 0) {
-    bytes = *body_;
-  } else {
-    const std::string* uri = String(*buffers[index], "uri");
-    if (uri == nullptr) {
-      *reason = "reads " + name + ", which has no uri";
-      return std::nullopt;
-    }
-    std::shared_ptr<const std::string> held;
-    if (const std::optional<GltfDataUri> data = GltfDataUriOf(*uri)) {
-      std::optional<std::string> decoded =
-          !data->data ? std::nullopt
-                      : (data->base64 ? GltfDecodedBase64(*data->data) : std::optional<std::string>(*data->data));
-      if (!decoded) {
-        *reason = "reads " + name + (data->data ? ", whose base64 data is damaged" : ", whose data URI holds no data");
-        return std::nullopt;
-      }
-      held = std::make_shared<const std::string>(std::move(*decoded));
+  BufferRead& read = buffers_[index];
+  if (!read.read) {
+    read.read = true;
+    const auto refuse = [&](GltfBytesFault why, std::string words) {
+      read.fault = why;
+      read.reason = std::move(words);
+    };
+    const GltfJsonValue& buffer = *Section("buffers")[index];
+    const std::string* uri = String(buffer, "uri");
+    const uint64_t stated = Unsigned(buffer, "byteLength").value_or(0);
+    const std::optional<GltfDataUri> data = uri != nullptr ? GltfDataUriOf(*uri) : std::nullopt;
+    if (body_ && index == 0) {
+      read.bytes = *body_;  // the binary chunk, whatever the JSON says
+    } else if (uri == nullptr) {
+      if (stated == 0)
+        read.bytes = std::string_view();
+      else
+        refuse(GltfBytesFault::NoUri, "reads " + name + ", which has no uri");
+    } else if (!data && stated == 0) {
+      read.bytes = std::string_view();  // the importer reads none of the file
     } else {
-      held = fileOf(uri->substr(0, uri->find('\0')));
-      if (held == nullptr) {
-        *reason = "reads " + name + ", whose file " + *uri + " cannot be read";
-        return std::nullopt;
+      std::shared_ptr<const std::string> held;
+      std::string source;
+      if (data) {
+        std::optional<std::string> decoded =
+            !data->data ? std::nullopt
+                        : (data->base64 ? GltfDecodedBase64(*data->data) : std::optional<std::string>(*data->data));
+        if (!decoded)
+          refuse(data->data ? GltfBytesFault::DamagedData : GltfBytesFault::NoData,
+                 "reads " + name + (data->data ? ", whose base64 data is damaged" : ", whose data URI holds no data"));
+        else
+          held = std::make_shared<const std::string>(std::move(*decoded));
+        source = "its data URI";
+      } else {
+        source = uri->substr(0, uri->find('\0'));
+        held = fileOf(source);
+        if (held == nullptr) refuse(GltfBytesFault::Unreadable, "reads " + name + ", whose file " + *uri + " cannot be read");
+      }
+      if (held != nullptr) {
+        std::string_view bytes = *held;
+        held_.push_back(std::move(held));
+        if (stated > bytes.size())
+          refuse(GltfBytesFault::ShorterThanStated, name + " claims " + std::to_string(stated) + " bytes of " + source +
+                                                        ", which holds " + std::to_string(bytes.size()));
+        else
+          read.bytes = stated > 0 ? bytes.substr(0, size_t(stated)) : bytes;
       }
     }
-    bytes = *held;
-    held_.push_back(std::move(held));
-    const uint64_t stated = Unsigned(*buffers[index], "byteLength").value_or(0);
-    if (stated > bytes.size()) {
-      *reason = "reads " + name + ", which claims " + std::to_string(stated) + " bytes of " +
-                std::to_string(bytes.size());
-      return std::nullopt;
-    }
-    if (stated > 0) bytes = bytes.substr(0, size_t(stated));
   }
-  buffers_.emplace(index, bytes);
-  return bytes;
+  if (!read.bytes) {
+    *reason = read.reason;
+    if (fault != nullptr) *fault = read.fault;
+  }
+  return read.bytes;
 }
 
 GltfView GltfFile::View(const GltfJsonValue& view) const {
@@ -174,19 +196,20 @@ GltfView GltfFile::View(const GltfJsonValue& view) const {
   return out;
 }
 
-std::optional<std::string_view> GltfFile::ViewBytes(size_t index, const GltfBufferFile& fileOf,
-                                                    std::string* reason) const {
+std::optional<std::string_view> GltfFile::ViewBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason,
+                                                    GltfBytesFault* fault) const {
   const GltfView view = View(*Section("bufferViews").at(index));
   if (!view.buffer) {
     *reason = "has a bufferView that names no buffer";
+    if (fault != nullptr) *fault = GltfBytesFault::NoSuchBuffer;
     return std::nullopt;
   }
-  const std::optional<std::string_view> buffer = BufferBytes(size_t(*view.buffer), fileOf, reason);
+  const std::optional<std::string_view> buffer = BufferBytes(size_t(*view.buffer), fileOf, reason, fault);
   if (!buffer) return std::nullopt;
   if (view.offset > buffer->size() || view.length > buffer->size() - view.offset) {
-    *reason = "reads bufferView " + std::to_string(index) + " (" + std::to_string(view.length) + " bytes from " +
-              std::to_string(view.offset) + "), which runs past its buffer of " + std::to_string(buffer->size()) +
-              " bytes";
+    *reason = "bufferView " + std::to_string(index) + " (" + std::to_string(view.length) + " bytes from " +
+              std::to_string(view.offset) + ") runs past its buffer of " + std::to_string(buffer->size()) + " bytes";
+    if (fault != nullptr) *fault = GltfBytesFault::PastBuffer;
     return std::nullopt;
   }
   return buffer->substr(size_t(view.offset), size_t(view.length));

@@ -1,8 +1,12 @@
 // A glTF 2.0 file (text, or binary .glb) read once for everything the kit
 // does with it before the importer library reads it: a .glb split into its
 // JSON and binary chunks, the JSON parsed into one document within the
-// kit's bounds. The file check (gltf_check.h) and the attribute rewrite
-// (gltf_float_attributes.h) both read this one document.
+// kit's bounds, each section of its root listed once. The file check
+// (gltf_check.h), the rewrites (gltf_draco_decode.h,
+// gltf_float_attributes.h) and the material walk (gltf_material_order.h)
+// all read this one document, and its buffers and views through the one
+// rule of BufferBytes and ViewBytes, so that what the check judged is what
+// the rewrites read.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +38,18 @@ struct GltfView {
   uint64_t stride = 0;
 };
 
+// Why a buffer's or a view's bytes could not be read.
+enum class GltfBytesFault {
+  None,
+  NoSuchBuffer,       // the index names no buffer of the file
+  NoUri,              // a buffer without a uri that states bytes
+  NoData,             // a data: URI without a comma
+  DamagedData,        // base64 data that cannot be decoded
+  Unreadable,         // the file the uri names cannot be read
+  ShorterThanStated,  // the data holds fewer bytes than byteLength states
+  PastBuffer,         // a view reaching past its buffer's bytes
+};
+
 // Whether `count` elements of `element` bytes, `stride` apart, from
 // `offset` fit in `length` bytes.
 bool GltfElementsFit(uint64_t count, uint64_t element, uint64_t stride, uint64_t offset, uint64_t length);
@@ -59,8 +75,9 @@ class GltfFile {
   size_t afterJson() const { return afterJson_; }
   const GltfJsonDocument& doc() const { return doc_; }
 
-  // The elements of a section of the root (empty when it has none).
-  std::vector<const GltfJsonValue*> Section(const char* name) const;
+  // The elements of a section of the root (empty when it has none or it
+  // is no array), listed once when the file is read.
+  const std::vector<const GltfJsonValue*>& Section(std::string_view name) const;
   // A member read as the importer reads an unsigned one: absent when it is
   // missing or not a non-negative integer up to `most`.
   std::optional<uint64_t> Unsigned(const GltfJsonValue& object, const char* name, uint64_t most = UINT64_MAX) const;
@@ -77,16 +94,21 @@ class GltfFile {
   // The bytes the importer reads as buffer `index`: a .glb's binary chunk
   // for its first buffer, else what its URI holds (a data: URI's data,
   // decoded when it says base64, or the file fileOf reads), up to the
-  // length the buffer states. Nothing, with the reason in *reason, when the
-  // file holds no such buffer, it has no URI, its data cannot be decoded or
-  // read, or it holds fewer bytes than it states. Each buffer is read once
-  // and held by the file.
-  std::optional<std::string_view> BufferBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason) const;
+  // length the buffer states; none for a buffer that states no length and
+  // names a file (which the importer does not read) or names nothing.
+  // Nothing, with the reason in *reason and what kept them in *fault (when
+  // given), when the file holds no such buffer, it has no URI, its data
+  // cannot be decoded or read, or it holds fewer bytes than it states. Each
+  // buffer is read once and held by the file, as is why it cannot be.
+  std::optional<std::string_view> BufferBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason,
+                                              GltfBytesFault* fault = nullptr) const;
   GltfView View(const GltfJsonValue& view) const;
   // The bytes of bufferView `index` (which the file holds) within its
-  // buffer's; nothing, with the reason in *reason, when it names no buffer,
-  // the buffer cannot be read, or the view runs past it.
-  std::optional<std::string_view> ViewBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason) const;
+  // buffer's; nothing, with the reason in *reason and what kept them in
+  // *fault, when it names no buffer, the buffer cannot be read, or the view
+  // runs past it.
+  std::optional<std::string_view> ViewBytes(size_t index, const GltfBufferFile& fileOf, std::string* reason,
+                                            GltfBytesFault* fault = nullptr) const;
 
  private:
   std::shared_ptr<const std::string> bytes_;
@@ -96,8 +118,17 @@ class GltfFile {
   std::optional<std::string_view> body_;
   size_t afterJson_ = 0;
   GltfJsonDocument doc_;
-  // The buffers read so far, and what holds their bytes.
-  mutable std::map<size_t, std::string_view> buffers_;
+  // Each root member's elements, by its name (the first of a name).
+  std::map<std::string, std::vector<const GltfJsonValue*>, std::less<>> sections_;
+  // Each buffer once read (its bytes, or why it has none), and what holds
+  // their bytes.
+  struct BufferRead {
+    bool read = false;
+    std::optional<std::string_view> bytes;
+    std::string reason;
+    GltfBytesFault fault = GltfBytesFault::None;
+  };
+  mutable std::vector<BufferRead> buffers_;
   mutable std::vector<std::shared_ptr<const std::string>> held_;
 };
 

@@ -36,9 +36,9 @@ class Rewriter {
     FindAttributes();
     const bool named = file_.Lists("extensionsRequired", kQuantization) || file_.Lists("extensionsUsed", kQuantization);
     if (attributes_.empty() && !named) return "";
-    const auto accessors = Section("accessors");
+    const auto& accessors = Section("accessors");
     uint64_t floatBytes = 0;
-    for (const auto& [index, what] : attributes_) {
+    for (const auto& [index, bytes] : attributes_) {
       const GltfJsonValue& a = *accessors[index];
       floatBytes += Unsigned(a, "count").value_or(0) * Components(a) * 4;
     }
@@ -47,47 +47,33 @@ class Rewriter {
              " bytes) take the model over " + std::to_string(kKitModelMaxInputBytes >> 20) + " MiB of input";
     out->floats.reserve(size_t(floatBytes));
     std::string views;
-    const size_t firstView = Section("bufferViews").size();
-    const size_t floatBuffer = Section("buffers").size();
-    size_t view = firstView;
-    for (const auto& [index, what] : attributes_) {
+    size_t view = Section("bufferViews").size();
+    for (const auto& [index, bytes] : attributes_) {
       const size_t at = out->floats.size();
-      std::string reason = Convert(*accessors[index], what, view, &out->floats);
-      if (!reason.empty()) return reason;
-      views += std::string(view > firstView ? "," : "") + "{\"buffer\":" + std::to_string(floatBuffer) +
-               ",\"byteOffset\":" + std::to_string(at) + ",\"byteLength\":" + std::to_string(out->floats.size() - at) +
-               "}";
-      ++view;
+      Convert(*accessors[index], bytes, view++, &out->floats);
+      views += std::string(views.empty() ? "" : ",") + edits_.NewBufferView(at, out->floats.size() - at);
     }
-    if (!attributes_.empty()) {
-      const std::string uri = edits_.FreshUri(modelPath_, pathOf_, "kit-float-attributes");
-      out->floatsPath = pathOf_(uri);
-      std::string buffer = "{\"byteLength\":" + std::to_string(out->floats.size()) + ",\"uri\":";
-      AppendGltfJsonString(uri, &buffer);
-      buffer += "}";
-      edits_.AppendToSection("bufferViews", views);
-      edits_.AppendToSection("buffers", buffer);
-    }
+    if (!attributes_.empty())
+      out->floatsPath = edits_.AddBuffer(modelPath_, pathOf_, "kit-float-attributes", out->floats.size(), views);
     edits_.DropExtension(kQuantization);
     return edits_.Write(&out->file);
   }
 
  private:
-  std::vector<const GltfJsonValue*> Section(const char* name) const { return file_.Section(name); }
+  const std::vector<const GltfJsonValue*>& Section(const char* name) const { return file_.Section(name); }
   std::optional<uint64_t> Unsigned(const GltfJsonValue& object, const char* name) const {
     return file_.Unsigned(object, name);
   }
-  const std::string* String(const GltfJsonValue& object, const char* name) const {
-    return file_.String(object, name);
-  }
   uint64_t Components(const GltfJsonValue& accessor) const { return file_.Components(accessor); }
-  std::string_view TextOf(const GltfJsonValue& v) const { return edits_.TextOf(v); }
 
-  // The integer accessors named as attributes, each once, with the first
-  // use that names it.
+  // The integer accessors named as attributes, each once, with the bytes
+  // of their view. One whose buffer the kit cannot read (which the check
+  // left to the importer, which cannot read it either) is left as it is;
+  // the check judged every other one within its view.
   void FindAttributes() {
-    const auto accessors = Section("accessors");
-    const auto meshes = Section("meshes");
+    const auto& accessors = Section("accessors");
+    const auto& views = Section("bufferViews");
+    const auto& meshes = Section("meshes");
     for (size_t m = 0; m < meshes.size(); ++m) {
       const GltfJsonValue* primitives = doc_.Member(*meshes[m], "primitives");
       if (primitives == nullptr) continue;
@@ -111,18 +97,20 @@ class Rewriter {
             if (!type || !IsInteger(*type) || doc_.Member(a, "sparse") != nullptr ||
                 doc_.Member(a, "bufferView") == nullptr || count == 0 || count > UINT32_MAX)
               continue;
-            const std::string use = s == 0 ? name : name + " of morph target " + std::to_string(s - 1);
-            attributes_.emplace(index, "accessor " + std::to_string(index) + " (" + use + " of mesh " +
-                                           std::to_string(m) + ")");
+            const std::optional<uint64_t> view = Unsigned(a, "bufferView");
+            std::string unread;
+            const std::optional<std::string_view> bytes =
+                view && *view < views.size() ? file_.ViewBytes(size_t(*view), bufferFile_, &unread) : std::nullopt;
+            if (bytes) attributes_.emplace(index, *bytes);
           }
         }
       }
     }
   }
 
-  // One accessor's elements as floats onto *floats, and its text naming
-  // them as the bufferView `view`.
-  std::string Convert(const GltfJsonValue& a, const std::string& what, size_t view, std::string* floats) {
+  // One accessor's elements (within `bytes`, its view's) as floats onto
+  // *floats, and its text naming them as the bufferView `view`.
+  void Convert(const GltfJsonValue& a, std::string_view bytes, size_t view, std::string* floats) {
     const GltfComponentTypeFacts& t = *GltfComponentTypeOf(*Unsigned(a, "componentType"));
     const GltfJsonValue* normalizedValue = doc_.Member(a, "normalized");
     const bool normalized = normalizedValue != nullptr && normalizedValue->kind == GltfJsonKind::True;
@@ -130,61 +118,26 @@ class Rewriter {
     const uint64_t components = Components(a);
     const uint64_t element = components * t.bytes;
     const uint64_t offset = Unsigned(a, "byteOffset").value_or(0);
-    const auto views = Section("bufferViews");
-    const std::optional<uint64_t> viewIndex = Unsigned(a, "bufferView");
-    if (!viewIndex || *viewIndex >= views.size())
-      return what + " names a bufferView the file does not hold";
-    std::string reason;
-    const std::optional<std::string_view> bytes = file_.ViewBytes(size_t(*viewIndex), bufferFile_, &reason);
-    if (!bytes) return what + " " + reason;
-    const uint64_t statedStride = file_.View(*views[size_t(*viewIndex)]).stride;
-    if (statedStride > 0 && statedStride < element)
-      return what + " has elements of " + std::to_string(element) + " bytes, " + std::to_string(statedStride) +
-             " apart in bufferView " + std::to_string(*viewIndex);
+    const uint64_t statedStride = file_.View(*Section("bufferViews")[*Unsigned(a, "bufferView")]).stride;
     const uint64_t stride = statedStride > 0 ? statedStride : element;
-    if (!GltfElementsFit(count, element, stride, offset, bytes->size()))
-      return what + " (" + std::to_string(count) + " elements of " + std::to_string(element) + " bytes from " +
-             std::to_string(offset) + ") runs past its bufferView of " + std::to_string(bytes->size()) + " bytes";
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes->data()) + offset;
-    std::vector<float> least(components, 0), most(components, 0);
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data()) + offset;
+    const size_t at = floats->size();
     for (uint64_t i = 0; i < count; ++i) {
       for (uint64_t k = 0; k < components; ++k) {
         const float value = Dequantized(t, normalized, data + i * stride + k * t.bytes);
-        least[k] = i == 0 ? value : std::min(least[k], value);
-        most[k] = i == 0 ? value : std::max(most[k], value);
         char word[4];
         std::memcpy(word, &value, 4);
         floats->append(word, 4);
       }
     }
     // The accessor as written, but for what now names the floats.
-    static constexpr const char* kReplaced[] = {"bufferView", "byteOffset", "componentType",
-                                                "normalized", "min",        "max"};
-    std::string text = "{";
-    for (const GltfJsonValue* member : doc_.Members(a)) {
-      const std::string& key = doc_.Key(*member);
-      if (std::find_if(std::begin(kReplaced), std::end(kReplaced),
-                       [&](const char* r) { return key == r; }) != std::end(kReplaced))
-        continue;
-      AppendGltfJsonString(key, &text);
-      text += ":";
-      text += TextOf(*member);
-      text += ",";
-    }
-    text += "\"bufferView\":" + std::to_string(view) +
+    std::string text = edits_.ObjectWithout(a, {"bufferView", "byteOffset", "componentType", "normalized", "min", "max"});
+    text.pop_back();
+    text += std::string(text.size() > 1 ? "," : "") + "\"bufferView\":" + std::to_string(view) +
             ",\"componentType\":" + std::to_string(uint64_t(GltfComponentType::Float));
-    for (const auto& [key, bound] : {std::pair{"min", &least}, std::pair{"max", &most}}) {
-      if (doc_.Member(a, key) == nullptr) continue;
-      text += std::string(",\"") + key + "\":[";
-      for (size_t k = 0; k < bound->size(); ++k) {
-        if (k > 0) text += ",";
-        AppendGltfJsonFloat((*bound)[k], &text);
-      }
-      text += "]";
-    }
-    text += "}";
-    edits_.Replace(a, std::move(text));
-    return "";
+    text += GltfBoundsText(GltfComponentType::Float, std::string_view(*floats).substr(at), components,
+                           doc_.Member(a, "min") != nullptr, doc_.Member(a, "max") != nullptr);
+    edits_.Replace(a, text + "}");
   }
 
   const GltfFile& file_;
@@ -197,7 +150,8 @@ class Rewriter {
     return facts != nullptr && facts->isInteger;
   }
 
-  std::map<size_t, std::string> attributes_;
+  // The accessors to convert, by number, and their view's bytes.
+  std::map<size_t, std::string_view> attributes_;
   GltfDocumentEdits edits_;
 };
 

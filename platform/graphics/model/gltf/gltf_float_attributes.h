@@ -32,10 +32,12 @@ struct GltfFloatRewrite {
 };
 
 // "" when the file may go on (*out->file empty when nothing needs
-// converting), else why it is refused: an attribute that cannot be read
-// within its view and buffer, or floats over `budgetLeft` bytes. A file
-// FindGltfRefusal passed is expected; one the kit could not read goes on
-// unchanged. The floats' path is none the file reads already, nor the
+// converting), else why it is refused: floats over `budgetLeft` bytes. A
+// file FindGltfRefusal passed is expected: it judged every accessor within
+// the bytes its view and buffer give (GltfFile::ViewBytes), which are the
+// ones read here; an attribute whose buffer the kit cannot read at all is
+// left to the importer, which cannot read it either. One the kit could not
+// read goes on unchanged. The floats' path is none the file reads already, nor the
 // model's own.
 std::string RewriteGltfAttributesAsFloats(const GltfFile& file, const std::string& modelPath,
                                           const GltfBufferFile& bufferFile, const GltfUriPath& pathOf,

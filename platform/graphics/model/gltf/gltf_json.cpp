@@ -1,5 +1,6 @@
 #include "platform/graphics/model/gltf/gltf_json.h"
 
+#include <algorithm>
 #include <cstring>
 
 struct GltfJsonDocument::Cursor {
@@ -234,6 +235,7 @@ bool GltfJsonDocument::ParseValue(Cursor* c, int depth, uint32_t* index) {
 GltfJsonResult GltfJsonDocument::Parse(std::string_view text, int maxDepth, size_t maxValues) {
   values_.clear();
   strings_.clear();
+  memberIndex_.clear();
   tooDeep_ = false;
   tooMany_ = false;
   maxDepth_ = maxDepth;
@@ -259,10 +261,27 @@ GltfJsonResult GltfJsonDocument::Parse(std::string_view text, int maxDepth, size
 
 const GltfJsonValue* GltfJsonDocument::Member(const GltfJsonValue& object, std::string_view name) const {
   if (object.kind != GltfJsonKind::Object) return nullptr;
-  uint32_t child = object.firstChild;
-  for (uint32_t i = 0; i < object.childCount; ++i, child = values_[child].nextSibling)
-    if (strings_[values_[child].key] == name) return &values_[child];
-  return nullptr;
+  // Past this many members a search by name beats reading them in turn.
+  constexpr uint32_t kMembersReadInTurn = 16;
+  const bool held = &object >= values_.data() && &object < values_.data() + values_.size();
+  if (object.childCount <= kMembersReadInTurn || !held) {
+    uint32_t child = object.firstChild;
+    for (uint32_t i = 0; i < object.childCount; ++i, child = values_[child].nextSibling)
+      if (strings_[values_[child].key] == name) return &values_[child];
+    return nullptr;
+  }
+  auto [index, made] = memberIndex_.try_emplace(uint32_t(&object - values_.data()));
+  auto& byName = index->second;
+  if (made) {
+    byName.reserve(object.childCount);
+    uint32_t child = object.firstChild;
+    for (uint32_t i = 0; i < object.childCount; ++i, child = values_[child].nextSibling)
+      byName.push_back({strings_[values_[child].key], child});
+    std::stable_sort(byName.begin(), byName.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  const auto found = std::lower_bound(byName.begin(), byName.end(), name,
+                                      [](const auto& member, std::string_view n) { return member.first < n; });
+  return found != byName.end() && found->first == name ? &values_[found->second] : nullptr;
 }
 
 std::vector<const GltfJsonValue*> GltfJsonDocument::Members(const GltfJsonValue& object) const {

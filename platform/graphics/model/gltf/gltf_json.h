@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 enum class GltfJsonKind : uint8_t { Null, False, True, Number, String, Array, Object };
@@ -48,6 +50,10 @@ class GltfJsonDocument {
   const GltfJsonValue& root() const { return values_[0]; }
   const GltfJsonValue& at(uint32_t index) const { return values_[index]; }
   // The first member of that name (as the library finds one), or nullptr.
+  // An object of many members is indexed by name the first time one is
+  // looked up, so that readers that look into one shared object (an
+  // accessor every primitive names) once per reference cost in step with
+  // the references, not with the references times its members.
   const GltfJsonValue* Member(const GltfJsonValue& object, std::string_view name) const;
   // The members of an object (empty for any other value), and a member's
   // name.
@@ -65,6 +71,9 @@ class GltfJsonDocument {
 
   std::vector<GltfJsonValue> values_;
   std::vector<std::string> strings_;
+  // The members of each object of many that has been looked into, sorted
+  // by name (the first of a name first), by the object's index.
+  mutable std::unordered_map<uint32_t, std::vector<std::pair<std::string_view, uint32_t>>> memberIndex_;
   bool tooDeep_ = false;
   bool tooMany_ = false;
   int maxDepth_ = 0;

@@ -29,19 +29,17 @@ class Walk {
   void ReadNode(const GltfJsonValue& reference) {
     if (!reference.isUnsigned || reference.unsignedValue >= nodes_.size() || nodeRead_[reference.unsignedValue])
       return;
-    std::vector<std::pair<size_t, size_t>> walk;  // a node and its next child
+    std::vector<Step> walk;
     Enter(size_t(reference.unsignedValue), &walk);
     while (!walk.empty()) {
-      auto& [node, next] = walk.back();
-      const GltfJsonValue* children = doc_.Member(*nodes_[node], "children");
-      const auto list = children != nullptr ? doc_.Elements(*children) : std::vector<const GltfJsonValue*>();
-      if (next < list.size()) {
-        const GltfJsonValue& child = *list[next++];
+      Step& step = walk.back();
+      if (step.next < step.children.size()) {
+        const GltfJsonValue& child = *step.children[step.next++];
         if (child.isUnsigned && child.unsignedValue < nodes_.size() && !nodeRead_[child.unsignedValue])
           Enter(size_t(child.unsignedValue), &walk);
         continue;
       }
-      ReadMeshOf(*nodes_[node]);
+      ReadMeshOf(*nodes_[step.node]);
       walk.pop_back();
     }
   }
@@ -51,9 +49,16 @@ class Walk {
   }
 
  private:
-  void Enter(size_t node, std::vector<std::pair<size_t, size_t>>* walk) {
+  // A node on the walk, its children (listed once, as it is entered) and
+  // the next of them to read.
+  struct Step {
+    size_t node;
+    std::vector<const GltfJsonValue*> children;
+    size_t next = 0;
+  };
+  void Enter(size_t node, std::vector<Step>* walk) {
     nodeRead_[node] = true;
-    walk->push_back({node, 0});
+    walk->push_back({node, file_.Elements(*nodes_[node], "children")});
   }
   void ReadMeshOf(const GltfJsonValue& node) {
     const std::optional<uint64_t> mesh = file_.Unsigned(node, "mesh");
@@ -69,7 +74,8 @@ class Walk {
 
   const GltfFile& file_;
   const GltfJsonDocument& doc_;
-  std::vector<const GltfJsonValue*> nodes_, meshes_;
+  const std::vector<const GltfJsonValue*>& nodes_;
+  const std::vector<const GltfJsonValue*>& meshes_;
   size_t materialCount_;
   std::vector<bool> nodeRead_, meshRead_, materialRead_;
   std::vector<std::optional<size_t>> order_;
@@ -80,7 +86,7 @@ class Walk {
 std::vector<std::optional<size_t>> GltfMaterialsAsImported(const GltfFile& file) {
   if (!file.readable()) return {};
   gltf_material_order::Walk walk(file);
-  const auto scenes = file.Section("scenes");
+  const auto& scenes = file.Section("scenes");
   const uint64_t chosen = file.Unsigned(file.doc().root(), "scene").value_or(0);
   if (chosen < scenes.size()) walk.ReadNodesOf(*scenes[size_t(chosen)], "nodes");
   for (const GltfJsonValue* skin : file.Section("skins")) walk.ReadNodesOf(*skin, "joints");
