@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "demo_data/empty_words.h"
+#include "field/overlays/overlay_menu_layout.h"
 #include "scenes/menu_backdrop.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
@@ -173,36 +174,45 @@ void ExpectReadable(const MenuState& menu) {
 
 constexpr int kHalf = 128;
 
+PictureCell CellOf(const overlay_layout::Cut& cut) { return {cut.x, cut.y, cut.width, cut.height}; }
+
+// The pause panel open: the slide at the panel's rest.
 std::vector<MenuState> PauseMenus() {
-  // The panel open at slideX 724, panelY 225.
-  constexpr int kBarY[] = {313, 344, 376, 408};
+  namespace pause = overlay_layout::pause;
+  constexpr const char* kSheet = "data/gsx/system/main_menu.png";
+  constexpr int kSlideX = pause::kPanelX, kPanelY = pause::kPanelY;
+  // The rows' cell holds a row every 32 pixels.
+  constexpr int kRowPitch = 32;
+  const int rowsX = kSlideX + pause::kRowsDx, rowsY = kPanelY + pause::kRowsDy;
   std::vector<MenuState> menus;
   for (int chosen = 0; chosen < 4; ++chosen) {
     MenuState menu{"pause, row " + std::to_string(chosen),
-                   {{"data/gsx/system/main_menu.png", {0, 0, 310, 310}, 724, 225},
-                    {"data/gsx/system/main_menu.png", {30, 344, 130, 160}, 834, 328}},
-                   {{"data/gsx/system/main_menu.png", {337, 14 + 60 * chosen, 160, 63}, 820, kBarY[chosen]}},
+                   {{kSheet, CellOf(pause::kPanel), pause::kPanelX, kPanelY},
+                    {kSheet, CellOf(pause::kRows), rowsX, rowsY}},
+                   {{kSheet, CellOf(pause::BarCut(chosen)), kSlideX + pause::kBarDx, kPanelY + pause::kCursorBarY[chosen]}},
                    {},
                    chosen};
-    for (int row = 0; row < 4; ++row) menu.rows.push_back({834, 328 + 32 * row, 130, 32});
+    for (int row = 0; row < 4; ++row) menu.rows.push_back({rowsX, rowsY + kRowPitch * row, pause::kRows.width, kRowPitch});
     menus.push_back(menu);
   }
   return menus;
 }
 
 std::vector<MenuState> GameOverMenus() {
-  constexpr int kOptionY[] = {253, 301, 350};
+  namespace over = overlay_layout::game_over;
+  constexpr const char* kSheet = "data/gsx/game_over.png";
+  // The rows' cell holds a row every 30 pixels, as the bar steps.
+  const over::Placed& rows = over::kFrame[2];
   std::vector<MenuState> menus;
-  for (int chosen = 0; chosen < 3; ++chosen) {
-    MenuState menu{"game over, row " + std::to_string(chosen),
-                   {{"data/gsx/game_over.png", {0, 357, 343, 156}, 337, 175},
-                    {"data/gsx/game_over.png", {0, 0, 512, 246}, 256, 230},
-                    {"data/gsx/game_over.png", {3, 253, 129, 95}, 442, 320}},
-                   {{"data/gsx/game_over.png", {153, 257, 196, 40}, 414, 330 + 30 * chosen},
-                    {"data/gsx/game_over.png", {379, kOptionY[chosen], 141, 39}, 442, 320 + 30 * chosen}},
+  for (int chosen = 0; chosen < over::kChoices; ++chosen) {
+    MenuState menu{"game over, row " + std::to_string(chosen), {}, {
+                       {kSheet, CellOf(over::kBar), over::kBarX, over::kBarY + over::kBarPitch * chosen},
+                       {kSheet, CellOf(over::OptionCut(chosen)), over::kOptionX, over::kOptionY[chosen]}},
                    {},
                    chosen};
-    for (int row = 0; row < 3; ++row) menu.rows.push_back({442, 320 + 30 * row, 129, 30});
+    for (const over::Placed& part : over::kFrame) menu.under.push_back({kSheet, CellOf(part.cut), part.x, part.y});
+    for (int row = 0; row < over::kChoices; ++row)
+      menu.rows.push_back({rows.x, rows.y + over::kBarPitch * row, rows.cut.width, over::kBarPitch});
     menus.push_back(menu);
   }
   return menus;

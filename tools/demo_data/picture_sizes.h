@@ -14,6 +14,7 @@ enum class PictureStyle {
   Mist,    // transparent but for rows of soft white clouds (demo_field_scene.h)
   Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
   Arrows,  // an up and a down arrowhead in two cells one above the other
+  Twinkles, // transparent but for a small twinkle at the corner of each cell of the first row
 };
 
 // One cell of a sheet whose cells are not a grid.
@@ -35,6 +36,8 @@ struct PictureLabel {
 enum class PanelLook {
   Cell,        // a cell of its own, numbered
   Hollow,      // only its border: a frame the game lays around what shows through it
+  Outline,     // the same in white between black edges: a cursor that shows on any colour
+  Star,        // a four-pointed star filling the cut, gold with a dark edge
   PointRight,  // an arrowhead filling the cut, pointing right (at the chosen row's words)
   PointLeft,   // the same, pointing left
 };

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "scenes/area_select_layout.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_mansion_pictures.h"
 #include "tools/demo_data/kit_words.h"
@@ -56,11 +58,10 @@ void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title) 
   }
 }
 
-// A border kFrameWidth wide in the colour, white along its outer and inner
-// edges; inside it stays as it was.
+// A border kFrameWidth wide in the colour, the line's colour along its
+// outer and inner edges; inside it stays as it was.
 constexpr int kFrameWidth = 4;
-void DrawFrame(Canvas& c, int x, int y, int w, int h, uint32_t colour) {
-  const uint32_t line = kWhite;
+void DrawFrame(Canvas& c, int x, int y, int w, int h, uint32_t colour, uint32_t line = kWhite) {
   for (int inset = 0; inset < kFrameWidth; ++inset) {
     const uint32_t ring = inset == 0 || inset == kFrameWidth - 1 ? line : colour;
     const int rx = x + inset, ry = y + inset, rw = w - 2 * inset, rh = h - 2 * inset;
@@ -108,6 +109,36 @@ void DrawPointer(Canvas& c, const PictureCell& cell, bool right) {
       c.FillRect(x, cell.y + row, length, 1, colour);
     }
   }
+}
+
+// A four-pointed star centred at (cx, cy), its points `reach` pixels out:
+// solid in the colour within `solid` of its outline's scale, then fading
+// out, the edge colour where the fade begins. What lies around it stays as
+// it was.
+void DrawStar(Canvas& c, int cx, int cy, int reach, uint32_t colour, uint32_t edge) {
+  const double limit = std::sqrt(double(reach));
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      // Inside when the square roots of the distances sum below the limit:
+      // a star whose points thin to the tips.
+      const double t = (std::sqrt(double(std::abs(dx))) + std::sqrt(double(std::abs(dy)))) / limit;
+      if (t > 1) continue;
+      const uint32_t pixel = t > 0.8 ? edge : colour;
+      c.Set(cx + dx, cy + dy, pixel);
+    }
+}
+
+// The twinkles: in each cell of the first row, a star at the corner of the
+// window the area select lays the cell about (the cell's top left is the
+// corner less the sparkle's offset), its points reaching less far from one
+// cell to the next so that the flicker between cells twinkles. Each stays
+// inside the window's corner, clear of the name plate.
+void DrawTwinkles(Canvas& c, const PictureSize& size) {
+  const int cell = size.cellWidth > 0 ? size.cellWidth : c.width;
+  constexpr int kReaches[] = {10, 8, 6};
+  for (int i = 0; i < 3 && cell * i < c.width; ++i)
+    DrawStar(c, cell * i - area_select_layout::kSparkleDx, -area_select_layout::kSparkleDy, kReaches[i],
+             Rgba(255, 240, 180, 255), Rgba(255, 190, 60, 160));
 }
 
 // How grey the dim words are: the kit's white at this level, its black edge
@@ -211,6 +242,13 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
         break;
       case PanelLook::Hollow:
         DrawFrame(c, cut.x, cut.y, panel.shownWidth, cut.height, Rgba(r, g, b, 255));
+        break;
+      case PanelLook::Outline:
+        DrawFrame(c, cut.x, cut.y, panel.shownWidth, cut.height, kWhite, kShadow);
+        break;
+      case PanelLook::Star:
+        DrawStar(c, cut.x + panel.shownWidth / 2, cut.y + cut.height / 2, std::min(panel.shownWidth, cut.height) / 2 - 1,
+                 Rgba(255, 214, 64, 255), Rgba(96, 64, 0, 255));
         break;
       case PanelLook::PointRight:
       case PanelLook::PointLeft:
@@ -331,6 +369,8 @@ Canvas DrawDemoPicture(const std::string& path, const PictureSize& size, std::st
     DrawDemoMansionPicture(canvas, path);
   } else if (size.style == PictureStyle::Arrows) {
     DrawArrows(canvas, size);
+  } else if (size.style == PictureStyle::Twinkles) {
+    DrawTwinkles(canvas, size);
   } else {
     std::string why;
     if (!DrawCells(canvas, path, size, &why)) {
