@@ -42,6 +42,17 @@ constexpr int kGridY = 112;
 constexpr int kColumnPitch = 270;
 constexpr int kRowPitch = 188;
 
+// Each page's window (the whole of its picture), laid from the corner of
+// the page's first area: the one-area page's, and the two-column pages'.
+constexpr int kSingleWindowWidth = 386;
+constexpr int kSingleWindowHeight = 262;
+constexpr int kSingleWindowDx = -66;
+constexpr int kSingleWindowDy = -38;
+constexpr int kPageWindowWidth = 600;
+constexpr int kPageWindowHeight = 600;
+constexpr int kPageWindowDx = -36;
+constexpr int kPageWindowDy = -22;
+
 // The cursor's frame, a cut of the parts picture laid at the corner.
 constexpr int kCursorCellX = 255;
 constexpr int kCursorCellY = 0;

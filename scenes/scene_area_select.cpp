@@ -214,11 +214,13 @@ void SceneAreaSelect::DrawPage(int bosses) {
   const int alpha = currentPage == targetPage ? incomingAlpha : outgoingAlpha;
   KitSetBlendMode(KitBlendMode::Alpha, alpha);
   if (currentPage == 0) {
-    DrawMenuCell(pictures_[kWindow1], 0, 0, 386, 262, areaX[0] - 66, areaY[0] - 38);
-  } else if (currentPage == 1) {
-    DrawMenuCell(pictures_[kWindow2], 0, 0, 600, 600, areaX[1] - 36, areaY[1] - 22);
+    DrawMenuCell(pictures_[kWindow1], 0, 0, areas::kSingleWindowWidth, areas::kSingleWindowHeight,
+                 areaX[0] + areas::kSingleWindowDx, areaY[0] + areas::kSingleWindowDy);
   } else {
-    DrawMenuCell(pictures_[kWindow3], 0, 0, 600, 600, areaX[7] - 36, areaY[7] - 22);
+    // The page's first area: 2 or 8.
+    const int first = currentPage == 1 ? 1 : 7;
+    DrawMenuCell(pictures_[currentPage == 1 ? kWindow2 : kWindow3], 0, 0, areas::kPageWindowWidth,
+                 areas::kPageWindowHeight, areaX[first] + areas::kPageWindowDx, areaY[first] + areas::kPageWindowDy);
   }
   const PageAreas& page = kPages[currentPage];
   for (int area = page.first; area <= page.last; ++area) DrawArea(area, bosses);

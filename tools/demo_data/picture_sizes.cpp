@@ -400,6 +400,10 @@ constexpr PictureCell kLoadDataCells[] = {
     {395, 468, 130, 22}, {395, 512, 130, 22},  {395, 534, 130, 22}, {395, 556, 130, 22},
     {270, 505, 94, 32},
 };
+// On an empty slot the slot menu lays its delete row, plain and lit, at
+// half strength: on the sheet's dark ground the plain words are dim enough
+// that the lit ones, half over them, still stand out as the chosen row.
+constexpr int kLoadDataDimLevel = 90;
 constexpr PictureLabel kLoadDataWords[] = {
     {645, 314, 155, 22, "Delete slot?"},     {662, 260, 128, 55, "Skip story?"},
     {670, 336, 130, 22, "Yes"},              {670, 358, 130, 22, "No"},
@@ -542,7 +546,7 @@ constexpr PictureSize kSizes[] = {
     // Save slots.
     {.pattern = "res/gsx/system/DataSelectBase_new.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .words = kSlotBaseWords, .wordsOver = true},
     {.pattern = "res/gsx/system/DataSelectParts_new.png", .width = 768, .height = 768, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kSlotPartsCells, .words = kSlotPartsWords, .panels = kSlotPartsFrames, .clear = kSlotPartsClear, .wordsOver = true},
-    {.pattern = "data/gsx/system/load_data.png", .width = 800, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kLoadDataCells, .words = kLoadDataWords},
+    {.pattern = "data/gsx/system/load_data.png", .width = 800, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kLoadDataCells, .words = kLoadDataWords, .wordsOver = true, .dimLevel = kLoadDataDimLevel},
     {.pattern = "res/gsx/system/DataSelectParts.png", .width = 256, .height = 320, .cellWidth = 200, .cellHeight = 88, .style = S::Sheet, .panels = kSlotBackFrame, .clear = kSlotBackClear},
     // Area select.
     {.pattern = "res/gsx/system/area_base_01.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .wordsOver = true},

@@ -22,6 +22,9 @@ struct PictureCell {
   int x, y, width, height;
 };
 
+// The level dim words are drawn at where a picture names none.
+constexpr int kDimLevel = 150;
+
 // Words a picture of text shows in a rectangle (a menu's row label), drawn
 // over the cells and centred in it. Dim words are grey: those of a cell the
 // game shows for every row, over which it lays the chosen row's own cell
@@ -86,6 +89,9 @@ struct PictureSize {
   // lines), and only its first cell bears its number and the picture's name
   // (none across the middle).
   bool wordsOver = false;
+  // How grey its dim words are: the kit's white at this level (0 to 255),
+  // its black edge kept black.
+  int dimLevel = kDimLevel;
 };
 
 // The default for a file no pattern names.

@@ -141,12 +141,10 @@ void DrawTwinkles(Canvas& c, const PictureSize& size) {
              Rgba(255, 240, 180, 255), Rgba(255, 190, 60, 160));
 }
 
-// How grey the dim words are: the kit's white at this level, its black edge
-// kept black.
-constexpr int kDimLevel = 150;
-
-uint32_t Dimmed(uint32_t rgba) {
-  const auto channel = [](uint32_t v) { return v * kDimLevel / 255; };
+// A pixel of the words at the level (the kit's white at it), its black
+// edge kept black.
+uint32_t Dimmed(uint32_t rgba, int level) {
+  const auto channel = [level](uint32_t v) { return v * uint32_t(level) / 255; };
   return channel(rgba >> 24) << 24 | channel((rgba >> 16) & 0xFF) << 16 | channel((rgba >> 8) & 0xFF) << 8 |
          (rgba & 0xFF);
 }
@@ -155,7 +153,7 @@ uint32_t Dimmed(uint32_t rgba) {
 constexpr size_t kWordsPerScreen = 12;
 
 // The words drawn by the kit, each centred in its rectangle.
-bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* error) {
+bool DrawWords(Canvas& c, std::span<const PictureLabel> words, int dimLevel, std::string* error) {
   for (size_t first = 0; first < words.size(); first += kWordsPerScreen) {
     const std::span<const PictureLabel> batch = words.subspan(first, std::min(kWordsPerScreen, words.size() - first));
     std::vector<const char*> texts;
@@ -169,7 +167,7 @@ bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* erro
       for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
           const uint32_t pixel = picture.At(x, y);
-          if ((pixel & 0xFF) != 0) c.Set(left + x, top + y, word.dim ? Dimmed(pixel) : pixel);
+          if ((pixel & 0xFF) != 0) c.Set(left + x, top + y, word.dim ? Dimmed(pixel, dimLevel) : pixel);
         }
     }
   }
@@ -275,7 +273,7 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
       DrawLabel(c, x, y, name, 4);
     }
   }
-  return size.words.empty() || DrawWords(c, size.words, error);
+  return size.words.empty() || DrawWords(c, size.words, size.dimLevel, error);
 }
 
 // The digit sheet: small digits 9x11 at (9d, 0), large digits 9x16 at
