@@ -494,6 +494,10 @@ std::vector<AreaScreen> AreaScreens() {
   return screens;
 }
 
+// The ground a name keeps clear about its words, so that they read as words
+// and not as part of a glow or a star laid against them.
+constexpr int kClearance = 6;
+
 // The band along the frame's edges where its border is looked for.
 constexpr int kFrameBand = 4;
 
@@ -513,12 +517,11 @@ TEST(MenuWords, TheAreaSelectsNamesStandClearOfItsCursorAndTheCursorShows) {
       const uint32_t flat = shownBlank.At(words.left, words.top);
       int unlike = 0, covered = 0;
       for (int y = words.top; y < words.bottom; ++y)
-        for (int x = words.left; x < words.right; ++x) {
-          unlike += Unlike(shownBlank.At(x, y), flat);
-          covered += shown.At(x, y) != plain.At(x, y);
-        }
+        for (int x = words.left; x < words.right; ++x) unlike += Unlike(shownBlank.At(x, y), flat);
+      for (int y = words.top - kClearance; y < words.bottom + kClearance; ++y)
+        for (int x = words.left - kClearance; x < words.right + kClearance; ++x) covered += shown.At(x, y) != plain.At(x, y);
       EXPECT_EQ(unlike, 0) << "something under the name's words";
-      EXPECT_EQ(covered, 0) << "the cursor lies over the name's words";
+      EXPECT_EQ(covered, 0) << "the cursor lies over the name's words or against them";
     }
     const PictureCell& f = screen.frame;
     const PictureCell sides[] = {{f.x, f.y, f.width, kFrameBand},
