@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "scenes/area_select_layout.h"
 #include "tools/demo_data/demo_field_scene.h"
@@ -111,10 +112,9 @@ void DrawPointer(Canvas& c, const PictureCell& cell, bool right) {
   }
 }
 
-// A four-pointed star centred at (cx, cy), its points `reach` pixels out:
-// solid in the colour within `solid` of its outline's scale, then fading
-// out, the edge colour where the fade begins. What lies around it stays as
-// it was.
+// A four-pointed star centred at (cx, cy), its points `reach` pixels out,
+// in the colour with its outermost fifth in the edge colour. What lies
+// around it stays as it was.
 void DrawStar(Canvas& c, int cx, int cy, int reach, uint32_t colour, uint32_t edge) {
   const double limit = std::sqrt(double(reach));
   for (int dy = -reach; dy <= reach; ++dy)
@@ -136,7 +136,7 @@ void DrawStar(Canvas& c, int cx, int cy, int reach, uint32_t colour, uint32_t ed
 void DrawTwinkles(Canvas& c, const PictureSize& size) {
   const int cell = size.cellWidth > 0 ? size.cellWidth : c.width;
   constexpr int kReaches[] = {10, 8, 6};
-  for (int i = 0; i < 3 && cell * i < c.width; ++i)
+  for (int i = 0; i < int(std::size(kReaches)) && cell * i < c.width; ++i)
     DrawStar(c, cell * i - area_select_layout::kSparkleDx, -area_select_layout::kSparkleDy, kReaches[i],
              Rgba(255, 240, 180, 255), Rgba(255, 190, 60, 160));
 }
