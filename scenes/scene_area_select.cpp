@@ -11,6 +11,7 @@
 #include "core/sound.h"
 #include "platform/kit_graphics.h"
 #include "platform/kit_system.h"
+#include "scenes/area_select_layout.h"
 #include "scenes/menu_frame.h"
 #include "scenes/menu_frame_picture.h"
 
@@ -33,24 +34,23 @@ constexpr const char kAreaMusic[] = "res/bgm/area_select.ogg";
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 
-// Where each area's window rests, and its thumbnail and name cells (areas 9
-// and 10 pick their thumbnail column, areas 8 to 10 their name column, as
-// they are drawn).
-struct AreaLayout {
-  int16_t x, y;
-  int16_t thumbnailX, thumbnailY;
-  int16_t nameY;
+namespace areas = area_select_layout;
+using areas::AreaLayout;
+using areas::kAreas;
+using areas::kNameHeight;
+using areas::kNameWidth;
+using areas::kThumbnailHeight;
+using areas::kThumbnailWidth;
+static_assert(areas::kAreaCount == kSelectableAreaCount);
+
+// The corner of the window under the cursor's area row.
+struct Corner {
+  int x, y;
 };
-constexpr AreaLayout kAreas[kSelectableAreaCount] = {
-    {609, 300, 0, 0, 0},     {474, 112, 0, 174, 32},   {744, 112, 0, 348, 64},
-    {474, 300, 0, 522, 96},  {744, 300, 0, 696, 128},  {474, 488, 235, 0, 160},
-    {744, 488, 235, 174, 192}, {474, 112, 235, 348, 224}, {744, 112, 0, 522, 256},
-    {474, 300, 0, 696, 288},
-};
-constexpr int kThumbnailWidth = 235;
-constexpr int kThumbnailHeight = 174;
-constexpr int kNameWidth = 200;
-constexpr int kNameHeight = 32;
+Corner CursorCorner(int page, int column, int row) {
+  if (page == 0) return {areas::kSingleAreaX, areas::kSingleAreaY};
+  return {areas::kGridX + areas::kColumnPitch * column, areas::kGridY + areas::kRowPitch * row};
+}
 constexpr int kLockedThumbnailX = 705;
 
 // The areas of each page.
@@ -72,13 +72,10 @@ constexpr int16_t kSlideAlphaStep = 10;
 // Cells of the parts picture.
 constexpr int kMarkSize = 32;
 constexpr int kBossMarkSize = 60;
-constexpr int kCursorWidth = 240;
-constexpr int kCursorHeight = 180;
 constexpr int kArrowWidth = 77;
 constexpr int kArrowHeight = 73;
 constexpr int kArrowY = 350;
-constexpr int kSparkleSize = 96;
-constexpr int kStarSize = 32;
+constexpr int kSparkleSize = areas::kSparkleSize;
 
 // The arrows sway with pi as a double, not the game's float pi: the sway
 // has always been worked out in double precision.
@@ -217,22 +214,21 @@ void SceneAreaSelect::DrawPage(int bosses) {
   const int alpha = currentPage == targetPage ? incomingAlpha : outgoingAlpha;
   KitSetBlendMode(KitBlendMode::Alpha, alpha);
   if (currentPage == 0) {
-    DrawMenuCell(pictures_[kWindow1], 0, 0, 386, 262, areaX[0] - 66, areaY[0] - 38);
-  } else if (currentPage == 1) {
-    DrawMenuCell(pictures_[kWindow2], 0, 0, 600, 600, areaX[1] - 36, areaY[1] - 22);
+    DrawMenuCell(pictures_[kWindow1], 0, 0, areas::kSingleWindowWidth, areas::kSingleWindowHeight,
+                 areaX[0] + areas::kSingleWindowDx, areaY[0] + areas::kSingleWindowDy);
   } else {
-    DrawMenuCell(pictures_[kWindow3], 0, 0, 600, 600, areaX[7] - 36, areaY[7] - 22);
+    // The page's first area: 2 or 8.
+    const int first = currentPage == 1 ? 1 : 7;
+    DrawMenuCell(pictures_[currentPage == 1 ? kWindow2 : kWindow3], 0, 0, areas::kPageWindowWidth,
+                 areas::kPageWindowHeight, areaX[first] + areas::kPageWindowDx, areaY[first] + areas::kPageWindowDy);
   }
   const PageAreas& page = kPages[currentPage];
   for (int area = page.first; area <= page.last; ++area) DrawArea(area, bosses);
 
   if (AtRest() && Game().menuCursor < kButtonRow) {
-    if (currentPage == 0) {
-      DrawMenuCell(pictures_[kParts], 255, 0, kCursorWidth, kCursorHeight, 609, 300);
-    } else {
-      DrawMenuCell(pictures_[kParts], 255, 0, kCursorWidth, kCursorHeight, 474 + 270 * column,
-               112 + 188 * Game().menuCursor);
-    }
+    const Corner corner = CursorCorner(currentPage, column, Game().menuCursor);
+    DrawMenuCell(pictures_[kParts], areas::kCursorCellX, areas::kCursorCellY, areas::kCursorWidth,
+                 areas::kCursorHeight, corner.x, corner.y);
   }
 }
 
@@ -261,7 +257,8 @@ void SceneAreaSelect::DrawArea(int area, int bosses) {
     // The late areas name the human route's places for the first heroine.
     int nameX = 0;
     if (area >= 8) nameX = game.character != 2 && game.humanGhostRoute == 1 ? 0 : 200;
-    DrawMenuCell(pictures_[kNames], nameX, layout.nameY, kNameWidth, kNameHeight, x + 18, y + 5);
+    DrawMenuCell(pictures_[kNames], nameX, layout.nameY, kNameWidth, kNameHeight, x + areas::kNameDx,
+                 y + areas::kNameDy);
   }
   DrawMenuCell(pictures_[kParts], AreaMarkA(area) ? 384 : 416, 256, kMarkSize, kMarkSize, x + 190, y + 40);
   DrawMenuCell(pictures_[kParts], AreaMarkB(area) ? 384 : 416, 288, kMarkSize, kMarkSize, x + 190, y + 70);
@@ -279,24 +276,20 @@ void SceneAreaSelect::DrawCursorMarks() {
   if (row == kButtonRow) {
     x = 465 + 350 * column;
     y = 661;
-  } else if (currentPage == 0) {
-    if (row == 0) {
-      x = 600;
-      y = 288;
-    }
-  } else {
-    x = 465 + 270 * column;
-    y = 100 + 188 * row;
+  } else if (currentPage != 0 || row == 0) {
+    const Corner corner = CursorCorner(currentPage, column, row);
+    x = corner.x + areas::kSparkleDx;
+    y = corner.y + areas::kSparkleDy;
   }
   KitSetBlendMode(KitBlendMode::Add, 255);
   if (x >= 0) DrawMenuCell(pictures_[kSparkle], sparkleX, 0, kSparkleSize, kSparkleSize, x, y);
   KitSetBlendMode(KitBlendMode::None, 0);
 
   if (row >= kButtonRow) return;
-  const int frameX = currentPage == 0 ? 609 : 474 + 270 * column;
-  const int frameY = currentPage == 0 ? 300 : 112 + 188 * row;
-  for (int dx : {150, 170, 190}) {
-    DrawMenuCell(pictures_[kStar], 0, 32, kStarSize, kStarSize, frameX + dx, frameY);
+  const Corner corner = CursorCorner(currentPage, column, row);
+  for (int dx : areas::kStarDx) {
+    DrawMenuCell(pictures_[kStar], areas::kStarCellX, areas::kStarCellY, areas::kStarSize, areas::kStarSize,
+                 corner.x + dx, corner.y);
   }
 }
 

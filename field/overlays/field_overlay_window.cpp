@@ -36,8 +36,8 @@ void FieldOverlayWindow::Reset() {
   itemWindowState = 0;
   panelAlpha = 0;
   itemWindowAlpha = 0;
-  slideX = 1024;
-  panelY = 225;
+  slideX = overlay_layout::pause::kSlideClosed;
+  panelY = overlay_layout::pause::kPanelY;
   musicColumn = 0;
   listCursor = 0;
   subCursor = 0;

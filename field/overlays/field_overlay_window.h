@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "field/overlays/overlay_menu_layout.h"
 #include "platform/kit_types.h"
 #include "platform/owned_handle.h"
 
@@ -77,8 +78,8 @@ class FieldOverlayWindow {
   int16_t subCursor = 0;           // 0 quick item, 1 use, 2 cancel
   uint8_t subMenuOpen = 0;
   uint8_t itemChosen = 0;
-  int32_t slideX = 1024;           // 1024 down to 724
-  int32_t panelY = 225;
+  int32_t slideX = overlay_layout::pause::kSlideClosed;  // down to the panel's rest
+  int32_t panelY = overlay_layout::pause::kPanelY;
   uint8_t musicColumn = 0;
   int16_t cutInCounter = 0;
   int32_t stripX[6] = {0, 800, 0, 800, 0, 800};

@@ -5,6 +5,7 @@
 #include "core/scene_id.h"
 #include "core/sound.h"
 #include "field/overlays/field_overlay_window.h"
+#include "field/overlays/overlay_menu_layout.h"
 #include "field/overlays/overlay_window_support.h"
 #include "field/field_world.h"
 
@@ -12,9 +13,11 @@ using overlay::Key;
 
 namespace {
 
+namespace layout = overlay_layout::game_over;
+
 constexpr int kGameOverSheet = 1;  // GameState::uiSheets
 constexpr int kFullDarkness = 128;
-constexpr int kGameOverChoices = 3;
+constexpr int kGameOverChoices = layout::kChoices;
 enum GameOverChoice : int16_t { kRetry, kTitle, kQuit };
 
 constexpr int kLeaveFadeStep = 15;
@@ -33,17 +36,12 @@ void FieldOverlayWindow::UpdateGameOver() {
   if (gameOverDarkness >= kFullDarkness) {
     const KitHandle sheet = game.uiSheets[kGameOverSheet];
     SetAlphaBlend(255);
-    overlay::DrawCell(sheet, 0, 357, 343, 156, 337, 175);
-    overlay::DrawCell(sheet, 0, 0, 512, 246, 256, 230);
-    overlay::DrawCell(sheet, 3, 253, 129, 95, 442, 320);
-    overlay::DrawCell(sheet, 153, 257, 196, 40, 414, 330 + 30 * gameOverCursor);
-    static constexpr int kOptionCellY[kGameOverChoices] = {253, 301, 350};
-    static constexpr int kOptionY[kGameOverChoices] = {320, 350, 380};
+    for (const layout::Placed& part : layout::kFrame) overlay::DrawCell(sheet, part.cut, part.x, part.y);
+    overlay::DrawCell(sheet, layout::kBar, layout::kBarX, layout::kBarY + layout::kBarPitch * gameOverCursor);
     if (gameOverCursor >= 0 && gameOverCursor < kGameOverChoices) {
       const int times = overlay::CursorBarDraws(blinkCounter);
       for (int i = 0; i < times; ++i) {
-        overlay::DrawCell(sheet, 379, kOptionCellY[gameOverCursor], 141, 39, 442,
-                          kOptionY[gameOverCursor]);
+        overlay::DrawCell(sheet, layout::OptionCut(gameOverCursor), layout::kOptionX, layout::kOptionY[gameOverCursor]);
       }
     }
   }

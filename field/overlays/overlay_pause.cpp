@@ -8,6 +8,7 @@
 #include "core/scene_id.h"
 #include "core/sound.h"
 #include "field/overlays/field_overlay_window.h"
+#include "field/overlays/overlay_menu_layout.h"
 #include "field/overlays/overlay_window_support.h"
 #include "field/field_world.h"
 #include "platform/kit_graphics.h"
@@ -16,13 +17,11 @@ using overlay::Key;
 
 namespace {
 
+namespace layout = overlay_layout::pause;
+
 constexpr int kPanelSheet = 3;  // GameState::uiSheets
-constexpr int kPanelX = 724;
-constexpr int kSlideClosed = 1024;
 constexpr int kSlideStep = 20;
 constexpr int kAlphaStep = 20;
-// The bar's rows; the table has one row more than the menu has choices.
-constexpr int kCursorBarY[5] = {88, 119, 151, 183, 215};
 
 // "F1キーを押す事で、自キャラの弾に対する当たり判定を表示できます。"
 constexpr const char kHitBoxHint[] =
@@ -53,7 +52,7 @@ void FieldOverlayWindow::UpdatePause() {
 
   if (panelState == 0) {
     panelAlpha = static_cast<int16_t>(panelAlpha + kAlphaStep);
-    if (slideX <= kPanelX) {
+    if (slideX <= layout::kPanelX) {
       panelState = 1;
       panelAlpha = 255;
     } else {
@@ -61,7 +60,7 @@ void FieldOverlayWindow::UpdatePause() {
     }
   } else if (panelState == 2) {
     panelAlpha = static_cast<int16_t>(panelAlpha - kAlphaStep);
-    if (slideX >= kSlideClosed) {
+    if (slideX >= layout::kSlideClosed) {
       owner->SetOverlayMode(ToByte(OverlayMode::None));
     } else {
       slideX += kSlideStep;
@@ -70,16 +69,16 @@ void FieldOverlayWindow::UpdatePause() {
 
   const KitHandle sheet = game.uiSheets[kPanelSheet];
   SetAlphaBlend(panelAlpha);
-  overlay::DrawCell(sheet, 0, 0, 310, 310, kPanelX, panelY);
+  overlay::DrawCell(sheet, layout::kPanel, layout::kPanelX, panelY);
   SetAlphaBlend(255);
 
   if (panelState == 1) {
-    overlay::DrawCell(sheet, 30, 344, 130, 160, slideX + 110, panelY + 103);
+    overlay::DrawCell(sheet, layout::kRows, slideX + layout::kRowsDx, panelY + layout::kRowsDy);
     if (subWindow == 0) {
       const int row = pauseCursor;
       const int times = overlay::CursorBarDraws(blinkCounter);
       for (int i = 0; i < times; ++i) {
-        overlay::DrawCell(sheet, 337, 14 + 60 * row, 160, 63, slideX + 96, panelY + kCursorBarY[row]);
+        overlay::DrawCell(sheet, layout::BarCut(row), slideX + layout::kBarDx, panelY + layout::kCursorBarY[row]);
       }
     }
   }

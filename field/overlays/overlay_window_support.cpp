@@ -79,6 +79,10 @@ void DrawCell(KitHandle picture, int srcX, int srcY, int width, int height, int 
                       height, 1, 0, 1);
 }
 
+void DrawCell(KitHandle picture, const overlay_layout::Cut& cut, int x, int y) {
+  DrawCell(picture, cut.x, cut.y, cut.width, cut.height, x, y);
+}
+
 void FullScreenBox(int alpha, int red, int green, int blue) {
   SetAlphaBlend(alpha);
   DrawColoredBox(1, 0, 0, kScreenWidth, kScreenHeight, MakeColor(red, green, blue));

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "field/overlays/overlay_menu_layout.h"
 #include "platform/kit_types.h"
 
 namespace overlay {
@@ -37,6 +38,7 @@ void RetryFromCheckpoint(GameState& game);
 
 // A cell of a picture at (x, y) plus the screen shake, transparent.
 void DrawCell(KitHandle picture, int srcX, int srcY, int width, int height, int x, int y);
+void DrawCell(KitHandle picture, const overlay_layout::Cut& cut, int x, int y);
 // A box over the whole screen (no shake) in the colour at the alpha; the
 // blending stays alpha at that value.
 void FullScreenBox(int alpha, int red = 0, int green = 0, int blue = 0);

@@ -52,17 +52,17 @@ TEST(MenuLabels, EachMenuCellNamesItsRowsInOrder) {
       {"patch2/gsx/system/option02.png", {0, 7, 127, 47}, {"Options"}},
       {"patch2/gsx/system/option02.png",
        {0, 48 - 2, 220, 380 + 2},  // the dimmed cell, with the first bright label 2 px above it
-       {"Volume: music", "Volume: sounds", "Screen mode", "Key config", "Back", "Key configuration"}},
+       {"Volume: music", "Volume: sounds", "Screen mode", "Key config", "Back"}},
       {"patch2/gsx/system/option02.png", {0, 596, 220, 43}, {"fullscreen"}},
       {"patch2/gsx/system/option02.png", {0, 641, 220, 40}, {"window"}},
       {"patch2/gsx/system/option03.png",
        {0, 0, 215, 335},
        {"Decide - strike", "Cancel - jump", "Spell - skill", "Quick item", "Next spell", "Pause", "Apply",
         "Cancel"}},
+      // Buttons 7 and 8 have no action a row can give them: their cells stay bare.
       {"patch2/gsx/system/option03.png",
        {286, 0, 180, 241},
-       {"Button 1 - z", "Button 2 - x", "Button 3 - c", "Button 4 - a", "Button 5 - s", "Button 6 - d",
-        "Button 7 - q", "Button 8 - w"}},
+       {"Button 1 - z", "Button 2 - x", "Button 3 - c", "Button 4 - a", "Button 5 - s", "Button 6 - d"}},
   };
   for (const MenuCut& cut : cuts) {
     SCOPED_TRACE(std::string(cut.file) + " " + OriginLabel(cut.cell.x, cut.cell.y));

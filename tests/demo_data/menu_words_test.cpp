@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "demo_data/empty_words.h"
+#include "field/overlays/overlay_menu_layout.h"
+#include "scenes/area_select_layout.h"
 #include "scenes/menu_backdrop.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
@@ -40,12 +42,14 @@ const Drawn& Picture(const std::string& file) {
 }
 
 // One picture laid on the screen: its cut at (x, y), with an alpha as the
-// kit's alpha blending takes it (255 opaque).
+// kit's alpha blending takes it (255 opaque), or added as the kit's
+// additive blending does.
 struct Lay {
   const char* file;
   PictureCell cut;
   int x, y;
   int alpha = 255;
+  bool add = false;
 };
 
 // The screen as RGB, black before anything is laid.
@@ -68,7 +72,8 @@ void LayOn(Screen& screen, const Lay& lay, bool blankWords) {
       uint32_t out = 0;
       for (int shift : {16, 8, 0}) {
         const int s = int(src >> (shift + 8)) & 0xFF, d = int(dst >> shift) & 0xFF;
-        out |= uint32_t((s * a + d * (255 - a) + 127) / 255) << shift;
+        const int mixed = lay.add ? std::min(255, d + (s * a + 127) / 255) : (s * a + d * (255 - a) + 127) / 255;
+        out |= uint32_t(mixed) << shift;
       }
       dst = out;
     }
@@ -101,14 +106,23 @@ struct Box {
 
 // A menu as one state of its screen shows it: what is laid under the rows
 // and the rows themselves, the highlight laid for the chosen row, and where
-// each row stands on the screen.
+// each row stands on the screen. A row's line is what the row is read as
+// (its label and what stands beside it; the row's own rectangle when none
+// are given): the highlight lights words in the chosen row's line alone.
+// In a list's rectangle, words stand in the rows' lines alone.
 struct MenuState {
   std::string name;
   std::vector<Lay> under;
   std::vector<Lay> highlight;
   std::vector<PictureCell> rows;
   int chosen;
+  std::vector<PictureCell> lines = {};
+  std::vector<PictureCell> lists = {};
 };
+
+bool Inside(const PictureCell& cell, int x, int y) {
+  return x >= cell.x && y >= cell.y && x < cell.x + cell.width && y < cell.y + cell.height;
+}
 
 // Where a composed screen's words are: the pixels of a row's rectangle that
 // change when the words are drawn.
@@ -130,6 +144,10 @@ struct ComposedMenu {
         plainBlank(Compose(menu.under, menu.highlight, false, true)) {}
   Screen shown, shownBlank, plain, plainBlank;
 };
+
+// How much brighter the chosen row's words are than any other row's: as
+// far as a word stands from the ground it is written on.
+constexpr int kClearlyBrighter = 64;
 
 void ExpectReadable(const MenuState& menu) {
   SCOPED_TRACE(menu.name);
@@ -167,42 +185,73 @@ void ExpectReadable(const MenuState& menu) {
   }
   for (size_t i = 0; i < menu.rows.size(); ++i)
     if (int(i) != menu.chosen) {
-      EXPECT_GT(brightest[size_t(menu.chosen)], brightest[i]) << "row " << i << " as bright";
+      EXPECT_GE(brightest[size_t(menu.chosen)] - brightest[i], kClearlyBrighter)
+          << "row " << i << " nearly as bright: " << brightest[size_t(menu.chosen)] << " and " << brightest[i];
     }
+  const std::vector<PictureCell>& lines = menu.lines.empty() ? menu.rows : menu.lines;
+  // The words the highlight lights lie in the chosen row's line.
+  Box astray;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      if (shown.At(x, y) != shownBlank.At(x, y) && shown.At(x, y) != plain.At(x, y) &&
+          !Inside(lines[size_t(menu.chosen)], x, y))
+        astray.Add(x, y);
+  EXPECT_EQ(astray.count, 0) << "the highlight lights words outside the chosen row, at " << astray.left << ", "
+                             << astray.top << " to " << astray.right << ", " << astray.bottom;
+  // No words in a list but its rows'.
+  for (const PictureCell& list : menu.lists) {
+    Box stray;
+    for (int y = list.y; y < list.y + list.height; ++y)
+      for (int x = list.x; x < list.x + list.width; ++x)
+        if (plain.At(x, y) != plainBlank.At(x, y) &&
+            std::none_of(lines.begin(), lines.end(), [&](const PictureCell& line) { return Inside(line, x, y); }))
+          stray.Add(x, y);
+    EXPECT_EQ(stray.count, 0) << "words outside every row, at " << stray.left << ", " << stray.top << " to "
+                              << stray.right << ", " << stray.bottom;
+  }
 }
 
 constexpr int kHalf = 128;
 
+PictureCell CellOf(const overlay_layout::Cut& cut) { return {cut.x, cut.y, cut.width, cut.height}; }
+
+// The pause panel open: the slide at the panel's rest.
 std::vector<MenuState> PauseMenus() {
-  // The panel open at slideX 724, panelY 225.
-  constexpr int kBarY[] = {313, 344, 376, 408};
+  namespace pause = overlay_layout::pause;
+  constexpr const char* kSheet = "data/gsx/system/main_menu.png";
+  constexpr int kSlideX = pause::kPanelX, kPanelY = pause::kPanelY;
+  // The rows' cell holds a row every 32 pixels.
+  constexpr int kRowPitch = 32;
+  const int rowsX = kSlideX + pause::kRowsDx, rowsY = kPanelY + pause::kRowsDy;
   std::vector<MenuState> menus;
   for (int chosen = 0; chosen < 4; ++chosen) {
     MenuState menu{"pause, row " + std::to_string(chosen),
-                   {{"data/gsx/system/main_menu.png", {0, 0, 310, 310}, 724, 225},
-                    {"data/gsx/system/main_menu.png", {30, 344, 130, 160}, 834, 328}},
-                   {{"data/gsx/system/main_menu.png", {337, 14 + 60 * chosen, 160, 63}, 820, kBarY[chosen]}},
+                   {{kSheet, CellOf(pause::kPanel), pause::kPanelX, kPanelY},
+                    {kSheet, CellOf(pause::kRows), rowsX, rowsY}},
+                   {{kSheet, CellOf(pause::BarCut(chosen)), kSlideX + pause::kBarDx, kPanelY + pause::kCursorBarY[chosen]}},
                    {},
                    chosen};
-    for (int row = 0; row < 4; ++row) menu.rows.push_back({834, 328 + 32 * row, 130, 32});
+    for (int row = 0; row < 4; ++row) menu.rows.push_back({rowsX, rowsY + kRowPitch * row, pause::kRows.width, kRowPitch});
     menus.push_back(menu);
   }
   return menus;
 }
 
 std::vector<MenuState> GameOverMenus() {
-  constexpr int kOptionY[] = {253, 301, 350};
+  namespace over = overlay_layout::game_over;
+  constexpr const char* kSheet = "data/gsx/game_over.png";
+  // The rows' cell holds a row every 30 pixels, as the bar steps.
+  const over::Placed& rows = over::kFrame[2];
   std::vector<MenuState> menus;
-  for (int chosen = 0; chosen < 3; ++chosen) {
-    MenuState menu{"game over, row " + std::to_string(chosen),
-                   {{"data/gsx/game_over.png", {0, 357, 343, 156}, 337, 175},
-                    {"data/gsx/game_over.png", {0, 0, 512, 246}, 256, 230},
-                    {"data/gsx/game_over.png", {3, 253, 129, 95}, 442, 320}},
-                   {{"data/gsx/game_over.png", {153, 257, 196, 40}, 414, 330 + 30 * chosen},
-                    {"data/gsx/game_over.png", {379, kOptionY[chosen], 141, 39}, 442, 320 + 30 * chosen}},
+  for (int chosen = 0; chosen < over::kChoices; ++chosen) {
+    MenuState menu{"game over, row " + std::to_string(chosen), {}, {
+                       {kSheet, CellOf(over::kBar), over::kBarX, over::kBarY + over::kBarPitch * chosen},
+                       {kSheet, CellOf(over::OptionCut(chosen)), over::kOptionX, over::kOptionY[chosen]}},
                    {},
                    chosen};
-    for (int row = 0; row < 3; ++row) menu.rows.push_back({442, 320 + 30 * row, 129, 30});
+    for (const over::Placed& part : over::kFrame) menu.under.push_back({kSheet, CellOf(part.cut), part.x, part.y});
+    for (int row = 0; row < over::kChoices; ++row)
+      menu.rows.push_back({rows.x, rows.y + over::kBarPitch * row, rows.cut.width, over::kBarPitch});
     menus.push_back(menu);
   }
   return menus;
@@ -244,24 +293,42 @@ std::vector<MenuState> OptionMenus() {
                    {},
                    chosen};
     for (int row = 0; row < 5; ++row) menu.rows.push_back({279, brightY[row], 220, row < 3 ? 45 : 40});
+    // The cell of all labels, as the screen lays it.
+    menu.lists.push_back({279, 227, 220, 380});
     menus.push_back(menu);
   }
   return menus;
 }
 
+// The key configuration with the buttons as they start: button b does
+// action b. The screen lays each action's button label beside the action's
+// row (actions 7 and 8, which have no row, where rows 6 and 7 would be:
+// beside the gap above Apply and beside Apply), dimmed, and lights the one
+// beside the chosen row as the chosen action's (Apply lights action 7's,
+// Cancel action 8's).
 std::vector<MenuState> KeyConfigMenus() {
   const Lay base = {"data/gsx/system/option.png", {0, 0, 1024, 768}, 0, 0};
   const Lay window = {"res/gsx/system/option_window_2.png", {0, 0, 1024, 768}, 0, 0};
   const int cellY[] = {0, 30, 60, 90, 120, 150, 210, 240};
   const int shownY[] = {260, 290, 320, 350, 380, 410, 470, 500};
+  constexpr int kButtonX = 547, kButtonCellX = 286, kRowPitch = 30;
+  const auto button = [&](int action, int alpha) {
+    return Lay{kKeyRows, {kButtonCellX, kRowPitch * (action - 1), 180, 31}, kButtonX, 260 + kRowPitch * (action - 1),
+               alpha};
+  };
   std::vector<MenuState> menus;
   for (int chosen = 0; chosen < 8; ++chosen) {
     MenuState menu{"key configuration, row " + std::to_string(chosen),
                    {base, window, {kKeyRows, {0, 0, 215, 335}, 312, 260, kHalf}},
-                   {{kKeyRows, {0, cellY[chosen], 215, 31}, 312, shownY[chosen]}},
+                   {{kKeyRows, {0, cellY[chosen], 215, 31}, 312, shownY[chosen]}, button(chosen + 1, 255)},
                    {},
                    chosen};
-    for (int row = 0; row < 8; ++row) menu.rows.push_back({312, shownY[row], 215, 30});
+    for (int action = 1; action <= 8; ++action) menu.under.push_back(button(action, kHalf));
+    for (int row = 0; row < 8; ++row) {
+      menu.rows.push_back({312, shownY[row], 215, 30});
+      menu.lines.push_back({312, shownY[row], kButtonX + 180 - 312, 31});
+    }
+    menu.lists.push_back({312, 260, kButtonX + 180 - 312, 335});
     menus.push_back(menu);
   }
   return menus;
@@ -293,16 +360,22 @@ std::vector<MenuState> SlotMenus() {
   const auto window = [](int x, int y) {
     return std::vector<Lay>{{kLoadData, {530, 0, 235, 120}, x, y}, {kLoadData, {530, 130, 235, 120}, x, y}};
   };
-  for (int chosen = 0; chosen < 3; ++chosen) {
-    MenuState menu{"slot menu, row " + std::to_string(chosen), base, {}, {}, chosen};
-    for (const Lay& lay : window(420, kB)) menu.under.push_back(lay);
-    for (int row = 0; row < 3; ++row) {
-      menu.under.push_back({kLoadData, {670, 534 + 22 * row, 130, 22}, 462, kB + 24 + 25 * row});
-      menu.rows.push_back({462, kB + 24 + 25 * row, 130, 22});
+  // On an empty slot the menu lays its delete row, plain and lit, at half
+  // strength.
+  for (const bool used : {true, false})
+    for (int chosen = 0; chosen < 3; ++chosen) {
+      MenuState menu{std::string(used ? "slot menu" : "empty slot's menu") + ", row " + std::to_string(chosen), base,
+                     {}, {}, chosen};
+      for (const Lay& lay : window(420, kB)) menu.under.push_back(lay);
+      const auto alpha = [&](int row) { return !used && row == 1 ? kHalf : 255; };
+      for (int row = 0; row < 3; ++row) {
+        menu.under.push_back({kLoadData, {670, 534 + 22 * row, 130, 22}, 462, kB + 24 + 25 * row, alpha(row)});
+        menu.rows.push_back({462, kB + 24 + 25 * row, 130, 22});
+      }
+      menu.highlight.push_back(
+          {kLoadData, {670, 446 + 22 * chosen, 130, 22}, 462, kB + 24 + 25 * chosen, alpha(chosen)});
+      menus.push_back(menu);
     }
-    menu.highlight.push_back({kLoadData, {670, 446 + 22 * chosen, 130, 22}, 462, kB + 24 + 25 * chosen});
-    menus.push_back(menu);
-  }
   for (int chosen = 0; chosen < 2; ++chosen) {
     MenuState menu{"delete question, row " + std::to_string(chosen), base, {}, {}, chosen};
     for (const Lay& lay : window(420, kB)) menu.under.push_back(lay);
@@ -351,6 +424,8 @@ std::vector<MenuState> TrialSelectMenus() {
     for (int row = 0; row < 9; ++row) {
       menu.under.push_back({kParts, {7, 232 + 27 * row, 100, 30}, 90, 117 + 27 * row});
       menu.rows.push_back({90, 117 + 27 * row, 100, 27});
+      // The row's level tag stands beside its plate.
+      menu.lines.push_back({90, 117 + 27 * row, 165, 29});
     }
     menus.push_back(menu);
   }
@@ -361,6 +436,107 @@ TEST(MenuWords, EachMenuReadsWithItsChosenRowBright) {
   for (auto* menus : {PauseMenus, GameOverMenus, TitleMenus, OptionMenus, KeyConfigMenus, MansionMenus, SlotMenus,
                       TrialSelectMenus})
     for (const MenuState& menu : menus()) ExpectReadable(menu);
+}
+
+// The area select at rest with the cursor on an area: the page's window,
+// each area's thumbnail and name plate, then the cursor: its frame about
+// the chosen area, the sparkle (any of its three cuts) added at the
+// frame's corner and the stars over its top right.
+struct AreaScreen {
+  std::string name;
+  std::vector<Lay> under;
+  std::vector<Lay> cursor;
+  std::vector<PictureCell> names;
+  PictureCell frame;
+};
+
+std::vector<AreaScreen> AreaScreens() {
+  namespace areas = area_select_layout;
+  constexpr const char* kParts = "res/gsx/system/area_parts_02.png";
+  const struct {
+    int first, last;
+    Lay window;
+  } pages[] = {
+      {1, 1, {"res/gsx/system/area_win_01.png", {0, 0, areas::kSingleWindowWidth, areas::kSingleWindowHeight},
+              areas::kAreas[0].x + areas::kSingleWindowDx, areas::kAreas[0].y + areas::kSingleWindowDy}},
+      {2, 7, {"res/gsx/system/area_win_02.png", {0, 0, areas::kPageWindowWidth, areas::kPageWindowHeight},
+              areas::kAreas[1].x + areas::kPageWindowDx, areas::kAreas[1].y + areas::kPageWindowDy}},
+  };
+  std::vector<AreaScreen> screens;
+  for (const auto& page : pages)
+    for (int chosen = page.first; chosen <= page.last; ++chosen)
+      for (int sparkle = 0; sparkle < 3; ++sparkle) {
+        AreaScreen screen{"area " + std::to_string(chosen) + ", sparkle " + std::to_string(sparkle), {page.window}, {},
+                          {}, {}};
+        for (int area = page.first; area <= page.last; ++area) {
+          const areas::AreaLayout& at = areas::kAreas[area - 1];
+          screen.under.push_back({"res/gsx/system/area_thm.png",
+                                  {at.thumbnailX, at.thumbnailY, areas::kThumbnailWidth, areas::kThumbnailHeight},
+                                  at.x, at.y});
+          const PictureCell plate = {at.x + areas::kNameDx, at.y + areas::kNameDy, areas::kNameWidth, areas::kNameHeight};
+          screen.under.push_back({"res/gsx/system/area_stage_name_1.png",
+                                  {0, at.nameY, areas::kNameWidth, areas::kNameHeight}, plate.x, plate.y});
+          screen.names.push_back(plate);
+        }
+        const areas::AreaLayout& at = areas::kAreas[chosen - 1];
+        screen.frame = {at.x, at.y, areas::kCursorWidth, areas::kCursorHeight};
+        screen.cursor.push_back(
+            {kParts, {areas::kCursorCellX, areas::kCursorCellY, areas::kCursorWidth, areas::kCursorHeight}, at.x, at.y});
+        screen.cursor.push_back({"data/gsx/etc/effect_set_01.png",
+                                 {areas::kSparkleSize * sparkle, 0, areas::kSparkleSize, areas::kSparkleSize},
+                                 at.x + areas::kSparkleDx, at.y + areas::kSparkleDy, 255, true});
+        for (int dx : areas::kStarDx)
+          screen.cursor.push_back({"res/gsx/system/star.png",
+                                   {areas::kStarCellX, areas::kStarCellY, areas::kStarSize, areas::kStarSize},
+                                   at.x + dx, at.y});
+        screens.push_back(screen);
+      }
+  return screens;
+}
+
+// The ground a name keeps clear about its words, so that they read as words
+// and not as part of a glow or a star laid against them.
+constexpr int kClearance = 6;
+
+// The band along the frame's edges where its border is looked for.
+constexpr int kFrameBand = 4;
+
+// Every area's name reads whole on its plate, the cursor lays nothing over
+// any of them, and its frame shows along all four edges of the chosen
+// area, on the window of every page.
+TEST(MenuWords, TheAreaSelectsNamesStandClearOfItsCursorAndTheCursorShows) {
+  for (const AreaScreen& screen : AreaScreens()) {
+    SCOPED_TRACE(screen.name);
+    const Screen shown = Compose(screen.under, screen.cursor, true, false);
+    const Screen shownBlank = Compose(screen.under, screen.cursor, true, true);
+    const Screen plain = Compose(screen.under, screen.cursor, false, false);
+    for (const PictureCell& plate : screen.names) {
+      SCOPED_TRACE("the name at " + std::to_string(plate.x) + ", " + std::to_string(plate.y));
+      const Box words = WordsOf(shown, shownBlank, plate);
+      ASSERT_GT(words.count, 40) << "the name shows no words";
+      const uint32_t flat = shownBlank.At(words.left, words.top);
+      int unlike = 0, covered = 0;
+      for (int y = words.top; y < words.bottom; ++y)
+        for (int x = words.left; x < words.right; ++x) unlike += Unlike(shownBlank.At(x, y), flat);
+      for (int y = words.top - kClearance; y < words.bottom + kClearance; ++y)
+        for (int x = words.left - kClearance; x < words.right + kClearance; ++x) covered += shown.At(x, y) != plain.At(x, y);
+      EXPECT_EQ(unlike, 0) << "something under the name's words";
+      EXPECT_EQ(covered, 0) << "the cursor lies over the name's words or against them";
+    }
+    const PictureCell& f = screen.frame;
+    const PictureCell sides[] = {{f.x, f.y, f.width, kFrameBand},
+                                 {f.x, f.y + f.height - kFrameBand, f.width, kFrameBand},
+                                 {f.x, f.y, kFrameBand, f.height},
+                                 {f.x + f.width - kFrameBand, f.y, kFrameBand, f.height}};
+    const char* sideNames[] = {"top", "bottom", "left", "right"};
+    for (int side = 0; side < 4; ++side) {
+      const PictureCell& band = sides[side];
+      int shows = 0;
+      for (int y = band.y; y < band.y + band.height; ++y)
+        for (int x = band.x; x < band.x + band.width; ++x) shows += Unlike(shown.At(x, y), plain.At(x, y));
+      EXPECT_GE(shows * 4, band.width * band.height * 3) << "the frame's " << sideNames[side] << " edge hardly shows";
+    }
+  }
 }
 
 // The screens with the drifting backdrop (the options, the key

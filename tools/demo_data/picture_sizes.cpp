@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstddef>
 
+#include "scenes/area_select_layout.h"
 #include "tools/demo_data/demo_field_scene.h"
 
 namespace {
@@ -35,50 +36,54 @@ constexpr PictureCell kHudCells[] = {
 };
 
 // The options' parts: the title, the row labels (all of them, then each
-// bright), the bar cell, the two arrows, the window-mode labels and hint,
-// and the key configuration's title and heading.
+// bright), the bar cell, the two arrows, the window-mode labels and hint.
 constexpr PictureCell kOptionPartsCells[] = {
     {0, 7, 127, 47},   {0, 48, 220, 380}, {0, 46, 220, 45},  {0, 91, 220, 45},  {0, 136, 220, 45},
-    {0, 181, 220, 40}, {0, 226, 220, 40}, {0, 340, 220, 40}, {12, 514, 25, 40}, {9, 558, 23, 33},
-    {67, 558, 23, 33}, {0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29},
+    {0, 181, 220, 40}, {0, 226, 220, 40}, {12, 514, 25, 40}, {9, 558, 23, 33},  {67, 558, 23, 33},
+    {0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29},
 };
 // What the option screen's rows say: the title, the five rows (the label
 // cells the screen cuts for each, all of which also show, dimmed, in the
-// cell of all labels), the key configuration's title (inside that cell too,
-// so the option screen shows it dimmed under its rows), the window modes and
-// the hint beside them. The screen lays the window label 60 pixels right of
-// the full-screen label and the hint 70 further, each cell 150 or more wide:
-// each choice's words stand in the part of its cell that the next one leaves
-// free.
+// cell of all labels), the window modes and the hint beside them. The
+// screen lays the window label 60 pixels right of the full-screen label and
+// the hint 70 further, each cell 150 or more wide: each choice's words
+// stand in the part of its cell that the next one leaves free. The key
+// configuration's "Key config" heading is the option row's own bright label.
 constexpr PictureLabel kOptionPartsWords[] = {
     {0, 7, 127, 47, "Options"},        {0, 46, 220, 45, "Volume: music"}, {0, 91, 220, 45, "Volume: sounds"},
     {0, 136, 220, 45, "Screen mode"},  {0, 181, 220, 40, "Key config"},  {0, 226, 220, 40, "Back"},
-    {0, 340, 220, 40, "Key configuration"},
     {0, 596, 104, 43, "fullscreen"},   {46, 641, 64, 40, "window"},      {63, 683, 90, 29, "(restart)"},
 };
 // The window modes and the hint are drawn over each other: only their words
-// show.
-constexpr PictureCell kOptionPartsClear[] = {{0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29}};
+// show. The cell of all labels runs on past the last row, over the cell the
+// key configuration cuts for its title (0, 340): that part stays empty, so
+// the option screen shows its five rows and nothing under them, and the key
+// configuration no title over its heading.
+constexpr PictureCell kOptionPartsClear[] = {
+    {0, 266, 220, 162}, {0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29}};
 // The key configuration's rows: all action labels, each row's label and
-// each button's label.
+// the labels of buttons 1 to 6.
 constexpr PictureCell kKeyRowCells[] = {
     {0, 0, 215, 335},    {0, 0, 215, 31},     {0, 30, 215, 31},    {0, 60, 215, 31},
     {0, 90, 215, 31},    {0, 120, 215, 31},   {0, 150, 215, 31},
     {0, 210, 215, 31},   {0, 240, 215, 31},   {286, 0, 180, 31},   {286, 30, 180, 31},
     {286, 60, 180, 31},  {286, 90, 180, 31},  {286, 120, 180, 31}, {286, 150, 180, 31},
-    {286, 180, 180, 31}, {286, 210, 180, 31},
 };
 // What they say: the six actions a button can be given (as each acts in
-// menus and in the field), apply and cancel, and the eight buttons with
-// their keys.
+// menus and in the field), apply and cancel, and buttons 1 to 6 with their
+// keys.
 constexpr PictureLabel kKeyRowWords[] = {
     {0, 0, 215, 31, "Decide - strike"}, {0, 30, 215, 31, "Cancel - jump"}, {0, 60, 215, 31, "Spell - skill"},
     {0, 90, 215, 31, "Quick item"},     {0, 120, 215, 31, "Next spell"},   {0, 150, 215, 31, "Pause"},
     {0, 210, 215, 31, "Apply"},         {0, 240, 215, 31, "Cancel"},
     {286, 0, 180, 31, "Button 1 - z"},  {286, 30, 180, 31, "Button 2 - x"}, {286, 60, 180, 31, "Button 3 - c"},
     {286, 90, 180, 31, "Button 4 - a"}, {286, 120, 180, 31, "Button 5 - s"}, {286, 150, 180, 31, "Button 6 - d"},
-    {286, 180, 180, 31, "Button 7 - q"}, {286, 210, 180, 31, "Button 8 - w"},
 };
+// Buttons 7 and 8 keep actions 7 and 8, which have no row: the screen lays
+// their labels beside the gap above Apply and beside Apply, and lights them
+// with Apply and Cancel, so their cells (286, 180 and 286, 210) stay empty,
+// as do the gap and the rest of the cell of all labels below Cancel.
+constexpr PictureCell kKeyRowClear[] = {{0, 181, 215, 29}, {0, 271, 215, 64}};
 // The game-over menu's pieces: the two panels, the cell of all three rows,
 // the cursor bar and each row's highlighted cell.
 constexpr PictureCell kGameOverCells[] = {
@@ -395,6 +400,10 @@ constexpr PictureCell kLoadDataCells[] = {
     {395, 468, 130, 22}, {395, 512, 130, 22},  {395, 534, 130, 22}, {395, 556, 130, 22},
     {270, 505, 94, 32},
 };
+// On an empty slot the slot menu lays its delete row, plain and lit, at
+// half strength: on the sheet's dark ground the plain words are dim enough
+// that the lit ones, half over them, still stand out as the chosen row.
+constexpr int kLoadDataDimLevel = 90;
 constexpr PictureLabel kLoadDataWords[] = {
     {645, 314, 155, 22, "Delete slot?"},     {662, 260, 128, 55, "Skip story?"},
     {670, 336, 130, 22, "Yes"},              {670, 358, 130, 22, "No"},
@@ -415,16 +424,23 @@ constexpr PictureLabel kLoadDataWords[] = {
 // the chosen one (96 x 96 at 465 and 815, 661), and the areas' names.
 constexpr PictureLabel kAreaButtonWords[] = {
     {433, 689, 160, 40, "Skills"}, {783, 689, 160, 40, "Save slots"}};
+// Each name stands in the part of its plate left of where the cursor's
+// stars are laid over the chosen area's plate.
+constexpr int kNameShown = area_select_layout::kStarDx[0] - area_select_layout::kNameDx;
 constexpr PictureLabel kAreaNameWords[] = {
-    {0, 0, 200, 32, "Area 1"},     {0, 32, 200, 32, "Area 2"},    {0, 64, 200, 32, "Area 3"},
-    {0, 96, 200, 32, "Area 4"},    {0, 128, 200, 32, "Area 5"},   {0, 160, 200, 32, "Area 6"},
-    {0, 192, 200, 32, "Area 7"},   {0, 224, 200, 32, "Area 8"},   {0, 256, 200, 32, "Area 9"},
-    {0, 288, 200, 32, "Area 10"},  {200, 224, 200, 32, "Area 8"}, {200, 256, 200, 32, "Area 9"},
-    {200, 288, 200, 32, "Area 10"},
+    {0, 0, kNameShown, 32, "Area 1"},     {0, 32, kNameShown, 32, "Area 2"},    {0, 64, kNameShown, 32, "Area 3"},
+    {0, 96, kNameShown, 32, "Area 4"},    {0, 128, kNameShown, 32, "Area 5"},   {0, 160, kNameShown, 32, "Area 6"},
+    {0, 192, kNameShown, 32, "Area 7"},   {0, 224, kNameShown, 32, "Area 8"},   {0, 256, kNameShown, 32, "Area 9"},
+    {0, 288, kNameShown, 32, "Area 10"},  {200, 224, kNameShown, 32, "Area 8"}, {200, 256, kNameShown, 32, "Area 9"},
+    {200, 288, kNameShown, 32, "Area 10"},
 };
-// The area cursor, a frame laid around the chosen area's thumbnail.
+// The area cursor, a frame laid around the chosen area's thumbnail, white
+// between black edges so that it shows on every page's window.
 constexpr PictureCell kAreaCursorClear[] = {{255, 0, 240, 180}};
-constexpr PicturePanel kAreaCursorFrame[] = {{{255, 0, 240, 180}, 240, PanelLook::Hollow}};
+constexpr PicturePanel kAreaCursorFrame[] = {{{255, 0, 240, 180}, 240, PanelLook::Outline}};
+// The cursor's stars over the chosen area's plate (and the status bar's
+// stage marks): stars, transparent around.
+constexpr PicturePanel kStarCells[] = {{{0, 32, 32, 32}, 32, PanelLook::Star}};
 // The achievements list's cursor (256 x 64), laid 59 pixels left of the
 // chosen title and 21 above it, over its neighbours: an arrowhead before
 // the title, transparent elsewhere.
@@ -530,7 +546,7 @@ constexpr PictureSize kSizes[] = {
     // Save slots.
     {.pattern = "res/gsx/system/DataSelectBase_new.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .words = kSlotBaseWords, .wordsOver = true},
     {.pattern = "res/gsx/system/DataSelectParts_new.png", .width = 768, .height = 768, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kSlotPartsCells, .words = kSlotPartsWords, .panels = kSlotPartsFrames, .clear = kSlotPartsClear, .wordsOver = true},
-    {.pattern = "data/gsx/system/load_data.png", .width = 800, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kLoadDataCells, .words = kLoadDataWords},
+    {.pattern = "data/gsx/system/load_data.png", .width = 800, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kLoadDataCells, .words = kLoadDataWords, .wordsOver = true, .dimLevel = kLoadDataDimLevel},
     {.pattern = "res/gsx/system/DataSelectParts.png", .width = 256, .height = 320, .cellWidth = 200, .cellHeight = 88, .style = S::Sheet, .panels = kSlotBackFrame, .clear = kSlotBackClear},
     // Area select.
     {.pattern = "res/gsx/system/area_base_01.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .wordsOver = true},
@@ -538,17 +554,18 @@ constexpr PictureSize kSizes[] = {
     {.pattern = "res/gsx/system/area_parts_01.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Faint, .words = kAreaButtonWords, .wordsOver = true},
     {"res/gsx/system/area_sorane.png", 256, 256, 64, 128},
     {"res/gsx/system/area_chiaki.png", 450, 300, 150, 150},
-    {.pattern = "res/gsx/system/area_parts_02.png", .width = 448, .height = 504, .cellWidth = 32, .cellHeight = 32, .style = S::Sheet, .panels = kAreaCursorFrame, .clear = kAreaCursorClear},
+    // As wide as the cursor's cut reaches (255 + 240).
+    {.pattern = "res/gsx/system/area_parts_02.png", .width = 512, .height = 504, .cellWidth = 32, .cellHeight = 32, .style = S::Sheet, .panels = kAreaCursorFrame, .clear = kAreaCursorClear},
     {.pattern = "res/gsx/system/area_thm.png", .width = 940, .height = 870, .cellWidth = 235, .cellHeight = 174, .style = S::Sheet, .wordsOver = true},
     {"res/gsx/system/area_win_01.png", 386, 262, 0, 0},
     {"res/gsx/system/area_win_0*.png", 600, 600, 0, 0},
     {.pattern = "res/gsx/system/area_stage_name_1.png", .width = 400, .height = 320, .cellWidth = 200, .cellHeight = 32, .style = S::Sheet, .words = kAreaNameWords},
-    {"res/gsx/system/star.png", 64, 64, 32, 32},
+    {.pattern = "res/gsx/system/star.png", .width = 64, .height = 64, .cellWidth = 32, .cellHeight = 32, .style = S::Sheet, .panels = kStarCells},
     // Options and key configuration.
     {.pattern = "data/gsx/system/option.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .wordsOver = true},
     {.pattern = "res/gsx/system/option_window*.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Faint, .wordsOver = true},
     {.pattern = "patch2/gsx/system/option02.png", .width = 220, .height = 712, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kOptionPartsCells, .words = kOptionPartsWords, .clear = kOptionPartsClear},
-    {.pattern = "patch2/gsx/system/option03.png", .width = 466, .height = 335, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kKeyRowCells, .words = kKeyRowWords},
+    {.pattern = "patch2/gsx/system/option03.png", .width = 466, .height = 335, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kKeyRowCells, .words = kKeyRowWords, .clear = kKeyRowClear},
     // Skill customisation.
     {"res/gsx/system/custom_ch_0*.png", 596, 768, 0, 0},
     {"res/gsx/system/custom_01.png", 512, 576, 0, 0, S::Sheet, kCustomSheet1Cells},
@@ -667,7 +684,8 @@ constexpr PictureSize kSizes[] = {
     {"data/gsx/etc/s2_ef.png", 256, 256, 0, 0},
     {"data/gsx/etc/erace_1.png", 400, 200, 100, 100},
     {"data/gsx/etc/p_wave.png", 512, 512, 170, 170},
-    {"data/gsx/etc/effect_set_01.png", 288, 288, 96, 96},
+    // The area select's sparkle at the cursor's corner.
+    {"data/gsx/etc/effect_set_01.png", 288, 288, 96, 96, S::Twinkles},
     {"res/gsx/etc/blood_0*.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/etc/zyouka_01.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/etc/zyouka_comp_*.png", 512, 512, 256, 256},

@@ -14,12 +14,16 @@ enum class PictureStyle {
   Mist,    // transparent but for rows of soft white clouds (demo_field_scene.h)
   Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
   Arrows,  // an up and a down arrowhead in two cells one above the other
+  Twinkles, // transparent but for a small twinkle at the corner of each cell of the first row
 };
 
 // One cell of a sheet whose cells are not a grid.
 struct PictureCell {
   int x, y, width, height;
 };
+
+// The level dim words are drawn at where a picture names none.
+constexpr int kDimLevel = 150;
 
 // Words a picture of text shows in a rectangle (a menu's row label), drawn
 // over the cells and centred in it. Dim words are grey: those of a cell the
@@ -35,6 +39,8 @@ struct PictureLabel {
 enum class PanelLook {
   Cell,        // a cell of its own, numbered
   Hollow,      // only its border: a frame the game lays around what shows through it
+  Outline,     // the same in white between black edges: a cursor that shows on any colour
+  Star,        // a four-pointed star filling the cut, gold with a dark edge
   PointRight,  // an arrowhead filling the cut, pointing right (at the chosen row's words)
   PointLeft,   // the same, pointing left
 };
@@ -83,6 +89,9 @@ struct PictureSize {
   // lines), and only its first cell bears its number and the picture's name
   // (none across the middle).
   bool wordsOver = false;
+  // How grey its dim words are: the kit's white at this level (0 to 255),
+  // its black edge kept black.
+  int dimLevel = kDimLevel;
 };
 
 // The default for a file no pattern names.

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "scenes/area_select_layout.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_mansion_pictures.h"
 #include "tools/demo_data/kit_words.h"
@@ -56,11 +59,10 @@ void DrawTitle(Canvas& c, int x, int y, int w, int h, const std::string& title) 
   }
 }
 
-// A border kFrameWidth wide in the colour, white along its outer and inner
-// edges; inside it stays as it was.
+// A border kFrameWidth wide in the colour, the line's colour along its
+// outer and inner edges; inside it stays as it was.
 constexpr int kFrameWidth = 4;
-void DrawFrame(Canvas& c, int x, int y, int w, int h, uint32_t colour) {
-  const uint32_t line = kWhite;
+void DrawFrame(Canvas& c, int x, int y, int w, int h, uint32_t colour, uint32_t line = kWhite) {
   for (int inset = 0; inset < kFrameWidth; ++inset) {
     const uint32_t ring = inset == 0 || inset == kFrameWidth - 1 ? line : colour;
     const int rx = x + inset, ry = y + inset, rw = w - 2 * inset, rh = h - 2 * inset;
@@ -110,12 +112,39 @@ void DrawPointer(Canvas& c, const PictureCell& cell, bool right) {
   }
 }
 
-// How grey the dim words are: the kit's white at this level, its black edge
-// kept black.
-constexpr int kDimLevel = 150;
+// A four-pointed star centred at (cx, cy), its points `reach` pixels out,
+// in the colour with its outermost fifth in the edge colour. What lies
+// around it stays as it was.
+void DrawStar(Canvas& c, int cx, int cy, int reach, uint32_t colour, uint32_t edge) {
+  const double limit = std::sqrt(double(reach));
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      // Inside when the square roots of the distances sum below the limit:
+      // a star whose points thin to the tips.
+      const double t = (std::sqrt(double(std::abs(dx))) + std::sqrt(double(std::abs(dy)))) / limit;
+      if (t > 1) continue;
+      const uint32_t pixel = t > 0.8 ? edge : colour;
+      c.Set(cx + dx, cy + dy, pixel);
+    }
+}
 
-uint32_t Dimmed(uint32_t rgba) {
-  const auto channel = [](uint32_t v) { return v * kDimLevel / 255; };
+// The twinkles: in each cell of the first row, a star at the corner of the
+// window the area select lays the cell about (the cell's top left is the
+// corner less the sparkle's offset), its points reaching less far from one
+// cell to the next so that the flicker between cells twinkles. Each stays
+// inside the window's corner, clear of the name plate.
+void DrawTwinkles(Canvas& c, const PictureSize& size) {
+  const int cell = size.cellWidth > 0 ? size.cellWidth : c.width;
+  constexpr int kReaches[] = {10, 8, 6};
+  for (int i = 0; i < int(std::size(kReaches)) && cell * i < c.width; ++i)
+    DrawStar(c, cell * i - area_select_layout::kSparkleDx, -area_select_layout::kSparkleDy, kReaches[i],
+             Rgba(255, 240, 180, 255), Rgba(255, 190, 60, 160));
+}
+
+// A pixel of the words at the level (the kit's white at it), its black
+// edge kept black.
+uint32_t Dimmed(uint32_t rgba, int level) {
+  const auto channel = [level](uint32_t v) { return v * uint32_t(level) / 255; };
   return channel(rgba >> 24) << 24 | channel((rgba >> 16) & 0xFF) << 16 | channel((rgba >> 8) & 0xFF) << 8 |
          (rgba & 0xFF);
 }
@@ -124,7 +153,7 @@ uint32_t Dimmed(uint32_t rgba) {
 constexpr size_t kWordsPerScreen = 12;
 
 // The words drawn by the kit, each centred in its rectangle.
-bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* error) {
+bool DrawWords(Canvas& c, std::span<const PictureLabel> words, int dimLevel, std::string* error) {
   for (size_t first = 0; first < words.size(); first += kWordsPerScreen) {
     const std::span<const PictureLabel> batch = words.subspan(first, std::min(kWordsPerScreen, words.size() - first));
     std::vector<const char*> texts;
@@ -138,7 +167,7 @@ bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* erro
       for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
           const uint32_t pixel = picture.At(x, y);
-          if ((pixel & 0xFF) != 0) c.Set(left + x, top + y, word.dim ? Dimmed(pixel) : pixel);
+          if ((pixel & 0xFF) != 0) c.Set(left + x, top + y, word.dim ? Dimmed(pixel, dimLevel) : pixel);
         }
     }
   }
@@ -212,6 +241,13 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
       case PanelLook::Hollow:
         DrawFrame(c, cut.x, cut.y, panel.shownWidth, cut.height, Rgba(r, g, b, 255));
         break;
+      case PanelLook::Outline:
+        DrawFrame(c, cut.x, cut.y, panel.shownWidth, cut.height, kWhite, kShadow);
+        break;
+      case PanelLook::Star:
+        DrawStar(c, cut.x + panel.shownWidth / 2, cut.y + cut.height / 2, std::min(panel.shownWidth, cut.height) / 2 - 1,
+                 Rgba(255, 214, 64, 255), Rgba(96, 64, 0, 255));
+        break;
       case PanelLook::PointRight:
       case PanelLook::PointLeft:
         DrawPointer(c, {cut.x, cut.y, panel.shownWidth, cut.height}, panel.look == PanelLook::PointRight);
@@ -237,7 +273,7 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
       DrawLabel(c, x, y, name, 4);
     }
   }
-  return size.words.empty() || DrawWords(c, size.words, error);
+  return size.words.empty() || DrawWords(c, size.words, size.dimLevel, error);
 }
 
 // The digit sheet: small digits 9x11 at (9d, 0), large digits 9x16 at
@@ -331,6 +367,8 @@ Canvas DrawDemoPicture(const std::string& path, const PictureSize& size, std::st
     DrawDemoMansionPicture(canvas, path);
   } else if (size.style == PictureStyle::Arrows) {
     DrawArrows(canvas, size);
+  } else if (size.style == PictureStyle::Twinkles) {
+    DrawTwinkles(canvas, size);
   } else {
     std::string why;
     if (!DrawCells(canvas, path, size, &why)) {
