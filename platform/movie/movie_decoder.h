@@ -42,6 +42,10 @@ enum class MovieStep {
   // A frame of another size than the movie declares; one larger is refused
   // before its pixels are allocated. The movie cannot be played on.
   WrongSize,
+  // A frame that would cost more to decode than a movie's frame may (too
+  // many packets, bytes or scans for one frame), refused before the decoder
+  // sees it; refusal() says why. The movie cannot be played on.
+  TooCostly,
 };
 
 // One movie file opened for decoding, with two frame slots (0 and 1) the
@@ -55,6 +59,10 @@ class MovieDecoder {
   virtual int64_t frameMs() const = 0;
   // Decodes the next frame into the slot.
   virtual MovieStep Next(int slot) = 0;
+  // Why the last step was TooCostly.
+  virtual const char* refusal() const = 0;
+  // Packets handed to the codec since the open, rewinds included.
+  virtual int64_t packetsSent() const = 0;
   // Frees the slot's frame.
   virtual void Drop(int slot) = 0;
   // The slot's frame start in milliseconds from the start of the track.

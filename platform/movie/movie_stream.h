@@ -27,6 +27,8 @@ class MovieStream {
 
   // The frame slots (0 and 1) as MovieDecoder has them.
   MovieStep Next(int slot) { return decoder_->Next(slot); }
+  const char* refusal() const { return decoder_->refusal(); }
+  int64_t packetsSent() const { return decoder_->packetsSent(); }
   void Drop(int slot) { decoder_->Drop(slot); }
   int64_t StartMs(int slot) { return decoder_->StartMs(slot); }
   bool Rewind() { return decoder_->Rewind(); }
