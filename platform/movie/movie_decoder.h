@@ -37,6 +37,9 @@ struct MovieSource {
 // What decoding the next frame gave.
 enum class MovieStep {
   Frame,  // the slot holds the next frame
+  // The packets allowed were sent and the frame is not out yet: the next
+  // call for the same slot goes on with it.
+  Later,
   // The end of the track, or a damaged or truncated packet that ends it.
   End,
   // A frame of another size than the movie declares; one larger is refused
@@ -57,8 +60,9 @@ class MovieDecoder {
   virtual int height() const = 0;
   // How long one frame stays up, from the track's frame rate.
   virtual int64_t frameMs() const = 0;
-  // Decodes the next frame into the slot.
-  virtual MovieStep Next(int slot) = 0;
+  // Decodes the next frame into the slot, sending the codec at most
+  // maxPackets packets.
+  virtual MovieStep Next(int slot, int maxPackets) = 0;
   // Why the last step was TooCostly.
   virtual const char* refusal() const = 0;
   // Packets handed to the codec since the open, rewinds included.

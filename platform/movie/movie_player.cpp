@@ -13,9 +13,14 @@
 
 namespace {
 
-// Frames one call may decode on the real clock: enough to keep up after a
+// What one call may decode on the real clock: enough to keep up after a
 // long frame, few enough that a stall costs the game a few milliseconds.
-constexpr int kDecodesPerCall = 3;
+// The packets bound the work of frames the decoder is slow to hand out
+// (one packet a frame for the game's movies, and a few held back by a
+// decoder that reorders frames); each packet is held to what a frame may
+// cost by the decoder.
+constexpr MoviePlayer::DecodeBudget kRealClockBudget = {3, 6};
+constexpr MoviePlayer::DecodeBudget kUnbounded = {INT_MAX, INT_MAX};
 
 }  // namespace
 
@@ -74,30 +79,36 @@ int64_t MoviePlayer::Position(uint64_t nowMs) const {
   return startPositionMs_ + int64_t(nowMs - startClockMs_);
 }
 
-bool MoviePlayer::NextFrame(int slot) {
-  switch (stream_->Next(slot)) {
+MoviePlayer::FrameResult MoviePlayer::NextFrame(int slot, int* packets) {
+  const int64_t sentBefore = stream_->packetsSent();
+  const MovieStep step = stream_->Next(slot, *packets);
+  *packets -= int(std::min<int64_t>(stream_->packetsSent() - sentBefore, *packets));
+  switch (step) {
     case MovieStep::Frame:
       ++framesDecoded_;
-      return true;
+      return FrameResult::Frame;
+    case MovieStep::Later:
+      return FrameResult::Later;
     case MovieStep::End:
-      return false;
+      return FrameResult::None;
     case MovieStep::TooCostly:
       GiveUp(stream_->refusal());
-      return false;
+      return FrameResult::None;
     case MovieStep::WrongSize:
       break;
   }
   const std::string reason =
       "a frame is not the " + std::to_string(width_) + "x" + std::to_string(height_) + " the movie declares";
   GiveUp(reason.c_str());
-  return false;
+  return FrameResult::None;
 }
 
 bool MoviePlayer::ShowFirstFrame() {
   haveAhead_ = false;
   lastDecoded_ = false;
   argbFresh_ = fresh_[0] = fresh_[1] = false;
-  if (!NextFrame(shown_)) {
+  int packets = kUnbounded.packets;
+  if (NextFrame(shown_, &packets) != FrameResult::Frame) {
     lastDecoded_ = true;
     return false;
   }
@@ -105,11 +116,13 @@ bool MoviePlayer::ShowFirstFrame() {
   return true;
 }
 
-void MoviePlayer::DecodeUpTo(int64_t position, int budget) {
+void MoviePlayer::DecodeUpTo(int64_t position, DecodeBudget budget) {
   for (;;) {
     if (!haveAhead_) {
-      if (lastDecoded_ || budget-- <= 0) break;
-      if (!NextFrame(ahead_)) {
+      if (lastDecoded_ || budget.frames-- <= 0) break;
+      const FrameResult got = NextFrame(ahead_, &budget.packets);
+      if (got == FrameResult::Later) break;
+      if (got == FrameResult::None) {
         lastDecoded_ = true;
         break;
       }
@@ -128,7 +141,7 @@ void MoviePlayer::DecodeUpTo(int64_t position, int budget) {
 void MoviePlayer::Advance(uint64_t nowMs) {
   if (state_ != MovieState::Playing) return;
   const int64_t position = Position(nowMs);
-  DecodeUpTo(position, KitVirtualClock() ? INT_MAX : kDecodesPerCall);
+  DecodeUpTo(position, KitVirtualClock() ? kUnbounded : kRealClockBudget);
   if (givenUp()) return;
   // Ended once the last frame has had its time on screen.
   if (lastDecoded_ && !haveAhead_ && position >= shownMs_ + stream_->frameMs()) {
@@ -171,7 +184,7 @@ bool MoviePlayer::Seek(uint64_t nowMs, int64_t positionMs) {
   }
   const int64_t position = std::max<int64_t>(positionMs, 0);
   // An explicit seek may take its time: it decodes up to the frame it names.
-  if (position > 0) DecodeUpTo(position, INT_MAX);
+  if (position > 0) DecodeUpTo(position, kUnbounded);
   if (givenUp()) return false;
   // Playing goes on from the new position; an ended movie is stopped there.
   if (state_ == MovieState::Ended) state_ = MovieState::Stopped;

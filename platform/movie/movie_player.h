@@ -55,6 +55,12 @@ class MoviePlayer : public KitResource {
   int64_t packetsSent() const;
   MovieState state() const { return state_; }
 
+  // The most one call may decode: frames handed out and packets sent.
+  struct DecodeBudget {
+    int frames;
+    int packets;
+  };
+
   // False when the movie has been given up.
   bool Start(uint64_t nowMs);
   // To the frame showing at positionMs (0: the first frame); playing goes
@@ -73,13 +79,18 @@ class MoviePlayer : public KitResource {
   bool givenUp() const { return state_ == MovieState::GivenUp; }
   // Says why the movie fails and gives it up.
   void GiveUp(const char* reason);
-  // The next frame of the stream, counted; false at the end or when the
-  // movie is given up.
-  bool NextFrame(int slot);
+  enum class FrameResult {
+    Frame,  // the slot holds the next frame, counted
+    Later,  // the packets allowed are spent, the frame not out yet
+    None,   // the end, or the movie is given up
+  };
+  // The next frame of the stream, sending at most *packets packets (which
+  // it takes off).
+  FrameResult NextFrame(int slot, int* packets);
   bool ShowFirstFrame();
-  // Shows the last frame starting at or before `position`, decoding at most
-  // `budget` frames.
-  void DecodeUpTo(int64_t position, int budget);
+  // Shows the last frame starting at or before `position`, decoding within
+  // the budget.
+  void DecodeUpTo(int64_t position, DecodeBudget budget);
   void Advance(uint64_t nowMs);
   bool Upload(bool mirrored);
 

@@ -150,7 +150,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   int width() const override { return width_; }
   int height() const override { return height_; }
   int64_t frameMs() const override { return frameMs_; }
-  MovieStep Next(int slot) override;
+  MovieStep Next(int slot, int maxPackets) override;
   const char* refusal() const override { return refusal_.c_str(); }
   int64_t packetsSent() const override { return packetsSent_; }
   void Drop(int slot) override { av_frame_unref(frames_[slot & 1]); }
@@ -196,6 +196,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool jpegFrames_ = false;
   int64_t maxPacketBytes_ = 0;
   int64_t packetsSent_ = 0;
+  int packetsThisFrame_ = 0;  // sent since the last frame came out
   std::string refusal_;
 };
 
@@ -405,17 +406,19 @@ bool FfmpegMovieDecoder::TooCostly(const AVPacket& packet, int packetsThisFrame)
   return false;
 }
 
-MovieStep FfmpegMovieDecoder::Next(int slot) {
+MovieStep FfmpegMovieDecoder::Next(int slot, int maxPackets) {
   AVFrame* frame = frames_[slot & 1];
-  int packetsThisFrame = 0;
+  int sent = 0;
   for (;;) {
     int result = avcodec_receive_frame(codec_, frame);
     if (result == 0) {
+      packetsThisFrame_ = 0;
       if (frame->width == width_ && frame->height == height_) return MovieStep::Frame;
       av_frame_unref(frame);
       return MovieStep::WrongSize;
     }
     if (result != AVERROR(EAGAIN) || draining_) return draining_ && result == AVERROR_EOF ? MovieStep::End : Failed();
+    if (sent >= maxPackets) return MovieStep::Later;
     result = av_read_frame(format_, packet_);
     if (result < 0) {
       // End of the file (or a read error): let the decoder hand out what
@@ -428,11 +431,12 @@ MovieStep FfmpegMovieDecoder::Next(int slot) {
       av_packet_unref(packet_);
       continue;
     }
-    if (TooCostly(*packet_, packetsThisFrame)) {
+    if (TooCostly(*packet_, packetsThisFrame_)) {
       av_packet_unref(packet_);
       return MovieStep::TooCostly;
     }
-    ++packetsThisFrame;
+    ++sent;
+    ++packetsThisFrame_;
     ++packetsSent_;
     result = avcodec_send_packet(codec_, packet_);
     av_packet_unref(packet_);
@@ -459,6 +463,7 @@ bool FfmpegMovieDecoder::Rewind() {
   if (result < 0) return false;
   avcodec_flush_buffers(codec_);
   draining_ = false;
+  packetsThisFrame_ = 0;
   lastMs_ = -1;
   return true;
 }
