@@ -42,10 +42,12 @@ constexpr size_t kConvertedSlack = 256;
 
 // What one shown frame may cost, counted in the work the decoder is handed
 // rather than in time, so that a movie is played or given up the same way
-// on any machine. The game's movies send one packet a frame (a decoder that
-// reorders frames holds two or three back); a baseline JPEG is one scan per
-// field (two fields to an interlaced frame) and a progressive one about ten;
-// no coded frame is larger than its raw pixels.
+// on any machine. The game's movies send one packet for each frame's time
+// (a packet that codes no picture, for a frame dropped or repeated, takes a
+// frame's time too); packets that take none (skipped by an edit, say) are
+// counted against the frame whose time they fall in. A baseline JPEG is one
+// scan per field (two fields to an interlaced frame) and a progressive one
+// about ten; no coded frame is larger than its raw pixels.
 constexpr int kMaxPacketsPerFrame = 16;
 constexpr int kMaxJpegScansPerFrame = 64;
 constexpr int64_t kMaxPacketBytesPerPixel = 4;
@@ -166,7 +168,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool FindStreamInfo(std::string* error);
   // Why the packet would cost more than a frame may (refusal_ then says
   // it); false for one the decoder may have.
-  bool TooCostly(const AVPacket& packet, int packetsThisFrame);
+  bool TooCostly(const AVPacket& packet);
   // What a failed decode means: a frame the codec refused for its size
   // leaves the codec at another size than the declared one (FFmpeg 5.1's
   // size check zeroes it); any other failure is a damaged packet, which ends
@@ -196,7 +198,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool jpegFrames_ = false;
   int64_t maxPacketBytes_ = 0;
   int64_t packetsSent_ = 0;
-  int packetsThisFrame_ = 0;  // sent since the last frame came out
+  // The frame's time the packets sent fall in: its start, and how many.
+  int64_t windowMs_ = 0;
+  int windowPackets_ = 0;
   std::string refusal_;
 };
 
@@ -386,9 +390,19 @@ bool FfmpegMovieDecoder::AllocateFrames(std::string* error) {
   return true;
 }
 
-bool FfmpegMovieDecoder::TooCostly(const AVPacket& packet, int packetsThisFrame) {
-  if (packetsThisFrame >= kMaxPacketsPerFrame) {
-    refusal_ = "more than " + std::to_string(kMaxPacketsPerFrame) + " packets decode to no frame";
+bool FfmpegMovieDecoder::TooCostly(const AVPacket& packet) {
+  // A packet with no time, or one before the frame's, takes none of its own.
+  const int64_t ms = packet.dts != AV_NOPTS_VALUE
+                         ? av_rescale_q(packet.dts - startPts_, format_->streams[videoIndex_]->time_base,
+                                        AVRational{1, 1000})
+                         : windowMs_;
+  if (windowPackets_ == 0 || ms >= windowMs_ + frameMs_) {
+    windowMs_ = ms;
+    windowPackets_ = 0;
+  }
+  if (++windowPackets_ > kMaxPacketsPerFrame) {
+    refusal_ = "more than " + std::to_string(kMaxPacketsPerFrame) + " packets for one frame's time (" +
+               std::to_string(frameMs_) + " ms): its frames take longer to decode than they are shown";
     return true;
   }
   if (packet.size > maxPacketBytes_) {
@@ -412,7 +426,6 @@ MovieStep FfmpegMovieDecoder::Next(int slot, int maxPackets) {
   for (;;) {
     int result = avcodec_receive_frame(codec_, frame);
     if (result == 0) {
-      packetsThisFrame_ = 0;
       if (frame->width == width_ && frame->height == height_) return MovieStep::Frame;
       av_frame_unref(frame);
       return MovieStep::WrongSize;
@@ -431,12 +444,11 @@ MovieStep FfmpegMovieDecoder::Next(int slot, int maxPackets) {
       av_packet_unref(packet_);
       continue;
     }
-    if (TooCostly(*packet_, packetsThisFrame_)) {
+    if (TooCostly(*packet_)) {
       av_packet_unref(packet_);
       return MovieStep::TooCostly;
     }
     ++sent;
-    ++packetsThisFrame_;
     ++packetsSent_;
     result = avcodec_send_packet(codec_, packet_);
     av_packet_unref(packet_);
@@ -463,7 +475,7 @@ bool FfmpegMovieDecoder::Rewind() {
   if (result < 0) return false;
   avcodec_flush_buffers(codec_);
   draining_ = false;
-  packetsThisFrame_ = 0;
+  windowPackets_ = 0;
   lastMs_ = -1;
   return true;
 }
