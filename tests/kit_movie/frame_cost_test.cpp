@@ -203,8 +203,9 @@ bool ResetPeakResident() {
 }
 
 TEST_F(MovieTest, AFrameLargerThanDeclaredIsRefusedBeforeItsPixelsAreAllocated) {
-  // A 64x64 movie whose frames are 6000x6000 (54 MB a frame as the decoder
-  // holds it) from its first or its fourth frame.
+  // A 320x240 movie whose frames are 6000x6000 (54 MB a frame as the
+  // decoder holds it, in fewer bytes than a 320x240 frame may have) from its
+  // first or its fourth frame.
   const struct {
     const char* name;
     int from;
@@ -213,7 +214,10 @@ TEST_F(MovieTest, AFrameLargerThanDeclaredIsRefusedBeforeItsPixelsAreAllocated) 
       {"fourth.avi", 3},
   };
   for (const auto& c : cases) {
-    const std::string path = WriteMovie(c.name, movie_test::Encode(movie_test::Hostile("avi", c.from, 6000, 6000)));
+    DemoMovieSpec spec = movie_test::Hostile("avi", c.from, 6000, 6000);
+    spec.width = 320;
+    spec.height = 240;
+    const std::string path = WriteMovie(c.name, movie_test::Encode(spec));
     ASSERT_TRUE(ResetPeakResident());
     const long before = StatusKb("VmRSS");
     ::testing::internal::CaptureStderr();
@@ -223,7 +227,7 @@ TEST_F(MovieTest, AFrameLargerThanDeclaredIsRefusedBeforeItsPixelsAreAllocated) 
     const long grown = StatusKb("VmHWM") - before;
     EXPECT_EQ(LinesNaming(said, path), 1) << c.name << ": " << said;
     // The frame's pixels would be over 50,000 KB.
-    EXPECT_LT(grown, 16 * 1024) << c.name;
+    EXPECT_LT(grown, 16 * 1024) << c.name << ": " << said;
     if (movie > 0) KitDeleteHandle(movie);
   }
 }
