@@ -25,7 +25,7 @@ namespace {
 // The demo movies' group of pictures (their encoder's gop_size).
 constexpr int kGroupFrames = 12;
 // The fractions of a frame's time the squeezed packets follow each other by.
-constexpr int kSqueezedSubticks = 10000;
+constexpr int kSqueezedSubticks = 1000;
 
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
