@@ -211,11 +211,12 @@ std::vector<uint8_t> ProgressiveJpeg(int width, int height, int index) {
   return bytes;
 }
 
-// The JPEG with its last scan repeated until it has `scans` scans; false
-// for bytes whose markers do not parse.
-bool RepeatLastScan(const std::vector<uint8_t>& jpeg, int scans, std::vector<uint8_t>* out) {
+// The JPEG with its shortest scan repeated until it has `scans` scans (the
+// decoder passes over a whole component for each, however few its bytes);
+// false for bytes whose markers do not parse.
+bool RepeatShortestScan(const std::vector<uint8_t>& jpeg, int scans, std::vector<uint8_t>* out) {
   const size_t n = jpeg.size();
-  size_t at = 2, lastStart = 0, lastEnd = 0, eoi = 0;
+  size_t at = 2, shortStart = 0, shortEnd = 0, eoi = 0;
   int found = 0;
   while (at + 2 <= n) {
     if (jpeg[at] != 0xFF) return false;
@@ -232,8 +233,10 @@ bool RepeatLastScan(const std::vector<uint8_t>& jpeg, int scans, std::vector<uin
       while (next + 1 < n &&
              !(jpeg[next] == 0xFF && jpeg[next + 1] != 0x00 && (jpeg[next + 1] < 0xD0 || jpeg[next + 1] > 0xD7)))
         ++next;
-      lastStart = at;
-      lastEnd = next;
+      if (found == 0 || next - at < shortEnd - shortStart) {
+        shortStart = at;
+        shortEnd = next;
+      }
       ++found;
     }
     at = next;
@@ -241,7 +244,7 @@ bool RepeatLastScan(const std::vector<uint8_t>& jpeg, int scans, std::vector<uin
   if (eoi == 0 || found == 0) return false;
   out->assign(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(eoi));
   for (int i = found; i < scans; ++i)
-    out->insert(out->end(), jpeg.begin() + std::ptrdiff_t(lastStart), jpeg.begin() + std::ptrdiff_t(lastEnd));
+    out->insert(out->end(), jpeg.begin() + std::ptrdiff_t(shortStart), jpeg.begin() + std::ptrdiff_t(shortEnd));
   out->push_back(0xFF);
   out->push_back(0xD9);
   return true;
@@ -325,7 +328,7 @@ bool EncodeScanHeavyMovie(const ScanHeavySpec& spec, std::vector<uint8_t>* bytes
       demo, "avi", 0,
       [&](int index, const AVPacket&, std::vector<std::vector<uint8_t>>* out) {
         out->emplace_back();
-        return RepeatLastScan(ProgressiveJpeg(spec.width, spec.height, index), spec.scans, &out->back());
+        return RepeatShortestScan(ProgressiveJpeg(spec.width, spec.height, index), spec.scans, &out->back());
       },
       bytes, error);
 }

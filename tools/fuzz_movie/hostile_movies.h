@@ -1,8 +1,9 @@
 // Hostile movies whose cost lies in the work their frames take rather than
 // in their pixels, made from the demo generator's movies (for the movie
 // tests, the fuzz seeds and the movie benchmark):
-// - an MJPEG AVI whose frames are progressive JPEGs with one scan repeated
-//   many times, so each frame costs as many passes over its picture;
+// - an MJPEG AVI whose frames are progressive JPEGs with their shortest scan
+//   repeated many times, so each frame costs as many passes over its
+//   picture in few bytes;
 // - an MPEG-4 movie with packets that decode to no frame (not-coded
 //   pictures) between its frames, taking a frame's time each or none;
 // - an MPEG-4 MOV whose track carries an edit list of many entries: short
