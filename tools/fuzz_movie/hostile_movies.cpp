@@ -176,8 +176,9 @@ bool Remux(const std::vector<uint8_t>& movie, const char* container, int subtick
   return true;
 }
 
-// A progressive JPEG of a soft gradient, as the JPEG library's simple
-// progression codes it (4:2:0 YCbCr, ten scans).
+// A progressive JPEG of a flat grey (its shade from the frame's index), as
+// the JPEG library's simple progression codes it (4:2:0 YCbCr, ten scans):
+// its scans of the luma's AC coefficients are a few bytes each.
 std::vector<uint8_t> ProgressiveJpeg(int width, int height, int index) {
   jpeg_compress_struct compress{};
   jpeg_error_mgr errors{};
@@ -197,9 +198,7 @@ std::vector<uint8_t> ProgressiveJpeg(int width, int height, int index) {
   std::vector<JSAMPLE> row(size_t(width) * 3);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      row[size_t(x) * 3] = JSAMPLE((x + index * 8) & 0xFF);
-      row[size_t(x) * 3 + 1] = JSAMPLE(y & 0xFF);
-      row[size_t(x) * 3 + 2] = JSAMPLE(128);
+      row[size_t(x) * 3] = row[size_t(x) * 3 + 1] = row[size_t(x) * 3 + 2] = JSAMPLE(64 + (index * 16) % 128);
     }
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&compress, rows, 1);
@@ -211,12 +210,13 @@ std::vector<uint8_t> ProgressiveJpeg(int width, int height, int index) {
   return bytes;
 }
 
-// The JPEG with its shortest scan repeated until it has `scans` scans (the
-// decoder passes over a whole component for each, however few its bytes);
+// The JPEG with its shortest scan of the first component's AC coefficients
+// repeated until it has `scans` scans (the decoder passes over every block
+// of the picture's largest component for each, however few its bytes);
 // false for bytes whose markers do not parse.
 bool RepeatShortestScan(const std::vector<uint8_t>& jpeg, int scans, std::vector<uint8_t>* out) {
   const size_t n = jpeg.size();
-  size_t at = 2, shortStart = 0, shortEnd = 0, eoi = 0;
+  size_t at = 2, shortStart = 0, shortEnd = 0, eoi = 0, firstComponent = 0;
   int found = 0;
   while (at + 2 <= n) {
     if (jpeg[at] != 0xFF) return false;
@@ -227,13 +227,21 @@ bool RepeatShortestScan(const std::vector<uint8_t>& jpeg, int scans, std::vector
     }
     if (at + 4 > n) return false;
     size_t next = at + 2 + ((size_t(jpeg[at + 2]) << 8) | jpeg[at + 3]);
+    // A progressive frame header: length, precision, height, width, count,
+    // then the first component's id.
+    if (marker == 0xC2 && at + 10 < n) firstComponent = at + 10;
     if (marker == 0xDA) {
       // The entropy-coded data runs to the next marker that is neither a
       // stuffed byte nor a restart.
       while (next + 1 < n &&
              !(jpeg[next] == 0xFF && jpeg[next + 1] != 0x00 && (jpeg[next + 1] < 0xD0 || jpeg[next + 1] > 0xD7)))
         ++next;
-      if (found == 0 || next - at < shortEnd - shortStart) {
+      // The scan header: its length, its component count and (id, tables)
+      // pairs, then the first coefficient.
+      const size_t header = at + 4;
+      const bool firstComponentAc = header + 4 < n && jpeg[header] == 1 && jpeg[header + 1] == jpeg[firstComponent] &&
+                                    jpeg[header + 3] > 0;
+      if (firstComponentAc && (shortEnd == 0 || next - at < shortEnd - shortStart)) {
         shortStart = at;
         shortEnd = next;
       }
@@ -241,7 +249,7 @@ bool RepeatShortestScan(const std::vector<uint8_t>& jpeg, int scans, std::vector
     }
     at = next;
   }
-  if (eoi == 0 || found == 0) return false;
+  if (eoi == 0 || found == 0 || shortEnd == 0) return false;
   out->assign(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(eoi));
   for (int i = found; i < scans; ++i)
     out->insert(out->end(), jpeg.begin() + std::ptrdiff_t(shortStart), jpeg.begin() + std::ptrdiff_t(shortEnd));
