@@ -12,7 +12,7 @@
 // hostile movies play again on the real clock, as the title plays them,
 // and the game frames a second it keeps are reported. The movies: 1024x768
 // (the screen), one at the declared-picture budget, and hostile ones: a
-// 64x64 movie whose frames after the first are 16000x16000, an 8192x8192
+// 1024x768 movie whose frames after the first are 16000x16000, an 8192x8192
 // one (over the budget), a budget-sized MJPEG AVI of progressive JPEGs of
 // 10,000 scans, a budget-sized MPEG-4 MOV with 100,000 edits of 1 ms each
 // starting at a group's last frame, a 320x240 one with 300,000 edits each
@@ -183,7 +183,10 @@ int main(int argc, char** argv) {
   const int64_t budgetWidth = 1280, budgetHeight = kMoviePixelBudget / budgetWidth;
   const Run runs[] = {
       // The hostile ones first, so that the peak they reach is their own.
-      {"64x64 AVI with 16000x16000 frames after one", "avi", DemoMovieCodec::Mjpeg, 30, 64, 64, 4, 1, 16000, 16000},
+      // Declared at the screen, so its frames pass the packet byte bound and
+      // the decoder's pixel limit is what refuses them.
+      {"1024x768 AVI with 16000x16000 frames after one", "avi", DemoMovieCodec::Mjpeg, 30, 1024, 768, 4, 1, 16000,
+       16000},
       {"8192x8192 MJPEG AVI, three frames", "avi", DemoMovieCodec::Mjpeg, 30, 8192, 8192, 3},
       {"1024x768 MJPEG AVI, 30 fps", "avi", DemoMovieCodec::Mjpeg, 30},
       {"1024x768 MJPEG AVI, 60 fps", "avi", DemoMovieCodec::Mjpeg, 60},
