@@ -401,19 +401,25 @@ bool EncodeEditListMovie(const DemoMovieSpec& base, EditListKind kind, int entri
   // The track again: its header, the edits, and its other boxes but any
   // edits the muxer wrote.
   std::vector<uint8_t> track;
-  for (size_t at = trak.payload(); at < trak.end(); at += Be32(movie, at)) {
-    Box child{at, Be32(movie, at)};
-    if (std::memcmp(&movie[at + 4], "edts", 4) == 0) continue;
-    track.insert(track.end(), movie.begin() + std::ptrdiff_t(child.start), movie.begin() + std::ptrdiff_t(child.end()));
+  const auto at = [&](size_t offset) { return movie.begin() + std::ptrdiff_t(offset); };
+  for (size_t start = trak.payload(); start + 8 <= trak.end();) {
+    const Box child{start, Be32(movie, start)};
+    if (child.size < 8 || child.end() > trak.end()) {
+      *error = "the demo movie's track header does not parse";
+      return false;
+    }
+    start = child.end();
+    if (std::memcmp(&movie[child.start + 4], "edts", 4) == 0) continue;
+    track.insert(track.end(), at(child.start), at(child.end()));
     if (child.start == tkhd.start) track.insert(track.end(), edits.begin(), edits.end());
   }
   std::vector<uint8_t> header;
-  header.insert(header.end(), movie.begin() + std::ptrdiff_t(moov.payload()), movie.begin() + std::ptrdiff_t(trak.start));
+  header.insert(header.end(), at(moov.payload()), at(trak.start));
   Put32(&header, uint32_t(8 + track.size()));
   header.insert(header.end(), {'t', 'r', 'a', 'k'});
   header.insert(header.end(), track.begin(), track.end());
-  header.insert(header.end(), movie.begin() + std::ptrdiff_t(trak.end()), movie.end());
-  bytes->assign(movie.begin(), movie.begin() + std::ptrdiff_t(moov.start));
+  header.insert(header.end(), at(trak.end()), movie.end());
+  bytes->assign(movie.begin(), at(moov.start));
   Put32(bytes, uint32_t(8 + header.size()));
   bytes->insert(bytes->end(), {'m', 'o', 'o', 'v'});
   bytes->insert(bytes->end(), header.begin(), header.end());
