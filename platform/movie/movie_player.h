@@ -6,11 +6,12 @@
 // last one that starts at or before it. Frames are decoded on the game
 // thread as the position reaches them, one frame ahead (the stream table
 // the files come through belongs to the game thread). On the real clock a
-// call decodes at most a few frames, so a slow spell makes the movie lag
-// rather than the game stall; on the harness's virtual clock it always
-// catches up, so a run is the same every time. Each frame is held to what a
-// frame may cost (its packets, bytes and scans, counted by the decoder), so
-// the few frames of a call are a bounded amount of work.
+// call decodes at most a few frames and hands the decoder at most a few
+// packets (a frame left unfinished is taken up by the next call), so a slow
+// spell makes the movie lag rather than the game stall; on the harness's
+// virtual clock it always catches up, so a run is the same every time. Each
+// packet is held to what a frame may cost (its bytes, its JPEG scans, the
+// packets in one frame's time), counted by the decoder, not timed.
 #pragma once
 #include <SDL.h>
 
