@@ -17,7 +17,8 @@
 // 10,000 scans, a budget-sized MPEG-4 MOV with 100,000 edits of 1 ms each
 // starting at a group's last frame, a 320x240 one with 300,000 edits each
 // covering the whole movie, and one whose frames each come with 40 packets
-// that decode to nothing in their time.
+// that decode to nothing in their time. Last, 320x240 movies of 1,000 to
+// 100,000 scans a frame or edits, whose load and play cost stays the same.
 //   bench_movie [seconds of play, default 10] [--write FOLDER]
 // --write also leaves the hostile movies in FOLDER (to play them as the
 // title's movie in a game folder).
@@ -245,6 +246,38 @@ int main(int argc, char** argv) {
   std::printf("The same as the title plays them on the real clock (the game's 60 frames a second at most)\n");
   for (size_t i = 0; i < paths.size(); ++i) {
     if (!Play(costly[i].name, paths[i], std::min(seconds, 5), false)) return 1;
+  }
+
+  // The load and a second's play as the counts grow: the cost stays the
+  // same (the edits are ignored, the scans counted only up to the bound).
+  std::printf("320x240 movies at growing counts, one second each on the virtual clock\n");
+  ScanHeavySpec smallScans = scans;
+  smallScans.width = smallMov.width;
+  smallScans.height = smallMov.height;
+  for (const int count : {1000, 10000, 100000}) {
+    smallScans.scans = count;
+    const struct {
+      std::string name;
+      const char* file;
+      std::function<bool(std::vector<uint8_t>*, std::string*)> make;
+    } grown[] = {
+        {std::to_string(count) + " scans a frame", "grown.avi",
+         [&](auto* b, auto* e) { return EncodeScanHeavyMovie(smallScans, b, e); }},
+        {std::to_string(count) + " edits at groups' ends", "grown.mov",
+         [&](auto* b, auto* e) { return EncodeEditListMovie(smallMov, EditListKind::GroupEnds, count, b, e); }},
+        {std::to_string(count) + " whole-movie edits", "grown.mov",
+         [&](auto* b, auto* e) { return EncodeEditListMovie(smallMov, EditListKind::WholeMovie, count, b, e); }},
+    };
+    for (const auto& run : grown) {
+      std::vector<uint8_t> bytes;
+      std::string error;
+      const std::string path = dir.File(run.file);
+      if (!run.make(&bytes, &error) || !WriteMovie(path, bytes)) {
+        std::fprintf(stderr, "bench_movie: %s: %s\n", run.name.c_str(), error.c_str());
+        return 1;
+      }
+      if (!Play(run.name.c_str(), path, 1, true)) return 1;
+    }
   }
   return 0;
 }
