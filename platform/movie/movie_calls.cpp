@@ -85,6 +85,11 @@ int64_t KitMovieFramesDecoded(KitHandle handle) {
   return movie != nullptr ? movie->framesDecoded() : -1;
 }
 
+int64_t KitMoviePacketsSent(KitHandle handle) {
+  const MoviePlayer* movie = FindMovie(handle);
+  return movie != nullptr ? movie->packetsSent() : -1;
+}
+
 SDL_Texture* KitMovieFrameTexture(KitHandle handle, bool mirrored) {
   MoviePlayer* movie = FindMovie(handle);
   return movie != nullptr ? movie->Texture(KitClockMs(), mirrored) : nullptr;

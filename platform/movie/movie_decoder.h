@@ -37,11 +37,18 @@ struct MovieSource {
 // What decoding the next frame gave.
 enum class MovieStep {
   Frame,  // the slot holds the next frame
+  // The packets allowed were sent and the frame is not out yet: the next
+  // call for the same slot goes on with it.
+  Later,
   // The end of the track, or a damaged or truncated packet that ends it.
   End,
   // A frame of another size than the movie declares; one larger is refused
   // before its pixels are allocated. The movie cannot be played on.
   WrongSize,
+  // A frame that would cost more to decode than a movie's frame may (too
+  // many packets, bytes or scans for one frame), refused before the decoder
+  // sees it; refusal() says why. The movie cannot be played on.
+  TooCostly,
 };
 
 // One movie file opened for decoding, with two frame slots (0 and 1) the
@@ -53,8 +60,13 @@ class MovieDecoder {
   virtual int height() const = 0;
   // How long one frame stays up, from the track's frame rate.
   virtual int64_t frameMs() const = 0;
-  // Decodes the next frame into the slot.
-  virtual MovieStep Next(int slot) = 0;
+  // Decodes the next frame into the slot, sending the codec at most
+  // maxPackets packets.
+  virtual MovieStep Next(int slot, int maxPackets) = 0;
+  // Why the last step was TooCostly.
+  virtual const char* refusal() const = 0;
+  // Packets handed to the codec since the open, rewinds included.
+  virtual int64_t packetsSent() const = 0;
   // Frees the slot's frame.
   virtual void Drop(int slot) = 0;
   // The slot's frame start in milliseconds from the start of the track.

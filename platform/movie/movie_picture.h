@@ -18,6 +18,9 @@ bool KitMoviePictureSize(KitHandle handle, int* width, int* height);
 // The frames the movie picture has decoded since it was loaded (rewinds
 // included), for tests and benchmarks; -1 for any other handle.
 int64_t KitMovieFramesDecoded(KitHandle handle);
+// The packets the movie picture has handed its decoder since it was loaded
+// (rewinds included), for tests and benchmarks; -1 for any other handle.
+int64_t KitMoviePacketsSent(KitHandle handle);
 // The texture holding the frame the movie shows at the kit clock's time
 // (left-right mirrored on request), opaque everywhere; nullptr for a handle
 // that names no movie picture or when the texture cannot be made.

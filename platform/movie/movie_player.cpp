@@ -13,9 +13,14 @@
 
 namespace {
 
-// Frames one call may decode on the real clock: enough to keep up after a
+// What one call may decode on the real clock: enough to keep up after a
 // long frame, few enough that a stall costs the game a few milliseconds.
-constexpr int kDecodesPerCall = 3;
+// The packets bound the work of frames the decoder is slow to hand out
+// (one packet a frame for the game's movies, and a few held back by a
+// decoder that reorders frames); each packet is held to what a frame may
+// cost by the decoder.
+constexpr MoviePlayer::DecodeBudget kRealClockBudget = {3, 6};
+constexpr MoviePlayer::DecodeBudget kUnbounded = {INT_MAX, INT_MAX};
 
 }  // namespace
 
@@ -34,8 +39,8 @@ std::unique_ptr<MoviePlayer> MoviePlayer::Load(const char* path) {
   player->generation_ = KitGfx().generation;
   KitMovieRegistry().insert(player.get());
   if (!player->ShowFirstFrame()) {
-    // A frame of the wrong size has been said already.
-    if (player->stream_ != nullptr) KitReportDataFileProblem("movie", path, "no frame can be decoded");
+    // A movie given up has been said already.
+    if (!player->givenUp()) KitReportDataFileProblem("movie", path, "no frame can be decoded");
     return nullptr;
   }
   return player;
@@ -58,51 +63,67 @@ void MoviePlayer::Release() {
     }
   }
   textures_[0] = textures_[1] = nullptr;
+  if (stream_ != nullptr) packetsSentBefore_ += stream_->packetsSent();
   stream_.reset();
-  playing_ = false;
+  state_ = MovieState::GivenUp;
   haveAhead_ = false;
-  ended_ = true;
+  lastDecoded_ = true;
+}
+
+int64_t MoviePlayer::packetsSent() const {
+  return packetsSentBefore_ + (stream_ != nullptr ? stream_->packetsSent() : 0);
 }
 
 int64_t MoviePlayer::Position(uint64_t nowMs) const {
-  if (!playing_) return stoppedPositionMs_;
+  if (state_ != MovieState::Playing) return stoppedPositionMs_;
   return startPositionMs_ + int64_t(nowMs - startClockMs_);
 }
 
-bool MoviePlayer::NextFrame(int slot) {
-  switch (stream_->Next(slot)) {
+MoviePlayer::FrameResult MoviePlayer::NextFrame(int slot, int* packets) {
+  const int64_t sentBefore = stream_->packetsSent();
+  const MovieStep step = stream_->Next(slot, *packets);
+  *packets -= int(std::min<int64_t>(stream_->packetsSent() - sentBefore, *packets));
+  switch (step) {
     case MovieStep::Frame:
       ++framesDecoded_;
-      return true;
+      return FrameResult::Frame;
+    case MovieStep::Later:
+      return FrameResult::Later;
     case MovieStep::End:
-      return false;
+      return FrameResult::None;
+    case MovieStep::TooCostly:
+      GiveUp(stream_->refusal());
+      return FrameResult::None;
     case MovieStep::WrongSize:
       break;
   }
   const std::string reason =
       "a frame is not the " + std::to_string(width_) + "x" + std::to_string(height_) + " the movie declares";
   GiveUp(reason.c_str());
-  return false;
+  return FrameResult::None;
 }
 
 bool MoviePlayer::ShowFirstFrame() {
   haveAhead_ = false;
-  ended_ = false;
+  lastDecoded_ = false;
   argbFresh_ = fresh_[0] = fresh_[1] = false;
-  if (!NextFrame(shown_)) {
-    ended_ = true;
+  int packets = kUnbounded.packets;
+  if (NextFrame(shown_, &packets) != FrameResult::Frame) {
+    lastDecoded_ = true;
     return false;
   }
   shownMs_ = stream_->StartMs(shown_);
   return true;
 }
 
-void MoviePlayer::DecodeUpTo(int64_t position, int budget) {
+void MoviePlayer::DecodeUpTo(int64_t position, DecodeBudget budget) {
   for (;;) {
     if (!haveAhead_) {
-      if (ended_ || budget-- <= 0) break;
-      if (!NextFrame(ahead_)) {
-        ended_ = true;
+      if (lastDecoded_ || budget.frames-- <= 0) break;
+      const FrameResult got = NextFrame(ahead_, &budget.packets);
+      if (got == FrameResult::Later) break;
+      if (got == FrameResult::None) {
+        lastDecoded_ = true;
         break;
       }
       aheadMs_ = stream_->StartMs(ahead_);
@@ -118,29 +139,33 @@ void MoviePlayer::DecodeUpTo(int64_t position, int budget) {
 }
 
 void MoviePlayer::Advance(uint64_t nowMs) {
-  if (!playing_ || stream_ == nullptr) return;
+  if (state_ != MovieState::Playing) return;
   const int64_t position = Position(nowMs);
-  DecodeUpTo(position, KitVirtualClock() ? INT_MAX : kDecodesPerCall);
-  if (stream_ == nullptr) return;  // given up
-  // Stopped once the last frame has had its time on screen.
-  if (ended_ && !haveAhead_ && position >= shownMs_ + stream_->frameMs()) {
-    playing_ = false;
+  DecodeUpTo(position, KitVirtualClock() ? kUnbounded : kRealClockBudget);
+  if (givenUp()) return;
+  // Ended once the last frame has had its time on screen.
+  if (lastDecoded_ && !haveAhead_ && position >= shownMs_ + stream_->frameMs()) {
+    state_ = MovieState::Ended;
     stoppedPositionMs_ = position;
   }
 }
 
 bool MoviePlayer::Start(uint64_t nowMs) {
-  if (stream_ == nullptr) return false;
-  if (playing_) return true;
-  playing_ = true;
+  switch (state_) {
+    case MovieState::GivenUp: return false;
+    case MovieState::Playing: return true;
+    case MovieState::Stopped:
+    case MovieState::Ended: break;
+  }
+  state_ = MovieState::Playing;
   startClockMs_ = nowMs;
   startPositionMs_ = stoppedPositionMs_;
   Advance(nowMs);
-  return stream_ != nullptr;
+  return !givenUp();
 }
 
 bool MoviePlayer::Seek(uint64_t nowMs, int64_t positionMs) {
-  if (stream_ == nullptr) return false;
+  if (givenUp()) return false;
   if (!stream_->Rewind()) {
     // A file the container cannot seek in starts over from a fresh open.
     std::string error;
@@ -149,17 +174,20 @@ bool MoviePlayer::Seek(uint64_t nowMs, int64_t positionMs) {
       GiveUp("cannot go back to the start");
       return false;
     }
+    packetsSentBefore_ += stream_->packetsSent();
     stream_ = std::move(again);
   }
   if (!ShowFirstFrame()) {
     // It showed a first frame when it was loaded.
-    if (stream_ != nullptr) GiveUp("no frame can be decoded after going back to the start");
+    if (!givenUp()) GiveUp("no frame can be decoded after going back to the start");
     return false;
   }
   const int64_t position = std::max<int64_t>(positionMs, 0);
   // An explicit seek may take its time: it decodes up to the frame it names.
-  if (position > 0) DecodeUpTo(position, INT_MAX);
-  if (stream_ == nullptr) return false;  // given up
+  if (position > 0) DecodeUpTo(position, kUnbounded);
+  if (givenUp()) return false;
+  // Playing goes on from the new position; an ended movie is stopped there.
+  if (state_ == MovieState::Ended) state_ = MovieState::Stopped;
   stoppedPositionMs_ = position;
   startPositionMs_ = position;
   startClockMs_ = nowMs;
@@ -168,7 +196,7 @@ bool MoviePlayer::Seek(uint64_t nowMs, int64_t positionMs) {
 
 bool MoviePlayer::Playing(uint64_t nowMs) {
   Advance(nowMs);
-  return playing_;
+  return state_ == MovieState::Playing;
 }
 
 SDL_Texture* MoviePlayer::Texture(uint64_t nowMs, bool mirrored) {
@@ -177,7 +205,7 @@ SDL_Texture* MoviePlayer::Texture(uint64_t nowMs, bool mirrored) {
 }
 
 bool MoviePlayer::Upload(bool mirrored) {
-  if (stream_ == nullptr || !KitGraphicsReady() || generation_ != KitGfx().generation) return false;
+  if (givenUp() || !KitGraphicsReady() || generation_ != KitGfx().generation) return false;
   SDL_Texture*& texture = textures_[mirrored];
   if (texture == nullptr) {
     texture = SDL_CreateTexture(KitRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_,

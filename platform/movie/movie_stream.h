@@ -26,7 +26,9 @@ class MovieStream {
   int64_t frameMs() const { return decoder_->frameMs(); }
 
   // The frame slots (0 and 1) as MovieDecoder has them.
-  MovieStep Next(int slot) { return decoder_->Next(slot); }
+  MovieStep Next(int slot, int maxPackets) { return decoder_->Next(slot, maxPackets); }
+  const char* refusal() const { return decoder_->refusal(); }
+  int64_t packetsSent() const { return decoder_->packetsSent(); }
   void Drop(int slot) { decoder_->Drop(slot); }
   int64_t StartMs(int slot) { return decoder_->StartMs(slot); }
   bool Rewind() { return decoder_->Rewind(); }

@@ -4,6 +4,7 @@
 // caller's buffer.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,7 +49,7 @@ TEST_F(MovieTest, AFrameConvertsIntoItsOwnPixelsAlone) {
     char reason[256] = {};
     std::unique_ptr<MovieDecoder> decoder(open(&source, reason, sizeof reason));
     ASSERT_NE(decoder, nullptr) << label << ": " << reason;
-    ASSERT_EQ(decoder->Next(0), MovieStep::Frame) << label;
+    ASSERT_EQ(decoder->Next(0, INT_MAX), MovieStep::Frame) << label;
     const size_t pixels = size_t(c.width) * size_t(c.height);
     std::vector<uint32_t> argb(pixels + kGuardPixels, kGuard);
     ASSERT_TRUE(decoder->ToArgb(0, argb.data())) << label;

@@ -1,14 +1,19 @@
 // Writes seed inputs for the movie fuzz target into FOLDER: small movies the
 // demo generator's encoder makes (MJPEG in AVI and MOV, MPEG-4 in MOV and
 // AVI) and hostile ones: frames larger or smaller than the movie declares,
-// from its first frame or later, and a declared picture over the target's
-// pixel budget.
+// from its first frame or later, a declared picture over the target's pixel
+// budget, and movies whose frames cost more work than a frame may: JPEG
+// frames of many scans, packets that decode to no frame, and edit lists of
+// many entries (short ones starting at a group's last frame, and ones
+// covering the whole movie).
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/demo_data/movies.h"
 #include "tools/fuzz_archive/seed_writer.h"
+#include "tools/fuzz_movie/hostile_movies.h"
 
 namespace {
 
@@ -53,6 +58,43 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!EncodeDemoMovieFile(spec, &bytes, &error)) {
+      std::fprintf(stderr, "make_movie_seeds: %s: %s\n", seed.name, error.c_str());
+      return 1;
+    }
+    if (!WriteSeed(*folder / seed.name, bytes)) return 1;
+  }
+  // The costly ones, small: a few frames, a few hundred edits.
+  DemoMovieSpec small;
+  small.width = 48;
+  small.height = 32;
+  small.fps = 15;
+  small.frames = 8;
+  small.codec = DemoMovieCodec::Mpeg4;
+  DemoMovieSpec twoGroups = small;
+  twoGroups.frames = 24;
+  ScanHeavySpec scans;
+  scans.width = 48;
+  scans.height = 32;
+  scans.frames = 3;
+  scans.scans = 100;
+  const struct {
+    const char* name;
+    std::function<bool(std::vector<uint8_t>*, std::string*)> make;
+  } costly[] = {
+      {"scan_heavy.avi", [&](auto* b, auto* e) { return EncodeScanHeavyMovie(scans, b, e); }},
+      {"dropped_frames.avi",
+       [&](auto* b, auto* e) { return EncodeEmptyPacketMovie(small, EmptyPacketTime::AFrameEach, 2, 4, b, e); }},
+      {"empty_packets.mov",
+       [&](auto* b, auto* e) { return EncodeEmptyPacketMovie(small, EmptyPacketTime::None, 2, 30, b, e); }},
+      {"edits_at_group_ends.mov",
+       [&](auto* b, auto* e) { return EncodeEditListMovie(twoGroups, EditListKind::GroupEnds, 300, b, e); }},
+      {"edits_of_whole_movie.mov",
+       [&](auto* b, auto* e) { return EncodeEditListMovie(twoGroups, EditListKind::WholeMovie, 200, b, e); }},
+  };
+  for (const auto& seed : costly) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!seed.make(&bytes, &error)) {
       std::fprintf(stderr, "make_movie_seeds: %s: %s\n", seed.name, error.c_str());
       return 1;
     }

@@ -25,19 +25,33 @@ namespace {
 
 constexpr int kIoBufferBytes = 64 * 1024;
 constexpr int kMaxSide = 8192;
-// The codec's own pixel limit pads the declared size: decoders check it
-// against their frame buffers, which hold a border for motion vectors that
-// point outside the picture (64 pixels a side at most) and are rounded up to
-// whole macroblocks and the widest SIMD row alignment, and the MPEG video
-// decoders against scratch rows as wide as that and 280 tall.
+// The codec's own pixel limit pads the declared size, as FFmpeg 5.1's
+// decoders allocate: they check it against their frame buffers, which hold
+// a border for motion vectors that point outside the picture (64 pixels a
+// side at most) and are rounded up to whole macroblocks and the widest SIMD
+// row alignment, and the MPEG video decoders against scratch rows as wide as
+// that and 280 tall.
 constexpr int kBorder = 64;
 constexpr int kRowAlign = 64;
 constexpr int kColumnAlign = 16;
 constexpr int kScratchRows = 280;
-// The converted frame's rows: aligned for libswscale's widest stores, and
-// room for the stores it makes past the last row.
+// The converted frame's rows: aligned for FFmpeg 5.1 libswscale's widest
+// stores, and room for the stores it makes past the last row.
 constexpr int kConvertedRowAlign = 64;
 constexpr size_t kConvertedSlack = 256;
+
+// What one shown frame may cost, counted in the work the decoder is handed
+// rather than in time, so that a movie is played or given up the same way
+// on any machine. The game's movies send one packet for each frame's time
+// (a packet that codes no picture, for a frame dropped or repeated, takes a
+// frame's time too); packets that take none (skipped by an edit, say) are
+// counted against the frame whose time they fall in. A baseline JPEG is one
+// scan per field (two fields to an interlaced frame) and a progressive one
+// about ten; no coded frame is larger than its raw pixels.
+constexpr int kMaxPacketsPerFrame = 16;
+constexpr int kMaxJpegScansPerFrame = 64;
+constexpr int64_t kMaxPacketBytesPerPixel = 4;
+constexpr int64_t kPacketByteSlack = 64 * 1024;
 
 // The demuxers the game's movies need, as libavformat lists them.
 std::string PlayedContainers() {
@@ -91,6 +105,18 @@ int RefuseNestedOpen(AVFormatContext* /*context*/, AVIOContext** io, const char*
   return AVERROR(EPERM);
 }
 
+// The start-of-scan markers in a JPEG frame's bytes, counted up to `limit`
+// (one past it at most). Entropy-coded data stuffs every 0xFF with a zero
+// byte, so each FF DA pair is a marker or lies inside a segment's payload:
+// the count is never under the scans the MJPEG decoder will see.
+int CountJpegScans(const uint8_t* data, int size, int limit) {
+  int scans = 0;
+  for (int i = 0; i + 1 < size && scans <= limit; ++i) {
+    if (data[i] == 0xFF && data[i + 1] == 0xDA) ++scans;
+  }
+  return scans;
+}
+
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
@@ -126,7 +152,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   int width() const override { return width_; }
   int height() const override { return height_; }
   int64_t frameMs() const override { return frameMs_; }
-  MovieStep Next(int slot) override;
+  MovieStep Next(int slot, int maxPackets) override;
+  const char* refusal() const override { return refusal_.c_str(); }
+  int64_t packetsSent() const override { return packetsSent_; }
   void Drop(int slot) override { av_frame_unref(frames_[slot & 1]); }
   int64_t StartMs(int slot) override;
   bool Rewind() override;
@@ -138,9 +166,13 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   bool OpenDecoder(std::string* error);
   bool AllocateFrames(std::string* error);
   bool FindStreamInfo(std::string* error);
+  // Why the packet would cost more than a frame may (refusal_ then says
+  // it); false for one the decoder may have.
+  bool TooCostly(const AVPacket& packet);
   // What a failed decode means: a frame the codec refused for its size
-  // leaves the codec at another size than the declared one (its size check
-  // zeroes it); any other failure is a damaged packet, which ends the movie.
+  // leaves the codec at another size than the declared one (FFmpeg 5.1's
+  // size check zeroes it); any other failure is a damaged packet, which ends
+  // the movie.
   MovieStep Failed() const {
     return codec_->width == width_ && codec_->height == height_ ? MovieStep::End : MovieStep::WrongSize;
   }
@@ -163,6 +195,13 @@ class FfmpegMovieDecoder final : public MovieDecoder {
   int64_t startPts_ = 0;
   int64_t lastMs_ = -1;
   bool draining_ = false;
+  bool jpegFrames_ = false;
+  int64_t maxPacketBytes_ = 0;
+  int64_t packetsSent_ = 0;
+  // The frame's time the packets sent fall in: its start, and how many.
+  int64_t windowMs_ = 0;
+  int windowPackets_ = 0;
+  std::string refusal_;
 };
 
 // The movie's bytes: the plain file by its real name, through the file
@@ -233,8 +272,19 @@ bool FfmpegMovieDecoder::OpenContainer(std::string* error) {
     *error = std::string("not a movie container the game plays (") + container->name + ")";
     return false;
   }
+  // The game's movies play their frames as they are stored: an edit list
+  // (QuickTime's) is ignored. Honoured, a list of many short edits that
+  // start inside a group of frames has the demuxer hand out the group's
+  // earlier packets for decoding with nothing shown, and FFmpeg 5.1's
+  // demuxer copies the track's index once per edit at open.
+  AVDictionary* demuxerOptions = nullptr;
+  if (av_dict_set(&demuxerOptions, "ignore_editlist", "1", 0) < 0) {
+    *error = "out of memory";
+    return false;
+  }
   // On failure avformat_open_input frees the context (not our io_).
-  result = avformat_open_input(&format_, name, container, nullptr);
+  result = avformat_open_input(&format_, name, container, &demuxerOptions);
+  av_dict_free(&demuxerOptions);
   if (result != 0) {
     *error = "not a movie (" + AvError(result) + ")";
     return false;
@@ -318,6 +368,8 @@ bool FfmpegMovieDecoder::OpenDecoder(std::string* error) {
   }
   width_ = parameters->width;
   height_ = parameters->height;
+  jpegFrames_ = parameters->codec_id == AV_CODEC_ID_MJPEG;
+  maxPacketBytes_ = int64_t(width_) * height_ * kMaxPacketBytesPerPixel + kPacketByteSlack;
   AVRational rate = stream->avg_frame_rate;
   if (rate.num <= 0 || rate.den <= 0) rate = stream->r_frame_rate;
   if (rate.num > 0 && rate.den > 0) {
@@ -338,8 +390,39 @@ bool FfmpegMovieDecoder::AllocateFrames(std::string* error) {
   return true;
 }
 
-MovieStep FfmpegMovieDecoder::Next(int slot) {
+bool FfmpegMovieDecoder::TooCostly(const AVPacket& packet) {
+  // A packet with no time, or one before the frame's, takes none of its own.
+  const int64_t ms = packet.dts != AV_NOPTS_VALUE
+                         ? av_rescale_q(packet.dts - startPts_, format_->streams[videoIndex_]->time_base,
+                                        AVRational{1, 1000})
+                         : windowMs_;
+  if (windowPackets_ == 0 || ms >= windowMs_ + frameMs_) {
+    windowMs_ = ms;
+    windowPackets_ = 0;
+  }
+  if (++windowPackets_ > kMaxPacketsPerFrame) {
+    refusal_ = "more than " + std::to_string(kMaxPacketsPerFrame) + " packets for one frame's time (" +
+               std::to_string(frameMs_) + " ms): its frames take longer to decode than they are shown";
+    return true;
+  }
+  if (packet.size > maxPacketBytes_) {
+    refusal_ = "a packet of " + std::to_string(packet.size) + " bytes is more than a frame may have (" +
+               std::to_string(maxPacketBytes_) + ")";
+    return true;
+  }
+  if (jpegFrames_) {
+    const int scans = CountJpegScans(packet.data, packet.size, kMaxJpegScansPerFrame);
+    if (scans > kMaxJpegScansPerFrame) {
+      refusal_ = "a JPEG frame of more than " + std::to_string(kMaxJpegScansPerFrame) + " scans";
+      return true;
+    }
+  }
+  return false;
+}
+
+MovieStep FfmpegMovieDecoder::Next(int slot, int maxPackets) {
   AVFrame* frame = frames_[slot & 1];
+  int sent = 0;
   for (;;) {
     int result = avcodec_receive_frame(codec_, frame);
     if (result == 0) {
@@ -348,6 +431,7 @@ MovieStep FfmpegMovieDecoder::Next(int slot) {
       return MovieStep::WrongSize;
     }
     if (result != AVERROR(EAGAIN) || draining_) return draining_ && result == AVERROR_EOF ? MovieStep::End : Failed();
+    if (sent >= maxPackets) return MovieStep::Later;
     result = av_read_frame(format_, packet_);
     if (result < 0) {
       // End of the file (or a read error): let the decoder hand out what
@@ -360,6 +444,12 @@ MovieStep FfmpegMovieDecoder::Next(int slot) {
       av_packet_unref(packet_);
       continue;
     }
+    if (TooCostly(*packet_)) {
+      av_packet_unref(packet_);
+      return MovieStep::TooCostly;
+    }
+    ++sent;
+    ++packetsSent_;
     result = avcodec_send_packet(codec_, packet_);
     av_packet_unref(packet_);
     if (result < 0 && result != AVERROR(EAGAIN)) return Failed();
@@ -385,6 +475,7 @@ bool FfmpegMovieDecoder::Rewind() {
   if (result < 0) return false;
   avcodec_flush_buffers(codec_);
   draining_ = false;
+  windowPackets_ = 0;
   lastMs_ = -1;
   return true;
 }
