@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -72,6 +73,12 @@ struct Quad {
   Held normals = Floats(kNormals);
   Held texcoords = Floats(kTexcoords);
   double nodeScale = 1;  // undoes the positions' scale
+  // A second set of texture coordinates in the stream, which the primitive
+  // reads into the first set's accessor (as glTF-Transform's quantize
+  // makes two sets of the same values one accessor).
+  std::optional<Held> secondTexcoords;
+  // An attribute of floats in the stream that no accessor reads.
+  int unreadComponents = 0;
 };
 
 // glTF-Transform's quantize: shorts of 14 bits for positions, bytes for
@@ -87,14 +94,13 @@ Quad Quantized() {
 
 void AddValues(draco::PointAttribute* a, const Held& h, int components) {
   for (size_t p = 0; p < h.values.size() / size_t(components); ++p) {
-    std::array<double, 4> v{};
-    for (int k = 0; k < components; ++k) v[size_t(k)] = h.values[p * size_t(components) + size_t(k)];
-    uint8_t bytes[32];
+    std::vector<uint8_t> bytes(size_t(components) * 4);
     const auto put = [&](auto type) {
       using T = decltype(type);
-      T t[4];
-      for (int k = 0; k < components; ++k) t[k] = T(v[size_t(k)]);
-      std::memcpy(bytes, t, sizeof(T) * size_t(components));
+      for (size_t k = 0; k < size_t(components); ++k) {
+        const T t = T(h.values[p * size_t(components) + k]);
+        std::memcpy(bytes.data() + k * sizeof(T), &t, sizeof(T));
+      }
     };
     switch (h.dracoType) {
       case draco::DT_INT8: put(int8_t()); break;
@@ -103,14 +109,14 @@ void AddValues(draco::PointAttribute* a, const Held& h, int components) {
       case draco::DT_UINT16: put(uint16_t()); break;
       default: put(float()); break;
     }
-    a->SetAttributeValue(draco::AttributeValueIndex(uint32_t(p)), bytes);
+    a->SetAttributeValue(draco::AttributeValueIndex(uint32_t(p)), bytes.data());
   }
 }
 
 // The quad as libdraco encodes it, with the ids of its attributes.
 struct Stream {
   std::string bytes;
-  uint32_t position = 0, normal = 0, texcoord = 0;
+  uint32_t position = 0, normal = 0, texcoord = 0, secondTexcoord = 0;
 };
 
 // With metadata: an entry and a named block of its own for the geometry,
@@ -122,12 +128,18 @@ Stream Encode(const Quad& q, draco::MeshEncoderMethod method, bool metadata = fa
     mesh.AddFace({draco::PointIndex(kIndices[3 * f]), draco::PointIndex(kIndices[3 * f + 1]),
                   draco::PointIndex(kIndices[3 * f + 2])});
   Stream s;
+  uint32_t unread = 0;
+  const Held unreadValues{5126, false, draco::DT_FLOAT32, std::vector<double>(size_t(4 * q.unreadComponents), 0.25)};
   const std::tuple<draco::GeometryAttribute::Type, const Held*, int, uint32_t*> attributes[] = {
       {draco::GeometryAttribute::POSITION, &q.positions, 3, &s.position},
       {draco::GeometryAttribute::NORMAL, &q.normals, 3, &s.normal},
       {draco::GeometryAttribute::TEX_COORD, &q.texcoords, 2, &s.texcoord},
+      {draco::GeometryAttribute::TEX_COORD, q.secondTexcoords ? &*q.secondTexcoords : nullptr, 2, &s.secondTexcoord},
+      {draco::GeometryAttribute::GENERIC, q.unreadComponents > 0 ? &unreadValues : nullptr, q.unreadComponents,
+       &unread},
   };
   for (const auto& [type, held, components, id] : attributes) {
+    if (held == nullptr) continue;
     draco::GeometryAttribute ga;
     ga.Init(type, nullptr, int8_t(components), held->dracoType, held->normalized,
             int64_t(draco::DataTypeLength(held->dracoType) * components), 0);
@@ -205,14 +217,16 @@ std::string Document(const Quad& q, const Stream* draco, const Shape& shape, std
                           Accessor(q.normals, 4, "VEC3", false) + "," + Accessor(q.texcoords, 4, "VEC2", false) +
                           ",{\"componentType\":5123,\"count\":" + std::to_string(shape.indexCount) +
                           ",\"type\":\"SCALAR\"}";
-  std::string primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1,\"TEXCOORD_0\":2},\"indices\":3";
+  std::string primitive = std::string("{\"attributes\":{\"POSITION\":0,\"NORMAL\":1,\"TEXCOORD_0\":2") +
+                          (q.secondTexcoords ? ",\"TEXCOORD_1\":2" : "") + "},\"indices\":3";
   std::string views;
   if (draco != nullptr) {
     *bin = shape.streamOverride.empty() ? draco->bytes : shape.streamOverride;
     *bin += std::string(shape.padding, '\0');
     primitive += ",\"extensions\":{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":" +
                  std::to_string(draco->position) + ",\"NORMAL\":" + std::to_string(draco->normal) +
-                 ",\"TEXCOORD_0\":" + std::to_string(draco->texcoord) + "}}}";
+                 ",\"TEXCOORD_0\":" + std::to_string(draco->texcoord) +
+                 (q.secondTexcoords ? ",\"TEXCOORD_1\":" + std::to_string(draco->secondTexcoord) : "") + "}}}";
     views = "{\"buffer\":0,\"byteLength\":" + std::to_string(bin->size()) + "}";
   } else {
     // Each accessor its own view, in the order above.
@@ -257,6 +271,58 @@ std::string FileOf(const Quad& q, const Stream* draco, const Shape& shape = {}) 
   std::string bin;
   const std::string json = Document(q, draco, shape, &bin);
   return shape.binary ? GlbOf(json, bin) : json;
+}
+
+void PutVarint(uint64_t value, std::string* out) {
+  do {
+    out->push_back(char((value & 0x7F) | (value > 0x7F ? 0x80 : 0)));
+    value >>= 7;
+  } while (value > 0);
+}
+
+enum class Version { Before13, Current };
+
+// A sequential stream written by hand: the quad's two faces over `points`
+// points, their indices as they are, one attribute decoder and `count`
+// attributes of one byte a value, held as they are.
+std::string DescribingStream(uint32_t points, uint32_t count, Version version = Version::Current) {
+  const bool current = version == Version::Current;
+  // Version 2.2 (1.2 before ids as varints), a mesh, sequential, no flags.
+  std::string s = "DRACO";
+  s += {char(current ? 2 : 1), char(2), char(1), char(0), char(0), char(0)};
+  const auto count32 = [&](uint32_t n) {
+    if (current) {
+      PutVarint(n, &s);
+    } else {
+      s.append(reinterpret_cast<const char*>(&n), 4);
+    }
+  };
+  count32(2);
+  count32(points);
+  s.push_back(1);  // the indices as they are
+  for (uint16_t i : kIndices) {
+    if (points < 256) {
+      s.push_back(char(i));
+    } else if (!current && points < (1 << 16)) {
+      s.append(reinterpret_cast<const char*>(&i), 2);
+    } else {
+      PutVarint(i, &s);
+    }
+  }
+  s.push_back(1);  // one attribute decoder
+  count32(count);
+  for (uint32_t a = 0; a < count; ++a) {
+    s += {char(draco::GeometryAttribute::GENERIC), char(draco::DT_UINT8), char(1), char(0)};
+    if (current) {
+      PutVarint(a, &s);
+    } else {
+      const uint16_t id = uint16_t(a);
+      s.append(reinterpret_cast<const char*>(&id), 2);
+    }
+  }
+  s += std::string(count, '\0');  // each attribute's values as they are
+  s += std::string(size_t(points) * count, '\7');
+  return s;
 }
 
 // A corner as the kit drew it, rounded so that libdraco's quantization of
@@ -485,10 +551,19 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
   const Stream described = Encode(Quad{}, draco::MESH_EDGEBREAKER_ENCODING, true);
   ASSERT_NE(described.bytes.size(), edgebreaker.bytes.size());
   const GltfDracoAttributeWanted position{sequential.position, GltfComponentType::Float, 3};
-  const GltfDracoLimits quad{2, 4, 1 << 20};
-  const auto limits = [&](uint64_t faces, uint64_t points, uint64_t valueBytes) {
-    return GltfDracoLimits{faces, points, valueBytes};
+  // Three attributes of 12, 12 and 8 bytes a value.
+  const GltfDracoLimits quad{2, 4, 1 << 20, 3, 32};
+  const auto limits = [&](uint64_t faces, uint64_t points, uint64_t valueBytes, uint64_t attributes = 3,
+                          uint64_t bytesPerValue = 32) {
+    return GltfDracoLimits{faces, points, valueBytes, attributes, bytesPerValue};
   };
+  Quad unread;
+  unread.unreadComponents = 64;
+  const Stream withUnread = Encode(unread, draco::MESH_EDGEBREAKER_ENCODING);
+  const Stream described100k{DescribingStream(4, 100000), 0, 0, 0, 0};
+  const Stream byHand{DescribingStream(4, 3), 0, 0, 0, 0};
+  const Stream oldByHand{DescribingStream(4, 3, Version::Before13), 0, 0, 0, 0};
+  const GltfDracoAttributeWanted firstByte{0, GltfComponentType::UnsignedByte, 1};
   const struct {
     const char* name;
     const Stream* stream;
@@ -513,6 +588,29 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
       {"values", &sequential, limits(2, 4, 191), position,
        "its Draco data describes 3 attributes whose values would take over 191 bytes"},
       {"values within", &sequential, limits(2, 4, 192), position, ""},
+      // The descriptions counted and measured before libdraco makes an
+      // attribute of any: more than the primitive names, and one no
+      // accessor reads, of 64 floats.
+      {"many attributes", &described100k, quad, position,
+       "its Draco data describes 100000 attributes, more than the 3 the primitive names"},
+      // The descriptions read through to their end, ids as varints and, in
+      // a stream before version 1.3, as words.
+      {"by hand", &byHand, limits(2, 4, 1 << 20, 3, 3), firstByte, ""},
+      {"by hand, bytes", &byHand, limits(2, 4, 1 << 20, 3, 2), firstByte,
+       "its Draco data describes 3 attributes of 3 bytes a value, more than the 2 its accessors take"},
+      {"before 1.3", &oldByHand, limits(2, 4, 1 << 20, 3, 3), firstByte, ""},
+      {"before 1.3, bytes", &oldByHand, limits(2, 4, 1 << 20, 3, 2), firstByte,
+       "its Draco data describes 3 attributes of 3 bytes a value, more than the 2 its accessors take"},
+      {"before 1.3, attributes", &oldByHand, limits(2, 4, 1 << 20, 2, 3), firstByte,
+       "its Draco data describes 3 attributes, more than the 2 the primitive names"},
+      {"fewer attributes", &sequential, limits(2, 4, 1 << 20, 2), position,
+       "its Draco data describes 3 attributes, more than the 2 the primitive names"},
+      {"edgebreaker, fewer attributes", &edgebreaker, limits(2, 4, 1 << 20, 2), position,
+       "its Draco data describes 3 attributes, more than the 2 the primitive names"},
+      {"unread attribute", &withUnread, limits(2, 4, 1 << 20, 4), {withUnread.position, GltfComponentType::Float, 3},
+       "its Draco data describes 4 attributes of 288 bytes a value, more than the 32 its accessors take"},
+      {"unread attribute within", &withUnread, limits(2, 4, 1 << 20, 4, 288),
+       {withUnread.position, GltfComponentType::Float, 3}, ""},
       {"no such attribute", &sequential, quad, {77, GltfComponentType::Float, 3}, "its Draco data holds no Draco attribute 77"},
       {"components", &sequential, quad, {sequential.position, GltfComponentType::Float, 2},
        "its Draco attribute 0 has 3 components where its accessor has 2"},
