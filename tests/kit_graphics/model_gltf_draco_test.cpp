@@ -191,6 +191,8 @@ std::string Accessor(const Held& h, int count, const char* type, bool bounds) {
   return text + "}";
 }
 
+constexpr const char* kJointsWithoutData = "{\"componentType\":5123,\"count\":4,\"type\":\"VEC4\"}";
+
 // What a test changes of the file around the stream.
 struct Shape {
   int positionCount = 4;
@@ -198,6 +200,10 @@ struct Shape {
   bool binary = false;
   std::string streamOverride;  // the bufferView's bytes, when set
   size_t padding = 0;          // zero bytes after the stream, inside its view
+  // A JOINTS_0 that the extension does not name, its accessor with neither
+  // a bufferView nor sparse values (which glTF reads as zeros), as
+  // glTF-Transform's own test input DracoSparseMesh has one.
+  bool jointsWithoutData = false;
 };
 
 // The document of the quad: plain (its data in one buffer) or with the
@@ -218,7 +224,8 @@ std::string Document(const Quad& q, const Stream* draco, const Shape& shape, std
                           ",{\"componentType\":5123,\"count\":" + std::to_string(shape.indexCount) +
                           ",\"type\":\"SCALAR\"}";
   std::string primitive = std::string("{\"attributes\":{\"POSITION\":0,\"NORMAL\":1,\"TEXCOORD_0\":2") +
-                          (q.secondTexcoords ? ",\"TEXCOORD_1\":2" : "") + "},\"indices\":3";
+                          (q.secondTexcoords ? ",\"TEXCOORD_1\":2" : "") +
+                          (shape.jointsWithoutData ? ",\"JOINTS_0\":4" : "") + "},\"indices\":3";
   std::string views;
   if (draco != nullptr) {
     *bin = shape.streamOverride.empty() ? draco->bytes : shape.streamOverride;
@@ -260,6 +267,7 @@ std::string Document(const Quad& q, const Stream* draco, const Shape& shape, std
     }
     accessors = named;
   }
+  if (shape.jointsWithoutData) accessors += std::string(",") + kJointsWithoutData;
   while (bin->size() % 4 != 0) bin->push_back('\0');
   json += "\"meshes\":[{\"primitives\":[" + primitive + "}]}],\"accessors\":[" + accessors + "],\"bufferViews\":[" +
           views + "],\"buffers\":[{\"byteLength\":" + std::to_string(bin->size()) +
@@ -453,6 +461,57 @@ TEST_F(DracoTest, PrimitivesSharingAStreamReadItOnce) {
   EXPECT_EQ(TrianglesOf(mesh), twice);
 }
 
+// glTF-Transform's quantize makes two texture coordinate sets of the same
+// values one accessor, and its draco then writes both sets into the stream:
+// the accessor is filled once, and the quad draws as written plainly.
+TEST_F(DracoTest, OneAccessorNamedByTwoAttributesOfAStreamIsFilledOnce) {
+  Write("plain.gltf", FileOf(Quad{}, nullptr));
+  const auto expected = TrianglesOf(Import("plain.gltf"));
+  ASSERT_EQ(expected.size(), 2u);
+  for (const bool quantized : {false, true})
+    for (const auto method : {draco::MESH_SEQUENTIAL_ENCODING, draco::MESH_EDGEBREAKER_ENCODING}) {
+      Quad q = quantized ? Quantized() : Quad{};
+      q.secondTexcoords = q.texcoords;
+      const Stream stream = Encode(q, method);
+      ASSERT_NE(stream.secondTexcoord, stream.texcoord);
+      const std::string name = std::string(quantized ? "quantized" : "floats") +
+                               (method == draco::MESH_SEQUENTIAL_ENCODING ? "_sequential.gltf" : "_edgebreaker.gltf");
+      SCOPED_TRACE(name);
+      Write(name, FileOf(q, &stream));
+      KitHandle model = 0;
+      ASSERT_EQ(Load(name, &model), "");
+      KitDeleteHandle(model);
+      EXPECT_EQ(TrianglesOf(Import(name)), expected);
+    }
+}
+
+// An attribute of a Draco primitive that the extension does not name, its
+// accessor with neither a bufferView nor sparse values (glTF's zeros), is
+// handed on as the file has it: not refused, not filled, the rest decoded;
+// what the kit makes of such an accessor is decided for plain and decoded
+// files alike, after the decoding, and no refusal of it speaks of Draco.
+TEST_F(DracoTest, AnAttributeTheExtensionDoesNotNameIsHandedOnAsTheFileHasIt) {
+  const Stream stream = Encode(Quantized(), draco::MESH_EDGEBREAKER_ENCODING);
+  Shape shape;
+  shape.jointsWithoutData = true;
+  std::string bin;
+  const std::string json = Document(Quantized(), &stream, shape, &bin);
+  GltfFile file;
+  ASSERT_EQ(file.Read(std::make_shared<const std::string>(json), false), "");
+  GltfDracoDecode out;
+  const auto none = [](const std::string&) { return std::shared_ptr<const std::string>(); };
+  const auto same = [](const std::string& uri) { return uri; };
+  ASSERT_EQ(DecodeGltfDraco(file, "m.gltf", none, same, 1000, &out), "");
+  EXPECT_NE(out.file.find(std::string("},") + kJointsWithoutData + "],\"bufferViews\""), std::string::npos) << out.file;
+  EXPECT_NE(out.file.find("\"TEXCOORD_0\":2,\"JOINTS_0\":4}"), std::string::npos) << out.file;
+  EXPECT_EQ(out.file.find("KHR_draco_mesh_compression"), std::string::npos) << out.file;
+  Write("joints.gltf", FileOf(Quantized(), &stream, shape));
+  KitHandle model = 0;
+  const std::string refusal = Load("joints.gltf", &model);
+  EXPECT_EQ(refusal.find("Draco"), std::string::npos) << refusal;
+  if (refusal.empty()) KitDeleteHandle(model);
+}
+
 TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedByName) {
   const Stream stream = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
   const Stream edgebreaker = Encode(Quantized(), draco::MESH_EDGEBREAKER_ENCODING);
@@ -462,6 +521,13 @@ TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedBy
     change(&shape);
     return shape;
   };
+  Quad withUnread = Quantized();
+  withUnread.unreadComponents = 64;
+  const Stream unread = Encode(withUnread, draco::MESH_EDGEBREAKER_ENCODING);
+  Quad differing = Quantized();
+  differing.secondTexcoords = Scaled(5123, true, draco::DT_UINT16, kPositions, 65535);
+  differing.secondTexcoords->values.resize(8);
+  const Stream twoSets = Encode(differing, draco::MESH_SEQUENTIAL_ENCODING);
   std::string garbled = stream.bytes;
   for (size_t i = 16; i < garbled.size(); ++i) garbled[i] = char(0xFF);
   // Sequential: the faces' count is the varint after the 11-byte header.
@@ -474,6 +540,7 @@ TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedBy
     Shape shape;
     const Stream* stream;
     std::string reason;
+    Quad quad = Quantized();
   } cases[] = {
       {"truncated.gltf", with(stream, [&](Shape* s) { s->streamOverride.resize(9); }), &stream,
        "its Draco data of 9 bytes ends inside its header"},
@@ -496,11 +563,25 @@ TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedBy
       {"padded.gltf", with(stream, [](Shape* s) { s->padding = 8192; }), &stream,
        "its Draco data of " + std::to_string(stream.bytes.size() + 8192) +
            " bytes is more than twice the 76 bytes its accessors declare"},
+      // What the stream holds past what its accessors read, refused before
+      // libdraco makes or decodes it: more attributes than the primitive
+      // names, and an attribute of 64 floats that no accessor reads.
+      {"many_attributes.gltf", with(stream, [](Shape* s) { s->streamOverride = DescribingStream(4, 300); }), &stream,
+       "its Draco data describes 300 attributes, more than the 3 the primitive names"},
+      {"unread_attribute.gltf", with(unread, [](Shape*) {}), &unread,
+       "its Draco data describes 4 attributes, more than the 3 the primitive names"},
+      {"unread_attribute_of_four.gltf", with(unread, [](Shape* s) { s->jointsWithoutData = true; }), &unread,
+       "its Draco data describes 4 attributes of 269 bytes a value, more than the 32 its accessors take"},
+      // Two texture coordinate sets of one accessor whose values differ.
+      {"two_sets_differ.gltf", with(twoSets, [](Shape*) {}), &twoSets,
+       "accessor 2 is filled by its TEXCOORD_1 (Draco attribute 3 of the stream in bufferView 0) with values "
+       "other than by its TEXCOORD_0 (Draco attribute 2 of the stream in bufferView 0)",
+       differing},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Write(c.name, FileOf(Quantized(), c.stream, c.shape));
+    Write(c.name, FileOf(c.quad, c.stream, c.shape));
     KitHandle model = 0;
     EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": mesh 0's primitive 0: " + c.reason + "\n");
     EXPECT_EQ(model, -1);
