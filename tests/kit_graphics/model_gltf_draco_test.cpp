@@ -641,6 +641,7 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
   Quad unread;
   unread.unreadComponents = 64;
   const Stream withUnread = Encode(unread, draco::MESH_EDGEBREAKER_ENCODING);
+  const GltfDracoAttributeWanted unreadPosition{withUnread.position, GltfComponentType::Float, 3};
   const Stream described100k{DescribingStream(4, 100000), 0, 0, 0, 0};
   const Stream byHand{DescribingStream(4, 3), 0, 0, 0, 0};
   const Stream oldByHand{DescribingStream(4, 3, Version::Before13), 0, 0, 0, 0};
@@ -688,10 +689,9 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
        "its Draco data describes 3 attributes, more than the 2 the primitive names"},
       {"edgebreaker, fewer attributes", &edgebreaker, limits(2, 4, 1 << 20, 2), position,
        "its Draco data describes 3 attributes, more than the 2 the primitive names"},
-      {"unread attribute", &withUnread, limits(2, 4, 1 << 20, 4), {withUnread.position, GltfComponentType::Float, 3},
+      {"unread attribute", &withUnread, limits(2, 4, 1 << 20, 4), unreadPosition,
        "its Draco data describes 4 attributes of 288 bytes a value, more than the 32 its accessors take"},
-      {"unread attribute within", &withUnread, limits(2, 4, 1 << 20, 4, 288),
-       {withUnread.position, GltfComponentType::Float, 3}, ""},
+      {"unread attribute within", &withUnread, limits(2, 4, 1 << 20, 4, 288), unreadPosition, ""},
       {"no such attribute", &sequential, quad, {77, GltfComponentType::Float, 3}, "its Draco data holds no Draco attribute 77"},
       {"components", &sequential, quad, {sequential.position, GltfComponentType::Float, 2},
        "its Draco attribute 0 has 3 components where its accessor has 2"},

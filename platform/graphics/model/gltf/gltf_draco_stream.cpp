@@ -66,10 +66,10 @@ class StreamReader {
   size_t at_ = 0;
 };
 
-// Geometry metadata, as libdraco 1.5.5 lays it out: the attributes' blocks,
-// then the geometry's; a block's
-// entries (a name of up to 255 bytes, a value of a stated size) and named
-// blocks inside it. Skipped without keeping any of it.
+// Geometry metadata, as libdraco 1.5.5 lays it out: the attributes'
+// blocks, then the geometry's; a block's entries (a name of up to 255
+// bytes, a value of a stated size) and named blocks inside it. Skipped
+// without keeping any of it.
 bool SkipMetadata(StreamReader* r) {
   const auto skipName = [r] {
     uint8_t length = 0;
@@ -156,16 +156,14 @@ struct Described {
   uint64_t bytesPerValue = 0;  // of a value of each
 };
 
-// The descriptions read as far as they go, and whether to their end:
-// libdraco reads no further than the kit before it fails. A count past
-// `most` stops the reading there.
-bool ReadDescriptions(std::string_view section, uint16_t version, DracoMethod method, uint64_t most,
-                      Described* out) {
+// The descriptions read into *out as far as they go; true when to their
+// end (where they end early, libdraco fails no later than the kit). A
+// count past `most` stops the reading there.
+bool ReadDescriptions(std::string_view section, uint16_t version, DracoMethod method, uint64_t most, Described* out) {
   StreamReader r(section);
   uint8_t decoders = 0;
   if (!r.Fixed(&decoders)) return false;
-  const uint64_t identifierBytes =
-      method == DracoMethod::Edgebreaker ? (version >= Version(1, 2) ? 3 : 2) : 0;
+  const uint64_t identifierBytes = method == DracoMethod::Edgebreaker ? (version >= Version(1, 2) ? 3 : 2) : 0;
   if (!r.Skip(identifierBytes * decoders)) return false;
   for (uint8_t d = 0; d < decoders; ++d) {
     uint32_t count = 0;
@@ -199,8 +197,9 @@ class BoundedDecoder final : public Base {
   bool DecodePointAttributes() override {
     draco::DecoderBuffer& b = *this->buffer();
     Described described;
-    const bool whole = ReadDescriptions(std::string_view(b.data_head(), size_t(std::max<int64_t>(b.remaining_size(), 0))),
-                                        this->bitstream_version(), method_, limits_.attributes, &described);
+    const bool whole =
+        ReadDescriptions(std::string_view(b.data_head(), size_t(std::max<int64_t>(b.remaining_size(), 0))),
+                         this->bitstream_version(), method_, limits_.attributes, &described);
     const std::string many = "its Draco data describes " + std::to_string(described.attributes) + " attributes";
     if (described.attributes > limits_.attributes) {
       refusal_ = many + ", more than the " + std::to_string(limits_.attributes) + " the primitive names";
