@@ -485,6 +485,52 @@ TEST_F(DracoTest, OneAccessorNamedByTwoAttributesOfAStreamIsFilledOnce) {
     }
 }
 
+// Two primitives naming the same accessors from streams of their own: the
+// accessors are filled once where the streams decode to the same values,
+// and a stream whose values differ is refused naming both places.
+TEST_F(DracoTest, AccessorsFilledFromTwoStreamsMustAgree) {
+  const Stream first = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
+  Quad moved = Quantized();
+  moved.texcoords = Scaled(5123, true, draco::DT_UINT16, kTexcoords, 32768);
+  const struct {
+    const char* name;
+    Stream second;
+    std::string reason;
+  } cases[] = {
+      {"same.gltf", first, ""},
+      {"differing.gltf", Encode(moved, draco::MESH_SEQUENTIAL_ENCODING),
+       "mesh 0's primitive 1: accessor 2 is filled by its TEXCOORD_0 (Draco attribute 2 of the stream in "
+       "bufferView 1) with values other than by mesh 0's primitive 0's TEXCOORD_0 (Draco attribute 2 of the "
+       "stream in bufferView 0)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Both streams in the one buffer, each its own view, read by a
+    // primitive of its own.
+    Shape shape;
+    shape.streamOverride = first.bytes + c.second.bytes;
+    std::string file = FileOf(Quantized(), &first, shape);
+    const std::string view = "{\"buffer\":0,\"byteLength\":" + std::to_string(shape.streamOverride.size()) + "}";
+    ASSERT_NE(file.find(view), std::string::npos);
+    file.replace(file.find(view), view.size(),
+                 "{\"buffer\":0,\"byteLength\":" + std::to_string(first.bytes.size()) +
+                     "},{\"buffer\":0,\"byteOffset\":" + std::to_string(first.bytes.size()) +
+                     ",\"byteLength\":" + std::to_string(c.second.bytes.size()) + "}");
+    const size_t primitives = file.find("\"primitives\":[") + 14;
+    const size_t end = file.find("]}],\"accessors\"");
+    std::string primitive = file.substr(primitives, end - primitives);
+    primitive.replace(primitive.find("\"bufferView\":0"), 14, "\"bufferView\":1");
+    file.insert(end, "," + primitive);
+    Write(c.name, file);
+    KitHandle model = 0;
+    EXPECT_EQ(Load(c.name, &model), c.reason.empty() ? "" : "model " + Path(c.name) + ": " + c.reason + "\n");
+    if (c.reason.empty()) {
+      EXPECT_EQ(Import(c.name).triangles.size(), 4u);
+      KitDeleteHandle(model);
+    }
+  }
+}
+
 // An attribute of a Draco primitive that the extension does not name, its
 // accessor with neither a bufferView nor sparse values (glTF's zeros), is
 // handed on as the file has it: not refused, not filled, the rest decoded;
