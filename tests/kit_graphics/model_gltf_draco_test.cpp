@@ -4,10 +4,13 @@
 // quantize then draco writes them (shorts and bytes for positions with a
 // node scale that brings them back, normalized bytes for normals,
 // normalized shorts for texture coordinates), in both of libdraco's
-// encodings and from a .gltf or a .glb. A stream that does not decode, or
-// whose counts disagree with its accessors, is refused naming the file,
-// the primitive and the cause. The streams are written here with libdraco's
-// encoder, small, in a temporary folder.
+// encodings and from a .gltf or a .glb. One accessor named by two
+// attributes of a stream, or by two streams, is filled once where their
+// values agree. A stream that does not decode, whose counts disagree with
+// its accessors, or that describes more attributes than the primitive
+// names or more than its accessors take, is refused naming the file, the
+// primitive and the cause. The streams are written here with libdraco's
+// encoder, or by hand, small, in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <draco/attributes/geometry_attribute.h>
