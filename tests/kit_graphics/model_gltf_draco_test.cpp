@@ -4,10 +4,13 @@
 // quantize then draco writes them (shorts and bytes for positions with a
 // node scale that brings them back, normalized bytes for normals,
 // normalized shorts for texture coordinates), in both of libdraco's
-// encodings and from a .gltf or a .glb. A stream that does not decode, or
-// whose counts disagree with its accessors, is refused naming the file,
-// the primitive and the cause. The streams are written here with libdraco's
-// encoder, small, in a temporary folder.
+// encodings and from a .gltf or a .glb. One accessor named by two
+// attributes of a stream, or by two streams, is filled once where their
+// values agree. A stream that does not decode, whose counts disagree with
+// its accessors, or that describes more attributes than the primitive
+// names or more than its accessors take, is refused naming the file, the
+// primitive and the cause. The streams are written here with libdraco's
+// encoder, or by hand, small, in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <draco/attributes/geometry_attribute.h>
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -72,6 +76,12 @@ struct Quad {
   Held normals = Floats(kNormals);
   Held texcoords = Floats(kTexcoords);
   double nodeScale = 1;  // undoes the positions' scale
+  // A second set of texture coordinates in the stream, which the primitive
+  // reads into the first set's accessor (as glTF-Transform's quantize
+  // makes two sets of the same values one accessor).
+  std::optional<Held> secondTexcoords;
+  // An attribute of floats in the stream that no accessor reads.
+  int unreadComponents = 0;
 };
 
 // glTF-Transform's quantize: shorts of 14 bits for positions, bytes for
@@ -87,14 +97,13 @@ Quad Quantized() {
 
 void AddValues(draco::PointAttribute* a, const Held& h, int components) {
   for (size_t p = 0; p < h.values.size() / size_t(components); ++p) {
-    std::array<double, 4> v{};
-    for (int k = 0; k < components; ++k) v[size_t(k)] = h.values[p * size_t(components) + size_t(k)];
-    uint8_t bytes[32];
+    std::vector<uint8_t> bytes(size_t(components) * 4);
     const auto put = [&](auto type) {
       using T = decltype(type);
-      T t[4];
-      for (int k = 0; k < components; ++k) t[k] = T(v[size_t(k)]);
-      std::memcpy(bytes, t, sizeof(T) * size_t(components));
+      for (size_t k = 0; k < size_t(components); ++k) {
+        const T t = T(h.values[p * size_t(components) + k]);
+        std::memcpy(bytes.data() + k * sizeof(T), &t, sizeof(T));
+      }
     };
     switch (h.dracoType) {
       case draco::DT_INT8: put(int8_t()); break;
@@ -103,14 +112,14 @@ void AddValues(draco::PointAttribute* a, const Held& h, int components) {
       case draco::DT_UINT16: put(uint16_t()); break;
       default: put(float()); break;
     }
-    a->SetAttributeValue(draco::AttributeValueIndex(uint32_t(p)), bytes);
+    a->SetAttributeValue(draco::AttributeValueIndex(uint32_t(p)), bytes.data());
   }
 }
 
 // The quad as libdraco encodes it, with the ids of its attributes.
 struct Stream {
   std::string bytes;
-  uint32_t position = 0, normal = 0, texcoord = 0;
+  uint32_t position = 0, normal = 0, texcoord = 0, secondTexcoord = 0;
 };
 
 // With metadata: an entry and a named block of its own for the geometry,
@@ -122,12 +131,18 @@ Stream Encode(const Quad& q, draco::MeshEncoderMethod method, bool metadata = fa
     mesh.AddFace({draco::PointIndex(kIndices[3 * f]), draco::PointIndex(kIndices[3 * f + 1]),
                   draco::PointIndex(kIndices[3 * f + 2])});
   Stream s;
+  uint32_t unread = 0;
+  const Held unreadValues{5126, false, draco::DT_FLOAT32, std::vector<double>(size_t(4 * q.unreadComponents), 0.25)};
   const std::tuple<draco::GeometryAttribute::Type, const Held*, int, uint32_t*> attributes[] = {
       {draco::GeometryAttribute::POSITION, &q.positions, 3, &s.position},
       {draco::GeometryAttribute::NORMAL, &q.normals, 3, &s.normal},
       {draco::GeometryAttribute::TEX_COORD, &q.texcoords, 2, &s.texcoord},
+      {draco::GeometryAttribute::TEX_COORD, q.secondTexcoords ? &*q.secondTexcoords : nullptr, 2, &s.secondTexcoord},
+      {draco::GeometryAttribute::GENERIC, q.unreadComponents > 0 ? &unreadValues : nullptr, q.unreadComponents,
+       &unread},
   };
   for (const auto& [type, held, components, id] : attributes) {
+    if (held == nullptr) continue;
     draco::GeometryAttribute ga;
     ga.Init(type, nullptr, int8_t(components), held->dracoType, held->normalized,
             int64_t(draco::DataTypeLength(held->dracoType) * components), 0);
@@ -179,6 +194,8 @@ std::string Accessor(const Held& h, int count, const char* type, bool bounds) {
   return text + "}";
 }
 
+constexpr const char* kJointsWithoutData = "{\"componentType\":5123,\"count\":4,\"type\":\"VEC4\"}";
+
 // What a test changes of the file around the stream.
 struct Shape {
   int positionCount = 4;
@@ -186,6 +203,10 @@ struct Shape {
   bool binary = false;
   std::string streamOverride;  // the bufferView's bytes, when set
   size_t padding = 0;          // zero bytes after the stream, inside its view
+  // A JOINTS_0 that the extension does not name, its accessor with neither
+  // a bufferView nor sparse values (which glTF reads as zeros), as
+  // glTF-Transform's own test input DracoSparseMesh has one.
+  bool jointsWithoutData = false;
 };
 
 // The document of the quad: plain (its data in one buffer) or with the
@@ -205,14 +226,17 @@ std::string Document(const Quad& q, const Stream* draco, const Shape& shape, std
                           Accessor(q.normals, 4, "VEC3", false) + "," + Accessor(q.texcoords, 4, "VEC2", false) +
                           ",{\"componentType\":5123,\"count\":" + std::to_string(shape.indexCount) +
                           ",\"type\":\"SCALAR\"}";
-  std::string primitive = "{\"attributes\":{\"POSITION\":0,\"NORMAL\":1,\"TEXCOORD_0\":2},\"indices\":3";
+  std::string primitive = std::string("{\"attributes\":{\"POSITION\":0,\"NORMAL\":1,\"TEXCOORD_0\":2") +
+                          (q.secondTexcoords ? ",\"TEXCOORD_1\":2" : "") +
+                          (shape.jointsWithoutData ? ",\"JOINTS_0\":4" : "") + "},\"indices\":3";
   std::string views;
   if (draco != nullptr) {
     *bin = shape.streamOverride.empty() ? draco->bytes : shape.streamOverride;
     *bin += std::string(shape.padding, '\0');
     primitive += ",\"extensions\":{\"KHR_draco_mesh_compression\":{\"bufferView\":0,\"attributes\":{\"POSITION\":" +
                  std::to_string(draco->position) + ",\"NORMAL\":" + std::to_string(draco->normal) +
-                 ",\"TEXCOORD_0\":" + std::to_string(draco->texcoord) + "}}}";
+                 ",\"TEXCOORD_0\":" + std::to_string(draco->texcoord) +
+                 (q.secondTexcoords ? ",\"TEXCOORD_1\":" + std::to_string(draco->secondTexcoord) : "") + "}}}";
     views = "{\"buffer\":0,\"byteLength\":" + std::to_string(bin->size()) + "}";
   } else {
     // Each accessor its own view, in the order above.
@@ -246,6 +270,7 @@ std::string Document(const Quad& q, const Stream* draco, const Shape& shape, std
     }
     accessors = named;
   }
+  if (shape.jointsWithoutData) accessors += std::string(",") + kJointsWithoutData;
   while (bin->size() % 4 != 0) bin->push_back('\0');
   json += "\"meshes\":[{\"primitives\":[" + primitive + "}]}],\"accessors\":[" + accessors + "],\"bufferViews\":[" +
           views + "],\"buffers\":[{\"byteLength\":" + std::to_string(bin->size()) +
@@ -257,6 +282,58 @@ std::string FileOf(const Quad& q, const Stream* draco, const Shape& shape = {}) 
   std::string bin;
   const std::string json = Document(q, draco, shape, &bin);
   return shape.binary ? GlbOf(json, bin) : json;
+}
+
+void PutVarint(uint64_t value, std::string* out) {
+  do {
+    out->push_back(char((value & 0x7F) | (value > 0x7F ? 0x80 : 0)));
+    value >>= 7;
+  } while (value > 0);
+}
+
+enum class Version { Before13, Current };
+
+// A sequential stream written by hand: the quad's two faces over `points`
+// points, their indices as they are, one attribute decoder and `count`
+// attributes of one byte a value, held as they are.
+std::string DescribingStream(uint32_t points, uint32_t count, Version version = Version::Current) {
+  const bool current = version == Version::Current;
+  // Version 2.2 (1.2 before ids as varints), a mesh, sequential, no flags.
+  std::string s = "DRACO";
+  s += {char(current ? 2 : 1), char(2), char(1), char(0), char(0), char(0)};
+  const auto count32 = [&](uint32_t n) {
+    if (current) {
+      PutVarint(n, &s);
+    } else {
+      s.append(reinterpret_cast<const char*>(&n), 4);
+    }
+  };
+  count32(2);
+  count32(points);
+  s.push_back(1);  // the indices as they are
+  for (uint16_t i : kIndices) {
+    if (points < 256) {
+      s.push_back(char(i));
+    } else if (!current && points < (1 << 16)) {
+      s.append(reinterpret_cast<const char*>(&i), 2);
+    } else {
+      PutVarint(i, &s);
+    }
+  }
+  s.push_back(1);  // one attribute decoder
+  count32(count);
+  for (uint32_t a = 0; a < count; ++a) {
+    s += {char(draco::GeometryAttribute::GENERIC), char(draco::DT_UINT8), char(1), char(0)};
+    if (current) {
+      PutVarint(a, &s);
+    } else {
+      const uint16_t id = uint16_t(a);
+      s.append(reinterpret_cast<const char*>(&id), 2);
+    }
+  }
+  s += std::string(count, '\0');  // each attribute's values as they are
+  s += std::string(size_t(points) * count, '\7');
+  return s;
 }
 
 // A corner as the kit drew it, rounded so that libdraco's quantization of
@@ -387,6 +464,103 @@ TEST_F(DracoTest, PrimitivesSharingAStreamReadItOnce) {
   EXPECT_EQ(TrianglesOf(mesh), twice);
 }
 
+// glTF-Transform's quantize makes two texture coordinate sets of the same
+// values one accessor, and its draco then writes both sets into the stream:
+// the accessor is filled once, and the quad draws as written plainly.
+TEST_F(DracoTest, OneAccessorNamedByTwoAttributesOfAStreamIsFilledOnce) {
+  Write("plain.gltf", FileOf(Quad{}, nullptr));
+  const auto expected = TrianglesOf(Import("plain.gltf"));
+  ASSERT_EQ(expected.size(), 2u);
+  for (const bool quantized : {false, true})
+    for (const auto method : {draco::MESH_SEQUENTIAL_ENCODING, draco::MESH_EDGEBREAKER_ENCODING}) {
+      Quad q = quantized ? Quantized() : Quad{};
+      q.secondTexcoords = q.texcoords;
+      const Stream stream = Encode(q, method);
+      ASSERT_NE(stream.secondTexcoord, stream.texcoord);
+      const std::string name = std::string(quantized ? "quantized" : "floats") +
+                               (method == draco::MESH_SEQUENTIAL_ENCODING ? "_sequential.gltf" : "_edgebreaker.gltf");
+      SCOPED_TRACE(name);
+      Write(name, FileOf(q, &stream));
+      KitHandle model = 0;
+      ASSERT_EQ(Load(name, &model), "");
+      KitDeleteHandle(model);
+      EXPECT_EQ(TrianglesOf(Import(name)), expected);
+    }
+}
+
+// Two primitives naming the same accessors from streams of their own: the
+// accessors are filled once where the streams decode to the same values,
+// and a stream whose values differ is refused naming both places.
+TEST_F(DracoTest, AccessorsFilledFromTwoStreamsMustAgree) {
+  const Stream first = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
+  Quad moved = Quantized();
+  moved.texcoords = Scaled(5123, true, draco::DT_UINT16, kTexcoords, 32768);
+  const struct {
+    const char* name;
+    Stream second;
+    std::string reason;
+  } cases[] = {
+      {"same.gltf", first, ""},
+      {"differing.gltf", Encode(moved, draco::MESH_SEQUENTIAL_ENCODING),
+       "mesh 0's primitive 1: accessor 2 is filled by its TEXCOORD_0 (Draco attribute 2 of the stream in "
+       "bufferView 1) with values other than by mesh 0's primitive 0's TEXCOORD_0 (Draco attribute 2 of the "
+       "stream in bufferView 0)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Both streams in the one buffer, each its own view, read by a
+    // primitive of its own.
+    Shape shape;
+    shape.streamOverride = first.bytes + c.second.bytes;
+    std::string file = FileOf(Quantized(), &first, shape);
+    const std::string view = "{\"buffer\":0,\"byteLength\":" + std::to_string(shape.streamOverride.size()) + "}";
+    ASSERT_NE(file.find(view), std::string::npos);
+    file.replace(file.find(view), view.size(),
+                 "{\"buffer\":0,\"byteLength\":" + std::to_string(first.bytes.size()) +
+                     "},{\"buffer\":0,\"byteOffset\":" + std::to_string(first.bytes.size()) +
+                     ",\"byteLength\":" + std::to_string(c.second.bytes.size()) + "}");
+    const size_t primitives = file.find("\"primitives\":[") + 14;
+    const size_t end = file.find("]}],\"accessors\"");
+    std::string primitive = file.substr(primitives, end - primitives);
+    primitive.replace(primitive.find("\"bufferView\":0"), 14, "\"bufferView\":1");
+    file.insert(end, "," + primitive);
+    Write(c.name, file);
+    KitHandle model = 0;
+    EXPECT_EQ(Load(c.name, &model), c.reason.empty() ? "" : "model " + Path(c.name) + ": " + c.reason + "\n");
+    if (c.reason.empty()) {
+      EXPECT_EQ(Import(c.name).triangles.size(), 4u);
+      KitDeleteHandle(model);
+    }
+  }
+}
+
+// An attribute of a Draco primitive that the extension does not name, its
+// accessor with neither a bufferView nor sparse values (glTF's zeros), is
+// handed on as the file has it: not refused, not filled, the rest decoded;
+// what the kit makes of such an accessor is decided for plain and decoded
+// files alike, after the decoding, and no refusal of it speaks of Draco.
+TEST_F(DracoTest, AnAttributeTheExtensionDoesNotNameIsHandedOnAsTheFileHasIt) {
+  const Stream stream = Encode(Quantized(), draco::MESH_EDGEBREAKER_ENCODING);
+  Shape shape;
+  shape.jointsWithoutData = true;
+  std::string bin;
+  const std::string json = Document(Quantized(), &stream, shape, &bin);
+  GltfFile file;
+  ASSERT_EQ(file.Read(std::make_shared<const std::string>(json), false), "");
+  GltfDracoDecode out;
+  const auto none = [](const std::string&) { return std::shared_ptr<const std::string>(); };
+  const auto same = [](const std::string& uri) { return uri; };
+  ASSERT_EQ(DecodeGltfDraco(file, "m.gltf", none, same, 1000, &out), "");
+  EXPECT_NE(out.file.find(std::string("},") + kJointsWithoutData + "],\"bufferViews\""), std::string::npos) << out.file;
+  EXPECT_NE(out.file.find("\"TEXCOORD_0\":2,\"JOINTS_0\":4}"), std::string::npos) << out.file;
+  EXPECT_EQ(out.file.find("KHR_draco_mesh_compression"), std::string::npos) << out.file;
+  Write("joints.gltf", FileOf(Quantized(), &stream, shape));
+  KitHandle model = 0;
+  const std::string refusal = Load("joints.gltf", &model);
+  EXPECT_EQ(refusal.find("Draco"), std::string::npos) << refusal;
+  if (refusal.empty()) KitDeleteHandle(model);
+}
+
 TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedByName) {
   const Stream stream = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
   const Stream edgebreaker = Encode(Quantized(), draco::MESH_EDGEBREAKER_ENCODING);
@@ -396,6 +570,13 @@ TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedBy
     change(&shape);
     return shape;
   };
+  Quad withUnread = Quantized();
+  withUnread.unreadComponents = 64;
+  const Stream unread = Encode(withUnread, draco::MESH_EDGEBREAKER_ENCODING);
+  Quad differing = Quantized();
+  differing.secondTexcoords = Scaled(5123, true, draco::DT_UINT16, kPositions, 65535);
+  differing.secondTexcoords->values.resize(8);
+  const Stream twoSets = Encode(differing, draco::MESH_SEQUENTIAL_ENCODING);
   std::string garbled = stream.bytes;
   for (size_t i = 16; i < garbled.size(); ++i) garbled[i] = char(0xFF);
   // Sequential: the faces' count is the varint after the 11-byte header.
@@ -408,6 +589,7 @@ TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedBy
     Shape shape;
     const Stream* stream;
     std::string reason;
+    Quad quad = Quantized();
   } cases[] = {
       {"truncated.gltf", with(stream, [&](Shape* s) { s->streamOverride.resize(9); }), &stream,
        "its Draco data of 9 bytes ends inside its header"},
@@ -430,11 +612,25 @@ TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedBy
       {"padded.gltf", with(stream, [](Shape* s) { s->padding = 8192; }), &stream,
        "its Draco data of " + std::to_string(stream.bytes.size() + 8192) +
            " bytes is more than twice the 76 bytes its accessors declare"},
+      // What the stream holds past what its accessors read, refused before
+      // libdraco makes or decodes it: more attributes than the primitive
+      // names, and an attribute of 64 floats that no accessor reads.
+      {"many_attributes.gltf", with(stream, [](Shape* s) { s->streamOverride = DescribingStream(4, 300); }), &stream,
+       "its Draco data describes 300 attributes, more than the 3 the primitive names"},
+      {"unread_attribute.gltf", with(unread, [](Shape*) {}), &unread,
+       "its Draco data describes 4 attributes, more than the 3 the primitive names"},
+      {"unread_attribute_of_four.gltf", with(unread, [](Shape* s) { s->jointsWithoutData = true; }), &unread,
+       "its Draco data describes 4 attributes of 269 bytes a value, more than the 32 its accessors take"},
+      // Two texture coordinate sets of one accessor whose values differ.
+      {"two_sets_differ.gltf", with(twoSets, [](Shape*) {}), &twoSets,
+       "accessor 2 is filled by its TEXCOORD_1 (Draco attribute 3 of the stream in bufferView 0) with values "
+       "other than by its TEXCOORD_0 (Draco attribute 2 of the stream in bufferView 0)",
+       differing},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Write(c.name, FileOf(Quantized(), c.stream, c.shape));
+    Write(c.name, FileOf(c.quad, c.stream, c.shape));
     KitHandle model = 0;
     EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": mesh 0's primitive 0: " + c.reason + "\n");
     EXPECT_EQ(model, -1);
@@ -485,10 +681,20 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
   const Stream described = Encode(Quad{}, draco::MESH_EDGEBREAKER_ENCODING, true);
   ASSERT_NE(described.bytes.size(), edgebreaker.bytes.size());
   const GltfDracoAttributeWanted position{sequential.position, GltfComponentType::Float, 3};
-  const GltfDracoLimits quad{2, 4, 1 << 20};
-  const auto limits = [&](uint64_t faces, uint64_t points, uint64_t valueBytes) {
-    return GltfDracoLimits{faces, points, valueBytes};
+  // Three attributes of 12, 12 and 8 bytes a value.
+  const GltfDracoLimits quad{2, 4, 1 << 20, 3, 32};
+  const auto limits = [&](uint64_t faces, uint64_t points, uint64_t valueBytes, uint64_t attributes = 3,
+                          uint64_t bytesPerValue = 32) {
+    return GltfDracoLimits{faces, points, valueBytes, attributes, bytesPerValue};
   };
+  Quad unread;
+  unread.unreadComponents = 64;
+  const Stream withUnread = Encode(unread, draco::MESH_EDGEBREAKER_ENCODING);
+  const GltfDracoAttributeWanted unreadPosition{withUnread.position, GltfComponentType::Float, 3};
+  const Stream described100k{DescribingStream(4, 100000), 0, 0, 0, 0};
+  const Stream byHand{DescribingStream(4, 3), 0, 0, 0, 0};
+  const Stream oldByHand{DescribingStream(4, 3, Version::Before13), 0, 0, 0, 0};
+  const GltfDracoAttributeWanted firstByte{0, GltfComponentType::UnsignedByte, 1};
   const struct {
     const char* name;
     const Stream* stream;
@@ -513,6 +719,28 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
       {"values", &sequential, limits(2, 4, 191), position,
        "its Draco data describes 3 attributes whose values would take over 191 bytes"},
       {"values within", &sequential, limits(2, 4, 192), position, ""},
+      // The descriptions counted and measured before libdraco makes an
+      // attribute of any: more than the primitive names, and one no
+      // accessor reads, of 64 floats.
+      {"many attributes", &described100k, quad, position,
+       "its Draco data describes 100000 attributes, more than the 3 the primitive names"},
+      // The descriptions read through to their end, ids as varints and, in
+      // a stream before version 1.3, as words.
+      {"by hand", &byHand, limits(2, 4, 1 << 20, 3, 3), firstByte, ""},
+      {"by hand, bytes", &byHand, limits(2, 4, 1 << 20, 3, 2), firstByte,
+       "its Draco data describes 3 attributes of 3 bytes a value, more than the 2 its accessors take"},
+      {"before 1.3", &oldByHand, limits(2, 4, 1 << 20, 3, 3), firstByte, ""},
+      {"before 1.3, bytes", &oldByHand, limits(2, 4, 1 << 20, 3, 2), firstByte,
+       "its Draco data describes 3 attributes of 3 bytes a value, more than the 2 its accessors take"},
+      {"before 1.3, attributes", &oldByHand, limits(2, 4, 1 << 20, 2, 3), firstByte,
+       "its Draco data describes 3 attributes, more than the 2 the primitive names"},
+      {"fewer attributes", &sequential, limits(2, 4, 1 << 20, 2), position,
+       "its Draco data describes 3 attributes, more than the 2 the primitive names"},
+      {"edgebreaker, fewer attributes", &edgebreaker, limits(2, 4, 1 << 20, 2), position,
+       "its Draco data describes 3 attributes, more than the 2 the primitive names"},
+      {"unread attribute", &withUnread, limits(2, 4, 1 << 20, 4), unreadPosition,
+       "its Draco data describes 4 attributes of 288 bytes a value, more than the 32 its accessors take"},
+      {"unread attribute within", &withUnread, limits(2, 4, 1 << 20, 4, 288), unreadPosition, ""},
       {"no such attribute", &sequential, quad, {77, GltfComponentType::Float, 3}, "its Draco data holds no Draco attribute 77"},
       {"components", &sequential, quad, {sequential.position, GltfComponentType::Float, 2},
        "its Draco attribute 0 has 3 components where its accessor has 2"},

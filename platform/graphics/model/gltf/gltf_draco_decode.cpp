@@ -89,7 +89,7 @@ class Decoder {
         const GltfJsonValue* draco = extensions != nullptr ? doc_.Member(*extensions, kDraco) : nullptr;
         if (draco == nullptr) continue;
         const std::string what = "mesh " + std::to_string(m) + "'s primitive " + std::to_string(p);
-        const std::string reason = Primitive(*list[p], *draco, m);
+        const std::string reason = Primitive(*list[p], *draco, m, what);
         if (!reason.empty()) return what + ": " + reason;
         edits_.Replace(*extensions, edits_.ObjectWithout(*extensions, {kDraco}));
       }
@@ -108,6 +108,16 @@ class Decoder {
     Source source;
     GltfDracoAttributeWanted wanted;
     uint64_t count;
+  };
+
+  // An accessor filled: from where, by which primitive's attribute, and
+  // its bytes in the new buffer.
+  struct Held {
+    Source source;
+    std::string primitive;
+    std::string name;
+    size_t at = 0;
+    size_t bytes = 0;
   };
 
   std::optional<uint64_t> Unsigned(const GltfJsonValue& object, const char* name, uint64_t most = UINT64_MAX) const {
@@ -161,41 +171,59 @@ class Decoder {
     return "";
   }
 
-  std::string Primitive(const GltfJsonValue& primitive, const GltfJsonValue& draco, size_t mesh) {
+  // Where an accessor's values come from, in words: the primitive's own
+  // attribute ("its"), or another primitive's.
+  static std::string FilledBy(const std::string& owner, const std::string& primitive, const std::string& name,
+                              Source source) {
+    const std::string stream = "the stream in bufferView " + std::to_string(source.first);
+    return (owner == primitive ? "its " : primitive + "'s ") + name + " (" +
+           (source.second == kFaces ? "the faces of " + stream
+                                    : "Draco attribute " + std::to_string(source.second) + " of " + stream) +
+           ")";
+  }
+
+  std::string Primitive(const GltfJsonValue& primitive, const GltfJsonValue& draco, size_t mesh,
+                        const std::string& owner) {
     const std::optional<uint64_t> view = Unsigned(draco, "bufferView");
     if (!view) return "its Draco data names no bufferView";
     std::vector<Filled> filled;
     std::string reason = FindFilled(primitive, draco, *view, mesh, &filled);
     if (!reason.empty()) return reason;
-    // Each accessor once; a repeated primitive reads its stream again for
-    // nothing.
-    std::vector<Filled> fresh;
-    for (Filled& f : filled) {
-      const auto [seen, first] = sources_.emplace(f.accessor, f.source);
-      if (first) {
-        fresh.push_back(std::move(f));
-      } else if (seen->second != f.source) {
-        return "accessor " + std::to_string(f.accessor) + " (its " + f.name +
-               ") is filled from another Draco stream as well";
-      }
+    // Each accessor once: one filled before from the same place (as a
+    // repeated primitive reads its stream again) needs nothing read.
+    std::vector<const Filled*> read;
+    for (const Filled& f : filled) {
+      const auto held = held_.find(f.accessor);
+      if (held == held_.end() || held->second.source != f.source) read.push_back(&f);
     }
-    if (fresh.empty()) return "";
-    uint64_t points = 0, raw = 0;
+    if (read.empty()) return "";
+    // The bounds from all the stream holds for the primitive: a stream may
+    // hold an attribute's integers wider than its accessor, up to four bytes
+    // a component.
+    uint64_t points = 0, raw = 0, bytesPerValue = 0;
     const Filled* indices = nullptr;
-    std::vector<GltfDracoAttributeWanted> wanted;
-    for (const Filled& f : fresh) {
-      raw += f.count * f.wanted.components * GltfComponentTypeOf(uint64_t(f.wanted.type))->bytes;
+    for (const Filled& f : filled) {
+      const uint64_t bytes = GltfComponentTypeOf(uint64_t(f.wanted.type))->bytes;
+      raw += f.count * f.wanted.components * bytes;
       if (f.source.second == kFaces) {
         indices = &f;
         continue;
       }
       points = std::max(points, f.count);
-      wanted.push_back(f.wanted);
+      bytesPerValue += f.wanted.components * std::max<uint64_t>(bytes, 4);
     }
+    std::vector<GltfDracoAttributeWanted> wanted;
+    std::map<int64_t, size_t> wantedAt;  // each attribute id read once
+    for (const Filled* f : read)
+      if (f->source.second != kFaces && wantedAt.emplace(f->source.second, wanted.size()).second)
+        wanted.push_back(f->wanted);
     GltfDracoLimits limits;
     limits.points = points;
     limits.faces = (indices != nullptr ? indices->count : points) / 3;
     limits.valueBytes = kMostValueBytes;
+    const GltfJsonValue* attributes = doc_.Member(primitive, "attributes");
+    limits.attributes = attributes != nullptr ? doc_.Members(*attributes).size() : 0;
+    limits.bytesPerValue = bytesPerValue;
     std::string why;
     const std::optional<std::string_view> stream =
         *view < file_.Section("bufferViews").size() ? file_.ViewBytes(size_t(*view), bufferFile_, &why) : std::nullopt;
@@ -207,23 +235,32 @@ class Decoder {
     GltfDracoMesh decoded;
     reason = DecodeGltfDracoStream(*stream, limits, wanted, &decoded);
     if (!reason.empty()) return reason;
-    size_t next = 0;
-    for (Filled& f : fresh) {
-      const bool faces = f.source.second == kFaces;
-      const uint64_t got = faces ? decoded.indices.size() : decoded.points;
-      if (got != f.count)
-        return "its Draco data decodes to " + std::to_string(got) + (faces ? " indices" : " points") +
-               " where accessor " + std::to_string(f.accessor) + " (its " + f.name + ") counts " +
-               std::to_string(f.count);
-      std::string bytes;
-      if (faces) {
-        bytes.resize(decoded.indices.size() * sizeof(uint32_t));
-        std::memcpy(bytes.data(), decoded.indices.data(), bytes.size());
-      } else {
-        bytes = std::move(decoded.attributes[next++]);
+    std::string faces;
+    faces.resize(decoded.indices.size() * sizeof(uint32_t));
+    std::memcpy(faces.data(), decoded.indices.data(), faces.size());
+    for (const Filled* f : read) {
+      const bool isFaces = f->source.second == kFaces;
+      const uint64_t got = isFaces ? decoded.indices.size() : decoded.points;
+      if (got != f->count)
+        return "its Draco data decodes to " + std::to_string(got) + (isFaces ? " indices" : " points") +
+               " where accessor " + std::to_string(f->accessor) + " (its " + f->name + ") counts " +
+               std::to_string(f->count);
+      const std::string& bytes = isFaces ? faces : decoded.attributes[wantedAt.at(f->source.second)];
+      // One accessor named twice (as glTF-Transform's quantize makes two
+      // texture coordinate sets of the same values one accessor, which
+      // the stream then holds twice) is filled once, when the values agree.
+      const auto held = held_.find(f->accessor);
+      if (held != held_.end()) {
+        const Held& h = held->second;
+        if (std::string_view(out_->decoded).substr(h.at, h.bytes) != bytes)
+          return "accessor " + std::to_string(f->accessor) + " is filled by " +
+                 FilledBy(owner, owner, f->name, f->source) + " with values other than by " +
+                 FilledBy(owner, h.primitive, h.name, h.source);
+        continue;
       }
-      reason = Put(f, bytes);
+      reason = Put(*f, bytes);
       if (!reason.empty()) return reason;
+      held_[f->accessor] = Held{f->source, owner, f->name, out_->decoded.size() - bytes.size(), bytes.size()};
     }
     return "";
   }
@@ -264,7 +301,7 @@ class Decoder {
   GltfDocumentEdits edits_;
   size_t budgetLeft_ = 0;
   GltfDracoDecode* out_ = nullptr;
-  std::map<size_t, Source> sources_;
+  std::map<size_t, Held> held_;
   std::string views_;
   size_t viewCount_ = 0;
 };

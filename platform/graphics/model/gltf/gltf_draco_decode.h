@@ -8,7 +8,11 @@
 // (gltf_draco_stream.h), within bounds taken from the file's own numbers:
 // a stream no larger than twice the data its accessors declare (and 4 KiB
 // of headers), no more faces than its indices count, no more points than
-// its accessors count.
+// its accessors count, no more attributes than the primitive names, and
+// none taking more for each value than the accessors it fills (which
+// bounds what the stream holds that no accessor reads: libdraco decodes
+// every attribute of a stream to reach the next). An attribute of the
+// primitive that the extension does not name is left as the file has it.
 // The decoded points must be as many as each accessor counts, and the
 // faces as many as the indices make. Every accessor it fills then names
 // plain data in one new buffer: the attributes in their own component
@@ -18,7 +22,9 @@
 // where the accessor has them, recomputed. The primitive's extension and
 // the file's listing of it are dropped. Primitives that share a stream's
 // accessors (as glTF-Transform writes a repeated primitive) read it once;
-// one accessor filled from two streams is refused.
+// one accessor filled from two places (two attributes of a stream, or two
+// streams) is filled once where their values agree, else refused naming
+// both.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -11,13 +11,14 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace gltf_draco_stream {
 
 // A stream's bitstream version, as its header states it.
 constexpr uint16_t Version(uint8_t major, uint8_t minor) { return uint16_t(major << 8 | minor); }
 
-// What the header says, as libdraco reads it: the format's fixed fields,
+// What the header says, as libdraco 1.5.5 reads it: the format's fixed fields,
 // then the metadata it skips here, then the counts of the connectivity.
 enum class DracoGeometry : uint8_t { PointCloud = 0, Mesh = 1 };
 enum class DracoMethod : uint8_t { Sequential = 0, Edgebreaker = 1 };
@@ -65,9 +66,10 @@ class StreamReader {
   size_t at_ = 0;
 };
 
-// Geometry metadata: the attributes' blocks, then the geometry's; a block's
-// entries (a name of up to 255 bytes, a value of a stated size) and named
-// blocks inside it. Skipped without keeping any of it.
+// Geometry metadata, as libdraco 1.5.5 lays it out: the attributes'
+// blocks, then the geometry's; a block's entries (a name of up to 255
+// bytes, a value of a stated size) and named blocks inside it. Skipped
+// without keeping any of it.
 bool SkipMetadata(StreamReader* r) {
   const auto skipName = [r] {
     uint8_t length = 0;
@@ -110,7 +112,8 @@ struct Header {
 };
 
 // The header as far as the counts, read before libdraco sees the stream
-// (it reads no further without them): "" or why it cannot be read.
+// (it reads no further without them), in libdraco 1.5.5's layout of each
+// method's counts: "" or why it cannot be read.
 std::string ReadHeader(std::string_view stream, Header* h) {
   StreamReader r(stream);
   char magic[5];
@@ -139,35 +142,99 @@ std::string ReadHeader(std::string_view stream, Header* h) {
   return "";
 }
 
-// libdraco's decoder of one method, stopped before the attributes' values
-// when what their descriptions claim passes the bound.
+// The attributes' descriptions, which follow the connectivity, as
+// libdraco 1.5.5 lays them out: a byte counting the attribute decoders;
+// for each, what its method writes of it (edgebreaker: the attribute's
+// connectivity, a signed byte, and the decoder's kind, a byte, and from
+// version 1.2 its traversal, a byte; sequential: nothing); then each
+// decoder's attributes: their count (a word before version 2.0, a varint
+// since), each one's kind, data type, components and normalized flag (a
+// byte each) and its id (a 16-bit word before version 1.3, a varint
+// since), then a byte for each naming how its values are coded.
+struct Described {
+  uint64_t attributes = 0;
+  uint64_t bytesPerValue = 0;  // of a value of each
+};
+
+// The descriptions read into *out as far as they go; true when to their
+// end (where they end early, libdraco fails no later than the kit). A
+// count past `most` stops the reading there.
+bool ReadDescriptions(std::string_view section, uint16_t version, DracoMethod method, uint64_t most, Described* out) {
+  StreamReader r(section);
+  uint8_t decoders = 0;
+  if (!r.Fixed(&decoders)) return false;
+  const uint64_t identifierBytes = method == DracoMethod::Edgebreaker ? (version >= Version(1, 2) ? 3 : 2) : 0;
+  if (!r.Skip(identifierBytes * decoders)) return false;
+  for (uint8_t d = 0; d < decoders; ++d) {
+    uint32_t count = 0;
+    if (!r.Count(version, Version(2, 0), &count)) return false;
+    out->attributes += count;
+    if (out->attributes > most) return false;
+    for (uint32_t a = 0; a < count; ++a) {
+      uint8_t kind = 0, dataType = 0, components = 0, normalized = 0;
+      uint16_t oldId = 0;
+      uint32_t id = 0;
+      if (!r.Fixed(&kind) || !r.Fixed(&dataType) || !r.Fixed(&components) || !r.Fixed(&normalized) ||
+          !(version < Version(1, 3) ? r.Fixed(&oldId) : r.Varint(&id)))
+        return false;
+      const int length = dataType < draco::DT_TYPES_COUNT ? draco::DataTypeLength(draco::DataType(dataType)) : 0;
+      out->bytesPerValue += uint64_t(components) * uint64_t(std::max(length, 1));
+    }
+    if (!r.Skip(count)) return false;
+  }
+  return true;
+}
+
+// libdraco's decoder of one method, stopped before it makes an attribute
+// when the descriptions claim more than the limits allow.
 template <class Base>
 class BoundedDecoder final : public Base {
  public:
-  explicit BoundedDecoder(uint64_t valueBytes) : valueBytes_(valueBytes) {}
+  BoundedDecoder(DracoMethod method, const GltfDracoLimits& limits) : method_(method), limits_(limits) {}
   const std::string& refusal() const { return refusal_; }
 
  protected:
-  bool DecodeAllAttributes() override {
-    const draco::PointCloud& cloud = *this->point_cloud();
+  bool DecodePointAttributes() override {
+    draco::DecoderBuffer& b = *this->buffer();
+    Described described;
+    const bool whole =
+        ReadDescriptions(std::string_view(b.data_head(), size_t(std::max<int64_t>(b.remaining_size(), 0))),
+                         this->bitstream_version(), method_, limits_.attributes, &described);
+    const std::string many = "its Draco data describes " + std::to_string(described.attributes) + " attributes";
+    if (described.attributes > limits_.attributes) {
+      refusal_ = many + ", more than the " + std::to_string(limits_.attributes) + " the primitive names";
+      return false;
+    }
+    if (described.bytesPerValue > limits_.bytesPerValue) {
+      refusal_ = many + " of " + std::to_string(described.bytesPerValue) + " bytes a value, more than the " +
+                 std::to_string(limits_.bytesPerValue) + " its accessors take";
+      return false;
+    }
     // Each attribute keeps at most a value for each point or corner.
     const uint64_t values =
-        std::max<uint64_t>(cloud.num_points(), uint64_t(3) * uint64_t(this->mesh()->num_faces()));
-    uint64_t bytes = 0;
-    for (int32_t i = 0; i < cloud.num_attributes(); ++i) {
-      const draco::PointAttribute& a = *cloud.attribute(i);
-      bytes += uint64_t(a.num_components()) * uint64_t(std::max(draco::DataTypeLength(a.data_type()), 1)) * values;
-      if (bytes > valueBytes_) {
-        refusal_ = "its Draco data describes " + std::to_string(cloud.num_attributes()) +
-                   " attributes whose values would take over " + std::to_string(valueBytes_) + " bytes";
-        return false;
-      }
+        std::max<uint64_t>(this->point_cloud()->num_points(), uint64_t(3) * uint64_t(this->mesh()->num_faces()));
+    if (values > 0 && described.bytesPerValue > limits_.valueBytes / values) {
+      refusal_ = many + " whose values would take over " + std::to_string(limits_.valueBytes) + " bytes";
+      return false;
+    }
+    judged_ = whole ? std::optional<uint64_t>(described.attributes) : std::nullopt;
+    return Base::DecodePointAttributes();
+  }
+
+  // libdraco reaches the values only when it has read every description,
+  // as the kit did: the attributes it made are the ones judged.
+  bool DecodeAllAttributes() override {
+    if (!judged_ || uint64_t(this->point_cloud()->num_attributes()) != *judged_) {
+      refusal_ = "its Draco data's attribute descriptions read otherwise in libdraco than in the kit";
+      return false;
     }
     return Base::DecodeAllAttributes();
   }
 
  private:
-  uint64_t valueBytes_;
+  DracoMethod method_;
+  GltfDracoLimits limits_;
+  std::optional<uint64_t> judged_;
   std::string refusal_;
 };
 
@@ -212,11 +279,11 @@ std::string Decode(std::string_view stream, const GltfDracoLimits& limits,
   std::string refusal;
   draco::Status status;
   if (header.method == DracoMethod::Edgebreaker) {
-    BoundedDecoder<draco::MeshEdgebreakerDecoder> decoder(limits.valueBytes);
+    BoundedDecoder<draco::MeshEdgebreakerDecoder> decoder(header.method, limits);
     status = decoder.Decode(options, &buffer, &mesh);
     refusal = decoder.refusal();
   } else {
-    BoundedDecoder<draco::MeshSequentialDecoder> decoder(limits.valueBytes);
+    BoundedDecoder<draco::MeshSequentialDecoder> decoder(header.method, limits);
     status = decoder.Decode(options, &buffer, &mesh);
     refusal = decoder.refusal();
   }

@@ -3,7 +3,8 @@
 // file's own numbers: libdraco allocates what a stream's header and
 // attribute descriptions claim before it finds that the data runs short,
 // so those claims are read and judged before it decodes the faces, and
-// again before it decodes the attributes' values.
+// again, from the kit's own reading of the attributes' descriptions,
+// before libdraco makes an attribute of any of them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +15,11 @@
 #include "platform/graphics/model/gltf/gltf_component_types.h"
 
 struct GltfDracoLimits {
-  uint64_t faces = 0;       // the triangles the primitive declares
-  uint64_t points = 0;      // the vertices its accessors count
-  uint64_t valueBytes = 0;  // what libdraco may keep of its attributes' values
+  uint64_t faces = 0;          // the triangles the primitive declares
+  uint64_t points = 0;         // the vertices its accessors count
+  uint64_t valueBytes = 0;     // what libdraco may keep of its attributes' values
+  uint64_t attributes = 0;     // the attributes the primitive names
+  uint64_t bytesPerValue = 0;  // what the accessors it fills may take of one value of each
 };
 
 // An attribute read out of the stream: its id there, and the type and
