@@ -535,10 +535,11 @@ TEST_F(DracoTest, AccessorsFilledFromTwoStreamsMustAgree) {
 }
 
 // An attribute of a Draco primitive that the extension does not name, its
-// accessor with neither a bufferView nor sparse values (glTF's zeros), is
-// handed on as the file has it: not refused, not filled, the rest decoded;
-// what the kit makes of such an accessor is decided for plain and decoded
-// files alike, after the decoding, and no refusal of it speaks of Draco.
+// accessor with neither a bufferView nor sparse values (glTF's zeros, as
+// glTF-Transform's DracoSparseMesh has JOINTS_0), is handed on as the file
+// has it: not refused, not filled, the rest decoded; the kit gives such an
+// accessor its zeros for plain and decoded files alike, after the
+// decoding, so the model draws as the same quad written plainly.
 TEST_F(DracoTest, AnAttributeTheExtensionDoesNotNameIsHandedOnAsTheFileHasIt) {
   const Stream stream = Encode(Quantized(), draco::MESH_EDGEBREAKER_ENCODING);
   Shape shape;
@@ -554,11 +555,23 @@ TEST_F(DracoTest, AnAttributeTheExtensionDoesNotNameIsHandedOnAsTheFileHasIt) {
   EXPECT_NE(out.file.find(std::string("},") + kJointsWithoutData + "],\"bufferViews\""), std::string::npos) << out.file;
   EXPECT_NE(out.file.find("\"TEXCOORD_0\":2,\"JOINTS_0\":4}"), std::string::npos) << out.file;
   EXPECT_EQ(out.file.find("KHR_draco_mesh_compression"), std::string::npos) << out.file;
+  Write("plain.gltf", FileOf(Quad{}, nullptr));
+  KitHandle plain = 0;
+  ASSERT_EQ(Load("plain.gltf", &plain), "");
+  const KitPixels plainPicture = Drawn(plain);
+  ASSERT_EQ(plainPicture.width, 1024) << plainPicture.error;
   Write("joints.gltf", FileOf(Quantized(), &stream, shape));
   KitHandle model = 0;
-  const std::string refusal = Load("joints.gltf", &model);
-  EXPECT_EQ(refusal.find("Draco"), std::string::npos) << refusal;
-  if (refusal.empty()) KitDeleteHandle(model);
+  ASSERT_EQ(Load("joints.gltf", &model), "");
+  ASSERT_GT(model, 0);
+  const KitPixels picture = Drawn(model);
+  ASSERT_EQ(picture.width, plainPicture.width);
+  size_t differing = 0;
+  for (size_t i = 0; i < picture.argb.size(); ++i) differing += picture.argb[i] != plainPicture.argb[i];
+  // libdraco's quantized floats may move an edge's pixel.
+  EXPECT_LE(differing, 16u);
+  KitDeleteHandle(model);
+  KitDeleteHandle(plain);
 }
 
 TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedByName) {

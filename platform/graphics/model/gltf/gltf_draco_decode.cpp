@@ -28,44 +28,6 @@ constexpr uint64_t kStreamSlackBytes = 4096;
 // takes about 96 MB).
 constexpr uint64_t kMostValueBytes = uint64_t(4) * kKitModelMaxInputBytes;
 
-// The lowest and highest of each component, in the accessor's type.
-template <class T>
-std::string BoundsOf(const std::string& bytes, uint64_t components, bool hasMin, bool hasMax) {
-  std::vector<T> least(components), most(components);
-  const size_t count = bytes.size() / sizeof(T) / components;
-  for (size_t i = 0; i < count; ++i)
-    for (uint64_t k = 0; k < components; ++k) {
-      T value;
-      std::memcpy(&value, bytes.data() + (i * components + k) * sizeof(T), sizeof(T));
-      least[k] = i == 0 ? value : std::min(least[k], value);
-      most[k] = i == 0 ? value : std::max(most[k], value);
-    }
-  std::string text;
-  for (const auto& [key, bound, wanted] : {std::tuple{"min", &least, hasMin}, std::tuple{"max", &most, hasMax}}) {
-    if (!wanted) continue;
-    text += std::string(",\"") + key + "\":[";
-    for (size_t k = 0; k < bound->size(); ++k) {
-      if (k > 0) text += ",";
-      if constexpr (std::is_floating_point_v<T>)
-        AppendGltfJsonFloat((*bound)[k], &text);
-      else
-        text += std::to_string(int64_t((*bound)[k]));
-    }
-    text += "]";
-  }
-  return text;
-}
-
-using BoundsText = std::string (*)(const std::string&, uint64_t, bool, bool);
-constexpr struct {
-  GltfComponentType type;
-  BoundsText bounds;
-} kBoundsOf[] = {
-    {GltfComponentType::Byte, BoundsOf<int8_t>},          {GltfComponentType::UnsignedByte, BoundsOf<uint8_t>},
-    {GltfComponentType::Short, BoundsOf<int16_t>},        {GltfComponentType::UnsignedShort, BoundsOf<uint16_t>},
-    {GltfComponentType::UnsignedInt, BoundsOf<uint32_t>}, {GltfComponentType::Float, BoundsOf<float>},
-};
-
 // What fills an accessor: a stream (its bufferView) and an attribute of it
 // (its id), or the faces (-1).
 using Source = std::pair<uint64_t, int64_t>;
@@ -128,7 +90,7 @@ class Decoder {
   // "" or why they cannot be read.
   std::string FindFilled(const GltfJsonValue& primitive, const GltfJsonValue& draco, uint64_t view, size_t mesh,
                          std::vector<Filled>* filled) const {
-    const auto accessors = file_.Section("accessors");
+    const auto& accessors = file_.Section("accessors");
     const GltfJsonValue* attributes = doc_.Member(primitive, "attributes");
     const GltfJsonValue* ids = doc_.Member(draco, "attributes");
     const auto fill = [&](size_t accessor, const std::string& name, Source source) -> std::string {
@@ -275,8 +237,7 @@ class Decoder {
     data.resize(at, '\0');
     data += bytes;
     const size_t view = file_.Section("bufferViews").size() + viewCount_++;
-    views_ += std::string(views_.empty() ? "" : ",") + "{\"buffer\":" + std::to_string(file_.Section("buffers").size()) +
-              ",\"byteOffset\":" + std::to_string(at) + ",\"byteLength\":" + std::to_string(bytes.size()) + "}";
+    views_ += std::string(views_.empty() ? "" : ",") + edits_.NewBufferView(at, bytes.size());
     const GltfJsonValue& a = *file_.Section("accessors")[f.accessor];
     const bool faces = f.source.second == kFaces;
     std::vector<std::string> replaced = {"bufferView", "byteOffset", "min", "max"};
@@ -285,9 +246,7 @@ class Decoder {
     text.pop_back();
     text += std::string(text.size() > 1 ? "," : "") + "\"bufferView\":" + std::to_string(view);
     if (faces) text += ",\"componentType\":" + std::to_string(uint64_t(GltfComponentType::UnsignedInt));
-    const auto bounds = std::find_if(std::begin(kBoundsOf), std::end(kBoundsOf),
-                                     [&](const auto& b) { return b.type == f.wanted.type; });
-    text += bounds->bounds(bytes, f.wanted.components, doc_.Member(a, "min") != nullptr,
+    text += GltfBoundsText(f.wanted.type, bytes, f.wanted.components, doc_.Member(a, "min") != nullptr,
                            doc_.Member(a, "max") != nullptr);
     edits_.Replace(a, text + "}");
     return "";
