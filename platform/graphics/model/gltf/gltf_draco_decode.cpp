@@ -39,8 +39,8 @@ class Decoder {
           const GltfUriPath& pathOf)
       : file_(file), doc_(file.doc()), modelPath_(modelPath), bufferFile_(bufferFile), pathOf_(pathOf), edits_(file) {}
 
-  std::string Run(size_t budgetLeft, GltfDracoDecode* out) {
-    budgetLeft_ = budgetLeft;
+  std::string Run(const ModelInputBudget& budget, GltfDracoDecode* out) {
+    budget_ = &budget;
     out_ = out;
     const auto meshes = file_.Section("meshes");
     for (size_t m = 0; m < meshes.size(); ++m) {
@@ -231,9 +231,9 @@ class Decoder {
   std::string Put(const Filled& f, const std::string& bytes) {
     std::string& data = out_->decoded;
     const size_t at = (data.size() + 3) / 4 * 4;
-    if (at + bytes.size() > budgetLeft_)
-      return "its Draco data decoded (" + std::to_string(at + bytes.size()) + " bytes) takes the model over " +
-             std::to_string(kKitModelMaxInputBytes >> 20) + " MiB of input";
+    if (!budget_->Fits(at + bytes.size()))
+      return "its Draco data decoded (" + std::to_string(at + bytes.size()) + " bytes) takes the model " +
+             budget_->Over();
     data.resize(at, '\0');
     data += bytes;
     const size_t view = file_.Section("bufferViews").size() + viewCount_++;
@@ -258,7 +258,7 @@ class Decoder {
   const GltfBufferFile& bufferFile_;
   const GltfUriPath& pathOf_;
   GltfDocumentEdits edits_;
-  size_t budgetLeft_ = 0;
+  const ModelInputBudget* budget_ = nullptr;
   GltfDracoDecode* out_ = nullptr;
   std::map<size_t, Held> held_;
   std::string views_;
@@ -268,10 +268,10 @@ class Decoder {
 }  // namespace gltf_draco_decode
 
 std::string DecodeGltfDraco(const GltfFile& file, const std::string& modelPath, const GltfBufferFile& bufferFile,
-                            const GltfUriPath& pathOf, size_t budgetLeft, GltfDracoDecode* out) {
+                            const GltfUriPath& pathOf, const ModelInputBudget& budget, GltfDracoDecode* out) {
   *out = GltfDracoDecode{};
   if (!file.readable()) return "";
-  std::string reason = gltf_draco_decode::Decoder(file, modelPath, bufferFile, pathOf).Run(budgetLeft, out);
+  std::string reason = gltf_draco_decode::Decoder(file, modelPath, bufferFile, pathOf).Run(budget, out);
   if (!reason.empty()) *out = GltfDracoDecode{};
   return reason;
 }

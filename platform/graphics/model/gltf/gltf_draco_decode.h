@@ -31,6 +31,7 @@
 
 #include "platform/graphics/model/gltf/gltf_document_edits.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
+#include "platform/graphics/model/model_input_budget.h"
 
 struct GltfDracoDecode {
   std::string file;         // the model file rewritten; empty when it has no Draco-compressed primitive
@@ -41,8 +42,8 @@ struct GltfDracoDecode {
 // "" when the file may go on (out->file empty when nothing is compressed),
 // else why it is refused, naming the mesh and primitive: a stream libdraco
 // cannot decode (with its reason), one past the bounds above, counts that
-// disagree with the accessors', or decoded data over `budgetLeft` bytes. A
+// disagree with the accessors', or decoded data over what `budget` leaves. A
 // file FindGltfRefusal passed is expected; one the kit could not read goes
 // on unchanged.
 std::string DecodeGltfDraco(const GltfFile& file, const std::string& modelPath, const GltfBufferFile& bufferFile,
-                            const GltfUriPath& pathOf, size_t budgetLeft, GltfDracoDecode* out);
+                            const GltfUriPath& pathOf, const ModelInputBudget& budget, GltfDracoDecode* out);

@@ -51,7 +51,8 @@ std::optional<uint64_t> GltfZeroBytesOf(const GltfFile& file, const GltfJsonValu
 }
 
 std::string FillGltfEmptyAccessors(const GltfFile& file, const std::string& modelPath, const GltfUriPath& pathOf,
-                                   size_t budgetLeft, GltfDocumentEdits* edits, GltfZeroBuffer* out) {
+                                   const ModelInputBudget& budget, GltfDocumentEdits* edits,
+                                   GltfZeroBuffer* out) {
   using namespace gltf_empty_accessors;
   *out = GltfZeroBuffer{};
   if (!file.readable()) return "";
@@ -66,9 +67,8 @@ std::string FillGltfEmptyAccessors(const GltfFile& file, const std::string& mode
     longest = std::max(longest, *bytes);
     all = *bytes > UINT64_MAX - all ? UINT64_MAX : all + *bytes;
   }
-  if (all > budgetLeft)
-    return "its accessors without data as zeros (" + std::to_string(all) + " bytes) take the model over " +
-           std::to_string(kKitModelMaxInputBytes >> 20) + " MiB of input";
+  if (!budget.Fits(all))
+    return "its accessors without data as zeros (" + std::to_string(all) + " bytes) take the model " + budget.Over();
   if (empty.empty()) return "";
   const size_t firstView = file.Section("bufferViews").size();
   std::vector<uint64_t> viewLengths;

@@ -24,6 +24,7 @@
 
 #include "platform/graphics/model/gltf/gltf_document_edits.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
+#include "platform/graphics/model/model_input_budget.h"
 
 // The bytes of zeros the kit gives the accessor (at least one element),
 // or nothing when it holds data, or has no count or component type the
@@ -39,7 +40,8 @@ struct GltfZeroBuffer {
 
 // The edits that fill the file's empty accessors into *edits, and the
 // buffer they read into *out. "" when the file may go on, else why it is
-// refused: zeros over `budgetLeft` bytes. The buffer's path is none the
+// refused: zeros over what `budget` leaves. The buffer's path is none the
 // file reads already, nor the model's own.
 std::string FillGltfEmptyAccessors(const GltfFile& file, const std::string& modelPath, const GltfUriPath& pathOf,
-                                   size_t budgetLeft, GltfDocumentEdits* edits, GltfZeroBuffer* out);
+                                   const ModelInputBudget& budget, GltfDocumentEdits* edits,
+                                   GltfZeroBuffer* out);

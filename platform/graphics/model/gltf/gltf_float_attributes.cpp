@@ -32,7 +32,7 @@ class Rewriter {
            const GltfUriPath& pathOf)
       : file_(file), doc_(file.doc()), modelPath_(modelPath), bufferFile_(bufferFile), pathOf_(pathOf), edits_(file) {}
 
-  std::string Run(size_t budgetLeft, GltfFloatRewrite* out) {
+  std::string Run(const ModelInputBudget& budget, GltfFloatRewrite* out) {
     FindAttributes();
     const bool named = file_.Lists("extensionsRequired", kQuantization) || file_.Lists("extensionsUsed", kQuantization);
     if (attributes_.empty() && !named) return "";
@@ -42,9 +42,9 @@ class Rewriter {
       const GltfJsonValue& a = *accessors[index];
       floatBytes += Unsigned(a, "count").value_or(0) * Components(a) * 4;
     }
-    if (floatBytes > budgetLeft)
+    if (!budget.Fits(floatBytes))
       return "its integer vertex attributes as floats (" + std::to_string(floatBytes) +
-             " bytes) take the model over " + std::to_string(kKitModelMaxInputBytes >> 20) + " MiB of input";
+             " bytes) take the model " + budget.Over();
     out->floats.reserve(size_t(floatBytes));
     std::string views;
     size_t view = Section("bufferViews").size();
@@ -159,11 +159,11 @@ class Rewriter {
 
 std::string RewriteGltfAttributesAsFloats(const GltfFile& file, const std::string& modelPath,
                                           const GltfBufferFile& bufferFile, const GltfUriPath& pathOf,
-                                          size_t budgetLeft, GltfFloatRewrite* out) {
+                                          const ModelInputBudget& budget, GltfFloatRewrite* out) {
   using namespace gltf_float_attributes;
   *out = GltfFloatRewrite{};
   if (!file.readable()) return "";
-  std::string reason = Rewriter(file, modelPath, bufferFile, pathOf).Run(budgetLeft, out);
+  std::string reason = Rewriter(file, modelPath, bufferFile, pathOf).Run(budget, out);
   if (!reason.empty()) *out = GltfFloatRewrite{};
   return reason;
 }

@@ -24,6 +24,7 @@
 
 #include "platform/graphics/model/gltf/gltf_document_edits.h"
 #include "platform/graphics/model/gltf/gltf_file.h"
+#include "platform/graphics/model/model_input_budget.h"
 
 struct GltfFloatRewrite {
   std::string file;        // the model file rewritten; empty when unchanged
@@ -32,7 +33,7 @@ struct GltfFloatRewrite {
 };
 
 // "" when the file may go on (*out->file empty when nothing needs
-// converting), else why it is refused: floats over `budgetLeft` bytes. A
+// converting), else why it is refused: floats over what `budget` leaves. A
 // file FindGltfRefusal passed is expected: it judged every accessor within
 // the bytes its view and buffer give (GltfFile::ViewBytes), which are the
 // ones read here; an attribute whose buffer the kit cannot read at all is
@@ -41,4 +42,4 @@ struct GltfFloatRewrite {
 // model's own.
 std::string RewriteGltfAttributesAsFloats(const GltfFile& file, const std::string& modelPath,
                                           const GltfBufferFile& bufferFile, const GltfUriPath& pathOf,
-                                          size_t budgetLeft, GltfFloatRewrite* out);
+                                          const ModelInputBudget& budget, GltfFloatRewrite* out);

@@ -29,12 +29,12 @@ std::string HoldGltfDecodedFromDraco(const GltfFile& file, const GltfUriPath& pa
   const std::string& path = files->modelPath();
   GltfDracoDecode decode;
   std::string reason =
-      DecodeGltfDraco(file, path, bufferFile, pathOf, files->budget() - files->used(), &decode);
+      DecodeGltfDraco(file, path, bufferFile, pathOf, files->left(), &decode);
   if (!reason.empty() || decode.file.empty()) return reason;
   const size_t bytes = decode.decoded.size();
   if (!HoldRewritten(path, std::move(decode.file), decode.decodedPath, std::move(decode.decoded), files))
-    return "its Draco data decoded (" + std::to_string(bytes) + " bytes) takes the model over " +
-           std::to_string(files->budget() >> 20) + " MiB of input";
+    return "its Draco data decoded (" + std::to_string(bytes) + " bytes) takes the model " +
+           files->OverBudget();
   ModelReadResult read = ModelReadResult::Failed;
   reason = decoded->Read(files->Read(path, &read), file.binary());
   if (reason.empty() && !decoded->readable()) reason = "its JSON with the Draco data decoded cannot be read again";
@@ -47,12 +47,12 @@ std::string HoldGltfWithFloatAttributes(const GltfFile& file, const GltfUriPath&
                                         ModelFileSet* files) {
   GltfFloatRewrite rewrite;
   std::string reason = RewriteGltfAttributesAsFloats(file, files->modelPath(), bufferFile, pathOf,
-                                                     files->budget() - files->used(), &rewrite);
+                                                     files->left(), &rewrite);
   if (!reason.empty() || rewrite.file.empty()) return reason;
   const size_t floats = rewrite.floats.size();
   if (!HoldRewritten(files->modelPath(), std::move(rewrite.file), rewrite.floatsPath, std::move(rewrite.floats), files))
-    return "its integer vertex attributes as floats (" + std::to_string(floats) + " bytes) take the model over " +
-           std::to_string(files->budget() >> 20) + " MiB of input";
+    return "its integer vertex attributes as floats (" + std::to_string(floats) + " bytes) take the model " +
+           files->OverBudget();
   return "";
 }
 
@@ -66,7 +66,7 @@ std::string HoldGltfAsTheImporterReadsIt(const GltfFile& file, const GltfUriPath
   GltfDocumentEdits edits(file);
   GltfZeroBuffer zeros;
   std::string reason =
-      FillGltfEmptyAccessors(file, files->modelPath(), pathOf, files->budget() - files->used(), &edits, &zeros);
+      FillGltfEmptyAccessors(file, files->modelPath(), pathOf, files->left(), &edits, &zeros);
   if (!reason.empty()) return reason;
   OrderGltfAttributes(file, &edits);
   if (edits.empty()) return "";
@@ -75,8 +75,8 @@ std::string HoldGltfAsTheImporterReadsIt(const GltfFile& file, const GltfUriPath
   if (!reason.empty()) return reason;
   const size_t bytes = zeros.bytes.size();
   if (!HoldRewritten(files->modelPath(), std::move(text), zeros.path, std::move(zeros.bytes), files))
-    return "its accessors without data as zeros (" + std::to_string(bytes) + " bytes) take the model over " +
-           std::to_string(files->budget() >> 20) + " MiB of input";
+    return "its accessors without data as zeros (" + std::to_string(bytes) + " bytes) take the model " +
+           files->OverBudget();
   ModelReadResult read = ModelReadResult::Failed;
   reason = rewritten->Read(files->Read(files->modelPath(), &read), file.binary());
   if (reason.empty() && !rewritten->readable()) reason = "its JSON rewritten for the importer cannot be read again";

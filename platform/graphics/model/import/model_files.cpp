@@ -70,7 +70,6 @@ std::optional<std::string> ModelFileSet::FolderInModelOf(const std::string& aske
   return ModelFolderOf(asked.substr(inFolder));
 }
 
-std::string ModelFileSet::OverBudget() const { return "over " + std::to_string(budget_ >> 20) + " MiB of input"; }
 
 std::optional<uint64_t> ModelFileSet::SizeOf(const std::string& path) {
   const auto found = read_.find(path);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/graphics/model/import/model_format.h"
+#include "platform/graphics/model/model_input_budget.h"
 
 enum class ModelReadResult { Ok, Missing, TooLarge, Failed };
 
@@ -85,11 +86,11 @@ class ModelFileSet {
   bool Hold(const std::string& path, std::string bytes);
   size_t budget() const { return budget_; }
   size_t used() const { return used_; }
-  // Whether `bytes` more fit in what the budget leaves.
-  bool Fits(uint64_t bytes) const { return bytes <= budget_ - used_; }
+  // What the budget leaves, and the words for going over it.
+  ModelInputBudget left() const { return ModelInputBudget(budget_ - used_, budget_); }
   // What a file or the kit's own data that does not fit takes the model
   // over: "over 64 MiB of input".
-  std::string OverBudget() const;
+  std::string OverBudget() const { return left().Over(); }
 
  private:
   ModelFileReader* reader_;
