@@ -10,7 +10,7 @@
 
 #include "kit_graphics/memory_model_reader.h"
 #include "platform/graphics/model/import/model_import.h"
-#include "tools/bench_model_load/large_gltf_shapes.h"
+#include "tools/bench_model/large_gltf_shapes.h"
 
 namespace {
 

@@ -138,4 +138,3 @@ BENCHMARK(BM_DracoManyAttributesRefused)->Arg(1000)->Arg(10000)->Arg(100000)->Un
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -5,7 +5,7 @@
 // it: the time per element (the "per_element" counter, and the fitted
 // complexity) stays about flat as the file grows.
 //
-//   bench_model_load [--benchmark_filter=Children] [--benchmark_repetitions=3]
+//   bench_model [--benchmark_filter=Load/Children] [--benchmark_repetitions=3]
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -13,7 +13,7 @@
 
 #include "platform/graphics/model/import/model_files.h"
 #include "platform/graphics/model/import/model_import.h"
-#include "tools/bench_model_load/large_gltf_shapes.h"
+#include "tools/bench_model/large_gltf_shapes.h"
 
 namespace {
 
@@ -66,4 +66,3 @@ BENCHMARK_CAPTURE(Load, SharedAccessor, LargeGltfShape::SharedAccessor)->Apply(S
 
 }  // namespace
 
-BENCHMARK_MAIN();
