@@ -14,6 +14,10 @@ enum class PictureStyle {
   Mist,    // transparent but for rows of soft white clouds (demo_field_scene.h)
   Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
   Arrows,  // an up and a down arrowhead in two cells one above the other
+  Dark,    // one flat dark colour, opaque: a base the game writes its own
+           // text on, or lays its map over
+  Pane,    // each cell a flat light pane, translucent: laid over a menu's
+           // chosen row, it lights the row's words through it
 };
 
 // One cell of a sheet whose cells are not a grid.

@@ -258,6 +258,24 @@ void DrawDigits(Canvas& c) {
   c.FillRect(4, 49, 2, 1, mark);
 }
 
+// A pane over a chosen row: a light warm border around it, and inside a
+// tint translucent enough that the row's dimmed words show through it
+// brighter than the other rows' while its dark base stays dark for them.
+constexpr uint32_t kPaneTint = Rgba(255, 220, 120, 48);
+constexpr uint32_t kPaneBorder = Rgba(255, 220, 120, 255);
+constexpr int kPaneBorderWidth = 2;
+
+// The dark base: the game's white text on it stands out well over 10:1.
+constexpr uint32_t kDarkBase = Rgba(20, 22, 34, 255);
+
+void DrawPanes(Canvas& c, const PictureSize& size) {
+  for (const PictureCell& cell : size.cells) {
+    c.FillRect(cell.x, cell.y, cell.width, cell.height, kPaneBorder);
+    c.FillRect(cell.x + kPaneBorderWidth, cell.y + kPaneBorderWidth, cell.width - 2 * kPaneBorderWidth,
+               cell.height - 2 * kPaneBorderWidth, kPaneTint);
+  }
+}
+
 bool EndsWith(const std::string& text, const char* suffix) {
   const size_t n = std::strlen(suffix);
   if (text.size() < n) return false;
@@ -331,6 +349,10 @@ Canvas DrawDemoPicture(const std::string& path, const PictureSize& size, std::st
     DrawDemoMansionPicture(canvas, path);
   } else if (size.style == PictureStyle::Arrows) {
     DrawArrows(canvas, size);
+  } else if (size.style == PictureStyle::Dark) {
+    canvas.FillRect(0, 0, canvas.width, canvas.height, kDarkBase);
+  } else if (size.style == PictureStyle::Pane) {
+    DrawPanes(canvas, size);
   } else {
     std::string why;
     if (!DrawCells(canvas, path, size, &why)) {
