@@ -209,6 +209,28 @@ constexpr PictureLabel kTrialResultWords[] = {
     {150, 312, 330, 48, "Grade"},
 };
 
+// Its parts: the ten digits, the separator, the sub-grades and grades (0
+// the best), the title and the bar; the information page lays the bar too.
+constexpr PictureCell kTrialResultCells[] = {
+    {0, 0, 35, 41},     {0, 34, 35, 41},    {0, 68, 35, 41},    {0, 102, 35, 41},   {0, 136, 35, 41},
+    {0, 170, 35, 41},   {0, 204, 35, 41},   {0, 238, 35, 41},   {0, 272, 35, 41},   {0, 306, 35, 41},
+    {0, 340, 35, 41},   {40, 0, 35, 41},    {40, 34, 35, 41},   {40, 68, 35, 41},   {40, 102, 35, 41},
+    {40, 136, 35, 41},  {93, 0, 46, 48},    {93, 48, 46, 48},   {93, 96, 46, 48},   {93, 144, 46, 48},
+    {93, 192, 46, 48},  {200, 75, 171, 56}, {162, 11, 240, 50},
+};
+// A digit's or a sub-grade's cell is cut 41 high from rows 34 apart: each
+// one's word stands low in its own 34 rows, from 7 down, so that no cut
+// holds a piece of the next one's (nor the screen, which lays the lines 33
+// apart, a piece of the line below over it).
+constexpr PictureLabel kTrialResultPartsWords[] = {
+    {0, 7, 35, 27, "0"},     {0, 41, 35, 27, "1"},    {0, 75, 35, 27, "2"},    {0, 109, 35, 27, "3"},
+    {0, 143, 35, 27, "4"},   {0, 177, 35, 27, "5"},   {0, 211, 35, 27, "6"},   {0, 245, 35, 27, "7"},
+    {0, 279, 35, 27, "8"},   {0, 313, 35, 27, "9"},   {0, 347, 35, 34, "-"},   {40, 7, 35, 27, "S"},
+    {40, 41, 35, 27, "A"},   {40, 75, 35, 27, "B"},   {40, 109, 35, 27, "C"},  {40, 143, 35, 27, "D"},
+    {93, 0, 46, 48, "S"},    {93, 48, 46, 48, "A"},   {93, 96, 46, 48, "B"},   {93, 144, 46, 48, "C"},
+    {93, 192, 46, 48, "D"},  {200, 75, 171, 56, "Trial result"}, {162, 11, 240, 50, "Press decide"},
+};
+
 constexpr PictureSize kSizes[] = {
     // The title's wall: also the skill screen's base and the staff roll's
     // message page, where the game writes white lines at 50, 20.
@@ -231,6 +253,7 @@ constexpr PictureSize kSizes[] = {
     {.pattern = "data/gsx/RPG/string2_f.png", .width = 512, .height = 360, .cellWidth = 0, .cellHeight = 0, .cells = kShopHelpCells, .words = kSecondShopHelp, .wordsOver = true},
     {"data/gsx/floor.png", 416, 384, 0, 0, S::Dark},
     {.pattern = "data/gsx/map_screen.png", .width = 800, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Screen, .cells = kMapScreenCells, .words = kMapScreenWords, .panels = kMapScreenBorder, .wordsOver = true},
+    {.pattern = "data/gsx/system/TrialResultParts.png", .width = 512, .height = 512, .cellWidth = 0, .cellHeight = 0, .cells = kTrialResultCells, .words = kTrialResultPartsWords, .wordsOver = true},
     {.pattern = "data/gsx/system/TrialResult.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialResultWords, .wordsOver = true},
 };
 

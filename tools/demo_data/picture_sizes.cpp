@@ -424,26 +424,6 @@ constexpr PictureLabel kTrialStringWords[] = {
     {90, 480, 108, 60, "Trial 9"}, {222, 480, 700, 60, "Trial stage 9 of 9: clear it for a grade"},
 };
 
-// The trial result's parts: the ten digits, the separator, the sub-grades
-// and grades (0 the best), the title and the bar; the information page lays
-// the bar too.
-constexpr PictureCell kTrialResultCells[] = {
-    {0, 0, 35, 41},     {0, 34, 35, 41},    {0, 68, 35, 41},    {0, 102, 35, 41},   {0, 136, 35, 41},
-    {0, 170, 35, 41},   {0, 204, 35, 41},   {0, 238, 35, 41},   {0, 272, 35, 41},   {0, 306, 35, 41},
-    {0, 340, 35, 41},   {40, 0, 35, 41},    {40, 34, 35, 41},   {40, 68, 35, 41},   {40, 102, 35, 41},
-    {40, 136, 35, 41},  {93, 0, 46, 48},    {93, 48, 46, 48},   {93, 96, 46, 48},   {93, 144, 46, 48},
-    {93, 192, 46, 48},  {200, 75, 171, 56}, {162, 11, 240, 50},
-};
-// The digits' cells overlap by 7 pixels: each digit stands in the part
-// that is its own.
-constexpr PictureLabel kTrialResultWords[] = {
-    {0, 0, 35, 34, "0"},     {0, 34, 35, 34, "1"},    {0, 68, 35, 34, "2"},    {0, 102, 35, 34, "3"},
-    {0, 136, 35, 34, "4"},   {0, 170, 35, 34, "5"},   {0, 204, 35, 34, "6"},   {0, 238, 35, 34, "7"},
-    {0, 272, 35, 34, "8"},   {0, 306, 35, 34, "9"},   {0, 347, 35, 34, "-"},   {40, 0, 35, 34, "S"},
-    {40, 34, 35, 34, "A"},   {40, 68, 35, 34, "B"},   {40, 102, 35, 34, "C"},  {40, 136, 35, 34, "D"},
-    {93, 0, 46, 48, "S"},    {93, 48, 46, 48, "A"},   {93, 96, 46, 48, "B"},   {93, 144, 46, 48, "C"},
-    {93, 192, 46, 48, "D"},  {200, 75, 171, 56, "Trial result"}, {162, 11, 240, 50, "Press decide"},
-};
 constexpr PictureLabel kTrialInfoWords[] = {
     {100, 200, 600, 60, "Trial mode"}, {100, 280, 600, 60, "Nine stages, each graded when you clear it"}};
 constexpr PictureLabel kTrialEndingWords[] = {{100, 270, 600, 60, "The trial is complete"}};
@@ -458,7 +438,6 @@ constexpr PictureSize kSizes[] = {
     {"patch2/gsx/system/loading_*.png", 300, 230, 100, 115},
     {.pattern = "data/gsx/system/TrialInfo2.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialInfoWords, .wordsOver = true},
     {.pattern = "data/gsx/system/Trial2_end.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialEndingWords, .wordsOver = true},
-    {.pattern = "data/gsx/system/TrialResultParts.png", .width = 512, .height = 512, .cellWidth = 0, .cellHeight = 0, .cells = kTrialResultCells, .words = kTrialResultWords},
     {.pattern = "res/gsx/system/TrialEnd_0*.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .words = kTrialEndWords, .wordsOver = true},
     // The staff roll.
     {"data/gsx/system/staff_gra*.png", 840, 800, 280, 200, S::Sheet, {}, false, kStaffArtTitles},

@@ -258,11 +258,11 @@ void DrawDigits(Canvas& c) {
   c.FillRect(4, 49, 2, 1, mark);
 }
 
-// A pane over a chosen row: a light warm border around it, and inside a
-// tint translucent enough that the row's dimmed words show through it
+// A pane over a chosen row: a white border around it, and inside a warm
+// tint, translucent enough that the row's dimmed words show through it
 // brighter than the other rows' while its dark base stays dark for them.
 constexpr uint32_t kPaneTint = Rgba(255, 220, 120, 48);
-constexpr uint32_t kPaneBorder = Rgba(255, 220, 120, 255);
+constexpr uint32_t kPaneBorder = Rgba(255, 255, 255, 255);
 constexpr int kPaneBorderWidth = 2;
 
 // The dark base: the game's white text on it stands out well over 10:1.
