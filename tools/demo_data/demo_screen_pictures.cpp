@@ -133,7 +133,9 @@ constexpr PicturePanel kShopBar[] = {
     {{0, 520, 300, 35}, 300, PanelLook::Hollow},
     {{4, 527, 14, 20}, 14, PanelLook::PointRight},
 };
-// The shop's strings: the digits, the coins' unit, the exit, the goods'
+// The shop's strings: the digits (laid 14 apart, each cell 30 wide: a
+// digit stands in its first 14 columns), the coins' unit, the exit (in
+// a cell 40 wide: a short word, so it runs into no neighbour), the goods'
 // names (14 for the first heroine, 13 for the second) and the popups'
 // question, yes, no and three refusals.
 constexpr PictureCell kShopStringCells[] = {
@@ -147,9 +149,9 @@ constexpr PictureCell kShopStringCells[] = {
     {220, 130, 210, 26},
 };
 #define MC_SHOP_COMMON_WORDS                                                                                  \
-  {0, 0, 30, 26, "0"}, {0, 26, 30, 26, "1"}, {0, 52, 30, 26, "2"}, {0, 78, 30, 26, "3"},                      \
-      {0, 104, 30, 26, "4"}, {0, 130, 30, 26, "5"}, {0, 156, 30, 26, "6"}, {0, 182, 30, 26, "7"},             \
-      {0, 208, 30, 26, "8"}, {0, 234, 30, 26, "9"}, {0, 260, 40, 26, "G"}, {0, 312, 40, 26, "Exit"},          \
+  {0, 0, 14, 26, "0"}, {0, 26, 14, 26, "1"}, {0, 52, 14, 26, "2"}, {0, 78, 14, 26, "3"},                      \
+      {0, 104, 14, 26, "4"}, {0, 130, 14, 26, "5"}, {0, 156, 14, 26, "6"}, {0, 182, 14, 26, "7"},             \
+      {0, 208, 14, 26, "8"}, {0, 234, 14, 26, "9"}, {0, 260, 40, 26, "G"}, {0, 312, 40, 26, "End"},          \
       {40, 0, 180, 26, "Candy"}, {40, 26, 180, 26, "Cookie"}, {40, 52, 180, 26, "Cake"},                      \
       {40, 78, 180, 26, "Milk"}, {40, 104, 180, 26, "Black tea"}, {40, 130, 180, 26, "Red wine"},             \
       {40, 156, 180, 26, "Red charm"}, {40, 182, 180, 26, "Necklace"}, {40, 208, 180, 26, "Energy earring"},  \
@@ -196,7 +198,7 @@ constexpr PictureLabel kMapScreenWords[] = {
     {490, 160, 290, 40, "Arrows: walk"},
     {490, 210, 290, 40, "Esc: leave the map"},
 };
-constexpr PicturePanel kMapScreenBorder[] = {{{40, 40, 436, 404}, 436, PanelLook::Hollow}};
+constexpr PicturePanel kMapScreenBorder[] = {{{46, 46, 424, 392}, 424, PanelLook::Hollow}};
 
 // ---- The trial result ----
 
@@ -221,11 +223,13 @@ constexpr PictureCell kTrialResultCells[] = {
 // A digit's or a sub-grade's cell is cut 41 high from rows 34 apart: each
 // one's word stands low in its own 34 rows, from 7 down, so that no cut
 // holds a piece of the next one's (nor the screen, which lays the lines 33
-// apart, a piece of the line below over it).
+// apart, a piece of the line below over it). A value's digits are laid 15
+// apart, each cell 35 wide: a digit stands in its first 15 columns, which
+// the next digit's cell leaves uncovered.
 constexpr PictureLabel kTrialResultPartsWords[] = {
-    {0, 7, 35, 27, "0"},     {0, 41, 35, 27, "1"},    {0, 75, 35, 27, "2"},    {0, 109, 35, 27, "3"},
-    {0, 143, 35, 27, "4"},   {0, 177, 35, 27, "5"},   {0, 211, 35, 27, "6"},   {0, 245, 35, 27, "7"},
-    {0, 279, 35, 27, "8"},   {0, 313, 35, 27, "9"},   {0, 347, 35, 34, "-"},   {40, 7, 35, 27, "S"},
+    {0, 7, 15, 27, "0"},     {0, 41, 15, 27, "1"},    {0, 75, 15, 27, "2"},    {0, 109, 15, 27, "3"},
+    {0, 143, 15, 27, "4"},   {0, 177, 15, 27, "5"},   {0, 211, 15, 27, "6"},   {0, 245, 15, 27, "7"},
+    {0, 279, 15, 27, "8"},   {0, 313, 15, 27, "9"},   {0, 347, 35, 34, "-"},   {40, 7, 35, 27, "S"},
     {40, 41, 35, 27, "A"},   {40, 75, 35, 27, "B"},   {40, 109, 35, 27, "C"},  {40, 143, 35, 27, "D"},
     {93, 0, 46, 48, "S"},    {93, 48, 46, 48, "A"},   {93, 96, 46, 48, "B"},   {93, 144, 46, 48, "C"},
     {93, 192, 46, 48, "D"},  {200, 75, 171, 56, "Trial result"}, {162, 11, 240, 50, "Press decide"},
@@ -235,25 +239,25 @@ constexpr PictureSize kSizes[] = {
     // The title's wall: also the skill screen's base and the staff roll's
     // message page, where the game writes white lines at 50, 20.
     {"res/gsx/system/wall_01.png", 1024, 768, 0, 0, S::Dark},
-    {.pattern = "res/gsx/system/custom_01.png", .width = 512, .height = 576, .cellWidth = 0, .cellHeight = 0, .cells = kSheet1Cells, .words = kSheet1Words, .panels = kSheet1Frames, .clear = kSheet1Clear, .wordsOver = true},
-    {.pattern = "res/gsx/system/custom_02.png", .width = 640, .height = 576, .cellWidth = 0, .cellHeight = 0, .style = S::Screen, .cells = kSheet2Cells, .words = kSheet2Words, .wordsOver = true},
-    {.pattern = "res/gsx/system/custom_03.png", .width = 1024, .height = 768, .cellWidth = 0, .cellHeight = 0, .style = S::Screen, .cells = kOverviewCells, .words = kOverviewWords, .wordsOver = true},
+    {.pattern = "res/gsx/system/custom_01.png", .width = 512, .height = 576, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kSheet1Cells, .words = kSheet1Words, .panels = kSheet1Frames, .clear = kSheet1Clear},
+    {.pattern = "res/gsx/system/custom_02.png", .width = 640, .height = 576, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kSheet2Cells, .words = kSheet2Words},
+    {.pattern = "res/gsx/system/custom_03.png", .width = 1024, .height = 768, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kOverviewCells, .words = kOverviewWords},
     {.pattern = "res/gsx/system/custom_04.png", .width = 680, .height = 206, .cellWidth = 0, .cellHeight = 0, .style = S::Pane, .cells = kRowPanes},
-    {.pattern = "res/gsx/system/custom_06.png", .width = 128, .height = 128, .cellWidth = 0, .cellHeight = 0, .cells = kPipCells, .words = kPipWords, .panels = kEmptyPip, .wordsOver = true},
+    {.pattern = "res/gsx/system/custom_06.png", .width = 128, .height = 128, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kPipCells, .words = kPipWords, .panels = kEmptyPip},
     // The skills' icons: no name across them.
-    {.pattern = "res/gsx/system/custom_i_0*.png", .width = 240, .height = 480, .cellWidth = 48, .cellHeight = 48, .wordsOver = true},
+    {.pattern = "res/gsx/system/custom_i_0*.png", .width = 240, .height = 480, .cellWidth = 48, .cellHeight = 48, .style = S::Panels},
     {.pattern = "patch2/gsx/system/clock_tower_main.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTowerMainWords, .wordsOver = true},
-    {.pattern = "patch1/gsx/system/clock_tower_menu.png", .width = 636, .height = 600, .cellWidth = 0, .cellHeight = 0, .cells = kTowerMenuCells, .words = kTowerMenuWords, .panels = kTowerMenuPanels, .wordsOver = true},
-    {.pattern = "patch2/gsx/system/f_lock.png", .width = 120, .height = 108, .cellWidth = 0, .cellHeight = 0, .cells = kLockCells, .words = kLockWords, .wordsOver = true},
-    {.pattern = "data/gsx/RPG/get_item*.png", .width = 530, .height = 1014, .cellWidth = 0, .cellHeight = 0, .style = S::Screen, .cells = kItemWindowCells, .words = kItemWindowWords, .wordsOver = true},
-    {.pattern = "data/gsx/RPG/shop_parts.png", .width = 680, .height = 610, .cellWidth = 0, .cellHeight = 0, .style = S::Screen, .cells = kShopPartsCells, .words = kShopPartsWords, .panels = kShopBar, .clear = kShopPartsClear, .wordsOver = true},
-    {.pattern = "data/gsx/RPG/shop_string.png", .width = 430, .height = 390, .cellWidth = 0, .cellHeight = 0, .cells = kShopStringCells, .words = kFirstShopWords, .wordsOver = true},
-    {.pattern = "data/gsx/RPG/shop_string_f.png", .width = 430, .height = 390, .cellWidth = 0, .cellHeight = 0, .cells = kShopStringCells, .words = kSecondShopWords, .wordsOver = true},
-    {.pattern = "data/gsx/RPG/string2.png", .width = 512, .height = 360, .cellWidth = 0, .cellHeight = 0, .cells = kShopHelpCells, .words = kFirstShopHelp, .wordsOver = true},
-    {.pattern = "data/gsx/RPG/string2_f.png", .width = 512, .height = 360, .cellWidth = 0, .cellHeight = 0, .cells = kShopHelpCells, .words = kSecondShopHelp, .wordsOver = true},
+    {.pattern = "patch1/gsx/system/clock_tower_menu.png", .width = 636, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kTowerMenuCells, .words = kTowerMenuWords, .panels = kTowerMenuPanels},
+    {.pattern = "patch2/gsx/system/f_lock.png", .width = 120, .height = 108, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kLockCells, .words = kLockWords},
+    {.pattern = "data/gsx/RPG/get_item*.png", .width = 530, .height = 1014, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kItemWindowCells, .words = kItemWindowWords},
+    {.pattern = "data/gsx/RPG/shop_parts.png", .width = 680, .height = 610, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kShopPartsCells, .words = kShopPartsWords, .panels = kShopBar, .clear = kShopPartsClear},
+    {.pattern = "data/gsx/RPG/shop_string.png", .width = 430, .height = 390, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kShopStringCells, .words = kFirstShopWords},
+    {.pattern = "data/gsx/RPG/shop_string_f.png", .width = 430, .height = 390, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kShopStringCells, .words = kSecondShopWords},
+    {.pattern = "data/gsx/RPG/string2.png", .width = 512, .height = 360, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kShopHelpCells, .words = kFirstShopHelp},
+    {.pattern = "data/gsx/RPG/string2_f.png", .width = 512, .height = 360, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kShopHelpCells, .words = kSecondShopHelp},
     {"data/gsx/floor.png", 416, 384, 0, 0, S::Dark},
-    {.pattern = "data/gsx/map_screen.png", .width = 800, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Screen, .cells = kMapScreenCells, .words = kMapScreenWords, .panels = kMapScreenBorder, .wordsOver = true},
-    {.pattern = "data/gsx/system/TrialResultParts.png", .width = 512, .height = 512, .cellWidth = 0, .cellHeight = 0, .cells = kTrialResultCells, .words = kTrialResultPartsWords, .wordsOver = true},
+    {.pattern = "data/gsx/map_screen.png", .width = 800, .height = 600, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kMapScreenCells, .words = kMapScreenWords, .panels = kMapScreenBorder},
+    {.pattern = "data/gsx/system/TrialResultParts.png", .width = 512, .height = 512, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kTrialResultCells, .words = kTrialResultPartsWords},
     {.pattern = "data/gsx/system/TrialResult.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialResultWords, .wordsOver = true},
 };
 

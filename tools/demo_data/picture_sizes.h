@@ -16,6 +16,8 @@ enum class PictureStyle {
   Arrows,  // an up and a down arrowhead in two cells one above the other
   Dark,    // one flat dark colour, opaque: a base the game writes its own
            // text on, or lays its map over
+  Panels,  // opaque cells in a near-black shade, their tints alone marking
+           // them (no grid, number or name): the windows of words
   Pane,    // each cell a flat light pane, translucent: laid over a menu's
            // chosen row, it lights the row's words through it
 };

@@ -154,7 +154,11 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
   // Dark enough that the game's words (white, or its own text colours)
   // stand out on it.
   if (size.wordsOver) r /= 3, g /= 3, b /= 3;
-  const int fillAlpha = screen ? 255 : faint ? 96 : 170;
+  // A window of words: near black, its colour only a hint, so that even
+  // dimmed words stand out on it.
+  const bool panels = size.style == PictureStyle::Panels;
+  if (panels) r = 14 + r / 8, g = 14 + g / 8, b = 20 + b / 8;
+  const int fillAlpha = screen || panels ? 255 : faint ? 96 : 170;
   const int lineAlpha = faint ? 128 : 255;
   const int cw = size.cellWidth > 0 ? size.cellWidth : c.width;
   const int ch = size.cellHeight > 0 ? size.cellHeight : c.height;
@@ -163,9 +167,10 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
   const bool nameInCells = named && TextWidth(name) + 4 <= cw && ch >= 22;
   // A checker of two tints, so every cell's edge shows.
   const auto drawCell = [&](int x, int y, int w, int h, int index, int parity) {
-    const int tint = parity == 0 ? 0 : 40 / (size.wordsOver ? 3 : 1);
+    const int tint = parity == 0 ? 0 : 40 / (size.wordsOver || panels ? 3 : 1);
     const int cr = std::max(0, r - tint), cg = std::max(0, g - tint), cb = std::max(0, b - tint);
     c.FillRect(x, y, w, h, Rgba(cr, cg, cb, fillAlpha));
+    if (panels) return;
     // Under the game's words only the tints mark the cells, and the first
     // cell alone bears its number and the name.
     if (size.wordsOver && index != 0) return;
@@ -218,7 +223,7 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
         break;
     }
   }
-  if (named && !nameInCells && !size.wordsOver) {
+  if (named && !nameInCells && !size.wordsOver && !panels) {
     // One label across the middle when the cells are too small for it.
     for (int scale = 3; scale >= 1; --scale) {
       const int w = TextWidth(name) * scale, h = kGlyphHeight * scale;
@@ -261,7 +266,7 @@ void DrawDigits(Canvas& c) {
 // A pane over a chosen row: a white border around it, and inside a warm
 // tint, translucent enough that the row's dimmed words show through it
 // brighter than the other rows' while its dark base stays dark for them.
-constexpr uint32_t kPaneTint = Rgba(255, 220, 120, 48);
+constexpr uint32_t kPaneTint = Rgba(255, 220, 120, 40);
 constexpr uint32_t kPaneBorder = Rgba(255, 255, 255, 255);
 constexpr int kPaneBorderWidth = 2;
 
