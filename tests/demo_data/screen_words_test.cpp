@@ -392,22 +392,25 @@ TEST(ScreenWords, TheShopLeavesTheMapsSaveAndQuitUncovered) {
 }
 
 // The map screen's frame hides whatever lies outside the map's window (the
-// chips beyond it), and shows the map inside.
+// chips beyond it) and shows the map inside, with the walker on its top row
+// (drawn from y 30, her head bobbing up to 2 higher).
 TEST(ScreenWords, TheMapScreensFrameShowsTheMapAndHidesTheRest) {
+  constexpr PictureCell kWindow = {44, 24, 428, 416};
   const Lay frame = {"data/gsx/map_screen.png", {0, 0, 800, 600}, 0, 0};
   const Screen bare = Compose({frame}, false);
   const Screen overWhite = Compose({{nullptr, {0, 0, 800, 600}, 0, 0, 255, 255, 255, 255, 0xFFFFFF}, frame}, false);
   int shows = 0, hidden = 0;
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) {
-      const bool window = x >= 50 && x < 466 && y >= 50 && y < 434;
+      const bool window =
+          x >= kWindow.x && x < kWindow.x + kWindow.width && y >= kWindow.y && y < kWindow.y + kWindow.height;
       if (window)
         shows += bare.At(x, y) != overWhite.At(x, y);
       else
         hidden += bare.At(x, y) == overWhite.At(x, y);
     }
-  EXPECT_EQ(shows, 416 * 384) << "the frame lies over the map";
-  EXPECT_EQ(hidden, 800 * 600 - 416 * 384) << "the frame lets what lies beyond the map show";
+  EXPECT_EQ(shows, kWindow.width * kWindow.height) << "the frame lies over the map";
+  EXPECT_EQ(hidden, 800 * 600 - kWindow.width * kWindow.height) << "the frame lets what lies beyond the map show";
 }
 
 }  // namespace

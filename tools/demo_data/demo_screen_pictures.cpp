@@ -192,13 +192,15 @@ constexpr PictureLabel kSecondShopHelp[] = {
 // Its frame, laid over the map (the floor at 50, 50, 416 x 384; the chips
 // beyond it are the frame's to hide): opaque but for the map's window, with
 // a border around that and, right of it, the screen's name and its keys.
+// The window reaches 26 rows above the floor, as the walker on the top row
+// stands from y 30 (its head may bob 2 higher), and 6 columns either side.
 constexpr PictureCell kMapScreenCells[] = {{0, 0, 800, 600}};
 constexpr PictureLabel kMapScreenWords[] = {
     {490, 60, 290, 50, "Mansion map"},
     {490, 160, 290, 40, "Arrows: walk"},
     {490, 210, 290, 40, "Esc: leave the map"},
 };
-constexpr PicturePanel kMapScreenBorder[] = {{{46, 46, 424, 392}, 424, PanelLook::Hollow}};
+constexpr PicturePanel kMapScreenBorder[] = {{{40, 20, 436, 424}, 436, PanelLook::Hollow}};
 
 // ---- The trial result ----
 
