@@ -189,6 +189,36 @@ std::vector<ScreenState> SkillPage() {
   return {state};
 }
 
+// The page's dialogs over it: the buy dialog with either choice, the items'
+// dialog with either, and each message over the items' dialog.
+constexpr const char* kDialogs = "res/gsx/system/custom_05.png";
+
+std::vector<ScreenState> SkillDialogs() {
+  std::vector<ScreenState> states;
+  const ScreenState page = SkillPage().front();
+  for (int choice = 0; choice < 2; ++choice) {
+    ScreenState buy{"skill buy dialog, choice " + std::to_string(choice), page.draws, {}, choice};
+    buy.draws.push_back({{kDialogs, {0, 0, 256, 192}, 658, 265}});
+    buy.draws.push_back({{kDialogs, {0, 384, 128, 64}, 657 + 103 * choice, 360}, When::Chosen});
+    buy.rows = {{658, 360, 100, 64}, {788, 360, 100, 64}};
+    buy.labels = {{658, 271, 256, 50}};
+    states.push_back(buy);
+    ScreenState items{"skill items dialog, choice " + std::to_string(choice), page.draws, {}, choice};
+    items.draws.push_back({{kDialogs, {256, 0, 256, 192}, 658, 265}});
+    items.draws.push_back({{kDialogs, {0, 448, 158, 64}, 668, 267 + 92 * choice}, When::Chosen});
+    items.rows = {{668, 267, 158, 64}, {668, 359, 158, 64}};
+    states.push_back(items);
+  }
+  for (int message = 0; message < 3; ++message) {
+    ScreenState shown{"skill message " + std::to_string(message), page.draws};
+    shown.draws.push_back({{kDialogs, {256, 0, 256, 192}, 658, 265}});
+    shown.draws.push_back({{kDialogs, {0, 192 + 64 * message, 256, 64}, 642, 365}});
+    shown.labels = {{642, 365, 256, 64}};
+    states.push_back(shown);
+  }
+  return states;
+}
+
 // ---- The clock-tower menu ----
 
 constexpr const char* kTowerMain = "patch2/gsx/system/clock_tower_main.png";
@@ -365,7 +395,7 @@ std::vector<ScreenState> TrialResult() {
 }
 
 TEST(ScreenWords, EachScreenReadsWithItsChosenRowBright) {
-  for (auto* screens : {SkillOverview, SkillPage, ClockTower, StaffRollMessages, ItemWindow, Shop, MapScreen,
+  for (auto* screens : {SkillOverview, SkillPage, SkillDialogs, ClockTower, StaffRollMessages, ItemWindow, Shop, MapScreen,
                         TrialResult})
     for (const ScreenState& state : screens()) ExpectReadable(state);
 }

@@ -57,6 +57,30 @@ constexpr PictureCell kPipCells[] = {{0, 0, 64, 64}};
 constexpr PictureLabel kPipWords[] = {{0, 0, 64, 64, "+"}};
 constexpr PicturePanel kEmptyPip[] = {{{64, 0, 64, 64}, 64, PanelLook::Hollow}};
 
+// The dialogs, laid at 658, 265: the buy dialog asks, its two choices side
+// by side (the highlight laid at 657 + 103 c, 360, over its choice alone);
+// the items' dialog buys or uses one, its choices one above the other (the
+// highlight at 668, 267 + 92 c); the price and the money stand between, at
+// 750 and 790, 337. The three messages, laid at 642, 365, over the dialog.
+// The glows added over the highlights (from x 192) are left empty.
+constexpr PictureCell kDialogCells[] = {
+    {0, 0, 256, 192}, {256, 0, 256, 192}, {0, 192, 256, 64}, {0, 256, 256, 64}, {0, 320, 256, 64},
+};
+constexpr PictureLabel kDialogWords[] = {
+    {0, 6, 256, 50, "Learn this skill?"},
+    {0, 95, 100, 64, "Yes", true},
+    {130, 95, 100, 64, "No", true},
+    {266, 2, 158, 64, "Buy one", true},
+    {266, 94, 158, 64, "Use one", true},
+    {0, 192, 256, 64, "Not enough money"},
+    {0, 256, 256, 64, "You hold the most"},
+    {0, 320, 256, 64, "You hold none"},
+};
+constexpr PicturePanel kDialogHighlights[] = {
+    {{0, 384, 128, 64}, 128, PanelLook::Pane},
+    {{0, 448, 158, 64}, 158, PanelLook::Pane},
+};
+
 // ---- The clock-tower menu ----
 
 // The main picture's title in its first cell and the best times' heading
@@ -245,6 +269,7 @@ constexpr PictureSize kSizes[] = {
     {.pattern = "res/gsx/system/custom_02.png", .width = 640, .height = 576, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kSheet2Cells, .words = kSheet2Words},
     {.pattern = "res/gsx/system/custom_03.png", .width = 1024, .height = 768, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kOverviewCells, .words = kOverviewWords},
     {.pattern = "res/gsx/system/custom_04.png", .width = 680, .height = 206, .cellWidth = 0, .cellHeight = 0, .style = S::Pane, .cells = kRowPanes},
+    {.pattern = "res/gsx/system/custom_05.png", .width = 512, .height = 512, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kDialogCells, .words = kDialogWords, .panels = kDialogHighlights},
     {.pattern = "res/gsx/system/custom_06.png", .width = 128, .height = 128, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kPipCells, .words = kPipWords, .panels = kEmptyPip},
     // The skills' icons: no name across them.
     {.pattern = "res/gsx/system/custom_i_0*.png", .width = 240, .height = 480, .cellWidth = 48, .cellHeight = 48, .style = S::Panels},

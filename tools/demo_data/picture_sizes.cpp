@@ -142,12 +142,6 @@ constexpr PictureLabel kPauseMenuWords[] = {
     {30, 440, 130, 32, "Title", true},  {351, 29, 130, 32, "Resume"},      {351, 90, 130, 32, "Retry"},
     {351, 150, 130, 32, "Back"},        {351, 210, 130, 32, "Title"},
 };
-// The skill screen's dialogs (its other sheets are in
-// demo_screen_pictures.cpp), their choice highlights with glows and the three messages.
-constexpr PictureCell kCustomDialogCells[] = {
-    {0, 0, 256, 192},  {256, 0, 256, 192}, {0, 384, 128, 64}, {192, 384, 128, 64}, {0, 448, 158, 64},
-    {192, 448, 158, 64}, {0, 192, 256, 64}, {0, 256, 256, 64}, {0, 320, 256, 64},
-};
 
 // The stone shop's parts: window, stones panel, cursor bar, help bar, popup.
 constexpr PictureCell kShopPartsCells[] = {
@@ -483,7 +477,6 @@ constexpr PictureSize kSizes[] = {
     {.pattern = "patch2/gsx/system/option03.png", .width = 466, .height = 335, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kKeyRowCells, .words = kKeyRowWords},
     // Skill customisation.
     {"res/gsx/system/custom_ch_0*.png", 596, 768, 0, 0},
-    {"res/gsx/system/custom_05.png", 512, 512, 0, 0, S::Sheet, kCustomDialogCells},
     {"res/gsx/system/custom_name_0*.png", 590, 200, 118, 20},
     {"res/gsx/system/custom_c_01.png", 256, 256, 64, 64},
     // Achievements list.

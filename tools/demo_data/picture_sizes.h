@@ -43,6 +43,7 @@ enum class PanelLook {
   Hollow,      // only its border: a frame the game lays around what shows through it
   PointRight,  // an arrowhead filling the cut, pointing right (at the chosen row's words)
   PointLeft,   // the same, pointing left
+  Pane,        // a light pane with a white border (PictureStyle::Pane's), laid over a chosen row
 };
 
 // A part of a sheet the game cuts whole (a window's panel): drawn over the

@@ -145,6 +145,26 @@ bool DrawWords(Canvas& c, std::span<const PictureLabel> words, std::string* erro
   return true;
 }
 
+// A pane over a chosen row: a white border around it, and inside a warm
+// tint, translucent enough that the row's dimmed words show through it
+// brighter than the other rows' while its dark base stays dark for them.
+constexpr uint32_t kPaneTint = Rgba(255, 220, 120, 28);
+constexpr uint32_t kPaneBorder = Rgba(255, 255, 255, 255);
+constexpr int kPaneBorderWidth = 2;
+
+// The dark base: the game's white text on it stands out well over 10:1.
+constexpr uint32_t kDarkBase = Rgba(20, 22, 34, 255);
+
+void DrawPane(Canvas& c, const PictureCell& cell) {
+  c.FillRect(cell.x, cell.y, cell.width, cell.height, kPaneBorder);
+  c.FillRect(cell.x + kPaneBorderWidth, cell.y + kPaneBorderWidth, cell.width - 2 * kPaneBorderWidth,
+             cell.height - 2 * kPaneBorderWidth, kPaneTint);
+}
+
+void DrawPanes(Canvas& c, const PictureSize& size) {
+  for (const PictureCell& cell : size.cells) DrawPane(c, cell);
+}
+
 bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std::string* error) {
   int r, g, b;
   BaseColour(path, &r, &g, &b);
@@ -221,6 +241,9 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
       case PanelLook::PointLeft:
         DrawPointer(c, {cut.x, cut.y, panel.shownWidth, cut.height}, panel.look == PanelLook::PointRight);
         break;
+      case PanelLook::Pane:
+        DrawPane(c, {cut.x, cut.y, panel.shownWidth, cut.height});
+        break;
     }
   }
   if (named && !nameInCells && !size.wordsOver && !panels) {
@@ -261,24 +284,6 @@ void DrawDigits(Canvas& c) {
   c.FillRect(7, 45, 1, 9, mark);
   c.FillRect(4, 47, 1, 3, mark);
   c.FillRect(4, 49, 2, 1, mark);
-}
-
-// A pane over a chosen row: a white border around it, and inside a warm
-// tint, translucent enough that the row's dimmed words show through it
-// brighter than the other rows' while its dark base stays dark for them.
-constexpr uint32_t kPaneTint = Rgba(255, 220, 120, 40);
-constexpr uint32_t kPaneBorder = Rgba(255, 255, 255, 255);
-constexpr int kPaneBorderWidth = 2;
-
-// The dark base: the game's white text on it stands out well over 10:1.
-constexpr uint32_t kDarkBase = Rgba(20, 22, 34, 255);
-
-void DrawPanes(Canvas& c, const PictureSize& size) {
-  for (const PictureCell& cell : size.cells) {
-    c.FillRect(cell.x, cell.y, cell.width, cell.height, kPaneBorder);
-    c.FillRect(cell.x + kPaneBorderWidth, cell.y + kPaneBorderWidth, cell.width - 2 * kPaneBorderWidth,
-               cell.height - 2 * kPaneBorderWidth, kPaneTint);
-  }
 }
 
 bool EndsWith(const std::string& text, const char* suffix) {
