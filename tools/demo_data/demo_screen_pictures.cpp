@@ -26,7 +26,8 @@ constexpr PictureCell kRowPanes[] = {{0, 0, 680, 86}, {0, 120, 327, 86}};
 // not-bought frame (from x 128): its word stands in the 48 pixels between,
 // where the highlight, laid over it, has the same word bright. The cursor
 // and the active frame are frames around a slot's icon; the glows, added
-// over the exit and the active frame, are empty.
+// over the exit and the active frame (at 320, 448 and 192, 512), are left
+// empty.
 constexpr PictureCell kSheet1Cells[] = {
     {0, 0, 320, 64}, {0, 384, 192, 64}, {0, 448, 192, 64}, {448, 384, 64, 64},
 };
@@ -40,7 +41,6 @@ constexpr PicturePanel kSheet1Frames[] = {
     {{0, 384, 80, 80}, 80, PanelLook::Hollow},
     {{0, 512, 64, 64}, 64, PanelLook::Hollow},
 };
-constexpr PictureCell kSheet1Clear[] = {{320, 448, 192, 64}, {192, 512, 64, 64}};
 // Sheet 2: the money frame (the money follows it at 575), the page window
 // and its foot, which names the price (drawn at 575) and the skill points'
 // cost (at 840).
@@ -265,7 +265,7 @@ constexpr PictureSize kSizes[] = {
     // The title's wall: also the skill screen's base and the staff roll's
     // message page, where the game writes white lines at 50, 20.
     {"res/gsx/system/wall_01.png", 1024, 768, 0, 0, S::Dark},
-    {.pattern = "res/gsx/system/custom_01.png", .width = 512, .height = 576, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kSheet1Cells, .words = kSheet1Words, .panels = kSheet1Frames, .clear = kSheet1Clear},
+    {.pattern = "res/gsx/system/custom_01.png", .width = 512, .height = 576, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kSheet1Cells, .words = kSheet1Words, .panels = kSheet1Frames},
     {.pattern = "res/gsx/system/custom_02.png", .width = 640, .height = 576, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kSheet2Cells, .words = kSheet2Words},
     {.pattern = "res/gsx/system/custom_03.png", .width = 1024, .height = 768, .cellWidth = 0, .cellHeight = 0, .style = S::Panels, .cells = kOverviewCells, .words = kOverviewWords},
     {.pattern = "res/gsx/system/custom_04.png", .width = 680, .height = 206, .cellWidth = 0, .cellHeight = 0, .style = S::Pane, .cells = kRowPanes},
