@@ -6,6 +6,7 @@
 
 #include "scenes/area_select_layout.h"
 #include "tools/demo_data/demo_field_scene.h"
+#include "tools/demo_data/demo_screen_pictures.h"
 
 namespace {
 
@@ -146,23 +147,6 @@ constexpr PictureLabel kPauseMenuWords[] = {
     {30, 440, 130, 32, "Title", true},  {351, 29, 130, 32, "Resume"},      {351, 90, 130, 32, "Retry"},
     {351, 150, 130, 32, "Back"},        {351, 210, 130, 32, "Title"},
 };
-// The skill screen's sheets. Sheet 1: title, exit button, its highlight and
-// glow, slot cursor, the not-bought, active (with glow) and bought frames.
-constexpr PictureCell kCustomSheet1Cells[] = {
-    {0, 0, 320, 64},    {0, 384, 192, 64},  {0, 448, 192, 64}, {320, 448, 192, 64}, {0, 384, 80, 80},
-    {128, 384, 64, 64}, {0, 512, 64, 64},   {192, 512, 64, 64}, {448, 384, 64, 64},
-};
-// Sheet 2: the page window, its foot and the money frame.
-constexpr PictureCell kCustomSheet2Cells[] = {{0, 0, 640, 384}, {0, 512, 640, 64}, {256, 384, 128, 64}};
-// The overview's two row highlights.
-constexpr PictureCell kCustomRowCells[] = {{0, 0, 680, 86}, {0, 120, 327, 86}};
-// The dialogs, their choice highlights with glows and the three messages.
-constexpr PictureCell kCustomDialogCells[] = {
-    {0, 0, 256, 192},  {256, 0, 256, 192}, {0, 384, 128, 64}, {192, 384, 128, 64}, {0, 448, 158, 64},
-    {192, 448, 158, 64}, {0, 192, 256, 64}, {0, 256, 256, 64}, {0, 320, 256, 64},
-};
-// The skill-point pips: full, empty, glow.
-constexpr PictureCell kCustomPointCells[] = {{0, 0, 64, 64}, {64, 0, 64, 64}, {0, 64, 64, 64}};
 
 // The stone shop's parts: window, stones panel, cursor bar, help bar, popup.
 constexpr PictureCell kShopPartsCells[] = {
@@ -238,15 +222,6 @@ constexpr PictureCell kTrialStringCells[] = {
     {222, 120, 700, 60}, {90, 180, 108, 60}, {222, 180, 700, 60}, {90, 240, 108, 60}, {222, 240, 700, 60},
     {90, 300, 108, 60}, {222, 300, 700, 60}, {90, 360, 108, 60}, {222, 360, 700, 60}, {90, 420, 108, 60},
     {222, 420, 700, 60}, {90, 480, 108, 60}, {222, 480, 700, 60},
-};
-// The clock-tower menu's sheet: the labels, the arrows, the row glows and
-// the three portraits.
-constexpr PictureCell kClockTowerMenuCells[] = {
-    {0, 0, 100, 36},     {0, 36, 100, 36},    {0, 72, 100, 36},   {0, 108, 100, 36},  // start, back, lit
-    {0, 144, 100, 36},   {0, 180, 100, 36},   {0, 216, 100, 36},  {0, 252, 100, 36},  // run kinds, lit
-    {100, 396, 100, 36}, {100, 432, 100, 36},                                         // left, right arrow
-    {412, 82, 224, 127}, {412, 220, 224, 66},                                         // row glows
-    {0, 492, 120, 108},  {120, 492, 120, 108}, {240, 492, 120, 108},                  // portraits
 };
 
 // Later entries are only reached when no earlier one matches: put exact
@@ -331,24 +306,6 @@ constexpr PictureLabel kMapMessageWords[] = {
     {0, 144, 512, 36, "Locked - a door key opens this path"},
     {0, 180, 512, 36, "Locked - a door key opens it"},
     {0, 216, 512, 36, "Locked - a door key opens it"},
-};
-// The item window: its frames, the goods' names, counts and unit, and the
-// door keys' names down the left.
-constexpr PictureCell kGetItemCells[] = {
-    {290, 0, 240, 270}, {290, 273, 122, 45}, {290, 318, 122, 45}, {140, 0, 120, 182},
-    {256, 0, 25, 260},  {256, 260, 25, 26},  {0, 0, 140, 1014},
-};
-// The mansion shop: list frame, count box, cursor bar, help frame, popup.
-constexpr PictureCell kMansionShopPartsCells[] = {
-    {0, 0, 330, 517}, {338, 191, 206, 144}, {0, 520, 300, 35}, {0, 558, 674, 44}, {335, 10, 240, 170},
-};
-// Its strings: the digits, the money unit, the exit, the goods' names and
-// the popups' question, yes, no and the three refusals.
-constexpr PictureCell kMansionShopStringCells[] = {
-    {0, 0, 30, 26},     {0, 26, 30, 26},     {0, 52, 30, 26},     {0, 78, 30, 26},    {0, 104, 30, 26},
-    {0, 130, 30, 26},   {0, 156, 30, 26},    {0, 182, 30, 26},    {0, 208, 30, 26},   {0, 234, 30, 26},
-    {0, 260, 40, 26},   {0, 312, 40, 26},    {40, 0, 190, 364},   {220, 0, 210, 26},  {220, 26, 210, 26},
-    {220, 52, 210, 26}, {220, 78, 210, 26},  {220, 104, 210, 26}, {220, 130, 210, 26},
 };
 
 // The staff roll's text: page 0's double-height strip, then a 100-high
@@ -477,31 +434,6 @@ constexpr PictureLabel kTrialStringWords[] = {
     {90, 480, 108, 60, "Trial 9"}, {222, 480, 700, 60, "Trial stage 9 of 9: clear it for a grade"},
 };
 
-// The trial result's parts: the ten digits, the separator, the sub-grades
-// and grades (0 the best), the title and the bar; the information page lays
-// the bar too.
-constexpr PictureCell kTrialResultCells[] = {
-    {0, 0, 35, 41},     {0, 34, 35, 41},    {0, 68, 35, 41},    {0, 102, 35, 41},   {0, 136, 35, 41},
-    {0, 170, 35, 41},   {0, 204, 35, 41},   {0, 238, 35, 41},   {0, 272, 35, 41},   {0, 306, 35, 41},
-    {0, 340, 35, 41},   {40, 0, 35, 41},    {40, 34, 35, 41},   {40, 68, 35, 41},   {40, 102, 35, 41},
-    {40, 136, 35, 41},  {93, 0, 46, 48},    {93, 48, 46, 48},   {93, 96, 46, 48},   {93, 144, 46, 48},
-    {93, 192, 46, 48},  {200, 75, 171, 56}, {162, 11, 240, 50},
-};
-// The digits' cells overlap by 7 pixels: each digit stands in the part
-// that is its own.
-constexpr PictureLabel kTrialResultWords[] = {
-    {0, 0, 35, 34, "0"},     {0, 34, 35, 34, "1"},    {0, 68, 35, 34, "2"},    {0, 102, 35, 34, "3"},
-    {0, 136, 35, 34, "4"},   {0, 170, 35, 34, "5"},   {0, 204, 35, 34, "6"},   {0, 238, 35, 34, "7"},
-    {0, 272, 35, 34, "8"},   {0, 306, 35, 34, "9"},   {0, 347, 35, 34, "-"},   {40, 0, 35, 34, "S"},
-    {40, 34, 35, 34, "A"},   {40, 68, 35, 34, "B"},   {40, 102, 35, 34, "C"},  {40, 136, 35, 34, "D"},
-    {93, 0, 46, 48, "S"},    {93, 48, 46, 48, "A"},   {93, 96, 46, 48, "B"},   {93, 144, 46, 48, "C"},
-    {93, 192, 46, 48, "D"},  {200, 75, 171, 56, "Trial result"}, {162, 11, 240, 50, "Press decide"},
-};
-// The result screen's words left of its values: the second line's, the
-// highest combo (what the other two lines measure is the stage's own), and
-// the grade's.
-constexpr PictureLabel kTrialResultScreenWords[] = {
-    {150, 213, 240, 33, "Highest combo"}, {150, 312, 330, 48, "Grade"}};
 constexpr PictureLabel kTrialInfoWords[] = {
     {100, 200, 600, 60, "Trial mode"}, {100, 280, 600, 60, "Nine stages, each graded when you clear it"}};
 constexpr PictureLabel kTrialEndingWords[] = {{100, 270, 600, 60, "The trial is complete"}};
@@ -516,9 +448,7 @@ constexpr PictureSize kSizes[] = {
     {"patch2/gsx/system/loading_*.png", 300, 230, 100, 115},
     {.pattern = "data/gsx/system/TrialInfo2.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialInfoWords, .wordsOver = true},
     {.pattern = "data/gsx/system/Trial2_end.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialEndingWords, .wordsOver = true},
-    {.pattern = "data/gsx/system/TrialResultParts.png", .width = 512, .height = 512, .cellWidth = 0, .cellHeight = 0, .cells = kTrialResultCells, .words = kTrialResultWords},
     {.pattern = "res/gsx/system/TrialEnd_0*.png", .width = 1024, .height = 768, .cellWidth = 256, .cellHeight = 256, .style = S::Screen, .words = kTrialEndWords, .wordsOver = true},
-    {.pattern = "data/gsx/system/TrialResult.png", .width = 800, .height = 600, .cellWidth = 200, .cellHeight = 200, .style = S::Screen, .words = kTrialResultScreenWords, .wordsOver = true},
     // The staff roll.
     {"data/gsx/system/staff_gra*.png", 840, 800, 280, 200, S::Sheet, {}, false, kStaffArtTitles},
     {"data/gsx/system/staff.png", 400, 1200, 0, 0, S::Sheet, kStaffTextCells, false, kStaffTextTitles},
@@ -532,11 +462,7 @@ constexpr PictureSize kSizes[] = {
     // A name and a description strip per stage, rows of 60.
     {.pattern = "data/gsx/system/TrialStageSrring.png", .width = 922, .height = 540, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kTrialStringCells, .words = kTrialStringWords},
     // Clock-tower menu.
-    {"patch2/gsx/system/clock_tower_main.png", 800, 600, 200, 200, S::Screen},
-    {"patch1/gsx/system/clock_tower_menu.png", 636, 600, 0, 0, S::Sheet, kClockTowerMenuCells},
-    {"patch2/gsx/system/f_lock.png", 120, 108, 0, 0},
     // Title.
-    {"res/gsx/system/wall_01.png", 1024, 768, 256, 256, S::Screen},
     {"res/gsx/system/title_back.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_01.png", 1024, 768, 256, 256, S::Faint},
     {"res/gsx/system/title_p_0*.png", 1024, 768, 256, 256, S::Faint},
@@ -568,13 +494,6 @@ constexpr PictureSize kSizes[] = {
     {.pattern = "patch2/gsx/system/option03.png", .width = 466, .height = 335, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kKeyRowCells, .words = kKeyRowWords, .clear = kKeyRowClear},
     // Skill customisation.
     {"res/gsx/system/custom_ch_0*.png", 596, 768, 0, 0},
-    {"res/gsx/system/custom_01.png", 512, 576, 0, 0, S::Sheet, kCustomSheet1Cells},
-    {"res/gsx/system/custom_02.png", 640, 576, 0, 0, S::Sheet, kCustomSheet2Cells},
-    {"res/gsx/system/custom_03.png", 1024, 768, 256, 256, S::Faint},
-    {"res/gsx/system/custom_04.png", 680, 206, 0, 0, S::Sheet, kCustomRowCells},
-    {"res/gsx/system/custom_05.png", 512, 512, 0, 0, S::Sheet, kCustomDialogCells},
-    {"res/gsx/system/custom_06.png", 128, 128, 0, 0, S::Sheet, kCustomPointCells},
-    {"res/gsx/system/custom_i_0*.png", 240, 480, 48, 48},
     {"res/gsx/system/custom_name_0*.png", 590, 200, 118, 20},
     {"res/gsx/system/custom_c_01.png", 256, 256, 64, 64},
     // Achievements list.
@@ -615,19 +534,13 @@ constexpr PictureSize kSizes[] = {
     {.pattern = "data/gsx/RPG/map_parts.png", .width = 800, .height = 541, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kMapPartsCells, .words = kMapPartsWords, .panels = kMapPointer, .clear = kMapPointerClear},
     {.pattern = "data/gsx/RPG/string.png", .width = 620, .height = 432, .cellWidth = 0, .cellHeight = 0, .style = S::Sheet, .cells = kMapStringCells, .words = kMapStringWords},
     {.pattern = "data/gsx/RPG/info.png", .width = 512, .height = 252, .cellWidth = 512, .cellHeight = 36, .style = S::Sheet, .words = kMapMessageWords},
-    {"data/gsx/RPG/get_item*.png", 530, 1014, 0, 0, S::Sheet, kGetItemCells},
     {"data/gsx/RPG/name_window.png", 360, 280, 180, 70},
     {"data/gsx/RPG/room_icon*.png", 600, 520, 150, 130, S::Sheet, {}, true},
     {"data/gsx/RPG/room_name_*.png", 212, 608, 106, 38},
     {"data/gsx/RPG/talisman_ef.png", 350, 140, 70, 70},
     {"data/gsx/RPG/talisman.png", 500, 400, 100, 200},
     {"patch2/gsx/RPG/talisman_*.png", 500, 400, 100, 200},
-    {"data/gsx/RPG/shop_parts.png", 680, 610, 0, 0, S::Sheet, kMansionShopPartsCells},
-    {"data/gsx/RPG/shop_string*.png", 430, 390, 0, 0, S::Sheet, kMansionShopStringCells},
-    {"data/gsx/RPG/string2*.png", 512, 360, 512, 24},
     // Map screen: the floor under the tiles, the frame clear over the map.
-    {"data/gsx/floor.png", 416, 384, 32, 32, S::Screen},
-    {"data/gsx/map_screen.png", 800, 600, 0, 0, S::Mansion},
     // Shots and explosions.
     // The player's shot and strike cells, labelled with their origin.
     {"data/gsx/bullet_01.png", 140, 150, 70, 50, S::Sheet, {}, true},
@@ -858,6 +771,8 @@ bool MatchesPattern(const char* pattern, const std::string& path) { return Match
 
 const PictureSize& PictureSizeFor(const std::string& path) {
   for (const PictureSize& size : DemoFieldScenePictureSizes())
+    if (MatchesPattern(size.pattern, path)) return size;
+  for (const PictureSize& size : DemoScreenPictureSizes())
     if (MatchesPattern(size.pattern, path)) return size;
   for (const PictureSize& size : kSizes)
     if (MatchesPattern(size.pattern, path)) return size;

@@ -15,6 +15,12 @@ enum class PictureStyle {
   Mansion, // the mansion's floors and map frames (demo_mansion_pictures.h)
   Arrows,  // an up and a down arrowhead in two cells one above the other
   Twinkles, // transparent but for a small twinkle at the corner of each cell of the first row
+  Dark,    // one flat dark colour, opaque: a base the game writes its own
+           // text on, or lays its map over
+  Panels,  // opaque cells in a near-black shade, their tints alone marking
+           // them (no grid, number or name): the windows of words
+  Pane,    // each cell a flat light pane, translucent: laid over a menu's
+           // chosen row, it lights the row's words through it
 };
 
 // One cell of a sheet whose cells are not a grid.
@@ -43,6 +49,7 @@ enum class PanelLook {
   Star,        // a four-pointed star filling the cut, gold with a dark edge
   PointRight,  // an arrowhead filling the cut, pointing right (at the chosen row's words)
   PointLeft,   // the same, pointing left
+  Pane,        // a light pane with a white border (PictureStyle::Pane's), laid over a chosen row
 };
 
 // A part of a sheet the game cuts whole (a window's panel): drawn over the

@@ -174,6 +174,26 @@ bool DrawWords(Canvas& c, std::span<const PictureLabel> words, int dimLevel, std
   return true;
 }
 
+// A pane over a chosen row: a white border around it, and inside a warm
+// tint, translucent enough that the row's dimmed words show through it
+// brighter than the other rows' while its dark base stays dark for them.
+constexpr uint32_t kPaneTint = Rgba(255, 220, 120, 28);
+constexpr uint32_t kPaneBorder = Rgba(255, 255, 255, 255);
+constexpr int kPaneBorderWidth = 2;
+
+// The dark base: the game's white text on it stands out well over 10:1.
+constexpr uint32_t kDarkBase = Rgba(20, 22, 34, 255);
+
+void DrawPane(Canvas& c, const PictureCell& cell) {
+  c.FillRect(cell.x, cell.y, cell.width, cell.height, kPaneBorder);
+  c.FillRect(cell.x + kPaneBorderWidth, cell.y + kPaneBorderWidth, cell.width - 2 * kPaneBorderWidth,
+             cell.height - 2 * kPaneBorderWidth, kPaneTint);
+}
+
+void DrawPanes(Canvas& c, const PictureSize& size) {
+  for (const PictureCell& cell : size.cells) DrawPane(c, cell);
+}
+
 bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std::string* error) {
   int r, g, b;
   BaseColour(path, &r, &g, &b);
@@ -183,7 +203,11 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
   // Dark enough that the game's words (white, or its own text colours)
   // stand out on it.
   if (size.wordsOver) r /= 3, g /= 3, b /= 3;
-  const int fillAlpha = screen ? 255 : faint ? 96 : 170;
+  // A window of words: near black, its colour only a hint, so that even
+  // dimmed words stand out on it.
+  const bool panels = size.style == PictureStyle::Panels;
+  if (panels) r = 14 + r / 8, g = 14 + g / 8, b = 20 + b / 8;
+  const int fillAlpha = screen || panels ? 255 : faint ? 96 : 170;
   const int lineAlpha = faint ? 128 : 255;
   const int cw = size.cellWidth > 0 ? size.cellWidth : c.width;
   const int ch = size.cellHeight > 0 ? size.cellHeight : c.height;
@@ -192,9 +216,10 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
   const bool nameInCells = named && TextWidth(name) + 4 <= cw && ch >= 22;
   // A checker of two tints, so every cell's edge shows.
   const auto drawCell = [&](int x, int y, int w, int h, int index, int parity) {
-    const int tint = parity == 0 ? 0 : 40 / (size.wordsOver ? 3 : 1);
+    const int tint = parity == 0 ? 0 : 40 / (size.wordsOver || panels ? 3 : 1);
     const int cr = std::max(0, r - tint), cg = std::max(0, g - tint), cb = std::max(0, b - tint);
     c.FillRect(x, y, w, h, Rgba(cr, cg, cb, fillAlpha));
+    if (panels) return;
     // Under the game's words only the tints mark the cells, and the first
     // cell alone bears its number and the name.
     if (size.wordsOver && index != 0) return;
@@ -252,9 +277,12 @@ bool DrawCells(Canvas& c, const std::string& path, const PictureSize& size, std:
       case PanelLook::PointLeft:
         DrawPointer(c, {cut.x, cut.y, panel.shownWidth, cut.height}, panel.look == PanelLook::PointRight);
         break;
+      case PanelLook::Pane:
+        DrawPane(c, {cut.x, cut.y, panel.shownWidth, cut.height});
+        break;
     }
   }
-  if (named && !nameInCells && !size.wordsOver) {
+  if (named && !nameInCells && !size.wordsOver && !panels) {
     // One label across the middle when the cells are too small for it.
     for (int scale = 3; scale >= 1; --scale) {
       const int w = TextWidth(name) * scale, h = kGlyphHeight * scale;
@@ -369,6 +397,10 @@ Canvas DrawDemoPicture(const std::string& path, const PictureSize& size, std::st
     DrawArrows(canvas, size);
   } else if (size.style == PictureStyle::Twinkles) {
     DrawTwinkles(canvas, size);
+  } else if (size.style == PictureStyle::Dark) {
+    canvas.FillRect(0, 0, canvas.width, canvas.height, kDarkBase);
+  } else if (size.style == PictureStyle::Pane) {
+    DrawPanes(canvas, size);
   } else {
     std::string why;
     if (!DrawCells(canvas, path, size, &why)) {
