@@ -371,6 +371,12 @@ class DracoTest : public ModelKitTest {
       KitDrawModel(model);
     });
   }
+  // The pixels two frames of one size differ in.
+  static size_t Differing(const KitPixels& a, const KitPixels& b) {
+    size_t differing = 0;
+    for (size_t i = 0; i < a.argb.size() && i < b.argb.size(); ++i) differing += a.argb[i] != b.argb[i];
+    return differing;
+  }
 };
 
 TEST_F(DracoTest, DracoDataLoadsAsTheSameModelWrittenPlainly) {
@@ -435,10 +441,8 @@ TEST_F(DracoTest, DracoDataLoadsAsTheSameModelWrittenPlainly) {
       ASSERT_GT(model, 0);
       const KitPixels picture = Drawn(model);
       ASSERT_EQ(picture.width, plainPicture.width);
-      size_t differing = 0;
-      for (size_t i = 0; i < picture.argb.size(); ++i) differing += picture.argb[i] != plainPicture.argb[i];
       // libdraco's quantized floats may move an edge's pixel.
-      EXPECT_LE(differing, 16u);
+      EXPECT_LE(Differing(picture, plainPicture), 16u);
       KitDeleteHandle(model);
     }
   }
@@ -566,10 +570,8 @@ TEST_F(DracoTest, AnAttributeTheExtensionDoesNotNameIsHandedOnAsTheFileHasIt) {
   ASSERT_GT(model, 0);
   const KitPixels picture = Drawn(model);
   ASSERT_EQ(picture.width, plainPicture.width);
-  size_t differing = 0;
-  for (size_t i = 0; i < picture.argb.size(); ++i) differing += picture.argb[i] != plainPicture.argb[i];
   // libdraco's quantized floats may move an edge's pixel.
-  EXPECT_LE(differing, 16u);
+  EXPECT_LE(Differing(picture, plainPicture), 16u);
   KitDeleteHandle(model);
   KitDeleteHandle(plain);
 }

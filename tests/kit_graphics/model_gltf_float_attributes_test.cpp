@@ -193,9 +193,7 @@ TEST_F(FloatAttributesTest, AMalformedQuantizedAccessorIsRefusedNamingTheFileAnd
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteQuad(c.name, c.quad);
-    KitHandle model = 0;
-    EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": " + c.reason + "\n");
-    EXPECT_EQ(model, -1);
+    ExpectRefused(c.name, c.reason);
   }
   EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
 }

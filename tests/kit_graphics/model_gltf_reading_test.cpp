@@ -170,9 +170,7 @@ TEST_F(GltfReadingTest, WhatTheImporterReadsWronglyIsRefusedNamingTheCause) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Write(c.name, c.bytes);
-    KitHandle model = 0;
-    EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": " + c.reason + "\n");
-    EXPECT_EQ(model, -1);
+    ExpectRefused(c.name, c.reason);
   }
   EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
 }

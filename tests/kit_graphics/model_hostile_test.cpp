@@ -243,9 +243,7 @@ TEST_F(HostileModelTest, TheCheckJudgesTheBytesTheRewritesRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Write(c.name, c.bytes);
-    KitHandle model = 0;
-    EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": " + c.reason + "\n");
-    EXPECT_EQ(model, -1);
+    ExpectRefused(c.name, c.reason);
   }
   EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
 }
@@ -283,9 +281,7 @@ TEST_F(HostileModelTest, TrianglesPastTheLimitAreCountedFromTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    KitHandle model = 0;
-    EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": " + c.reason + "\n");
-    EXPECT_EQ(model, -1);
+    ExpectRefused(c.name, c.reason);
   }
 }
 

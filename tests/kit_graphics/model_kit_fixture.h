@@ -50,6 +50,14 @@ class ModelKitTest : public ::testing::Test {
     return ::testing::internal::GetCapturedStderr();
   }
 
+  // Loading the file already written refuses it with `reason`, said once
+  // naming it, and gives no handle.
+  void ExpectRefused(const std::string& name, const std::string& reason) {
+    KitHandle model = 0;
+    EXPECT_EQ(Load(name, &model), "model " + Path(name) + ": " + reason + "\n");
+    EXPECT_EQ(model, -1);
+  }
+
   // The colour inside a model's unit triangle (0,0,0) (1,0,0) (0,1,0),
   // scaled to 20 and placed at (-10, -10, 0).
   uint32_t TriangleColour(KitHandle model) {

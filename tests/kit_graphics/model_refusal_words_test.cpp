@@ -199,9 +199,7 @@ TEST_F(ModelRefusalWordsTest, EachRefusalNamesTheFileAndTheCauseInTheKitsWords) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Write(c.name, c.bytes);
-    KitHandle model = 0;
-    EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": " + c.reason + "\n");
-    EXPECT_EQ(model, -1);
+    ExpectRefused(c.name, c.reason);
   }
   KitHandle missing = 0;
   EXPECT_EQ(Load("missing.gltf", &missing), "model " + Path("missing.gltf") + ": there is no such file\n");
@@ -235,9 +233,7 @@ TEST_F(ModelRefusalWordsTest, AFileOverTheInputBoundIsRefusedWithItsSizeAndWhatT
     // Its length set, never written: it is refused before it is read.
     Write(c.name, "glTF");
     std::filesystem::resize_file(Path(c.name), size);
-    KitHandle model = 0;
-    EXPECT_EQ(Load(c.name, &model), "model " + Path(c.name) + ": " + c.reason + "\n");
-    EXPECT_EQ(model, -1);
+    ExpectRefused(c.name, c.reason);
     std::filesystem::remove(Path(c.name));
   }
 }
