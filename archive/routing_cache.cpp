@@ -55,9 +55,10 @@ bool OpenIntoSlot(ArchiveCache& cache, int slot, const char* path) {
     // Said once (the failure is remembered): its files are then looked for
     // as plain files, and are most likely missing. One the player may not
     // read is no damaged one: the system says why.
+    // A name whose file is gone (a link to nothing) is no archive at all.
     std::string unreadable;
-    if (exists) {
-      const KitFileCheck check = KitCheckPlainFile(realPath.c_str());
+    const KitFileCheck check = exists ? KitCheckPlainFile(realPath.c_str()) : KitFileCheck{KitFileAccess::Missing, ""};
+    if (check.access != KitFileAccess::Missing) {
       if (check.access == KitFileAccess::Unreadable) unreadable = check.reason;
       const std::string reason = unreadable.empty() ? "damaged, or packed with another key" : unreadable;
       KitReportFileProblem("archive", realPath.c_str(), ("cannot be read: " + reason).c_str());

@@ -39,9 +39,13 @@ bool InWorkingDirectory(const std::string& name) {
   return true;
 }
 
-// True when the working directory's entry of exactly that name opens.
+// True when the working directory's file, or folder, of exactly that name
+// opens, or lists.
 bool OpensByName(const std::string& name) {
   return KitCheckPlainFile(("./" + name).c_str()).access == KitFileAccess::Opens;
+}
+bool ListsByName(const std::string& name) {
+  return KitCheckFolder(("./" + name).c_str()).access == KitFileAccess::Opens;
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ bool CheckGameDataFolder() {
     if (InWorkingDirectory(folder) || InWorkingDirectory(folder + archive)) return true;
     // A folder that may be entered but not listed still opens its data by
     // the names given.
-    if (OpensByName(folder) || OpensByName(folder + archive)) return true;
+    if (ListsByName(folder) || OpensByName(folder + archive)) return true;
   }
   char here[kFolderNameSize] = {};
   const bool named = KitGetCurrentDirectory(here, sizeof here) == 0;

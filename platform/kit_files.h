@@ -11,6 +11,8 @@
 // ---- Plain-file streams (the archive layer's view of the file system) ----
 struct KitPlainFile;  // opaque
 // Opens an existing file for reading; the path is resolved case-insensitively.
+// Only a plain file opens, and the open never waits (a FIFO, a device, a
+// socket or a folder is refused at once, errno EINVAL or EISDIR).
 // The cache and block-read flags have no effect; reads are always synchronous.
 KitPlainFile* KitOpenPlainFile(const char* path, int cache, int blockRead, int async);
 int KitClosePlainFile(KitPlainFile* file);
@@ -198,17 +200,19 @@ bool KitDataFileFound(const char* pattern);
 // Only a file that does not exist is missing; one that is there and cannot
 // be read has the system's reason.
 enum class KitFileAccess {
-  Opens,       // it opens for reading (or it is no plain file: its reader judges it)
+  Opens,       // it opens for reading
   Missing,     // it, or a folder on its way, does not exist
   Unreadable,  // it, a folder on its way or the archive serving it cannot be read
 };
 struct KitFileCheck {
   KitFileAccess access = KitFileAccess::Opens;
-  std::string reason;  // the system's, when Unreadable ("Permission denied")
+  // When Unreadable: the system's reason ("Permission denied"), or what
+  // stands in the file's place ("a folder", "a FIFO", "a device", "a socket").
+  std::string reason;
 };
 // A plain file at a game path (any letter case; one in a folder that may
 // not be listed is looked for by the name given). A plain file is opened
-// and closed again at once, never waiting on a FIFO; nothing else is opened.
+// and closed again at once; anything else is Unreadable, never opened.
 KitFileCheck KitCheckPlainFile(const char* path);
 // A folder: Opens when it can be listed.
 KitFileCheck KitCheckFolder(const char* path);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_kind.h"
 #include "platform/files/path_resolver.h"
 #include "platform/kit_files.h"
 
@@ -64,6 +65,14 @@ KitFileCheck NotThereAsWritten(const std::string& written) {
 
 }  // namespace
 
+const char* KitFileKindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a plain file";
+}
+
 KitFileCheck KitCheckPlainFile(const char* path) {
   if (path == nullptr) return Failed(ENOENT);
   std::string real;
@@ -74,9 +83,14 @@ KitFileCheck KitCheckPlainFile(const char* path) {
   }
   struct stat info {};
   if (stat(real.c_str(), &info) != 0) return Failed(errno);
-  // A device is not opened (opening may act on it); a folder or a FIFO is
-  // for its reader to refuse.
-  if (!S_ISREG(info.st_mode)) return KitFileCheck{};
+  // What is no plain file is not opened (opening a device may act on it,
+  // a FIFO waits for a writer): it is said for what it is.
+  if (!S_ISREG(info.st_mode)) {
+    KitFileCheck check;
+    check.access = KitFileAccess::Unreadable;
+    check.reason = KitFileKindOf(info.st_mode);
+    return check;
+  }
   const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return Failed(errno);
   close(fd);

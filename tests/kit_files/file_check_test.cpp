@@ -39,8 +39,9 @@ TEST_F(KitFileCheckTest, OnlyWhatIsNotThereIsMissing) {
     Asked asked;
     const char* path;
     KitFileAccess access;
+    const char* reason = "";  // the system's, or what stands there
   };
-  const std::string denied = "Permission denied";
+  const char* denied = "Permission denied";
   const Case cases[] = {
       {"a plain file", [this] { Write("data/a.png", "x"); }, Asked::PlainFile, "data/a.png", KitFileAccess::Opens},
       {"in another letter case", [this] { Write("DATA/A.png", "x"); }, Asked::PlainFile, "data/a.PNG",
@@ -48,27 +49,32 @@ TEST_F(KitFileCheckTest, OnlyWhatIsNotThereIsMissing) {
       {"no file", [this] { Write("data/b.png", "x"); }, Asked::PlainFile, "data/a.png", KitFileAccess::Missing},
       {"no folder", [] {}, Asked::PlainFile, "data/a.png", KitFileAccess::Missing},
       {"a file of mode 000", [this] { Write("data/a.png", "x"), chmod("data/a.png", 0); }, Asked::PlainFile,
-       "data/a.png", KitFileAccess::Unreadable},
+       "data/a.png", KitFileAccess::Unreadable, denied},
       {"in a folder of mode 000", [this] { Write("data/a.png", "x"), chmod("data", 0); }, Asked::PlainFile,
-       "data/a.png", KitFileAccess::Unreadable},
+       "data/a.png", KitFileAccess::Unreadable, denied},
       {"not there, in a folder of mode 000", [this] { Write("data/b.png", "x"), chmod("data", 0); },
-       Asked::PlainFile, "data/a.png", KitFileAccess::Unreadable},
+       Asked::PlainFile, "data/a.png", KitFileAccess::Unreadable, denied},
       {"in a folder entered, not listed, by its own name", [this] { Write("data/a.png", "x"), chmod("data", 0111); },
        Asked::PlainFile, "data/a.png", KitFileAccess::Opens},
       {"in a folder entered, not listed, in another case", [this] { Write("data/a.png", "x"), chmod("data", 0111); },
-       Asked::PlainFile, "data/A.png", KitFileAccess::Unreadable},
-      {"a FIFO, never waited on", [] { mkfifo("a.png", 0600); }, Asked::PlainFile, "a.png", KitFileAccess::Opens},
+       Asked::PlainFile, "data/A.png", KitFileAccess::Unreadable, denied},
+      {"a FIFO, never waited on", [] { mkfifo("a.png", 0600); }, Asked::PlainFile, "a.png", KitFileAccess::Unreadable,
+       "a FIFO"},
+      {"a folder in a file's place", [this] { Write("a.png/x", "x"); }, Asked::PlainFile, "a.png",
+       KitFileAccess::Unreadable, "a folder"},
+      {"a FIFO in a data file's place", [] { mkfifo("a.png", 0600); }, Asked::DataFile, "a.png",
+       KitFileAccess::Unreadable, "a FIFO"},
       {"a folder that lists", [this] { Write("data/a.png", "x"); }, Asked::Folder, "data", KitFileAccess::Opens},
       {"a folder of mode 000", [this] { Write("data/a.png", "x"), chmod("data", 0); }, Asked::Folder, "data",
-       KitFileAccess::Unreadable},
+       KitFileAccess::Unreadable, denied},
       {"no such folder", [] {}, Asked::Folder, "data", KitFileAccess::Missing},
       {"a data file", [this] { Write("data/a.png", "x"); }, Asked::DataFile, "./data/a.png", KitFileAccess::Opens},
       {"a data file not there", [this] { Write("data/b.png", "x"); }, Asked::DataFile, "./data/a.png",
        KitFileAccess::Missing},
       {"a data file of mode 000", [this] { Write("data/a.png", "x"), chmod("data/a.png", 0); }, Asked::DataFile,
-       "./data/a.png", KitFileAccess::Unreadable},
+       "./data/a.png", KitFileAccess::Unreadable, denied},
       {"a data file in a folder of mode 000", [this] { Write("data/a.png", "x"), chmod("data", 0); },
-       Asked::DataFile, "./data/a.png", KitFileAccess::Unreadable},
+       Asked::DataFile, "./data/a.png", KitFileAccess::Unreadable, denied},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,8 +87,7 @@ TEST_F(KitFileCheckTest, OnlyWhatIsNotThereIsMissing) {
       ordinary_user::Findings found;
       found.Expect(check.access == c.access, std::string("it ") + AccessName(check.access) + ", not " +
                                                  AccessName(c.access));
-      const std::string reason = c.access == KitFileAccess::Unreadable ? denied : "";
-      found.Expect(check.reason == reason, "reason \"" + check.reason + "\"");
+      found.Expect(check.reason == c.reason, "reason \"" + check.reason + "\"");
       chmod("data", 0755);
       return found.text();
     });

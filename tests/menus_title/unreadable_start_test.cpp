@@ -52,7 +52,7 @@ TEST(UnreadableStart, WhatIsThereAndMayNotBeReadIsNamedWithTheSystemsReason) {
   const std::string shown = "; the error screen is shown\n";
   const std::string version = "version picture patch1/gsx/patch100.bmp: ";
   const std::string shotSheet = "start-up picture ./data/gsx/bullet_01.png: ";
-  enum class Closed { GameFolder, GameFolderListing, DataFolder, ShotSheet, Archives };
+  enum class Closed { GameFolder, GameFolderListing, DataFolder, ShotSheet, Archives, FifoArchive };
   const struct {
     const char* name;
     Closed closed;
@@ -70,6 +70,9 @@ TEST(UnreadableStart, WhatIsThereAndMayNotBeReadIsNamedWithTheSystemsReason) {
       {"the archives of mode 000", Closed::Archives, true,
        {"archive @/data.qrv: " + denied + "\n", "archive @/patch1.qrv: " + denied + "\n",
         version + denied + shown, shotSheet + denied + shown}},
+      // Never waited on: a FIFO without a writer would hold the start for good.
+      {"a FIFO in patch1.qrv's place", Closed::FifoArchive, true,
+       {"archive @/patch1.qrv: cannot be read: a FIFO\n", version + "cannot be read: a FIFO" + shown}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,6 +103,9 @@ TEST(UnreadableStart, WhatIsThereAndMayNotBeReadIsNamedWithTheSystemsReason) {
           for (const char* name : kDataFolders) {
             if (std::filesystem::exists(std::string(name) + ".qrv")) closed.push_back(std::string(name) + ".qrv");
           }
+          break;
+        case Closed::FifoArchive:
+          if (unlink("patch1.qrv") != 0 || mkfifo("patch1.qrv", 0600) != 0) return std::string("no FIFO made");
           break;
       }
       // Closed from the innermost, so the folder's own bits come last.
