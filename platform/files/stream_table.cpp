@@ -55,6 +55,7 @@ FilesState& TheState() {
   static auto* state = new FilesState;
   return *state;
 }
+
 // Goes back to the folder the run started in when the run left it. A run
 // that never left it has nothing to restore: a start folder that may not
 // be entered (mode 000) would refuse the change, and no such failure is
