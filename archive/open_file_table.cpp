@@ -138,6 +138,12 @@ bool ArchiveServingPath(const char* path, std::string* archive) {
   return entry != nullptr;
 }
 
+std::string UnreadableArchiveOf(const char* path) {
+  if (!path || GetStreamFunctionTable()->open != &OpenRoutedFile) return "";
+  ModuleLock lock;
+  return UnreadableArchiveServing(path);
+}
+
 int CloseRoutedFile(KitStream handle) {
   ModuleLock lock;
   OpenFileTable& table = Table();

@@ -33,6 +33,9 @@ int CloseRoutedFile(KitStream handle);  // 0, -1 for an empty slot
 // routed set reads path from (false when it reads a plain file, or when
 // another set is installed).
 bool ArchiveServingPath(const char* path, std::string* archive);
+// The system's reason why the archive that would serve path is there and
+// could not be read, or empty (the file layer's question).
+std::string UnreadableArchiveOf(const char* path);
 
 // The routed operations on a handle; an empty slot gives -1.
 int64_t TellRoutedFile(KitStream handle);

@@ -1,6 +1,7 @@
 #include "archive/routing.h"
 
 #include <cstring>
+#include <string>
 
 #include "archive/routing_cache.h"
 #include "archive/stream_table.h"
@@ -24,6 +25,27 @@ void CopyOut(char* out, const char* text) {
   const size_t length = strnlen(text, kArchiveKeySize - 1);
   memcpy(out, text, length);
   out[length] = '\0';
+}
+
+// Calls visit(archivePath, prefixLength) for the archive that would stand
+// beside each folder of key strictly below the working directory (floor:
+// the working directory's length), nearest the root first, until visit
+// says it is done.
+template <class Visit>
+void ForEachArchiveBeside(const char* key, size_t floor, Visit visit) {
+  const int charSet = KitGetCharSet();
+  const char* extension = ArchiveExtension();
+  const size_t extensionLength = strlen(extension);
+  for (size_t i = 0; key[i] != '\0'; i += CharLength(key + i, charSet)) {
+    if (key[i] != '\\' || i <= floor) continue;
+    // key[0, i) is a folder below the working directory.
+    if (i + 1 + extensionLength >= kArchiveKeySize) return;
+    char archivePath[kArchiveKeySize];
+    memcpy(archivePath, key, i);
+    archivePath[i] = '.';
+    memcpy(archivePath + i + 1, extension, extensionLength + 1);
+    if (visit(static_cast<const char*>(archivePath), i)) return;
+  }
 }
 
 }  // namespace
@@ -53,26 +75,32 @@ int RouteArchivePath(const char* path, int* outIndex, char* outArchivePath, char
     return kRouteArchive;
   }
 
-  const int charSet = KitGetCharSet();
-  const char* extension = ArchiveExtension();
-  const size_t extensionLength = strlen(extension);
-  for (size_t i = 0; key[i] != '\0'; i += CharLength(key + i, charSet)) {
-    if (key[i] != '\\' || i <= floor) continue;
-    // key[0, i) is a folder below the working directory.
-    if (i + 1 + extensionLength >= kArchiveKeySize) return kRouteNone;
-    char archivePath[kArchiveKeySize];
-    memcpy(archivePath, key, i);
-    archivePath[i] = '.';
-    memcpy(archivePath + i + 1, extension, extensionLength + 1);
+  int route = kRouteNone;
+  ForEachArchiveBeside(key, floor, [&](const char* archivePath, size_t prefixLength) {
     const int index = AcquireArchive(-1, archivePath);
-    if (index < 0) continue;
+    if (index < 0) return false;
     CopyOut(cached.archivePath, archivePath);
-    cached.prefixLength = static_cast<int>(i);
+    cached.prefixLength = static_cast<int>(prefixLength);
     cached.index = index;
     if (outIndex) *outIndex = index;
     CopyOut(outArchivePath, archivePath);
-    CopyOut(outInnerPath, key + i + 1);
-    return kRouteArchive;
-  }
-  return kRouteNone;
+    CopyOut(outInnerPath, key + prefixLength + 1);
+    route = kRouteArchive;
+    return true;
+  });
+  return route;
+}
+
+std::string UnreadableArchiveServing(const char* path) {
+  char key[kArchiveKeySize];
+  char directoryKey[kArchiveKeySize];
+  if (NormalizeArchivePath(key, path) != 0 || NormalizeArchivePath(directoryKey, nullptr) != 0) return "";
+  const size_t floor = strlen(directoryKey);
+  if (strncmp(key, directoryKey, floor) != 0 || key[floor] != '\\') return "";
+  std::string reason;
+  ForEachArchiveBeside(key, floor, [&reason](const char* archivePath, size_t) {
+    reason = UnreadableArchiveReason(archivePath);
+    return !reason.empty();
+  });
+  return reason;
 }

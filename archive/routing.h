@@ -2,6 +2,8 @@
 // an archive beside it (the folder's path, a dot and the archive extension)
 // serves every file below it, from the archive only.
 #pragma once
+#include <string>
+
 #include "archive/archive_path.h"
 
 // The archive the last full walk found, so that the next path in the same
@@ -27,3 +29,7 @@ constexpr int kRouteInvalid = -2;   // not a path this platform can open (networ
 int RouteArchivePath(const char* path, int* outIndex, char* outArchivePath, char* outInnerPath);
 
 const ArchivePrefixCache& CurrentArchivePrefixCache();
+
+// The system's reason why an archive that would serve path was found there
+// and could not be read (as probed so far), or empty.
+std::string UnreadableArchiveServing(const char* path);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 #include <new>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "archive/stream_table.h"
 
@@ -14,7 +14,9 @@ constexpr size_t kMaxRememberedProbes = 65536;
 struct ArchiveCache {
   ArchiveCacheEntry* slots[kArchiveCacheSlots] = {};
   int used = 0;
-  std::unordered_set<std::string> failedProbes;  // archive path + key string
+  // Archive path + key string, to why it is there and cannot be read (the
+  // system's reason; empty when it is not there or is damaged).
+  std::unordered_map<std::string, std::string> failedProbes;
 };
 
 // Never destroyed: archives may still be closed during the program's exit.
@@ -51,10 +53,18 @@ bool OpenIntoSlot(ArchiveCache& cache, int slot, const char* path) {
   const bool exists = ResolveArchiveFile(path, &realPath);
   if (!exists || OpenArchiveFile(&record, realPath.c_str(), keyString) != 0) {
     // Said once (the failure is remembered): its files are then looked for
-    // as plain files, and are most likely missing.
-    if (exists) KitReportFileProblem("archive", realPath.c_str(), "cannot be read: damaged, or packed with another key");
+    // as plain files, and are most likely missing. One the player may not
+    // read is no damaged one: the system says why.
+    // A name whose file is gone (a link to nothing) is no archive at all.
+    std::string unreadable;
+    const KitFileCheck check = exists ? KitCheckPlainFile(realPath.c_str()) : KitFileCheck{KitFileAccess::Missing, ""};
+    if (check.access != KitFileAccess::Missing) {
+      if (check.access == KitFileAccess::Unreadable) unreadable = check.reason;
+      const std::string reason = unreadable.empty() ? "damaged, or packed with another key" : unreadable;
+      KitReportFileProblem("archive", realPath.c_str(), ("cannot be read: " + reason).c_str());
+    }
     if (cache.failedProbes.size() >= kMaxRememberedProbes) cache.failedProbes.clear();
-    cache.failedProbes.insert(std::move(probe));
+    cache.failedProbes.emplace(std::move(probe), std::move(unreadable));
     return false;
   }
   void* memory = KitAlloc(sizeof(ArchiveCacheEntry));
@@ -130,6 +140,12 @@ ArchiveCacheEntry* ArchiveCacheEntryAt(int index) {
 int ArchiveCacheUsedSlots() { return Cache().used; }
 
 void ClearArchiveProbeCache() { Cache().failedProbes.clear(); }
+
+std::string UnreadableArchiveReason(const char* path) {
+  const ArchiveCache& cache = Cache();
+  const auto probe = cache.failedProbes.find(ProbeKey(path, ArchiveKeyString()));
+  return probe != cache.failedProbes.end() ? probe->second : std::string();
+}
 
 bool ResolveArchiveFile(const char* key, std::string* realPath) {
   char directoryKey[kArchiveKeySize];

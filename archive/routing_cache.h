@@ -33,6 +33,9 @@ int ArchiveCacheUsedSlots();
 // uncovered path does not re-probe every folder on every open. Forgets them
 // all, for a caller that has just created archives.
 void ClearArchiveProbeCache();
+// The system's reason why the archive at path (normalised, as probed) is
+// there and could not be read, or empty: not probed, not there, damaged.
+std::string UnreadableArchiveReason(const char* path);
 
 // The file-system path of the archive whose normalised path is key: the
 // part below the working directory is resolved case-insensitively under the

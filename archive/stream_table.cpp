@@ -64,7 +64,8 @@ int StartLayer() {
 
 const StreamFunctionTable* InstalledTable() { return &Settings().installed; }
 
-const KitFileLayer kArchiveFileLayer = {StartLayer, EndArchiveModule, InstalledTable, ArchiveServingPath};
+const KitFileLayer kArchiveFileLayer = {StartLayer, EndArchiveModule, InstalledTable, ArchiveServingPath,
+                                       UnreadableArchiveOf};
 
 }  // namespace
 

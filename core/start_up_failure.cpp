@@ -39,12 +39,33 @@ bool InWorkingDirectory(const std::string& name) {
   return true;
 }
 
+// True when the working directory's file, or folder, of exactly that name
+// opens, or lists.
+bool OpensByName(const std::string& name) {
+  return KitCheckPlainFile(("./" + name).c_str()).access == KitFileAccess::Opens;
+}
+bool ListsByName(const std::string& name) {
+  return KitCheckFolder(("./" + name).c_str()).access == KitFileAccess::Opens;
+}
+
 }  // namespace
 
 void ReportStartUpPicture(const char* what, const char* path) {
-  const char* reason = KitDataFileFound(path) ? "does not load; the error screen is shown"
-                                              : "missing; the error screen is shown";
-  KitReportDataFileProblem(what, path, reason);
+  const KitFileCheck check = KitCheckDataFile(path);
+  std::string reason;
+  switch (check.access) {
+    case KitFileAccess::Opens:
+      reason = "does not load";
+      break;
+    case KitFileAccess::Missing:
+      reason = "missing";
+      break;
+    case KitFileAccess::Unreadable:
+      reason = "cannot be read: " + check.reason;
+      break;
+  }
+  reason += "; the error screen is shown";
+  KitReportDataFileProblem(what, path, reason.c_str());
 }
 
 void RequestFileErrorScreen(GameState& game) {
@@ -56,12 +77,23 @@ bool CheckGameDataFolder() {
   const std::string archive = std::string(".") + ArchiveExtension();
   for (const char* folder : kDataFolders) {
     if (InWorkingDirectory(folder) || InWorkingDirectory(folder + archive)) return true;
+    // A folder that may be entered but not listed still opens its data by
+    // the names given.
+    if (ListsByName(folder) || OpensByName(folder + archive)) return true;
   }
   char here[kFolderNameSize] = {};
   const bool named = KitGetCurrentDirectory(here, sizeof here) == 0;
+  const char* folderName = named ? here : "the working directory";
+  // A folder the player may not read may well hold the game: it is not
+  // said to hold none.
+  const KitFileCheck folder = KitCheckFolder(".");
+  if (folder.access == KitFileAccess::Unreadable) {
+    KitReportFileProblem("game folder", folderName, ("cannot be read: " + folder.reason).c_str());
+    return false;
+  }
   const std::string reason = "no " + DataFolderList("/") + " folder and no " +
                              DataFolderList(archive) +
                              " archive; start the game from its own folder";
-  KitReportFileProblem("no game data in", named ? here : "the working directory", reason.c_str());
+  KitReportFileProblem("no game data in", folderName, reason.c_str());
   return false;
 }

@@ -11,6 +11,8 @@
 // ---- Plain-file streams (the archive layer's view of the file system) ----
 struct KitPlainFile;  // opaque
 // Opens an existing file for reading; the path is resolved case-insensitively.
+// Only a plain file opens, and the open never waits (a FIFO, a device, a
+// socket or a folder is refused at once, errno EINVAL or EISDIR).
 // The cache and block-read flags have no effect; reads are always synchronous.
 KitPlainFile* KitOpenPlainFile(const char* path, int cache, int blockRead, int async);
 int KitClosePlainFile(KitPlainFile* file);
@@ -127,6 +129,10 @@ struct KitFileLayer {
   // The real path of the archive that serves the game path, for messages;
   // false when none does (or the layer has no archives: null).
   bool (*archiveOf)(const char* path, std::string* archive) = nullptr;
+  // The system's reason why an archive that would serve the game path is
+  // there and cannot be read ("Permission denied"), or empty when none is
+  // known (null: the layer has no archives).
+  std::string (*unreadableArchive)(const char* path) = nullptr;
 };
 // Registers the layer (it must outlive its use) before KitInit, which
 // starts it; a layer registered while the kit runs serves from the next
@@ -189,3 +195,30 @@ bool KitReadWholeFile(const char* path, std::string* bytes);
 // archive that stands for it. Tells a file that is not there from one that
 // is there and does not load; the data-path rule is not asked.
 bool KitDataFileFound(const char* pattern);
+
+// ---- Why a file is not there to read ----
+// Only a file that does not exist is missing; one that is there and cannot
+// be read has the system's reason.
+enum class KitFileAccess {
+  Opens,       // it opens for reading
+  Missing,     // it, or a folder on its way, does not exist
+  Unreadable,  // it, a folder on its way or the archive serving it cannot be read
+};
+struct KitFileCheck {
+  KitFileAccess access = KitFileAccess::Opens;
+  // When Unreadable: the system's reason ("Permission denied"), or what
+  // stands in the file's place ("a folder", "a FIFO", "a device", "a socket").
+  std::string reason;
+};
+// A plain file at a game path (any letter case; one in a folder that may
+// not be listed is looked for by the name given). A plain file is opened
+// and closed again at once; anything else is Unreadable, never opened.
+KitFileCheck KitCheckPlainFile(const char* path);
+// A folder: Opens when it can be listed.
+KitFileCheck KitCheckFolder(const char* path);
+// A data file as the stream table finds it: Opens when it is found (inside
+// the archive that serves its folder, or a plain file that opens), Missing
+// when the archive serving its folder does not hold it or nothing of its
+// name is there, Unreadable when it, a folder on its way or the archive
+// that would serve it is there and cannot be read.
+KitFileCheck KitCheckDataFile(const char* path);

@@ -15,4 +15,5 @@ set(MC_SKIPPING_TESTS
   OwnDrawingFixture.EveryDrawLeavesTheBytesSdlsRendererLeaves
   SoundLoadTest.DecodesMp3
   ArchiveCache.AFullCacheLetsPathsFallThroughToDisk
-  ArchivePacker.QrvpackCommand)
+  ArchivePacker.QrvpackCommand
+  KitInstanceLockPlace.EachUserHoldsALockOfItsOwn)

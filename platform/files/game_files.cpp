@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_kind.h"
 #include "platform/files/path_resolver.h"
 #include "platform/files/write_fault.h"
 #include "platform/kit_files.h"
@@ -112,15 +113,6 @@ int WriteFailed(const char* gamePath, const char* step, int error, bool oldFileK
   return -1;
 }
 
-// What a file that is not a plain file is, for a message.
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a plain file";
-}
-
 // The open() flags of a C-runtime mode ("rb", "wb", "a+" ...).
 int OpenFlags(const char* mode) {
   const bool update = std::strchr(mode, '+') != nullptr;
@@ -159,7 +151,7 @@ int OpenPlainGameFile(const char* gamePath, int flags, OpenFailure* failure) {
   // there in between.
   struct stat info {};
   if (stat(real.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    failure->kind = KindOf(info.st_mode);
+    failure->kind = KitFileKindOf(info.st_mode);
     return -1;
   }
   const int fd = open(real.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
@@ -175,7 +167,7 @@ int OpenPlainGameFile(const char* gamePath, int flags, OpenFailure* failure) {
     return -1;
   }
   if (!S_ISREG(info.st_mode)) {
-    failure->kind = KindOf(info.st_mode);
+    failure->kind = KitFileKindOf(info.st_mode);
     close(fd);
     return -1;
   }

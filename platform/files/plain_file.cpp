@@ -1,8 +1,11 @@
 // The kit's plain-file streams: buffered C-runtime streams on the resolved
 // path, with 64-bit positions and fread's element counting. Reads are
 // always synchronous, so a stream is always idle.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -44,12 +47,25 @@ bool IsLive(const KitPlainFile* file) {
 KitPlainFile* KitOpenPlainFile(const char* path, int /*cache*/, int /*blockRead*/, int /*async*/) {
   std::string real;
   if (!KitResolvePath(path, false, &real)) return nullptr;
-  FILE* stream = std::fopen(real.c_str(), "rbe");
-  if (stream == nullptr) return nullptr;
-  // A folder opens as a stream on Linux but is no file to read.
+  // What is no plain file is not even opened (opening a device may act on
+  // it, a FIFO waits for a writer for good); the open does not wait, and
+  // the check after it catches one put there in between.
   struct stat info {};
-  if (fstat(fileno(stream), &info) != 0 || S_ISDIR(info.st_mode)) {
-    std::fclose(stream);
+  if (stat(real.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return nullptr;
+  }
+  const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  const int status = fcntl(fd, F_GETFL);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  FILE* stream = fdopen(fd, "rb");
+  if (stream == nullptr) {
+    close(fd);
     return nullptr;
   }
   auto* file = new (std::nothrow) KitPlainFile;

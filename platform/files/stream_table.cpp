@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/files/data_file_registry.h"
@@ -53,6 +55,18 @@ FilesState& TheState() {
   static auto* state = new FilesState;
   return *state;
 }
+
+// Goes back to the folder the run started in when the run left it. A run
+// that never left it has nothing to restore: a start folder that may not
+// be entered (mode 000) would refuse the change, and no such failure is
+// the player's to hear about.
+void RestoreStartDirectory(const std::string& start) {
+  char buffer[PATH_MAX];
+  if (getcwd(buffer, sizeof buffer) != nullptr && start == buffer) return;
+  if (chdir(start.c_str()) != 0) {
+    std::fprintf(stderr, "files: restoring the start directory %s: %s\n", start.c_str(), std::strerror(errno));
+  }
+}
 }  // namespace
 
 const StreamFunctionTable* KitPlainStreamFunctions() { return &kPlainSet; }
@@ -77,6 +91,33 @@ std::string KitDataFileLabel(const char* path) {
     label += archive;
   }
   return label;
+}
+
+KitFileCheck KitCheckDataFile(const char* path) {
+  if (path == nullptr || path[0] == '\0') return KitCheckPlainFile(nullptr);
+  const KitFileLayer* layer = TheState().active.load();
+  std::string archive;
+  const bool archived = layer != nullptr && layer->archiveOf != nullptr && layer->archiveOf(path, &archive);
+  if (KitDataFileFound(path)) {
+    if (archived) return KitFileCheck{};
+    KitFileCheck plain = KitCheckPlainFile(path);
+    // Found by the search and gone before the check: it was there.
+    if (plain.access == KitFileAccess::Missing) plain.access = KitFileAccess::Opens;
+    return plain;
+  }
+  KitFileCheck check;
+  check.access = KitFileAccess::Missing;
+  // The archive serving its folder opened and does not hold it: the file
+  // system is not looked at.
+  if (archived) return check;
+  if (layer != nullptr && layer->unreadableArchive != nullptr) {
+    check.reason = layer->unreadableArchive(path);
+    if (!check.reason.empty()) {
+      check.access = KitFileAccess::Unreadable;
+      return check;
+    }
+  }
+  return KitCheckPlainFile(path);
 }
 
 void KitReportFileProblem(const char* what, const char* name, const char* reason) {
@@ -113,6 +154,6 @@ void KitFilesStop() {
   KitCloseAllDataFiles();
   const KitFileLayer* layer = state.active.exchange(nullptr);
   if (layer != nullptr && layer->end != nullptr) layer->end();
-  if (chdir(state.startDirectory.c_str()) != 0) std::perror("files: restoring the start directory");
+  RestoreStartDirectory(state.startDirectory);
   state.started = false;
 }

@@ -2,6 +2,7 @@
 // common tables it fills.
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/run_game.h"
 #include "common/captured_pixels.h"
@@ -150,6 +151,31 @@ TEST(DemoStartUp, TheRunCommandsSetShowsTheLogo) {
   ASSERT_EQ(logo.width, 1024);
   ASSERT_EQ(logo.height, 768);
   EXPECT_EQ(PixelsUnlikeThePicture(shown, logo, 0, 0, 1024, 768, 82), 0);
+}
+
+// A start of either set, packed (the four archives, as scripts/run.sh runs
+// it) or plain, to the title: nothing is said on stderr, least of all that
+// the folder holds no game data or that a start-up picture is missing.
+TEST(DemoStartUp, AStartOfEitherSetSaysNothing) {
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain" : "packed");
+    // A set of the test's own: the start writes the settings file.
+    const DemoFolder demo(plain);
+    ASSERT_TRUE(demo.result().ok) << demo.result().error;
+    if (!plain) {
+      ASSERT_EQ(demo.result().archives.size(), 4u);
+    }
+    InFolder in(demo.path());
+    ASSERT_TRUE(in.ok());
+    ReplayOptions options;
+    options.frameLimit = 240;
+    options.drawing = false;
+    testing::internal::CaptureStderr();
+    const ReplayResult result = RunReplay(options);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(said, "");
+  }
 }
 
 }  // namespace

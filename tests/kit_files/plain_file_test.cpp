@@ -1,6 +1,10 @@
 // Plain-file streams as the archive layer reads them.
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "files_fixture.h"
 
@@ -101,6 +105,27 @@ TEST_F(KitPlainStream, BadInputIsRefused) {
 
 // A stream used after it was closed must fail cleanly: under ASan a read
 // through the freed handle would be reported here.
+// Only a plain file opens, and no open waits: a FIFO without a writer (an
+// archive's name may hold one) would hold an ordinary open for good. Each
+// open runs in a child that a few seconds' alarm ends, so a wait fails the
+// case instead of hanging the test.
+TEST_F(KitPlainStream, NothingButAPlainFileOpensAndNoOpenWaits) {
+  ASSERT_EQ(mkfifo(Real("pipe.qrv").c_str(), 0600), 0);
+  std::filesystem::create_directory(Real("folder.qrv"));
+  for (const char* path : {"pipe.qrv", "PIPE.QRV", "folder.qrv", "/dev/null"}) {
+    SCOPED_TRACE(path);
+    const pid_t child = fork();
+    if (child == 0) {
+      alarm(5);
+      _exit(KitOpenPlainFile(path, 0, 1, 0) == nullptr ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << "the open waited";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it opened";
+  }
+}
+
 TEST_F(KitPlainStream, AClosedStreamIsRefusedNotRead) {
   Write("ten.bin", "0123456789");
   KitPlainFile* file = KitOpenPlainFile("ten.bin", 0, 1, 0);
