@@ -146,13 +146,13 @@ const StreamFunctionTable* KitStreamTable();
 // ---- Data files (through the stream table) ----
 // The running game's data files stay inside the game folder (the current
 // directory): while confined, a data file's game path that starts at a root
-// ("/", "\\", a drive such as "C:") or whose ".." climbs above the folder
-// is refused as if it were missing, and so is one whose file, its links
-// followed, lies outside the folder (the current directory when the rule is
-// turned on) or is there but cannot be followed to a path (a link to a
-// descriptor of a deleted file or a pipe). Paths that fold back inside ("data/x/../y") and links that
-// stay inside stay allowed. Off by default, so the kit's own callers may
-// pass real absolute paths; the game turns it on for its run.
+// ("/", "\\", a drive such as "C:") or whose ".." climbs above the folder is
+// refused as if it were missing, and so is one whose file, its links followed,
+// lies outside the folder (the current directory when the rule is turned on) or
+// is there but cannot be followed to a path (a link to a descriptor of a
+// deleted file or a pipe). Paths that fold back inside ("data/x/../y") and
+// links that stay inside stay allowed. Off by default, so the kit's own callers
+// may pass real absolute paths; the game turns it on for its run.
 void KitConfineDataPaths(bool on);
 bool KitDataPathsConfined();
 // Why the path may not be opened as a data file, or nullptr when it may.

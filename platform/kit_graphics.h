@@ -126,18 +126,18 @@ constexpr float kKitModelMaxCoordinate = 1e24f;
 int KitSetModelPosition(KitHandle model, float x, float y, float z);
 int KitSetModelScale(KitHandle model, float x, float y, float z);
 // Draws over the back buffer's contents (no depth buffer between draws, so
-// later draws cover earlier ones): a left-handed view (x right, y up, z
-// into the screen) from the camera, a perspective projection with a 45
-// degree vertical field of view and the back buffer's 4:3 aspect; the
-// triangles clipped at the near and far planes, drawn farthest first and
-// from either side. A face shows its texture (past 0..1 repeated, mirrored
-// or held at its edge on each axis as the material says, repeated where it
-// says nothing; a face repeating it more often than one draw can cut
-// pieces for shows the picture's mean colour, said once on stderr) times
-// its vertex colours times the material's diffuse colour. Alpha as a glTF material's alphaMode says: OPAQUE (its default)
-// ignores it, MASK draws what reaches alphaCutoff fully and drops the rest,
-// BLEND blends; an OBJ's material blends where its colour or texture is
-// see-through. The kit's blend mode and brightness do not apply.
+// later draws cover earlier ones): a left-handed view (x right, y up, z into
+// the screen) from the camera, a perspective projection with a 45 degree
+// vertical field of view and the back buffer's 4:3 aspect; the triangles
+// clipped at the near and far planes, drawn farthest first and from either
+// side. A face shows its texture (past 0..1 repeated, mirrored or held at its
+// edge on each axis as the material says, repeated where it says nothing; a
+// face repeating it more often than one draw can cut pieces for shows the
+// picture's mean colour, said once on stderr) times its vertex colours times
+// the material's diffuse colour. Alpha as a glTF material's alphaMode says:
+// OPAQUE (its default) ignores it, MASK draws what reaches alphaCutoff fully
+// and drops the rest, BLEND blends; an OBJ's material blends where its colour
+// or texture is see-through. The kit's blend mode and brightness do not apply.
 int KitDrawModel(KitHandle model);
 // Eye and target, up +y. Until set: eye (0, 0, -100), target the origin.
 int KitSetCamera(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ);

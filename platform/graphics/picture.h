@@ -1,10 +1,10 @@
-// A loaded picture: one texture uploaded once, when the picture is first
-// drawn (until then it holds its decoded pixels, so loading many sheets at
-// start-up costs no texture memory, and none at all for sheets never drawn),
-// plus variants made on first need from it: an opaque twin (alpha 255 everywhere) for opaque draws of a
-// picture with transparent pixels, and left-right mirrored copies, so a
-// mirrored cell is a plain copy rather than a flip the renderer would do
-// through a scratch surface on every draw.
+// A loaded picture: one texture uploaded once, when the picture is first drawn
+// (until then it holds its decoded pixels, so loading many sheets at start-up
+// costs no texture memory, and none at all for sheets never drawn), plus
+// variants made on first need from it: an opaque twin (alpha 255 everywhere)
+// for opaque draws of a picture with transparent pixels, and left-right
+// mirrored copies, so a mirrored cell is a plain copy rather than a flip the
+// renderer would do through a scratch surface on every draw.
 #pragma once
 #include <SDL.h>
 

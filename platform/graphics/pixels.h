@@ -18,8 +18,9 @@ struct KitPixels {
 // of the game comes near it, and it bounds what a damaged header can ask for.
 constexpr int kKitMaxPictureSide = 16384;
 
-// Each returns false (leaving `out` empty but for the reason in
-// `out->error`) for a damaged or truncated file; none of them reads outside [data, data + size).
+// Each returns false (leaving `out` empty but for the reason in `out->error`)
+// for a damaged or truncated file; none of them reads outside
+// [data, data + size).
 bool KitDecodePng(const uint8_t* data, size_t size, KitPixels* out);
 bool KitDecodeJpeg(const uint8_t* data, size_t size, KitPixels* out);
 bool KitDecodeBmp(const uint8_t* data, size_t size, KitPixels* out);

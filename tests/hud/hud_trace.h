@@ -54,7 +54,8 @@ class HudTest : public ::testing::Test {
     kit_harness::ClearTrace();
   }
   void TearDown() override {
-    // The made-up handles are not the kit's: leave nothing for the reset to release.
+    // The made-up handles are not the kit's: leave nothing for the reset to
+    // release.
     GameState& game = Game();
     for (KitHandle& h : game.uiSheets) h = kKitNoHandle;
     for (KitHandle& h : game.effectSheets) h = kKitNoHandle;

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"wholly off screen", {2000, 10, 30, 40}, 0, 0},
                       // A turn keeps the area (to rounding) but not the box.
                       AreaCase{"turned inside", {100, 100, 40, 40}, 45, 1599},
-                      // A square on the left edge turned 45 degrees: half of it beyond.
+                      // A square on the left edge turned 45 degrees: half of it
+                      // beyond.
                       AreaCase{"turned, half off the left edge", {-20, 100, 40, 40}, 45, 799},
                       AreaCase{"broken corners", {kNaN, 0, 10, 10}, 0, 0}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return "Case" + std::to_string(info.index); });

@@ -64,7 +64,8 @@ TEST_F(ModelLinksTest, RelatedFilesThroughALinkOutOfTheGameFolderAreRefused) {
   } cases[] = {
       {"in/tri.mtl", nullptr, 0x00FF00, ""},
       {"IN\\TRI.MTL", nullptr, 0x00FF00, ""},
-      // Refused (said once), the library is missing and the triangle white, not red.
+      // Refused (said once), the library is missing and the triangle white, not
+      // red.
       {"out/tri.mtl", nullptr, 0xFFFFFF,
        "data file m/out/tri.mtl" + refused +
            "model m/tri.obj: material library m/out/tri.mtl not found; its materials are drawn in the default grey\n"},

@@ -1,8 +1,9 @@
 // The vector row kernels against the scalar formulas they stand for, every
-// formula, blend and tint, on rows of every length around the vector
-// widths, read straight and through a table of columns (so the whole vectors, the scalar tail, and the shortcuts for
-// vectors of wholly clear or wholly opaque pixels are all reached); and the
-// division by 255 the kernels use, over every 16-bit value.
+// formula, blend and tint, on rows of every length around the vector widths,
+// read straight and through a table of columns (so the whole vectors, the
+// scalar tail, and the shortcuts for vectors of wholly clear or wholly opaque
+// pixels are all reached); and the division by 255 the kernels use, over every
+// 16-bit value.
 #include <gtest/gtest.h>
 
 #include <random>

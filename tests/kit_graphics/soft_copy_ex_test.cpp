@@ -294,11 +294,11 @@ TEST(SoftCopyEx, RandomDrawsMatchTheSoftwareRenderer) {
   }
 }
 
-// A draw whose turned cell would be gigabytes draws nothing and holds no
-// more than the canvas: SDL would have to make (and clear) each surface.
-// A NaN centre or one beyond the int range puts the turned cell at INT_MIN, where SDL's clipping
-// wraps round and reads far outside the turned cell: the kit draws
-// nothing.
+// A draw whose turned cell would be gigabytes draws nothing and holds no more
+// than the canvas: SDL would have to make (and clear) each surface. A NaN
+// centre or one beyond the int range puts the turned cell at INT_MIN, where
+// SDL's clipping wraps round and reads far outside the turned cell: the kit
+// draws nothing.
 TEST(SoftCopyEx, AbsurdDrawsDrawNothingAndAllocateLittle) {
   struct Absurd {
     const char* name;

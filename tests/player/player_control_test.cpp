@@ -208,7 +208,8 @@ TEST(PlayerControl, AHeldChargeSparksBetweenThirtySixAndNinetyNine) {
     p.chargeCounter = static_cast<int16_t>(c.counterBefore);
     game.attackLatch = 1;  // held since an earlier frame
     Press(game, 0, {InputAction::Decide});
-    // Two sparks: 90 degrees far out with param 2, then 180 degrees near with param 1.
+    // Two sparks: 90 degrees far out with param 2, then 180 degrees near with
+    // param 1.
     KitTestQueueRandom({90, 0, 2, 180, 3, 1});
     p.UpdateControl(&rig.scene());
     EXPECT_EQ(p.chargeCounter, c.counterAfter);

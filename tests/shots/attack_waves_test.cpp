@@ -1,6 +1,6 @@
-// The player's wave, blast and spell attacks run frame by frame on an empty field: the
-// sweep, slash and shock waves, the blast areas, the pillar spell, the dark
-// seed and sphere and the thrown blade.
+// The player's wave, blast and spell attacks run frame by frame on an empty
+// field: the sweep, slash and shock waves, the blast areas, the pillar spell,
+// the dark seed and sphere and the thrown blade.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-// glTF files of one shape grown to n elements, each element small: n
-// buffers and bufferViews (and an accessor past the last view, which the
-// file is refused for), n nodes at the scene's root, one node of n - 1
-// children, n primitives each with its own normalized texture
-// coordinates, or n primitives naming one accessor of n members. For the model load benchmark, the test that each still loads
-// or is refused as it should, and the fuzz seeds.
+// glTF files of one shape grown to n elements, each element small: n buffers
+// and bufferViews (and an accessor past the last view, which the file is
+// refused for), n nodes at the scene's root, one node of n - 1 children, n
+// primitives each with its own normalized texture coordinates, or n primitives
+// naming one accessor of n members. For the model load benchmark, the test that
+// each still loads or is refused as it should, and the fuzz seeds.
 #pragma once
 #include <cstddef>
 #include <cstdint>

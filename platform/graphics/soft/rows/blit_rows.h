@@ -1,7 +1,7 @@
-// The per-pixel formulas of SDL 2.26's blitters onto an ARGB8888 surface,
-// and the kernels that apply them to rows of pixels. Which formula a blit uses is SDL's choice of blitter
-// for the source's state (KitSoftPickRowOp); each gives SDL's bytes, all
-// four channels.
+// The per-pixel formulas of SDL 2.26's blitters onto an ARGB8888 surface, and
+// the kernels that apply them to rows of pixels. Which formula a blit uses is
+// SDL's choice of blitter for the source's state (KitSoftPickRowOp); each gives
+// SDL's bytes, all four channels.
 #pragma once
 #include <cstddef>
 #include <cstdint>
