@@ -23,19 +23,8 @@
 namespace {
 
 using movie_test::MovieTest;
+using movie_test::LinesNaming;
 using movie_test::RunTitleLoop;
-
-int LinesNaming(const std::string& text, const std::string& what) {
-  int lines = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    if (text.substr(start, end - start).find(what) != std::string::npos) ++lines;
-    start = end + 1;
-  }
-  return lines;
-}
 
 std::vector<uint8_t> Made(bool ok, const std::string& error, std::vector<uint8_t> bytes) {
   EXPECT_TRUE(ok) << error;

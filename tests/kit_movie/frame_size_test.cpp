@@ -14,23 +14,12 @@
 namespace {
 
 using movie_test::MovieTest;
+using movie_test::LinesNaming;
 
 struct StderrCapture {
   StderrCapture() { ::testing::internal::CaptureStderr(); }
   std::string Take() { return ::testing::internal::GetCapturedStderr(); }
 };
-
-int LinesNaming(const std::string& text, const std::string& what) {
-  int lines = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    if (text.substr(start, end - start).find(what) != std::string::npos) ++lines;
-    start = end + 1;
-  }
-  return lines;
-}
 
 using movie_test::Hostile;
 using movie_test::RunTitleLoop;

@@ -63,6 +63,19 @@ inline void RunTitleLoop(KitHandle movie, int flips) {
   });
 }
 
+// How many lines of `text` (a capture of what the kit said) name `what`.
+inline int LinesNaming(const std::string& text, const std::string& what) {
+  int lines = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (text.substr(start, end - start).find(what) != std::string::npos) ++lines;
+    start = end + 1;
+  }
+  return lines;
+}
+
 inline std::vector<uint8_t> Encode(const DemoMovieSpec& spec) {
   std::vector<uint8_t> bytes;
   std::string error;

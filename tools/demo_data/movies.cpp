@@ -9,14 +9,11 @@ extern "C" {
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
-#include <unistd.h>
-
+#include "platform/harness/harness.h"
+#include "tools/demo_data/movie_muxing.h"
 #include "tools/demo_data/tiny_font.h"
 
 namespace {
@@ -27,49 +24,11 @@ constexpr int kDemoMovieNumbers = 3;
 
 constexpr uint8_t kBlack = 16, kWhite = 235, kGrey = 60;
 
-std::string AvError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
-
 struct EncoderDeleter {
   void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
 };
 struct FrameDeleter {
   void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketDeleter {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct OutputDeleter {
-  void operator()(AVFormatContext* c) const {
-    if (c->pb != nullptr) avio_closep(&c->pb);
-    avformat_free_context(c);
-  }
-};
-
-// A temporary file the muxer can seek in (it rewrites the headers at the end).
-class ScratchFile {
- public:
-  ScratchFile() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/demo_movie_XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd >= 0) {
-      close(fd);
-      path_ = name.data();
-    }
-  }
-  ~ScratchFile() {
-    if (!path_.empty()) std::remove(path_.c_str());
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 void FillRect(AVFrame* frame, int x0, int y0, int w, int h, uint8_t luma) {
@@ -142,14 +101,14 @@ bool Drain(AVCodecContext* encoder, AVFormatContext* output, AVStream* stream, A
     const int result = avcodec_receive_packet(encoder, packet);
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return true;
     if (result < 0) {
-      *error = "encoding a movie frame: " + AvError(result);
+      *error = "encoding a movie frame: " + AvErrorText(result);
       return false;
     }
     av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
     packet->stream_index = stream->index;
     const int written = av_interleaved_write_frame(output, packet);
     if (written < 0) {
-      *error = "writing a movie frame: " + AvError(written);
+      *error = "writing a movie frame: " + AvErrorText(written);
       return false;
     }
   }
@@ -185,14 +144,14 @@ bool OpenFrameEncoder(const AVCodec* codec, const DemoMovieSpec& spec, int width
   encoder->time_base = AVRational{1, spec.fps};
   encoder->framerate = AVRational{spec.fps, 1};
   encoder->pix_fmt = mjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
-  encoder->gop_size = 12;
+  encoder->gop_size = kDemoMovieGroupFrames;
   encoder->max_b_frames = 0;
   encoder->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_BITEXACT;
   encoder->global_quality = FF_QP2LAMBDA * 3;
   if (globalHeader) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   const int result = avcodec_open2(encoder, codec, nullptr);
   if (result < 0) {
-    *error = "cannot start the movie encoder: " + AvError(result);
+    *error = "cannot start the movie encoder: " + AvErrorText(result);
     return false;
   }
   AVFrame* frame = out->frame.get();
@@ -220,20 +179,21 @@ bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes,
     *error = std::string("this libavcodec has no ") + (mjpeg ? "MJPEG" : "MPEG-4") + " encoder";
     return false;
   }
-  ScratchFile scratch;
+  const kit_harness::TempDir scratch;
   if (scratch.path().empty()) {
-    *error = "cannot make a temporary file for a movie";
+    *error = "cannot make a temporary folder for a movie";
     return false;
   }
+  const std::string file = scratch.File("movie");
   AVFormatContext* rawOutput = nullptr;
-  int result = avformat_alloc_output_context2(&rawOutput, nullptr, spec.container.c_str(), scratch.path().c_str());
+  int result = avformat_alloc_output_context2(&rawOutput, nullptr, spec.container.c_str(), file.c_str());
   if (result < 0 || rawOutput == nullptr) {
-    *error = "no " + spec.container + " muxer: " + AvError(result);
+    *error = "no " + spec.container + " muxer: " + AvErrorText(result);
     return false;
   }
-  std::unique_ptr<AVFormatContext, OutputDeleter> output(rawOutput);
+  std::unique_ptr<AVFormatContext, AvOutputCloser> output(rawOutput);
   output->flags |= AVFMT_FLAG_BITEXACT;  // the same bytes on every run
-  std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+  std::unique_ptr<AVPacket, AvPacketFree> packet(av_packet_alloc());
   AVStream* stream = avformat_new_stream(output.get(), nullptr);
   if (packet == nullptr || stream == nullptr) {
     *error = "out of memory encoding a movie";
@@ -248,10 +208,10 @@ bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes,
   AVCodecContext* encoder = declared.codec.get();
   result = avcodec_parameters_from_context(stream->codecpar, encoder);
   stream->time_base = encoder->time_base;
-  if (result >= 0) result = avio_open(&output->pb, scratch.path().c_str(), AVIO_FLAG_WRITE);
+  if (result >= 0) result = avio_open(&output->pb, file.c_str(), AVIO_FLAG_WRITE);
   if (result >= 0) result = avformat_write_header(output.get(), nullptr);
   if (result < 0) {
-    *error = "cannot start the movie file: " + AvError(result);
+    *error = "cannot start the movie file: " + AvErrorText(result);
     return false;
   }
   for (int i = 0; i < spec.frames; ++i) {
@@ -266,7 +226,7 @@ bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes,
     frame->quality = coder.codec->global_quality;
     result = avcodec_send_frame(coder.codec.get(), frame);
     if (result < 0) {
-      *error = "encoding a movie frame: " + AvError(result);
+      *error = "encoding a movie frame: " + AvErrorText(result);
       return false;
     }
     if (!Drain(coder.codec.get(), output.get(), stream, packet.get(), error)) return false;
@@ -278,12 +238,14 @@ bool EncodeDemoMovieFile(const DemoMovieSpec& spec, std::vector<uint8_t>* bytes,
   }
   result = av_write_trailer(output.get());
   if (result < 0) {
-    *error = "finishing a movie file: " + AvError(result);
+    *error = "finishing a movie file: " + AvErrorText(result);
     return false;
   }
   avio_closep(&output->pb);
-  std::ifstream in(scratch.path(), std::ios::binary);
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!ReadMovieFile(file, bytes)) {
+    *error = "cannot read the movie file back";
+    return false;
+  }
   if (bytes->empty()) {
     *error = "the movie file came out empty";
     return false;

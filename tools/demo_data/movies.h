@@ -28,6 +28,9 @@ struct DemoMovieSpec {
 };
 
 constexpr int kDemoMovieFrameBits = 10;
+// The frames of each group of pictures the encoder codes (a key frame, then
+// frames predicted from it).
+constexpr int kDemoMovieGroupFrames = 12;
 
 // The top-row cell that carries bit `bit` of the frame number.
 struct DemoMovieCell {

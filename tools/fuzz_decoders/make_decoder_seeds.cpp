@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "tools/demo_data/jpeg_compress.h"
 #include "tools/demo_data/picture_writer.h"
 #include "tools/demo_data/sound_writer.h"
 
@@ -46,36 +45,18 @@ Canvas Gradient(int w, int h) {
 
 // A progressive, 4:2:0 JPEG (libjpeg then keeps every coefficient).
 Bytes ProgressiveJpeg(int w, int h) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr error{};
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = JDIMENSION(w);
-  info.image_height = JDIMENSION(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 50, TRUE);
-  jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(size_t(w) * 3);
-  while (info.next_scanline < info.image_height) {
+  JpegLayout layout;
+  layout.width = w;
+  layout.height = h;
+  layout.quality = 50;
+  layout.progressive = true;
+  return CompressJpeg(layout, [&](int y, JSAMPLE* row) {
     for (int x = 0; x < w; ++x) {
-      row[size_t(x) * 3] = (unsigned char)(x * 16);
-      row[size_t(x) * 3 + 1] = (unsigned char)(info.next_scanline * 16);
+      row[size_t(x) * 3] = JSAMPLE(x * 16);
+      row[size_t(x) * 3 + 1] = JSAMPLE(y * 16);
       row[size_t(x) * 3 + 2] = 90;
     }
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes bytes(buffer, buffer + size);
-  free(buffer);
-  return bytes;
+  });
 }
 
 // A BMP with a palette of `colours` entries and the given pixel bytes.

@@ -1,14 +1,8 @@
 #include "tools/fuzz_movie/hostile_movies.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 
 extern "C" {
@@ -18,70 +12,17 @@ extern "C" {
 #include <libavutil/error.h>
 }
 
-#include <jpeglib.h>
+#include "platform/harness/harness.h"
+#include "tools/demo_data/jpeg_compress.h"
+#include "tools/demo_data/movie_muxing.h"
 
 namespace {
 
-// The demo movies' group of pictures (their encoder's gop_size).
-constexpr int kGroupFrames = 12;
 // The fractions of a frame's time the squeezed packets follow each other by.
 constexpr int kSqueezedSubticks = 1000;
 
-std::string AvError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
-
-// A temporary file libavformat reads or writes by name (the muxers seek
-// back to rewrite their headers).
-class ScratchFile {
- public:
-  ScratchFile() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/hostile_movie_XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd >= 0) {
-      close(fd);
-      path_ = name.data();
-    }
-  }
-  ~ScratchFile() {
-    if (!path_.empty()) std::remove(path_.c_str());
-  }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return out.good();
-}
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 struct InputCloser {
   void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct OutputCloser {
-  void operator()(AVFormatContext* c) const {
-    if (c->pb != nullptr) avio_closep(&c->pb);
-    avformat_free_context(c);
-  }
-};
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 
 // The packets written in place of one packet of the input (the first
@@ -94,15 +35,18 @@ using PacketEdit = std::function<bool(int index, const AVPacket& in, std::vector
 // tick and the others 1/subticks of a tick after each other.
 bool Remux(const std::vector<uint8_t>& movie, const char* container, int subticks, const PacketEdit& edit,
            std::vector<uint8_t>* bytes, std::string* error) {
-  ScratchFile in, out;
-  if (in.path().empty() || out.path().empty() || !WriteFile(in.path(), movie)) {
+  // libavformat reads and writes files by name; the muxers seek back to
+  // rewrite their headers.
+  const kit_harness::TempDir scratch;
+  const std::string in = scratch.File("in"), out = scratch.File("out");
+  if (scratch.path().empty() || !WriteMovieFile(in, movie)) {
     *error = "cannot write a scratch file";
     return false;
   }
   AVFormatContext* rawInput = nullptr;
-  int result = avformat_open_input(&rawInput, in.path().c_str(), nullptr, nullptr);
+  int result = avformat_open_input(&rawInput, in.c_str(), nullptr, nullptr);
   if (result < 0) {
-    *error = "reading the demo movie: " + AvError(result);
+    *error = "reading the demo movie: " + AvErrorText(result);
     return false;
   }
   std::unique_ptr<AVFormatContext, InputCloser> input(rawInput);
@@ -113,12 +57,12 @@ bool Remux(const std::vector<uint8_t>& movie, const char* container, int subtick
   }
   const AVStream* source = input->streams[0];
   AVFormatContext* rawOutput = nullptr;
-  result = avformat_alloc_output_context2(&rawOutput, nullptr, container, out.path().c_str());
+  result = avformat_alloc_output_context2(&rawOutput, nullptr, container, out.c_str());
   if (result < 0 || rawOutput == nullptr) {
-    *error = std::string("no ") + container + " muxer: " + AvError(result);
+    *error = std::string("no ") + container + " muxer: " + AvErrorText(result);
     return false;
   }
-  std::unique_ptr<AVFormatContext, OutputCloser> output(rawOutput);
+  std::unique_ptr<AVFormatContext, AvOutputCloser> output(rawOutput);
   AVStream* stream = avformat_new_stream(output.get(), nullptr);
   if (stream == nullptr || avcodec_parameters_copy(stream->codecpar, source->codecpar) < 0) {
     *error = "out of memory";
@@ -127,13 +71,13 @@ bool Remux(const std::vector<uint8_t>& movie, const char* container, int subtick
   stream->codecpar->codec_tag = 0;
   const AVRational tick = av_mul_q(source->time_base, AVRational{1, std::max(subticks, 1)});
   stream->time_base = tick;
-  result = avio_open(&output->pb, out.path().c_str(), AVIO_FLAG_WRITE);
+  result = avio_open(&output->pb, out.c_str(), AVIO_FLAG_WRITE);
   if (result >= 0) result = avformat_write_header(output.get(), nullptr);
   if (result < 0) {
-    *error = "starting the movie: " + AvError(result);
+    *error = "starting the movie: " + AvErrorText(result);
     return false;
   }
-  std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc()), written(av_packet_alloc());
+  std::unique_ptr<AVPacket, AvPacketFree> packet(av_packet_alloc()), written(av_packet_alloc());
   if (packet == nullptr || written == nullptr) {
     *error = "out of memory";
     return false;
@@ -162,15 +106,15 @@ bool Remux(const std::vector<uint8_t>& movie, const char* container, int subtick
       result = av_interleaved_write_frame(output.get(), written.get());
       av_packet_unref(written.get());
       if (result < 0) {
-        *error = "writing a packet: " + AvError(result);
+        *error = "writing a packet: " + AvErrorText(result);
         return false;
       }
     }
   }
   result = av_write_trailer(output.get());
   avio_closep(&output->pb);
-  if (result < 0 || !ReadFile(out.path(), bytes)) {
-    *error = "finishing the movie: " + AvError(result);
+  if (result < 0 || !ReadMovieFile(out, bytes)) {
+    *error = "finishing the movie: " + AvErrorText(result);
     return false;
   }
   return true;
@@ -180,34 +124,12 @@ bool Remux(const std::vector<uint8_t>& movie, const char* container, int subtick
 // the JPEG library's simple progression codes it (4:2:0 YCbCr, ten scans):
 // its scans of the luma's AC coefficients are a few bytes each.
 std::vector<uint8_t> ProgressiveJpeg(int width, int height, int index) {
-  jpeg_compress_struct compress{};
-  jpeg_error_mgr errors{};
-  compress.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&compress);
-  unsigned char* memory = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&compress, &memory, &size);
-  compress.image_width = JDIMENSION(width);
-  compress.image_height = JDIMENSION(height);
-  compress.input_components = 3;
-  compress.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&compress);
-  jpeg_set_quality(&compress, 75, TRUE);
-  jpeg_simple_progression(&compress);
-  jpeg_start_compress(&compress, TRUE);
-  std::vector<JSAMPLE> row(size_t(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      row[size_t(x) * 3] = row[size_t(x) * 3 + 1] = row[size_t(x) * 3 + 2] = JSAMPLE(64 + (index * 16) % 128);
-    }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&compress, rows, 1);
-  }
-  jpeg_finish_compress(&compress);
-  std::vector<uint8_t> bytes(memory, memory + size);
-  std::free(memory);
-  jpeg_destroy_compress(&compress);
-  return bytes;
+  JpegLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.progressive = true;
+  const JSAMPLE grey = JSAMPLE(64 + (index * 16) % 128);
+  return CompressJpeg(layout, [&](int, JSAMPLE* row) { std::fill(row, row + size_t(width) * 3, grey); });
 }
 
 // The JPEG with its shortest scan of the first component's AC coefficients
@@ -383,7 +305,7 @@ bool EncodeEditListMovie(const DemoMovieSpec& base, EditListKind kind, int entri
   const uint32_t movieScale = Timescale(movie, mvhd);
   const uint32_t movieDuration = Be32(movie, mvhd.payload() + (movie[mvhd.payload()] == 1 ? 28 : 16));
   const uint32_t frameTicks = Be32(movie, stts.payload() + 12);
-  const int groups = std::max(1, spec.frames / kGroupFrames);
+  const int groups = std::max(1, spec.frames / kDemoMovieGroupFrames);
   std::vector<uint8_t> edits;
   Put32(&edits, uint32_t(8 + 8 + 8 + 12 * size_t(entries)));
   edits.insert(edits.end(), {'e', 'd', 't', 's'});
@@ -393,7 +315,7 @@ bool EncodeEditListMovie(const DemoMovieSpec& base, EditListKind kind, int entri
   Put32(&edits, uint32_t(entries));
   for (int i = 0; i < entries; ++i) {
     const bool groupEnds = kind == EditListKind::GroupEnds;
-    const int frame = std::min(spec.frames - 1, (i % groups) * kGroupFrames + kGroupFrames - 1);
+    const int frame = std::min(spec.frames - 1, (i % groups) * kDemoMovieGroupFrames + kDemoMovieGroupFrames - 1);
     Put32(&edits, groupEnds ? std::max<uint32_t>(1, movieScale / 1000) : movieDuration);
     Put32(&edits, groupEnds ? uint32_t(frame) * frameTicks : 0);
     Put32(&edits, 0x00010000);  // rate 1.0

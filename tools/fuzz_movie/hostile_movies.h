@@ -43,7 +43,7 @@ enum class EditListKind {
   // Edits each covering the whole movie.
   WholeMovie,
 };
-// The demo MOV of `base` (its groups are 12 frames long) with an edit list
-// of `entries` entries of the kind.
+// The demo MOV of `base` (its groups kDemoMovieGroupFrames frames long)
+// with an edit list of `entries` entries of the kind.
 bool EncodeEditListMovie(const DemoMovieSpec& base, EditListKind kind, int entries, std::vector<uint8_t>* bytes,
                          std::string* error);
