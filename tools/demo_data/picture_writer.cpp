@@ -13,6 +13,7 @@
 #include "scenes/area_select_layout.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_mansion_pictures.h"
+#include "tools/demo_data/jpeg_compress.h"
 #include "tools/demo_data/kit_words.h"
 #include "tools/demo_data/tiny_font.h"
 
@@ -448,38 +449,20 @@ bool EncodePng(const Canvas& canvas, std::vector<uint8_t>* out, std::string* err
 }
 
 bool EncodeJpeg(const Canvas& canvas, std::vector<uint8_t>* out, std::string* error) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr jerr;
-  cinfo.err = jpeg_std_error(&jerr);
   // libjpeg's default error handler exits; it only fails on out-of-memory
   // for a well-formed in-memory picture like this one.
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = JDIMENSION(canvas.width);
-  cinfo.image_height = JDIMENSION(canvas.height);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<uint8_t> row(size_t(canvas.width) * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const uint8_t* src = canvas.rgba.data() + size_t(cinfo.next_scanline) * size_t(canvas.width) * 4;
-    for (int x = 0; x < canvas.width; ++x) std::memcpy(&row[size_t(x) * 3], src + size_t(x) * 4, 3);
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  if (buffer == nullptr || size == 0) {
-    std::free(buffer);
+  JpegLayout layout;
+  layout.width = canvas.width;
+  layout.height = canvas.height;
+  layout.quality = 90;
+  *out = CompressJpeg(layout, [&](int y, JSAMPLE* row) {
+    const uint8_t* src = canvas.rgba.data() + size_t(y) * size_t(canvas.width) * 4;
+    for (int x = 0; x < canvas.width; ++x) std::memcpy(row + size_t(x) * 3, src + size_t(x) * 4, 3);
+  });
+  if (out->empty()) {
     *error = "libjpeg wrote nothing";
     return false;
   }
-  out->assign(buffer, buffer + size);
-  std::free(buffer);
   return true;
 }
 
