@@ -358,6 +358,19 @@ std::vector<std::array<Corner, 3>> TrianglesOf(const ModelMesh& mesh) {
   return out;
 }
 
+// The quad's file with its stream, shaped so, as the kit's decoder
+// rewrites it within `budget` bytes (no buffer file to read, URIs as they
+// are): "" or why it refuses.
+std::string Decoded(const Quad& q, const Stream& stream, const Shape& shape, size_t budget, GltfDracoDecode* out) {
+  std::string bin;
+  GltfFile file;
+  const std::string refused = file.Read(std::make_shared<const std::string>(Document(q, &stream, shape, &bin)), false);
+  if (!refused.empty()) return "the file: " + refused;
+  const auto none = [](const std::string&) { return std::shared_ptr<const std::string>(); };
+  const auto same = [](const std::string& uri) { return uri; };
+  return DecodeGltfDraco(file, "m.gltf", none, same, budget, out);
+}
+
 class DracoTest : public ModelKitTest {
  protected:
   // A frame captured for each form of each quad.
@@ -548,14 +561,8 @@ TEST_F(DracoTest, AnAttributeTheExtensionDoesNotNameIsHandedOnAsTheFileHasIt) {
   const Stream stream = Encode(Quantized(), draco::MESH_EDGEBREAKER_ENCODING);
   Shape shape;
   shape.jointsWithoutData = true;
-  std::string bin;
-  const std::string json = Document(Quantized(), &stream, shape, &bin);
-  GltfFile file;
-  ASSERT_EQ(file.Read(std::make_shared<const std::string>(json), false), "");
   GltfDracoDecode out;
-  const auto none = [](const std::string&) { return std::shared_ptr<const std::string>(); };
-  const auto same = [](const std::string& uri) { return uri; };
-  ASSERT_EQ(DecodeGltfDraco(file, "m.gltf", none, same, 1000, &out), "");
+  ASSERT_EQ(Decoded(Quantized(), stream, shape, 1000, &out), "");
   EXPECT_NE(out.file.find(std::string("},") + kJointsWithoutData + "],\"bufferViews\""), std::string::npos) << out.file;
   EXPECT_NE(out.file.find("\"TEXCOORD_0\":2,\"JOINTS_0\":4}"), std::string::npos) << out.file;
   EXPECT_EQ(out.file.find("KHR_draco_mesh_compression"), std::string::npos) << out.file;
@@ -658,14 +665,8 @@ TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedBy
 // gone from the primitive and the file's lists.
 TEST(GltfDracoDecode, TheDecodedFileNamesPlainAccessors) {
   const Stream stream = Encode(Quantized(), draco::MESH_SEQUENTIAL_ENCODING);
-  std::string bin;
-  const std::string json = Document(Quantized(), &stream, Shape{}, &bin);
-  GltfFile file;
-  ASSERT_EQ(file.Read(std::make_shared<const std::string>(json), false), "");
   GltfDracoDecode out;
-  const auto none = [](const std::string&) { return std::shared_ptr<const std::string>(); };
-  const auto same = [](const std::string& uri) { return uri; };
-  ASSERT_EQ(DecodeGltfDraco(file, "m.gltf", none, same, 1000, &out), "");
+  ASSERT_EQ(Decoded(Quantized(), stream, Shape{}, 1000, &out), "");
   EXPECT_EQ(out.decodedPath, "kit-draco-decoded.bin");
   // 24 + 12 + 16 bytes of attributes, each from four bytes on, and 24 of
   // indices.
@@ -681,7 +682,7 @@ TEST(GltfDracoDecode, TheDecodedFileNamesPlainAccessors) {
       << out.file;
   EXPECT_NE(out.file.find("\"extensions\":{}"), std::string::npos) << out.file;
   // Over the budget: refused, nothing kept.
-  EXPECT_EQ(DecodeGltfDraco(file, "m.gltf", none, same, 40, &out),
+  EXPECT_EQ(Decoded(Quantized(), stream, Shape{}, 40, &out),
             "mesh 0's primitive 0: its Draco data decoded (52 bytes) takes the model over 64 MiB of input");
   EXPECT_TRUE(out.file.empty());
 }

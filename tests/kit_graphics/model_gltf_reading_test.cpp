@@ -166,13 +166,7 @@ TEST_F(GltfReadingTest, WhatTheImporterReadsWronglyIsRefusedNamingTheCause) {
       {"string.gltf", "\"glTF\"", "its JSON is not an object"},
       {"many.gltf", many, "its JSON holds more than 4194304 values"},
   };
-  const int handles = kit_harness::LiveHandleCount();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Write(c.name, c.bytes);
-    ExpectRefused(c.name, c.reason);
-  }
-  EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
+  ExpectEachRefused(cases);
 }
 
 // Integer vertex attributes, which the library alone reads as floats

@@ -239,13 +239,7 @@ TEST_F(HostileModelTest, TheCheckJudgesTheBytesTheRewritesRead) {
                            "{\"buffer\":0,\"byteOffset\":36,\"byteLength\":6}]"),
        "accessor 0 (POSITION of mesh 0) has elements of 12 bytes, 4 apart in bufferView 0"},
   };
-  const int handles = kit_harness::LiveHandleCount();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Write(c.name, c.bytes);
-    ExpectRefused(c.name, c.reason);
-  }
-  EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
+  ExpectEachRefused(cases);
 }
 
 // The triangle limit from the file's own counts: a primitive's indices, and

@@ -58,6 +58,19 @@ class ModelKitTest : public ::testing::Test {
     EXPECT_EQ(model, -1);
   }
 
+  // Each case's file (its name, bytes and reason) written and refused as
+  // ExpectRefused says, no handle left behind.
+  template <typename Cases>
+  void ExpectEachRefused(const Cases& cases) {
+    const int handles = kit_harness::LiveHandleCount();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      Write(c.name, c.bytes);
+      ExpectRefused(c.name, c.reason);
+    }
+    EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
+  }
+
   // The colour inside a model's unit triangle (0,0,0) (1,0,0) (0,1,0),
   // scaled to 20 and placed at (-10, -10, 0).
   uint32_t TriangleColour(KitHandle model) {
