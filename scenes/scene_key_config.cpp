@@ -23,23 +23,12 @@ constexpr const char* kPictureFiles[] = {
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr int kDimmed = 128;
 // The first frame holds the previous screen this long.
 constexpr int kEnterWaitMs = 500;
 
-// The rows sheet: the action labels at x 0 and the button labels at x 286,
-// one row of 30 pixels each.
-constexpr int kRowPitch = 30;
-constexpr int kLabelWidth = 215;
-constexpr int kLabelHeight = 31;
-constexpr int kLabelX = 312;
-constexpr int kFirstRowY = 260;
-constexpr int kAllLabelsHeight = 335;
-constexpr int kButtonCellX = 286;
-constexpr int kButtonLabelWidth = 180;
-constexpr int kButtonLabelX = 547;
+namespace layout = option_screens_layout::key_config;
+using option_screens_layout::kDimmed;
 
-constexpr int kActionRows = static_cast<int>(KeyConfigRow::LastAction) + 1;
 // The table's entries 1..8 name the actions of pad buttons 1..8.
 constexpr int kFirstButton = 1;
 constexpr int kLastButton = 8;
@@ -55,6 +44,10 @@ int FirstHeldButton(int32_t mask) {
     if ((mask & kRebindableButtons[i]) != 0) return i + 1;
   }
   return 0;
+}
+
+void DrawCell(KitHandle picture, const option_screens_layout::Cell& cell) {
+  DrawMenuCell(picture, cell.srcX, cell.srcY, cell.width, cell.height, cell.x, cell.y);
 }
 
 void CopyButtons(int32_t (&to)[kButtonCount], const int32_t (&from)[kButtonCount]) {
@@ -93,13 +86,13 @@ int SceneKeyConfig::Update() {
   GameState& game = Game();
   DrawMenuCell(pictures_[kBase], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
   DrawMenuCell(pictures_[kWindow], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
-  DrawMenuCell(pictures_[kParts], 0, 340, 220, 40, 320, 32);
+  DrawCell(pictures_[kParts], layout::kTitle);
   if (game.sceneFirstFrameDone == 0) {
     CopyButtons(game.pendingButtonActions, game.buttonActions);
     game.sceneFirstFrameDone = 1;
     KitWaitMs(kEnterWaitMs);
   }
-  DrawMenuCell(pictures_[kParts], 0, 181, 220, 40, 429, 140);
+  DrawCell(pictures_[kParts], layout::kHeading);
   DrawLabels(game.menuCursor);
   DrawButtonLabels(game.menuCursor);
   backdrop.Draw();
@@ -110,13 +103,12 @@ int SceneKeyConfig::Update() {
 void SceneKeyConfig::DrawLabels(int row) {
   const KitHandle rows = pictures_[kRows];
   SetAlphaBlend(kDimmed);
-  DrawMenuCell(rows, 0, 0, kLabelWidth, kAllLabelsHeight, kLabelX, kFirstRowY);
+  DrawMenuCell(rows, 0, 0, layout::kLabelWidth, layout::kAllLabelsHeight, layout::kLabelX, layout::kFirstRowY);
   ResetBlend();
-  // The two buttons' labels sit a row further down than the actions', in
-  // the sheet and on screen: the gap holds actions 7 and 8's buttons.
   if (row >= 0 && row < kKeyConfigRowCount) {
-    const int slot = row < kActionRows ? row : row + 1;
-    DrawMenuCell(rows, 0, kRowPitch * slot, kLabelWidth, kLabelHeight, kLabelX, kFirstRowY + kRowPitch * slot);
+    const int slot = layout::LabelSlot(row);
+    DrawMenuCell(rows, 0, layout::kRowPitch * slot, layout::kLabelWidth, layout::kLabelHeight, layout::kLabelX,
+                 layout::SlotY(slot));
   }
 }
 
@@ -126,15 +118,17 @@ void SceneKeyConfig::DrawButtonLabels(int row) {
   // Actions 7 and 8 have no row of their own; their buttons are listed
   // where rows 6 and 7 would put them.
   for (int action = 1; action <= kLastButton; ++action) {
-    const int y = kFirstRowY + kRowPitch * (action - 1);
+    const int y = layout::ButtonY(action);
     for (int b = kFirstButton; b <= kLastButton; ++b) {
       if (game.pendingButtonActions[b] != action) continue;
-      const int srcY = kRowPitch * (b - 1);
+      const int srcY = layout::ButtonCellY(b);
       SetAlphaBlend(kDimmed);
-      DrawMenuCell(rows, kButtonCellX, srcY, kButtonLabelWidth, kLabelHeight, kButtonLabelX, y);
+      DrawMenuCell(rows, layout::kButtonCellX, srcY, layout::kButtonLabelWidth, layout::kLabelHeight,
+                   layout::kButtonLabelX, y);
       ResetBlend();
       if (row == action - 1) {
-        DrawMenuCell(rows, kButtonCellX, srcY, kButtonLabelWidth, kLabelHeight, kButtonLabelX, y);
+        DrawMenuCell(rows, layout::kButtonCellX, srcY, layout::kButtonLabelWidth, layout::kLabelHeight,
+                     layout::kButtonLabelX, y);
       }
     }
   }
@@ -170,7 +164,7 @@ void SceneKeyConfig::ReadInput() {
     PlayBackSound(game);
     row = 0;
     LeaveTo(game, SceneId::Option);
-  } else if (row >= 0 && row < kActionRows && button != 0) {
+  } else if (row >= 0 && row < layout::kActionRows && button != 0) {
     // The button that decides is rebound like any other.
     RebindButton(button);
   }

@@ -9,11 +9,7 @@
 #include "core/scene_resources.h"
 #include "platform/kit_types.h"
 #include "scenes/menu_backdrop.h"
-
-// The rows, GameState::menuCursor's values on this screen: rows 0..5 the
-// actions 1..6, then the two buttons.
-enum class KeyConfigRow : int { FirstAction = 0, LastAction = 5, Apply = 6, Cancel = 7 };
-constexpr int kKeyConfigRowCount = 8;
+#include "scenes/option_screens_layout.h"
 
 // Gives pad button (1..8) the action of the cursor row in
 // GameState::pendingButtonActions: the first button that held the action

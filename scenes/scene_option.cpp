@@ -22,42 +22,12 @@ constexpr const char* kPictureFiles[] = {
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr int kDimmed = 128;
 constexpr int kVolumeStep = 10;
 constexpr int kVolumeTop = 100;
 
-// Cells of the parts sheet.
-struct Cell {
-  int srcX, srcY, width, height, x, y;
-};
-constexpr Cell kTitle = {0, 7, 127, 47, 452, 132};
-constexpr Cell kAllLabels = {0, 48, 220, 380, 279, 227};
-constexpr Cell kBrightLabels[kOptionRowCount] = {
-    {0, 46, 220, 45, 279, 225},  {0, 91, 220, 45, 279, 270},  {0, 136, 220, 45, 279, 315},
-    {0, 181, 220, 40, 279, 360}, {0, 226, 220, 40, 279, 405},
-};
-constexpr Cell kFullScreenLabel = {0, 596, 220, 43, 522, 315};
-constexpr Cell kWindowLabel = {0, 641, 220, 40, 582, 318};
-constexpr Cell kWindowHint = {3, 683, 150, 29, 652, 325};
-
-// The volume bars: one cell per step of ten, 22 pixels apart, with the
-// arrows beside them while their row is selected.
-constexpr int kBarCellX = 12;
-constexpr int kBarCellY = 514;
-constexpr int kBarCellWidth = 25;
-constexpr int kBarCellHeight = 40;
-constexpr int kBarX = 532;
-constexpr int kBarPitch = 22;
-constexpr int kMusicBarY = 235;
-constexpr int kSoundBarY = 276;
-constexpr int kArrowWidth = 23;
-constexpr int kArrowHeight = 33;
-constexpr int kLeftArrowCellX = 9;
-constexpr int kRightArrowCellX = 67;
-constexpr int kArrowCellY = 558;
-constexpr int kLeftArrowX = 507;
-constexpr int kRightArrowX = 757;
-constexpr int kArrowDropY = 3;  // the arrows sit 3 pixels below their bar
+namespace layout = option_screens_layout::option;
+using option_screens_layout::Cell;
+using option_screens_layout::kDimmed;
 
 // The menu sounds that take a new sound volume at once; the others take it
 // when the screen is left.
@@ -101,10 +71,10 @@ int SceneOption::Update() {
   const int row = game.menuCursor;
   DrawMenuCell(pictures_[kBase], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
   DrawMenuCell(pictures_[kWindow], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
-  DrawCell(pictures_[kParts], kTitle);
+  DrawCell(pictures_[kParts], layout::kTitle);
   DrawRows(row);
-  DrawBar(game.musicVolume, kMusicBarY, row == Row(OptionRow::MusicVolume));
-  DrawBar(game.soundVolume, kSoundBarY, row == Row(OptionRow::SoundVolume));
+  DrawBar(game.musicVolume, layout::kMusicBarY, row == Row(OptionRow::MusicVolume));
+  DrawBar(game.soundVolume, layout::kSoundBarY, row == Row(OptionRow::SoundVolume));
   DrawWindowMode(row);
   backdrop.Draw();
   ReadInput();
@@ -113,29 +83,32 @@ int SceneOption::Update() {
 
 void SceneOption::DrawRows(int row) {
   SetAlphaBlend(kDimmed);
-  DrawCell(pictures_[kParts], kAllLabels);
+  DrawCell(pictures_[kParts], layout::kAllLabels);
   ResetBlend();
-  if (row >= 0 && row < kOptionRowCount) DrawCell(pictures_[kParts], kBrightLabels[row]);
+  if (row >= 0 && row < kOptionRowCount) DrawCell(pictures_[kParts], layout::kBrightLabels[row]);
 }
 
 void SceneOption::DrawBar(int32_t volume, int y, bool arrows) {
   const KitHandle parts = pictures_[kParts];
   for (int k = 0; k < volume / kVolumeStep; ++k) {
-    DrawMenuCell(parts, kBarCellX, kBarCellY, kBarCellWidth, kBarCellHeight, kBarX + kBarPitch * k, y);
+    DrawMenuCell(parts, layout::kBarCellX, layout::kBarCellY, layout::kBarCellWidth, layout::kBarCellHeight,
+                 layout::kBarX + layout::kBarPitch * k, y);
   }
   if (!arrows) return;
-  DrawMenuCell(parts, kLeftArrowCellX, kArrowCellY, kArrowWidth, kArrowHeight, kLeftArrowX, y + kArrowDropY);
-  DrawMenuCell(parts, kRightArrowCellX, kArrowCellY, kArrowWidth, kArrowHeight, kRightArrowX, y + kArrowDropY);
+  DrawMenuCell(parts, layout::kLeftArrowCellX, layout::kArrowCellY, layout::kArrowWidth, layout::kArrowHeight,
+               layout::kLeftArrowX, y + layout::kArrowDropY);
+  DrawMenuCell(parts, layout::kRightArrowCellX, layout::kArrowCellY, layout::kArrowWidth, layout::kArrowHeight,
+               layout::kRightArrowX, y + layout::kArrowDropY);
 }
 
 void SceneOption::DrawWindowMode(int row) {
   const KitHandle parts = pictures_[kParts];
   SetAlphaBlend(kDimmed);
-  DrawCell(parts, kFullScreenLabel);
-  DrawCell(parts, kWindowLabel);
+  DrawCell(parts, layout::kFullScreenLabel);
+  DrawCell(parts, layout::kWindowLabel);
   ResetBlend();
-  DrawCell(parts, Game().fullScreen == 1 ? kFullScreenLabel : kWindowLabel);
-  if (row == Row(OptionRow::WindowMode)) DrawCell(parts, kWindowHint);
+  DrawCell(parts, Game().fullScreen == 1 ? layout::kFullScreenLabel : layout::kWindowLabel);
+  if (row == Row(OptionRow::WindowMode)) DrawCell(parts, layout::kWindowHint);
 }
 
 void SceneOption::ReadInput() {

@@ -8,10 +8,7 @@
 #include "core/scene_resources.h"
 #include "platform/kit_types.h"
 #include "scenes/menu_backdrop.h"
-
-// The rows, GameState::menuCursor's values on this screen.
-enum class OptionRow : int { MusicVolume = 0, SoundVolume = 1, WindowMode = 2, KeyConfig = 3, Back = 4 };
-constexpr int kOptionRowCount = 5;
+#include "scenes/option_screens_layout.h"
 
 // A volume one step down or up, wrapping at both ends (0 down gives 100,
 // 100 up gives 0); a value off the steps wraps as its end would.

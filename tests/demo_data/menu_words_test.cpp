@@ -9,100 +9,37 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "demo_data/empty_words.h"
+#include "demo_data/screen_compose.h"
 #include "field/overlays/overlay_menu_layout.h"
 #include "scenes/area_select_layout.h"
 #include "scenes/menu_backdrop.h"
+#include "scenes/option_screens_layout.h"
 #include "tools/demo_data/picture_sizes.h"
 #include "tools/demo_data/picture_writer.h"
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
+using namespace screen_compose;
 
 // A picture of the demo set as drawn, and drawn with every word empty.
-struct Drawn {
-  Canvas words{0, 0};
-  Canvas blank{0, 0};
-};
-
 const Drawn& Picture(const std::string& file) {
-  static std::map<std::string, Drawn> drawn;
-  auto found = drawn.find(file);
-  if (found != drawn.end()) return found->second;
-  std::string error;
-  Drawn pictures{DrawDemoPicture(file, PictureSizeFor(file), &error), DrawWithEmptyWords(file, &error)};
-  EXPECT_EQ(error, "") << file;
-  return drawn.emplace(file, std::move(pictures)).first->second;
+  const Drawn& drawn = DemoPicture(file);
+  EXPECT_EQ(drawn.error, "") << file;
+  return drawn;
 }
 
-// One picture laid on the screen: its cut at (x, y), with an alpha as the
-// kit's alpha blending takes it (255 opaque), or added as the kit's
-// additive blending does.
-struct Lay {
-  const char* file;
-  PictureCell cut;
-  int x, y;
-  int alpha = 255;
-  bool add = false;
-};
-
-// The screen as RGB, black before anything is laid.
-struct Screen {
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(size_t(kScreenWidth) * kScreenHeight, 0);
-  uint32_t At(int x, int y) const { return rgb[size_t(y) * kScreenWidth + size_t(x)]; }
-};
-
-void LayOn(Screen& screen, const Lay& lay, bool blankWords) {
-  const Drawn& drawn = Picture(lay.file);
-  const Canvas& picture = blankWords ? drawn.blank : drawn.words;
-  for (int y = 0; y < lay.cut.height; ++y)
-    for (int x = 0; x < lay.cut.width; ++x) {
-      const int px = lay.cut.x + x, py = lay.cut.y + y, sx = lay.x + x, sy = lay.y + y;
-      if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
-      if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) continue;
-      const uint32_t src = picture.At(px, py);
-      const int a = int(src & 0xFF) * lay.alpha / 255;
-      uint32_t& dst = screen.rgb[size_t(sy) * kScreenWidth + size_t(sx)];
-      uint32_t out = 0;
-      for (int shift : {16, 8, 0}) {
-        const int s = int(src >> (shift + 8)) & 0xFF, d = int(dst >> shift) & 0xFF;
-        const int mixed = lay.add ? std::min(255, d + (s * a + 127) / 255) : (s * a + d * (255 - a) + 127) / 255;
-        out |= uint32_t(mixed) << shift;
-      }
-      dst = out;
-    }
-}
-
+// The screen with what is laid under its rows, and with `withHighlight`
+// what is laid over them for the chosen one.
 Screen Compose(const std::vector<Lay>& under, const std::vector<Lay>& highlight, bool withHighlight,
                bool blankWords) {
-  Screen screen;
-  for (const Lay& lay : under) LayOn(screen, lay, blankWords);
-  if (withHighlight)
-    for (const Lay& lay : highlight) LayOn(screen, lay, blankWords);
-  return screen;
+  std::vector<Lay> lays = under;
+  if (withHighlight) lays.insert(lays.end(), highlight.begin(), highlight.end());
+  for (const Lay& lay : lays) Picture(lay.file);
+  return screen_compose::Compose(lays, blankWords);
 }
-
-int Luminance(uint32_t rgb) { return (int(rgb >> 16 & 0xFF) * 3 + int(rgb >> 8 & 0xFF) * 6 + int(rgb & 0xFF)) / 10; }
-
-// Pixels as unlike as a label or a line is from what it is drawn on; the
-// tints of neighbouring cells, and the faint trace of a line that two
-// translucent panes cover, are not.
-bool Unlike(uint32_t a, uint32_t b) { return std::abs(Luminance(a) - Luminance(b)) > 40; }
-
-struct Box {
-  int left = kScreenWidth, top = kScreenHeight, right = 0, bottom = 0;
-  int count = 0;
-  void Add(int x, int y) {
-    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
-    ++count;
-  }
-};
 
 // A menu as one state of its screen shows it: what is laid under the rows
 // and the rows themselves, the highlight laid for the chosen row, and where
@@ -122,16 +59,6 @@ struct MenuState {
 
 bool Inside(const PictureCell& cell, int x, int y) {
   return x >= cell.x && y >= cell.y && x < cell.x + cell.width && y < cell.y + cell.height;
-}
-
-// Where a composed screen's words are: the pixels of a row's rectangle that
-// change when the words are drawn.
-Box WordsOf(const Screen& words, const Screen& blank, const PictureCell& row) {
-  Box box;
-  for (int y = row.y; y < row.y + row.height; ++y)
-    for (int x = row.x; x < row.x + row.width; ++x)
-      if (words.At(x, y) != blank.At(x, y)) box.Add(x, y);
-  return box;
 }
 
 // A menu state's screen with and without the highlight, each with its
@@ -160,8 +87,8 @@ void ExpectReadable(const MenuState& menu) {
   for (size_t i = 0; i < menu.rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i));
     // The words as the rows show them, and with the highlight laid.
-    const Box under = WordsOf(plain, plainBlank, menu.rows[i]);
-    const Box over = WordsOf(shown, shownBlank, menu.rows[i]);
+    const Box under = WordsIn(plain, plainBlank, menu.rows[i]);
+    const Box over = WordsIn(shown, shownBlank, menu.rows[i]);
     const Box& box = int(i) == menu.chosen ? over : under;
     ASSERT_GT(box.count, 40) << "the row shows no words";
     // Under the words' box, nothing but one flat colour: no stand-in's
@@ -280,21 +207,31 @@ std::vector<MenuState> TitleMenus() {
 constexpr const char* kOptionParts = "patch2/gsx/system/option02.png";
 constexpr const char* kKeyRows = "patch2/gsx/system/option03.png";
 
+namespace option_screens = option_screens_layout;
+
+// A cell's cut of its sheet, and where it lands on its screen.
+PictureCell CutOf(const option_screens::Cell& cell) { return {cell.srcX, cell.srcY, cell.width, cell.height}; }
+PictureCell PlaceOf(const option_screens::Cell& cell) { return {cell.x, cell.y, cell.width, cell.height}; }
+
+// A cell of a sheet laid where its screen lays it.
+Lay LaidCell(const char* file, const option_screens::Cell& cell, int alpha = 255) {
+  return {file, CutOf(cell), cell.x, cell.y, alpha};
+}
+
 std::vector<MenuState> OptionMenus() {
+  namespace option = option_screens::option;
   const Lay base = {"data/gsx/system/option.png", {0, 0, 1024, 768}, 0, 0};
   const Lay window = {"res/gsx/system/option_window.png", {0, 0, 1024, 768}, 0, 0};
-  const PictureCell bright[] = {{0, 46, 220, 45}, {0, 91, 220, 45}, {0, 136, 220, 45}, {0, 181, 220, 40}, {0, 226, 220, 40}};
-  const int brightY[] = {225, 270, 315, 360, 405};
   std::vector<MenuState> menus;
-  for (int chosen = 0; chosen < 5; ++chosen) {
+  for (int chosen = 0; chosen < kOptionRowCount; ++chosen) {
     MenuState menu{"options, row " + std::to_string(chosen),
-                   {base, window, {kOptionParts, {0, 48, 220, 380}, 279, 227, kHalf}},
-                   {{kOptionParts, bright[chosen], 279, brightY[chosen]}},
+                   {base, window, LaidCell(kOptionParts, option::kAllLabels, option_screens::kDimmed)},
+                   {LaidCell(kOptionParts, option::kBrightLabels[chosen])},
                    {},
                    chosen};
-    for (int row = 0; row < 5; ++row) menu.rows.push_back({279, brightY[row], 220, row < 3 ? 45 : 40});
+    for (const option_screens::Cell& label : option::kBrightLabels) menu.rows.push_back(PlaceOf(label));
     // The cell of all labels, as the screen lays it.
-    menu.lists.push_back({279, 227, 220, 380});
+    menu.lists.push_back(PlaceOf(option::kAllLabels));
     menus.push_back(menu);
   }
   return menus;
@@ -307,28 +244,40 @@ std::vector<MenuState> OptionMenus() {
 // beside the chosen row as the chosen action's (Apply lights action 7's,
 // Cancel action 8's).
 std::vector<MenuState> KeyConfigMenus() {
+  namespace keys = option_screens::key_config;
   const Lay base = {"data/gsx/system/option.png", {0, 0, 1024, 768}, 0, 0};
   const Lay window = {"res/gsx/system/option_window_2.png", {0, 0, 1024, 768}, 0, 0};
-  const int cellY[] = {0, 30, 60, 90, 120, 150, 210, 240};
-  const int shownY[] = {260, 290, 320, 350, 380, 410, 470, 500};
-  constexpr int kButtonX = 547, kButtonCellX = 286, kRowPitch = 30;
+  constexpr int kActions = 8;
+  // A row's line runs from its label across its button's label.
+  constexpr int kLineWidth = keys::kButtonLabelX + keys::kButtonLabelWidth - keys::kLabelX;
   const auto button = [&](int action, int alpha) {
-    return Lay{kKeyRows, {kButtonCellX, kRowPitch * (action - 1), 180, 31}, kButtonX, 260 + kRowPitch * (action - 1),
+    return Lay{kKeyRows,
+               {keys::kButtonCellX, keys::ButtonCellY(action), keys::kButtonLabelWidth, keys::kLabelHeight},
+               keys::kButtonLabelX,
+               keys::ButtonY(action),
                alpha};
   };
+  const auto label = [&](int row) {
+    const int slot = keys::LabelSlot(row);
+    return Lay{kKeyRows, {0, keys::kRowPitch * slot, keys::kLabelWidth, keys::kLabelHeight}, keys::kLabelX,
+               keys::SlotY(slot)};
+  };
   std::vector<MenuState> menus;
-  for (int chosen = 0; chosen < 8; ++chosen) {
+  for (int chosen = 0; chosen < kKeyConfigRowCount; ++chosen) {
     MenuState menu{"key configuration, row " + std::to_string(chosen),
-                   {base, window, {kKeyRows, {0, 0, 215, 335}, 312, 260, kHalf}},
-                   {{kKeyRows, {0, cellY[chosen], 215, 31}, 312, shownY[chosen]}, button(chosen + 1, 255)},
+                   {base, window,
+                    {kKeyRows, {0, 0, keys::kLabelWidth, keys::kAllLabelsHeight}, keys::kLabelX, keys::kFirstRowY,
+                     option_screens::kDimmed}},
+                   {label(chosen), button(chosen + 1, 255)},
                    {},
                    chosen};
-    for (int action = 1; action <= 8; ++action) menu.under.push_back(button(action, kHalf));
-    for (int row = 0; row < 8; ++row) {
-      menu.rows.push_back({312, shownY[row], 215, 30});
-      menu.lines.push_back({312, shownY[row], kButtonX + 180 - 312, 31});
+    for (int action = 1; action <= kActions; ++action) menu.under.push_back(button(action, option_screens::kDimmed));
+    for (int row = 0; row < kKeyConfigRowCount; ++row) {
+      const int y = label(row).y;
+      menu.rows.push_back({keys::kLabelX, y, keys::kLabelWidth, keys::kRowPitch});
+      menu.lines.push_back({keys::kLabelX, y, kLineWidth, keys::kLabelHeight});
     }
-    menu.lists.push_back({312, 260, kButtonX + 180 - 312, 335});
+    menu.lists.push_back({keys::kLabelX, keys::kFirstRowY, kLineWidth, keys::kAllLabelsHeight});
     menus.push_back(menu);
   }
   return menus;
@@ -482,9 +431,11 @@ std::vector<AreaScreen> AreaScreens() {
         screen.frame = {at.x, at.y, areas::kCursorWidth, areas::kCursorHeight};
         screen.cursor.push_back(
             {kParts, {areas::kCursorCellX, areas::kCursorCellY, areas::kCursorWidth, areas::kCursorHeight}, at.x, at.y});
-        screen.cursor.push_back({"data/gsx/etc/effect_set_01.png",
-                                 {areas::kSparkleSize * sparkle, 0, areas::kSparkleSize, areas::kSparkleSize},
-                                 at.x + areas::kSparkleDx, at.y + areas::kSparkleDy, 255, true});
+        screen.cursor.push_back({.file = "data/gsx/etc/effect_set_01.png",
+                                 .cut = {areas::kSparkleSize * sparkle, 0, areas::kSparkleSize, areas::kSparkleSize},
+                                 .x = at.x + areas::kSparkleDx,
+                                 .y = at.y + areas::kSparkleDy,
+                                 .add = true});
         for (int dx : areas::kStarDx)
           screen.cursor.push_back({"res/gsx/system/star.png",
                                    {areas::kStarCellX, areas::kStarCellY, areas::kStarSize, areas::kStarSize},
@@ -512,7 +463,7 @@ TEST(MenuWords, TheAreaSelectsNamesStandClearOfItsCursorAndTheCursorShows) {
     const Screen plain = Compose(screen.under, screen.cursor, false, false);
     for (const PictureCell& plate : screen.names) {
       SCOPED_TRACE("the name at " + std::to_string(plate.x) + ", " + std::to_string(plate.y));
-      const Box words = WordsOf(shown, shownBlank, plate);
+      const Box words = WordsIn(shown, shownBlank, plate);
       ASSERT_GT(words.count, 40) << "the name shows no words";
       const uint32_t flat = shownBlank.At(words.left, words.top);
       int unlike = 0, covered = 0;
@@ -583,8 +534,8 @@ TEST(MenuWords, TheDriftingMistLaysNoLettersUnderAnyMenusWords) {
       const ComposedMenu composed(menu);
       for (size_t i = 0; i < menu.rows.size(); ++i) {
         const bool chosen = int(i) == menu.chosen;
-        const Box box = chosen ? WordsOf(composed.shown, composed.shownBlank, menu.rows[i])
-                               : WordsOf(composed.plain, composed.plainBlank, menu.rows[i]);
+        const Box box = chosen ? WordsIn(composed.shown, composed.shownBlank, menu.rows[i])
+                               : WordsIn(composed.plain, composed.plainBlank, menu.rows[i]);
         ASSERT_GT(box.count, 40) << menu.name << ", row " << i << " shows no words";
         const auto same = [&](const Box& b) {
           return b.left == box.left && b.top == box.top && b.right == box.right && b.bottom == box.bottom;
@@ -642,7 +593,7 @@ TEST(MenuWords, EachScreensPicturesCarryTheirWordsWhereTheScreenCutsThem) {
       {"res/gsx/system/area_parts_01.png", {433, 661, 510, 96}, {"Skills", "Save slots"}},
       {"data/gsx/system/TrialSelectParts.png", {126, 232, 100, 57}, {"Trial 1", "Trial 2"}},
       {"data/gsx/system/TrialStageSrring.png", {90, 0, 108, 60}, {"Trial 1"}},
-      {kOptionParts, {0, 596, 220, 43}, {"fullscreen"}},
+      {kOptionParts, CutOf(option_screens::option::kFullScreenLabel), {"fullscreen"}},
   };
   for (const CellWords& cell : cells) {
     SCOPED_TRACE(std::string(cell.file) + " " + OriginLabel(cell.cut.x, cell.cut.y));
@@ -688,18 +639,16 @@ TEST(MenuWords, EachScreensPicturesCarryTheirWordsWhereTheScreenCutsThem) {
 // further, each cell wider than that: their words stand side by side, each
 // clear of the others, whichever is drawn bright.
 TEST(MenuWords, TheWindowModesAndTheHintStandApart) {
-  const struct {
-    PictureCell cut;
-    int x, y;
-  } parts[] = {{{0, 596, 220, 43}, 522, 315}, {{0, 641, 220, 40}, 582, 318}, {{3, 683, 150, 29}, 652, 325}};
+  namespace option = option_screens::option;
+  const option_screens::Cell parts[] = {option::kFullScreenLabel, option::kWindowLabel, option::kWindowHint};
   const Drawn& drawn = Picture(kOptionParts);
   std::vector<Box> boxes;
-  for (const auto& part : parts) {
+  for (const option_screens::Cell& part : parts) {
     Box box;
-    for (int y = 0; y < part.cut.height; ++y)
-      for (int x = 0; x < part.cut.width; ++x)
-        if ((drawn.words.At(part.cut.x + x, part.cut.y + y) & 0xFF) != 0) box.Add(part.x + x, part.y + y);
-    ASSERT_GT(box.count, 20) << "nothing shows of " << OriginLabel(part.cut.x, part.cut.y);
+    for (int y = 0; y < part.height; ++y)
+      for (int x = 0; x < part.width; ++x)
+        if ((drawn.words.At(part.srcX + x, part.srcY + y) & 0xFF) != 0) box.Add(part.x + x, part.y + y);
+    ASSERT_GT(box.count, 20) << "nothing shows of " << OriginLabel(part.srcX, part.srcY);
     boxes.push_back(box);
   }
   for (size_t a = 0; a < boxes.size(); ++a)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ inline const Drawn& DemoPicture(const std::string& file) {
 
 // One draw: the cut of `file` put at (x, y), or with no file a rectangle of
 // the cut's size there in `fill` (0xRRGGBB), at `alpha` (255 opaque) and
-// with the draw brightness (255 each: as drawn).
+// with the draw brightness (255 each: as drawn); blended, or with `add`
+// added as the kit's additive blending does.
 struct Lay {
   const char* file;
   PictureCell cut;
@@ -51,6 +53,7 @@ struct Lay {
   int alpha = 255;
   int red = 255, green = 255, blue = 255;
   uint32_t fill = 0;
+  bool add = false;
 };
 
 // A picture laid whole with its top-left at (x, y), which may lie off the
@@ -87,7 +90,8 @@ inline void LayOn(Screen& screen, const Lay& lay, bool blankWords) {
       for (int c = 0; c < 3; ++c) {
         const int shift = 16 - 8 * c;
         const int s = (int(src >> (shift + 8)) & 0xFF) * scale[c] / 255, d = int(dst >> shift) & 0xFF;
-        out |= uint32_t((s * a + d * (255 - a) + 127) / 255) << shift;
+        const int mixed = lay.add ? std::min(255, d + (s * a + 127) / 255) : (s * a + d * (255 - a) + 127) / 255;
+        out |= uint32_t(mixed) << shift;
       }
       dst = out;
     }
@@ -102,6 +106,11 @@ inline Screen Compose(const std::vector<Lay>& lays, bool blankWords) {
 inline int Luminance(uint32_t rgb) {
   return (int(rgb >> 16 & 0xFF) * 3 + int(rgb >> 8 & 0xFF) * 6 + int(rgb & 0xFF)) / 10;
 }
+
+// Pixels as unlike as a label or a line is from what it is drawn on; the
+// tints of neighbouring cells, and the faint trace of a line that two
+// translucent panes cover, are not.
+inline bool Unlike(uint32_t a, uint32_t b) { return std::abs(Luminance(a) - Luminance(b)) > 40; }
 
 // The contrast of two colours as the web's accessibility guidelines
 // measure it (relative luminance of sRGB), 1 to 21.

@@ -61,10 +61,6 @@ std::vector<Lay> Lays(const ScreenState& state, bool chosen) {
 constexpr double kTextContrast = 4.5;
 constexpr double kLargeTextContrast = 3.0;
 
-// Pixels as unlike as a label or a line is from what it is drawn on; the
-// tints of neighbouring cells are not.
-bool Unlike(uint32_t a, uint32_t b) { return std::abs(Luminance(a) - Luminance(b)) > 40; }
-
 // The words of `rect` on the screen shown: present, whole inside it, on one
 // flat colour, standing out from it. Returns their brightest luminance.
 int ExpectWordsIn(const Screen& shown, const Screen& blank, const PictureCell& rect) {
