@@ -314,8 +314,7 @@ const char RoomNamesB2[7][31] = {
     "\x8e\x9e\x8c\x76\x93\x83\x92\x6e\x89\xba\x82\x51\x8a\x4b",  // 6 時計塔地下２階
 };
 
-// Message banner texts by banner kind; kinds 1, 2 and 14 are formats for the
-// item's name.
+// Message banner texts by banner kind; kinds 1, 2 and 14 are formats for the item's name.
 const char BannerTexts[41][32] = {
     "",  // 0
     "\x25\x73\x20\x82\xf0\x93\xfc\x8e\xe8\x82\xb5\x82\xbd",  // 1 %s を入手した
