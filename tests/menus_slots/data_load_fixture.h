@@ -14,18 +14,6 @@
 #include "platform/kit_graphics.h"
 #include "scenes/scene_data_load.h"
 
-inline constexpr char kBase[] = "res/gsx/system/DataSelectBase_new.png";
-inline constexpr char kParts[] = "res/gsx/system/DataSelectParts_new.png";
-inline constexpr char kLabels[] = "data/gsx/system/load_data.png";
-inline constexpr char kBack[] = "res/gsx/system/DataSelectParts.png";
-
-// Shift-JIS texts of the summaries.
-inline const std::string kNameFirst = "\x8C\x8E\x8E\xE7 \x8B\xF3\x89\xB9";   // 月守 空音
-inline const std::string kNameSecond = "\x8B\xBE\x96\xEC \x90\xE7\x8F\xBB";  // 鏡野 千晶
-inline const std::string kRetryPrefix = "\x83\x8A\x83g\x83\x89\x83" "C\x89\xF1\x90\x94\x81" "F";  // リトライ回数：
-
-inline constexpr int kFadeFrames = 25;
-
 struct SlotFile {
   int character = 1;
   int year = 2024, month = 3, day = 7, hour = 9, minute = 5, second = 30;
@@ -54,6 +42,20 @@ inline std::vector<uint8_t> SlotBytes(const SlotFile& s) {
 
 class DataLoadTest : public MenuSceneTest {
  protected:
+  // Held by the fixture, not the file: the tests of other screens, built in
+  // one unity batch with these, name their own pictures alike.
+  static constexpr char kBase[] = "res/gsx/system/DataSelectBase_new.png";
+  static constexpr char kParts[] = "res/gsx/system/DataSelectParts_new.png";
+  static constexpr char kLabels[] = "data/gsx/system/load_data.png";
+  static constexpr char kBack[] = "res/gsx/system/DataSelectParts.png";
+
+  // Shift-JIS texts of the summaries.
+  static inline const std::string kNameFirst = "\x8C\x8E\x8E\xE7 \x8B\xF3\x89\xB9";   // 月守 空音
+  static inline const std::string kNameSecond = "\x8B\xBE\x96\xEC \x90\xE7\x8F\xBB";  // 鏡野 千晶
+  static inline const std::string kRetryPrefix = "\x83\x8A\x83g\x83\x89\x83" "C\x89\xF1\x90\x94\x81" "F";  // リトライ回数：
+
+  static constexpr int kFadeFrames = 25;
+
   void SetUp() override {
     MenuSceneTest::SetUp();
     WritePictures({kBase, kParts, kLabels, kBack, "res/gsx/bg/common/bg_1.png", "res/gsx/bg/common/bg_3.png"});
