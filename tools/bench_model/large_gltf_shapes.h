@@ -13,25 +13,11 @@ enum class LargeGltfShape { Views, Nodes, Children, Primitives, SharedAccessor }
 
 namespace large_gltf_shapes {
 
-inline std::string Base64(const std::string& bytes) {
-  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t word = uint32_t(uint8_t(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) word |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) word |= uint32_t(uint8_t(bytes[i + 2]));
-    for (size_t k = 0; k < 4; ++k)
-      out += i + k <= bytes.size() ? kDigits[word >> (18 - 6 * k) & 63] : '=';
-  }
-  return out;
-}
-
-// One triangle: three float positions (bytes 0-35), three 16-bit indices
-// (36-41), and three pairs of normalized bytes (44-49).
-inline std::string TriangleBytes() {
-  return std::string("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x80\x3f\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x80\x3f\0\0\0\0", 36) +
-         std::string("\0\0\x01\0\x02\0\0\0", 8) + std::string("\0\0\xff\0\0\xff", 6);
-}
+// One triangle as a data URI: three float positions (bytes 0-35), three
+// 16-bit indices (36-41), and three pairs of normalized bytes (44-49).
+inline constexpr size_t kTriangleBytes = 50;
+inline constexpr char kTriangleUri[] =
+    "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAAAAABAAIAAAAAAP8AAP8=";
 
 template <class Part>
 std::string List(size_t from, size_t to, Part part) {
@@ -45,9 +31,8 @@ std::string List(size_t from, size_t to, Part part) {
 // The file's text.
 inline std::string LargeGltfOf(LargeGltfShape shape, size_t n) {
   using namespace large_gltf_shapes;
-  const std::string triangle = TriangleBytes();
-  std::string buffers = "[{\"byteLength\":" + std::to_string(triangle.size()) +
-                        ",\"uri\":\"data:application/octet-stream;base64," + Base64(triangle) + "\"}";
+  std::string buffers =
+      "[{\"byteLength\":" + std::to_string(kTriangleBytes) + ",\"uri\":\"" + std::string(kTriangleUri) + "\"}";
   std::string views =
       "[{\"buffer\":0,\"byteLength\":36},{\"buffer\":0,\"byteOffset\":36,\"byteLength\":6},"
       "{\"buffer\":0,\"byteOffset\":44,\"byteLength\":6}";
