@@ -64,6 +64,22 @@ std::string HostileGlb(const std::string& json, uint32_t jsonLength, uint32_t bi
   return glb;
 }
 
+// The triangle with one animation channel on its node: one key whose time
+// is accessor 2 and whose value is accessor 3, each read as floats of the
+// element type given from bufferView 0.
+std::string HostileAnimatedTriangle(const std::string& times, const std::string& values, const std::string& path) {
+  const auto key = [](const std::string& type) {
+    return "{\"bufferView\":0,\"componentType\":5126,\"count\":1,\"type\":\"" + type + "\"}";
+  };
+  return HostileTriangleGltf(
+      "[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
+      "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}," +
+          key(times) + "," + key(values) + "]",
+      kHostileTriangleViews, std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0}]", "[0]",
+      "\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3}],\"channels\":[{\"sampler\":0,"
+      "\"target\":{\"node\":0,\"path\":\"" + path + "\"}}]}],");
+}
+
 // HostileNodes 0 to n - 1, node i the parent of `children(i)`.
 template <class Children>
 std::string HostileNodes(size_t n, Children children) {
@@ -151,6 +167,14 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
                            "\"target\":{\"node\":0,\"path\":\"translation\"}}]}],"),
        "accessor 3 (the output of animation 0's sampler 0) has neither a bufferView nor sparse values, which the "
        "importer cannot read"},
+      // Keys larger than the importer's: it gives up on them too, and loses
+      // the arrays it made for the channel.
+      {"translation_of_four.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "translation"),
+       "accessor 3 (the output of animation 0's sampler 0) has elements of 16 bytes, more than the 12 the importer "
+       "reads for a translation key"},
+      {"times_of_two.gltf", HostileAnimatedTriangle("VEC2", "VEC4", "rotation"),
+       "accessor 2 (the input of animation 0's sampler 0) has elements of 8 bytes, more than the 4 the importer "
+       "reads for a time key"},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {
@@ -165,8 +189,8 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
 }
 
 // What the checks must let through: a sparse accessor with its views, a
-// node placed under two parents, names written with escapes, and deep but
-// bounded nesting.
+// node placed under two parents, names written with escapes, deep but
+// bounded nesting, and animation keys of the sizes the importer reads.
 TEST_F(HostileModelTest, AGltfFileWithinTheBoundsStillLoads) {
   const std::string buffers = std::string("[") + kHostileTriangleBuffer + "]";
   const struct {
@@ -185,6 +209,8 @@ TEST_F(HostileModelTest, AGltfFileWithinTheBoundsStillLoads) {
                            "\"extras\":{\"a\\\"\":\"\\ud83d\\ude00\"},")},
       {"nested.gltf", HostileTriangleGltf(kHostileTriangleAccessors, kHostileTriangleViews, buffers, "[{\"mesh\":0}]",
                                           "[0]", "\"extras\":" + std::string(126, '[') + std::string(126, ']') + ",")},
+      {"rotation.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "rotation")},
+      {"scale.gltf", HostileAnimatedTriangle("SCALAR", "VEC3", "scale")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

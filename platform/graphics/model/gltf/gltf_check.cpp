@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_component_types.h"
@@ -332,6 +333,48 @@ class GltfJudge {
                    "'s sampler " + std::to_string(s) +
                    ") has neither a bufferView nor sparse values, which the importer cannot read";
         }
+      const std::string reason = JudgeAnimationKeys(*animations[a], a, samplers);
+      if (!reason.empty()) return reason;
+    }
+    return "";
+  }
+
+  // The importer reads a channel's times as floats and its values as three
+  // floats (translation, scale), four (rotation) or one (weights). An
+  // element larger than that is given up on after the channel's first
+  // arrays are made, and they are lost, so the file is refused first.
+  std::string JudgeAnimationKeys(const GltfJsonValue& animation, size_t a,
+                                 const std::vector<const GltfJsonValue*>& samplers) const {
+    static constexpr struct {
+      const char* path;
+      uint64_t bytes;
+    } kKeyBytes[] = {{"translation", 12}, {"rotation", 16}, {"scale", 12}, {"weights", 4}};
+    const auto& accessors = Section("accessors");
+    for (const GltfJsonValue* channel : file_.Elements(animation, "channels")) {
+      const Number sampler = Index(*channel, "sampler", samplers.size());
+      const GltfJsonValue* target = doc_.Member(*channel, "target");
+      const std::string* path = target != nullptr ? String(*target, "path") : nullptr;
+      if (!sampler || path == nullptr) continue;
+      for (const auto& key : kKeyBytes) {
+        if (*path != key.path) continue;
+        const struct {
+          const char* part;
+          uint64_t most;
+          const char* what;
+        } reads[] = {{"input", 4, "time"}, {"output", key.bytes, key.path}};
+        for (const auto& read : reads) {
+          const Number index = Index(*samplers[*sampler], read.part, accessors.size());
+          if (!index) continue;
+          const GltfJsonValue& accessor = *accessors[size_t(*index)];
+          const uint64_t element =
+              ComponentBytes(Unsigned(accessor, "componentType").value_or(0)) * Components(accessor);
+          if (element > read.most)
+            return "accessor " + std::to_string(*index) + " (the " + read.part + " of animation " +
+                   std::to_string(a) + "'s sampler " + std::to_string(*sampler) + ") has elements of " +
+                   std::to_string(element) + " bytes, more than the " + std::to_string(read.most) +
+                   " the importer reads for a " + read.what + " key";
+        }
+      }
     }
     return "";
   }
