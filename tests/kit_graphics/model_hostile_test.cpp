@@ -167,6 +167,18 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
                            "\"target\":{\"node\":0,\"path\":\"translation\"}}]}],"),
        "accessor 3 (the output of animation 0's sampler 0) has neither a bufferView nor sparse values, which the "
        "importer cannot read"},
+      // Normals of bytes naming a third view, in a file of two: the zeros
+      // for the coordinates come in a view the kit adds, third, which the
+      // normals must not be read from.
+      {"view_past_the_files.gltf",
+       "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":[{\"mesh\":0}],"
+       "\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0,\"NORMAL\":2,\"TEXCOORD_0\":3},"
+       "\"indices\":1}]}],\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
+       "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"},"
+       "{\"bufferView\":2,\"componentType\":5120,\"normalized\":true,\"count\":3,\"type\":\"VEC3\"},"
+       "{\"componentType\":5126,\"count\":3,\"type\":\"VEC2\"}],\"bufferViews\":" +
+           std::string(kHostileTriangleViews) + ",\"buffers\":[" + kHostileTriangleBuffer + "]}",
+       "accessor 2 (NORMAL of mesh 0) names a bufferView the file does not have (it has 2)"},
       // Keys larger than the importer's: it gives up on them too, and loses
       // the arrays it made for the channel.
       {"translation_of_four.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "translation"),

@@ -219,6 +219,12 @@ class GltfJudge {
       const uint64_t element = component * Components(a);
       const uint64_t offset = Unsigned(a, "byteOffset").value_or(0);
       const Number view = Index(a, "bufferView", views_.size());
+      // The kit's own views (zeros, decoded Draco, floats) are added after
+      // the file's, so a used accessor naming a view past them would read
+      // one of those, which nothing judged: refused as the importer would.
+      if (!view && doc_.Member(a, "bufferView") != nullptr && !uses_[i].empty())
+        return name + uses_[i] + " names a bufferView the file does not have (it has " +
+               std::to_string(views_.size()) + ")";
       if (view && views_[*view].length) {
         const uint64_t stated = views_[*view].stride;
         if (stated > 0 && stated < element)
@@ -303,14 +309,20 @@ class GltfJudge {
   // The importer turns every model's morph targets to the kit's axes
   // through their positions without looking whether a target has any: a
   // target of normals alone kills the process.
-  std::string JudgeMorphTargets(const GltfJsonValue& primitive, size_t mesh) const {
+  // Each target's accessors are kept as used too, to name them by.
+  std::string JudgeMorphTargets(const GltfJsonValue& primitive, size_t mesh) {
     const GltfJsonValue* targets = doc_.Member(primitive, "targets");
     if (targets == nullptr) return "";
     const auto list = doc_.Elements(*targets);
-    for (size_t t = 0; t < list.size(); ++t)
+    for (size_t t = 0; t < list.size(); ++t) {
       if (doc_.Member(*list[t], "POSITION") == nullptr)
         return "morph target " + std::to_string(t) + " of mesh " + std::to_string(mesh) +
                " has no POSITION, which the importer needs in every morph target";
+      for (const GltfJsonValue* attribute : doc_.Members(*list[t]))
+        if (attribute->isUnsigned && attribute->unsignedValue < uses_.size() && uses_[attribute->unsignedValue].empty())
+          uses_[attribute->unsignedValue] = " (" + doc_.Key(*attribute) + " of morph target " + std::to_string(t) +
+                                            " of mesh " + std::to_string(mesh) + ")";
+    }
     return "";
   }
 
