@@ -108,19 +108,14 @@ PairDraw DrawOfPair(const SDL_Vertex* corners, const size_t (&held)[3], size_t n
   if (!(x(a) < x(b) && y(a) < y(b)) || !heldHasAB || belowA(c) == belowA(c2)) return PairDraw::WrongRectangle;
   if (!textured) return PairDraw::Rectangle;
   // The source, in whole texels as SDL works it out, is neither 0 wide nor
-  // 0 tall, and the texture runs along the rectangle's sides (SDL copies it
-  // upright, mirrored where it runs backwards): c and c2 show, to within a
-  // texel, what lies below a and left of b, or right of a and above b.
+  // 0 tall. (Where the picture does not run along the rectangle's sides,
+  // as on a piece cut at the guard band, SDL copies it upright between the
+  // picked corners' coordinates; that stands, as the triangles would draw
+  // it no nearer the true picture.)
   const SDL_FPoint from = corners[a].tex_coord, to = corners[b].tex_coord;
-  const float width = float(textureWidth), height = float(textureHeight);
-  const int left = int(from.x * width), top = int(from.y * height);
-  if (int(to.x * width - float(left)) == 0 || int(to.y * height - float(top)) == 0) return PairDraw::WrongRectangle;
-  for (const size_t k : {c, c2}) {
-    const SDL_FPoint want = belowA(k) ? SDL_FPoint{from.x, to.y} : SDL_FPoint{to.x, from.y};
-    if (!(std::fabs(corners[k].tex_coord.x - want.x) * width < 1.0f &&
-          std::fabs(corners[k].tex_coord.y - want.y) * height < 1.0f))
-      return PairDraw::WrongRectangle;
-  }
+  const int left = int(from.x * float(textureWidth)), top = int(from.y * float(textureHeight));
+  if (int(to.x * float(textureWidth) - float(left)) == 0 || int(to.y * float(textureHeight) - float(top)) == 0)
+    return PairDraw::WrongRectangle;
   return PairDraw::Rectangle;
 }
 
