@@ -104,7 +104,8 @@ PairDraw DrawOfPair(const SDL_Vertex* corners, const size_t (&held)[3], size_t n
   // SDL takes it as a rectangle. It is the pair's own when a and b are its
   // opposite corners, the held triangle is a, b and c2, and c and c2 lie on
   // opposite corners.
-  const bool heldHasAB = (held[0] == a || held[1] == a || held[2] == a) && (held[0] == b || held[1] == b || held[2] == b);
+  const auto inHeld = [&](size_t k) { return held[0] == k || held[1] == k || held[2] == k; };
+  const bool heldHasAB = inHeld(a) && inHeld(b);
   if (!(x(a) < x(b) && y(a) < y(b)) || !heldHasAB || belowA(c) == belowA(c2)) return PairDraw::WrongRectangle;
   if (!textured) return PairDraw::Rectangle;
   // The source, in whole texels as SDL works it out, is neither 0 wide nor
