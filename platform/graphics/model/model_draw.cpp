@@ -65,12 +65,10 @@ bool SameColour(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
 }
 
-// The corners are numbered as SDL numbers them: `held` are the held
-// triangle's (each the number of the corner it was found equal to when it
-// came, or its own), `next` the three corners of the triangle after it at
-// numbers next..next+2 of `corners`; `ids` gets what SDL numbers those.
-PairDraw DrawOfPair(const SDL_Vertex* corners, const size_t (&held)[3], size_t next, size_t (&ids)[3],
-                    bool textured, int textureWidth, int textureHeight) {
+// SDL numbers each corner of a triangle after a held one as the first of
+// the held one's corners (`held`, as SDL numbered them) it equals, or as
+// its own place (next..next+2 of `corners`); into `ids`.
+void NumberAsSdl(const SDL_Vertex* corners, const size_t (&held)[3], size_t next, size_t (&ids)[3]) {
   for (size_t k = 0; k < 3; ++k) {
     ids[k] = next + k;
     for (const size_t j : held)
@@ -79,6 +77,24 @@ PairDraw DrawOfPair(const SDL_Vertex* corners, const size_t (&held)[3], size_t n
         break;
       }
   }
+}
+
+// SDL's numbers tell its corners apart only where a triangle has two equal
+// corners: otherwise its own places serve as well. And SDL's rectangle test
+// passes only for a second triangle two of whose corners share an x and two
+// a y. Most triangles are neither, and their pair is worked out no further.
+bool MayDrawAsRectangle(const SDL_Vertex* t) {
+  const SDL_FPoint p = t[0].position, q = t[1].position, r = t[2].position;
+  return (p.x == q.x || q.x == r.x || p.x == r.x) && (p.y == q.y || q.y == r.y || p.y == r.y);
+}
+bool HasEqualCorners(const SDL_Vertex* t) {
+  return SameCorner(t[0], t[1]) || SameCorner(t[1], t[2]) || SameCorner(t[0], t[2]);
+}
+
+// What SDL makes of the held triangle (its corners `held`) and the next
+// (`ids`, as NumberAsSdl numbers them).
+PairDraw DrawOfPair(const SDL_Vertex* corners, const size_t (&held)[3], const size_t (&ids)[3], bool textured,
+                    int textureWidth, int textureHeight) {
   int shared = 0;
   for (const size_t j : held) shared += int(j == ids[0] || j == ids[1] || j == ids[2]);
   if (shared != 2) return PairDraw::Triangles;
@@ -252,8 +268,12 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   // As SDL walks the call (see DrawOfPair).
   SDL_Vertex* corners = batch_.data();
   const bool textured = draw.texture != nullptr;
-  size_t ids[3];
-  PairDraw pair = DrawOfPair(corners, held_.ids, at, ids, textured, draw.textureWidth, draw.textureHeight);
+  size_t ids[3] = {at, at + 1, at + 2};
+  PairDraw pair = PairDraw::Triangles;
+  if (MayDrawAsRectangle(corners + at) || HasEqualCorners(corners + at)) {
+    NumberAsSdl(corners, held_.ids, at, ids);
+    pair = DrawOfPair(corners, held_.ids, ids, textured, draw.textureWidth, draw.textureHeight);
+  }
   if (pair == PairDraw::Rectangle && cut && held_.cut) {
     // SDL's rectangle copy takes its left edge and its width to whole
     // pixels each on its own, so its right edge can fall a pixel short of
@@ -272,10 +292,12 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
       p = SDL_FPoint{std::trunc(p.x), std::trunc(p.y)};
     }
     size_t heldIds[3] = {held_.at, held_.at + 1, held_.at + 2};
-    const bool stillHeld = !held_.anyBefore || DrawOfPair(corners, held_.idsBefore, held_.at, heldIds, textured,
+    if (held_.anyBefore) NumberAsSdl(corners, held_.idsBefore, held_.at, heldIds);
+    NumberAsSdl(corners, heldIds, at, ids);
+    const bool stillHeld = !held_.anyBefore || DrawOfPair(corners, held_.idsBefore, heldIds, textured,
                                                           draw.textureWidth, draw.textureHeight) == PairDraw::Triangles;
     if (stillHeld &&
-        DrawOfPair(corners, heldIds, at, ids, textured, draw.textureWidth, draw.textureHeight) == PairDraw::Rectangle) {
+        DrawOfPair(corners, heldIds, ids, textured, draw.textureWidth, draw.textureHeight) == PairDraw::Rectangle) {
       held_.any = false;
       return;
     }
