@@ -79,16 +79,14 @@ void NumberAsSdl(const SDL_Vertex* corners, const size_t (&held)[3], size_t next
   }
 }
 
-// SDL's numbers tell its corners apart only where a triangle has two equal
-// corners: otherwise its own places serve as well. And SDL's rectangle test
-// passes only for a second triangle two of whose corners share an x and two
-// a y. Most triangles are neither, and their pair is worked out no further.
+// SDL's rectangle test passes only for a second triangle two of whose
+// corners share an x and two a y; and SDL's numbers tell a triangle's
+// corners apart from their own places only where two of them are equal,
+// which share both. Most triangles are neither: their pair is worked out no
+// further, and their own places number them.
 bool MayDrawAsRectangle(const SDL_Vertex* t) {
   const SDL_FPoint p = t[0].position, q = t[1].position, r = t[2].position;
   return (p.x == q.x || q.x == r.x || p.x == r.x) && (p.y == q.y || q.y == r.y || p.y == r.y);
-}
-bool HasEqualCorners(const SDL_Vertex* t) {
-  return SameCorner(t[0], t[1]) || SameCorner(t[1], t[2]) || SameCorner(t[0], t[2]);
 }
 
 // What SDL makes of the held triangle (its corners `held`) and the next
@@ -270,7 +268,7 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   const bool textured = draw.texture != nullptr;
   size_t ids[3] = {at, at + 1, at + 2};
   PairDraw pair = PairDraw::Triangles;
-  if (MayDrawAsRectangle(corners + at) || HasEqualCorners(corners + at)) {
+  if (MayDrawAsRectangle(corners + at)) {
     NumberAsSdl(corners, held_.ids, at, ids);
     pair = DrawOfPair(corners, held_.ids, ids, textured, draw.textureWidth, draw.textureHeight);
   }
