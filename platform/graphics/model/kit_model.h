@@ -133,10 +133,29 @@ class KitModel final : public KitResource {
     size_t at = 0;
     size_t ids[3] = {0, 0, 0};
     size_t idsBefore[3] = {0, 0, 0};
-    void Hold(size_t first, const size_t (&corners)[3], bool piece, const size_t (*before)[3]) {
-      anyBefore = before != nullptr;
-      if (before != nullptr) std::copy(std::begin(*before), std::end(*before), std::begin(idsBefore));
+    // Held as the first of a call, or after the held one (kept as the one
+    // before), numbered by its own places or as `corners`.
+    void HoldFirst(size_t first, bool piece) {
+      anyBefore = false;
+      Number(first, piece);
+    }
+    void HoldNext(size_t first, bool piece) {
+      Keep();
+      Number(first, piece);
+    }
+    void HoldNext(size_t first, const size_t (&corners)[3], bool piece) {
+      Keep();
       std::copy(std::begin(corners), std::end(corners), std::begin(ids));
+      any = true, cut = piece, at = first;
+    }
+
+   private:
+    void Keep() {
+      anyBefore = true;
+      std::copy(std::begin(ids), std::end(ids), std::begin(idsBefore));
+    }
+    void Number(size_t first, bool piece) {
+      for (size_t k = 0; k < 3; ++k) ids[k] = first + k;
       any = true, cut = piece, at = first;
     }
   };

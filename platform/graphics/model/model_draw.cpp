@@ -249,29 +249,29 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   batch_.push_back(c);
   const bool alone = draw.texture != nullptr &&
                      KeepTriangleInsideTexture(batch_.data() + at, draw.textureWidth, draw.textureHeight);
-  const size_t own[3] = {at, at + 1, at + 2};
   if (runs_.empty() || draw.texture != runs_.back().texture || draw.blend != runs_.back().blend ||
       alone != runs_.back().alone) {
     if (!runs_.empty()) EndRun(at);
     runs_.push_back(Run{draw.texture, draw.blend, alone, at, 0});
-    held_.Hold(at, own, cut, nullptr);
+    held_.HoldFirst(at, cut);
     return;
   }
   // A run of triangles drawn one a call holds none back.
   if (alone) return;
   if (!held_.any) {
-    held_.Hold(at, own, cut, nullptr);
+    held_.HoldFirst(at, cut);
     return;
   }
   // As SDL walks the call (see DrawOfPair).
   SDL_Vertex* corners = batch_.data();
   const bool textured = draw.texture != nullptr;
-  size_t ids[3] = {at, at + 1, at + 2};
-  PairDraw pair = PairDraw::Triangles;
-  if (MayDrawAsRectangle(corners + at)) {
-    NumberAsSdl(corners, held_.ids, at, ids);
-    pair = DrawOfPair(corners, held_.ids, ids, textured, draw.textureWidth, draw.textureHeight);
+  if (!MayDrawAsRectangle(corners + at)) {
+    held_.HoldNext(at, cut);
+    return;
   }
+  size_t ids[3];
+  NumberAsSdl(corners, held_.ids, at, ids);
+  PairDraw pair = DrawOfPair(corners, held_.ids, ids, textured, draw.textureWidth, draw.textureHeight);
   if (pair == PairDraw::Rectangle && cut && held_.cut) {
     // SDL's rectangle copy takes its left edge and its width to whole
     // pixels each on its own, so its right edge can fall a pixel short of
@@ -304,7 +304,7 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
   }
   switch (pair) {
     case PairDraw::Triangles:
-      held_.Hold(at, ids, cut, &held_.ids);
+      held_.HoldNext(at, ids, cut);
       break;
     case PairDraw::Rectangle:
       held_.any = false;
@@ -315,7 +315,7 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
       // this one, held back as the first of its call.
       EndRun(at);
       runs_.push_back(Run{draw.texture, draw.blend, false, at, 0});
-      held_.Hold(at, own, cut, nullptr);
+      held_.HoldFirst(at, cut);
       break;
   }
 }
