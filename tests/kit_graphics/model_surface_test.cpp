@@ -99,6 +99,15 @@ constexpr int kBlocks = 4;  // blocks a side
 constexpr int kBlockSide = 16;
 uint32_t BlockColour(int x, int y) { return 0xFF000080u | uint32_t(40 + 60 * x) << 16 | uint32_t(40 + 60 * y) << 8; }
 
+::testing::AssertionResult WriteGridPicture(const std::string& path) {
+  std::vector<uint32_t> argb;
+  for (int y = 0; y < kBlocks * kBlockSide; ++y)
+    for (int x = 0; x < kBlocks * kBlockSide; ++x) argb.push_back(BlockColour(x / kBlockSide, y / kBlockSide));
+  if (kit_harness::WritePng(path, argb.data(), kBlocks * kBlockSide, kBlocks * kBlockSide))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cannot write " << path;
+}
+
 class ModelSurfaceTest : public ModelKitTest {
  protected:
   // Each case a frame of its own.
@@ -110,12 +119,7 @@ class ModelSurfaceTest : public ModelKitTest {
     ASSERT_TRUE(kit_->ok());
   }
 
-  void WriteGrid(const std::string& name) {
-    std::vector<uint32_t> argb;
-    for (int y = 0; y < kBlocks * kBlockSide; ++y)
-      for (int x = 0; x < kBlocks * kBlockSide; ++x) argb.push_back(BlockColour(x / kBlockSide, y / kBlockSide));
-    ASSERT_TRUE(kit_harness::WritePng(Path(name), argb.data(), kBlocks * kBlockSide, kBlocks * kBlockSide));
-  }
+  void WriteGrid(const std::string& name) { ASSERT_TRUE(WriteGridPicture(Path(name))); }
 
   // The model drawn face on (or seen from `eyeX` to the side), black behind
   // it, with no message on loading; scaled to `side` and centred on the
@@ -403,6 +407,157 @@ TEST_F(ModelSurfaceTest, RepeatedPicturesSeenAtAnAngleDrawWhole) {
     KitDeleteHandle(model);
     ASSERT_EQ(screen.width, 1024);
     EXPECT_EQ(UnlitInside(screen, true), 0);
+  }
+}
+
+// SDL's software renderer draws two triangles in a row that pass its
+// rectangle test as one rectangle; the tests below count what it would make
+// of the pieces a repeated picture is cut into: pixels of pure white (the
+// grid has none; SDL fills a rectangle whose source is 0 texels wide or tall
+// with the corners' colour, here white) and pixels left black inside the
+// surface as its untextured twin draws it (a triangle SDL dropped for a
+// rectangle, or that drew as one of no size). A black pixel counts where one
+// beside, above or below it is black too, a hole of more than one pixel.
+struct LostAndWhite {
+  int lost = 0, white = 0;
+};
+
+LostAndWhite CountLostAndWhite(const KitPixels& textured, const KitPixels& plain) {
+  LostAndWhite counted;
+  const auto at = [](const KitPixels& p, int x, int y) { return p.argb[size_t(y) * size_t(p.width) + size_t(x)]; };
+  const auto hole = [&](int x, int y) {
+    if ((at(textured, x, y) & 0xFFFFFF) != 0) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if ((at(plain, x + dx, y + dy) & 0xFFFFFF) == 0) return false;
+    return true;
+  };
+  for (int y = 2; y + 2 < textured.height; ++y)
+    for (int x = 2; x + 2 < textured.width; ++x) {
+      counted.white += int((at(textured, x, y) & 0xFFFFFF) == 0xFFFFFF);
+      counted.lost += int(hole(x, y) && (hole(x - 1, y) || hole(x + 1, y) || hole(x, y - 1) || hole(x, y + 1)));
+    }
+  return counted;
+}
+
+// A ground of `cells` x `cells` squares from x -0.5 to 0.5 and z -0.2 to 2
+// at height `height`, repeating the picture `repeats` times a unit each
+// way, shifted `shift` along u and half that along v; under `material`.
+std::string GroundObj(int cells, float height, float repeats, float shift, const char* library) {
+  std::string obj = std::string("mtllib ") + library + "\nusemtl m\n";
+  char line[160];
+  for (int j = 0; j <= cells; ++j)
+    for (int i = 0; i <= cells; ++i) {
+      const float x = -0.5f + float(i) / float(cells), z = -0.2f + 2.2f * float(j) / float(cells);
+      std::snprintf(line, sizeof line, "v %.9g %.9g %.9g\nvt %.9g %.9g\n", x, height, z, x * repeats + shift,
+                    z * repeats + shift / 2);
+      obj += line;
+    }
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i) {
+      const int a = j * (cells + 1) + i + 1, b = a + 1, c = a + cells + 1, d = c + 1;
+      std::snprintf(line, sizeof line, "f %d/%d %d/%d %d/%d\nf %d/%d %d/%d %d/%d\n", a, a, b, b, d, d, a, a, d, d, c,
+                    c);
+      obj += line;
+    }
+  return obj;
+}
+
+class ModelTilePiecesTest : public ModelKitTest {
+ protected:
+  ModelTilePiecesTest() : ModelKitTest(256) {}
+
+  // The model seen from `eye` towards the origin, scaled by `scale` and
+  // placed at `at`, unlit.
+  KitPixels DrawFrom(const std::string& name, const float (&eye)[3], float scale, const float (&at)[3]) {
+    KitHandle model = 0;
+    EXPECT_EQ(Load(name, &model), "");
+    const KitPixels screen = CaptureNextFrame(captures_.path(), [&] {
+      KitSetCamera(eye[0], eye[1], eye[2], 0, 0, 0);
+      KitSetLighting(0);
+      KitSetModelScale(model, scale, scale, scale);
+      KitSetModelPosition(model, at[0], at[1], at[2]);
+      KitDrawModel(model);
+    });
+    KitDeleteHandle(model);
+    EXPECT_EQ(screen.width, 1024) << screen.error;
+    return screen;
+  }
+};
+
+// Tiled grounds in the backdrop's framing (scale 400, the eye 100 in front
+// of the origin, a copy at (x, -25, 0)), from above and grazing, at several
+// repeats and shifts: where a piece's edges run along the screen's axes SDL
+// would take a pair of its triangles as a rectangle they are not (a fan's
+// triangle beside a right-angled one, whose corner SDL counts twice), or one
+// whose top-left and bottom-right corners share a texel column. No piece
+// shows white and none is lost.
+TEST_F(ModelTilePiecesTest, TiledGroundsShowNoWhitePieceAndLoseNoTriangle) {
+  ASSERT_TRUE(WriteGridPicture(Path("grid.png")));
+  Write("grid.mtl", "newmtl m\nKd 1 1 1\nmap_Kd grid.png\n");
+  Write("plain.mtl", "newmtl m\nKd 0.5 0.5 0.5\n");
+  for (const float repeats : {8.0f, 64.0f})
+    for (const float shift : {0.0f, 0.37f})
+      for (const float x : {-150.0f, 30.0f, 100.0f})
+        for (const float height : {0.0f, 0.04f})
+          for (const int cells : {1, 7}) {
+            SCOPED_TRACE(::testing::Message() << repeats << " repeats shifted " << shift << " at x " << x
+                                              << ", height " << height << ", " << cells << " cells");
+            Write("ground.obj", GroundObj(cells, height, repeats, shift, "grid.mtl"));
+            Write("plain.obj", GroundObj(cells, height, repeats, shift, "plain.mtl"));
+            const float eye[3] = {0, 0, -100}, at[3] = {x, -25, 0};
+            const KitPixels textured = DrawFrom("ground.obj", eye, 400, at);
+            const KitPixels plain = DrawFrom("plain.obj", eye, 400, at);
+            ASSERT_EQ(textured.width, 1024);
+            ASSERT_EQ(plain.width, 1024);
+            const LostAndWhite counted = CountLostAndWhite(textured, plain);
+            EXPECT_EQ(counted.white, 0);
+            EXPECT_EQ(counted.lost, 0);
+          }
+}
+
+// A square whose coordinates pass a tile boundary by one float step, as
+// gltfpack's output routinely does: the sliver past the boundary is a
+// piece with two corners a float step from two of the other piece's, in
+// one place on the screen, which SDL's rectangle test could take for the
+// two picked corners of a rectangle of no size, dropping a whole triangle
+// with it. Seen face on and turned every 15 degrees about the vertical, the
+// square shows no white and loses no triangle.
+TEST_F(ModelTilePiecesTest, CoordinatesAFloatStepPastATileBoundaryLoseNoTriangle) {
+  ASSERT_TRUE(WriteGridPicture(Path("grid.png")));
+  const float stepBelowMinusOne = std::nextafter(-1.0f, -2.0f), stepPastOne = std::nextafter(1.0f, 2.0f);
+  // Where a quantized 0 comes back as one float step of 1 above it.
+  const float stepAboveZero = std::ldexp(1.0f, -23);
+  const struct {
+    const char* name;
+    float u0, v0, u1, v1;
+    const char* sampler;
+  } cases[] = {
+      {"u from a step below -1 to 0", stepBelowMinusOne, 0, 0, 1, ""},
+      {"v from a step below -1 to 0", 0, stepBelowMinusOne, 1, 0, ""},
+      {"u to a step past 1", 0, 0, stepPastOne, 1, ""},
+      {"a mirrored panel as gltfpack writes it", stepAboveZero, 0, 1, stepPastOne,
+       "{\"wrapS\":33648,\"wrapT\":33648}"},
+  };
+  for (const auto& c : cases) {
+    Square square;
+    square.u0 = c.u0, square.v0 = c.v0, square.u1 = c.u1, square.v1 = c.v1;
+    square.sampler = c.sampler;
+    square.texture = "grid.png";
+    Write("square.gltf", SquareGltf(square));
+    square.texture.clear();
+    Write("plain.gltf", SquareGltf(square));
+    for (int degrees = 0; degrees < 180; degrees += 15) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", seen from " << degrees << " degrees");
+      const float turn = float(degrees) * 3.14159265f / 180.0f;
+      const float eye[3] = {100 * std::sin(turn), 0, -100 * std::cos(turn)}, at[3] = {-10, -10, 0};
+      const KitPixels textured = DrawFrom("square.gltf", eye, 20, at), plain = DrawFrom("plain.gltf", eye, 20, at);
+      ASSERT_EQ(textured.width, 1024);
+      ASSERT_EQ(plain.width, 1024);
+      const LostAndWhite counted = CountLostAndWhite(textured, plain);
+      EXPECT_EQ(counted.white, 0);
+      EXPECT_EQ(counted.lost, 0);
+    }
   }
 }
 

@@ -5,7 +5,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,9 +68,9 @@ class KitModel final : public KitResource {
   void TransformVertices(const ModelView& view, const ModelCameraState& camera);
   void SortTriangles();
   void EmitTriangles(const ModelCameraState& camera);
-  void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw);
-  // `cut`: the polygon stands for pieces of a repeated picture, which meet
-  // their neighbours as model_draw.cpp says.
+  // `cut`: the triangle is a piece of a repeated picture, which meets its
+  // neighbours as model_draw.cpp says.
+  void Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw, bool cut);
   void EmitFan(const ClipVertex* polygon, int count, const MaterialDraw& draw, bool cut);
   void EmitTiled(const ClipVertex* polygon, int count, uint32_t material);
   void EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t material, bool pastPieceBound);
@@ -119,6 +121,45 @@ class KitModel final : public KitResource {
   size_t tilePieces_ = 0;  // this draw's, against kModelMaxTilePiecesPerDraw
   std::vector<SDL_Vertex> batch_;
   std::vector<Run> runs_;
+  // The triangle SDL's geometry renderer holds back at the end of the last
+  // run as it walks it (see model_draw.cpp): where it lies in batch_, its
+  // corners as SDL numbers them (the number of an earlier corner it was
+  // found equal to, or its own), whether it is a piece of a repeated
+  // picture, and the numbers of the triangle held before it, if any.
+  struct HeldTriangle {
+    bool any = false;
+    bool cut = false;
+    bool anyBefore = false;
+    size_t at = 0;
+    size_t ids[3] = {0, 0, 0};
+    size_t idsBefore[3] = {0, 0, 0};
+    // Held as the first of a call, or after the held one (kept as the one
+    // before), numbered by its own places or as `corners`.
+    void HoldFirst(size_t first, bool piece) {
+      anyBefore = false;
+      Number(first, piece);
+    }
+    void HoldNext(size_t first, bool piece) {
+      Keep();
+      Number(first, piece);
+    }
+    void HoldNext(size_t first, const size_t (&corners)[3], bool piece) {
+      Keep();
+      std::copy(std::begin(corners), std::end(corners), std::begin(ids));
+      any = true, cut = piece, at = first;
+    }
+
+   private:
+    void Keep() {
+      anyBefore = true;
+      std::copy(std::begin(ids), std::end(ids), std::begin(idsBefore));
+    }
+    void Number(size_t first, bool piece) {
+      for (size_t k = 0; k < 3; ++k) ids[k] = first + k;
+      any = true, cut = piece, at = first;
+    }
+  };
+  HeldTriangle held_;
 };
 
 // The model of a live handle, or nullptr.

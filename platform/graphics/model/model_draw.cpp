@@ -31,55 +31,106 @@ SDL_Vertex ScreenVertex(const ClipVertex& corner) {
   return v;
 }
 
-// SDL's software renderer draws two triangles in a row as one rectangle copy
-// when they share two corners (equal in place, colour and coordinates), make
-// a screen-aligned rectangle, are of one colour and have their u within the
-// picture. The copy takes its left edge and its width to whole pixels each
-// on its own, so its right edge can fall a pixel short of where the next
-// piece begins: the corners of such a pair are taken to their pixels here,
-// as the renderer takes a triangle's (dropping the fraction, towards zero
-// below zero too), so the copy covers what its triangles would and meets its
-// neighbours exactly. No other triangle is moved: two that only rounding
-// made a rectangle would be drawn as one copy of the picture between two of
-// their corners, not as the triangles they are.
+// SDL 2.26.5's software renderer (SDL_render.c, SDL_SW_RenderGeometryRaw)
+// walks the triangles of one call in order, holding one back: when the
+// next shares exactly two corners with it (equal in place, coordinates and
+// colour), and the two look like a screen-aligned rectangle of one colour
+// with u within the picture, it draws the pair as one rectangle and holds
+// back none; otherwise it draws the held one as a triangle and holds the
+// next. Its test is looser than a rectangle: it picks the top-left and
+// bottom-right corners from the second triangle alone (falling to its third
+// corner when no corner is both), and takes the first triangle's third
+// corner as the first of its corners that is neither, which may be one the
+// two share. So a fan's triangle beside a right-angled one can pass with
+// the right angle counted twice: SDL then draws the right-angled one and its
+// mirror image and loses the other (a black triangle); two corners in one
+// place (a piece's corner a float step from a tile boundary) can make the
+// two picked corners one, and the pair draws nothing. A rectangle whose
+// picked corners share a texel column or row has a source 0 wide or tall,
+// and SDL fills it with the corner colour instead (a white piece).
+enum class PairDraw {
+  Triangles,       // the first drawn as a triangle, the second held back
+  Rectangle,       // one rectangle, just what the two triangles cover
+  WrongRectangle,  // one rectangle, but not what the two would draw
+};
+
 bool SameCorner(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
          a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
          a.color.b == b.color.b && a.color.a == b.color.a;
 }
 
-bool DrawnAsRectangle(const SDL_Vertex* first, const SDL_Vertex* second) {
-  // The second triangle's corners as the first's where they are the same.
-  int id[3];
+bool SameColour(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+// SDL numbers each corner of a triangle after a held one as the first of
+// the held one's corners (`held`, as SDL numbered them) it equals, or as
+// its own place (next..next+2 of `corners`); into `ids`.
+void NumberAsSdl(const SDL_Vertex* corners, const size_t (&held)[3], size_t next, size_t (&ids)[3]) {
+  for (size_t k = 0; k < 3; ++k) {
+    ids[k] = next + k;
+    for (const size_t j : held)
+      if (SameCorner(corners[next + k], corners[j])) {
+        ids[k] = j;
+        break;
+      }
+  }
+}
+
+// SDL's rectangle test passes only for a second triangle two of whose
+// corners share an x and two a y; and SDL's numbers tell a triangle's
+// corners apart from their own places only where two of them are equal,
+// which share both. Most triangles are neither: their pair is worked out no
+// further, and their own places number them.
+bool MayDrawAsRectangle(const SDL_Vertex* t) {
+  const SDL_FPoint p = t[0].position, q = t[1].position, r = t[2].position;
+  return (p.x == q.x || q.x == r.x || p.x == r.x) && (p.y == q.y || q.y == r.y || p.y == r.y);
+}
+
+// What SDL makes of the held triangle (its corners `held`) and the next
+// (`ids`, as NumberAsSdl numbers them).
+PairDraw DrawOfPair(const SDL_Vertex* corners, const size_t (&held)[3], const size_t (&ids)[3], bool textured,
+                    int textureWidth, int textureHeight) {
   int shared = 0;
-  for (int k = 0; k < 3; ++k) {
-    id[k] = 3 + k;
-    for (int j = 0; j < 3 && id[k] == 3 + k; ++j)
-      if (SameCorner(second[k], first[j])) id[k] = j;
-  }
-  for (int j = 0; j < 3; ++j) shared += int(id[0] == j || id[1] == j || id[2] == j);
-  if (shared != 2) return false;
-  const auto at = [&](int k) -> const SDL_Vertex& { return k < 3 ? first[k] : second[k - 3]; };
-  const auto x = [&](int k) { return at(k).position.x; };
-  const auto y = [&](int k) { return at(k).position.y; };
-  // The top-left and bottom-right corners, picked as the renderer picks them.
-  const int a = x(id[0]) <= x(id[1]) && y(id[0]) <= y(id[1])
-                    ? (x(id[0]) <= x(id[2]) && y(id[0]) <= y(id[2]) ? id[0] : id[2])
-                    : (x(id[1]) <= x(id[2]) && y(id[1]) <= y(id[2]) ? id[1] : id[2]);
-  const int b = x(id[0]) >= x(id[1]) && y(id[0]) >= y(id[1])
-                    ? (x(id[0]) >= x(id[2]) && y(id[0]) >= y(id[2]) ? id[0] : id[2])
-                    : (x(id[1]) >= x(id[2]) && y(id[1]) >= y(id[2]) ? id[1] : id[2]);
-  const int c = id[0] != a && id[0] != b ? id[0] : id[1] != a && id[1] != b ? id[1] : id[2];
-  const int c2 = 0 != a && 0 != b ? 0 : 1 != a && 1 != b ? 1 : 2;
-  const auto rightAngle = [&](int k) { return (x(a) == x(k) && y(b) == y(k)) || (y(a) == y(k) && x(b) == x(k)); };
-  if (!rightAngle(c) || !rightAngle(c2)) return false;
-  for (const int k : {b, c, c2}) {
-    const SDL_Color p = at(k).color, q = at(a).color;
-    if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
-  }
-  for (const int k : {a, b, c, c2})
-    if (!(at(k).tex_coord.x >= 0.0f && at(k).tex_coord.x <= 1.0f)) return false;
-  return true;
+  for (const size_t j : held) shared += int(j == ids[0] || j == ids[1] || j == ids[2]);
+  if (shared != 2) return PairDraw::Triangles;
+  const auto x = [&](size_t k) { return corners[k].position.x; };
+  const auto y = [&](size_t k) { return corners[k].position.y; };
+  const size_t a = x(ids[0]) <= x(ids[1]) && y(ids[0]) <= y(ids[1])
+                       ? (x(ids[0]) <= x(ids[2]) && y(ids[0]) <= y(ids[2]) ? ids[0] : ids[2])
+                       : (x(ids[1]) <= x(ids[2]) && y(ids[1]) <= y(ids[2]) ? ids[1] : ids[2]);
+  const size_t b = x(ids[0]) >= x(ids[1]) && y(ids[0]) >= y(ids[1])
+                       ? (x(ids[0]) >= x(ids[2]) && y(ids[0]) >= y(ids[2]) ? ids[0] : ids[2])
+                       : (x(ids[1]) >= x(ids[2]) && y(ids[1]) >= y(ids[2]) ? ids[1] : ids[2]);
+  const size_t c = ids[0] != a && ids[0] != b ? ids[0] : ids[1] != a && ids[1] != b ? ids[1] : ids[2];
+  const size_t c2 = held[0] != a && held[0] != b ? held[0] : held[1] != a && held[1] != b ? held[1] : held[2];
+  // Each of c and c2 at the corner below a and left of b, or right of a and
+  // above b.
+  const auto belowA = [&](size_t k) { return x(a) == x(k) && y(b) == y(k); };
+  const auto rightOfA = [&](size_t k) { return y(a) == y(k) && x(b) == x(k); };
+  if (!(belowA(c) || rightOfA(c)) || !(belowA(c2) || rightOfA(c2))) return PairDraw::Triangles;
+  for (const size_t k : {b, c, c2})
+    if (!SameColour(corners[k], corners[a])) return PairDraw::Triangles;
+  for (const size_t k : {a, b, c, c2})
+    if (!(corners[k].tex_coord.x >= 0.0f && corners[k].tex_coord.x <= 1.0f)) return PairDraw::Triangles;
+  // SDL takes it as a rectangle. It is the pair's own when a and b are its
+  // opposite corners, the held triangle is a, b and c2, and c and c2 lie on
+  // opposite corners.
+  const auto inHeld = [&](size_t k) { return held[0] == k || held[1] == k || held[2] == k; };
+  const bool heldHasAB = inHeld(a) && inHeld(b);
+  if (!(x(a) < x(b) && y(a) < y(b)) || !heldHasAB || belowA(c) == belowA(c2)) return PairDraw::WrongRectangle;
+  if (!textured) return PairDraw::Rectangle;
+  // The source, in whole texels as SDL works it out, is neither 0 wide nor
+  // 0 tall. (Where the picture does not run along the rectangle's sides,
+  // as on a piece cut at the guard band, SDL copies it upright between the
+  // picked corners' coordinates; that stands, as the triangles would draw
+  // it no nearer the true picture.)
+  const SDL_FPoint from = corners[a].tex_coord, to = corners[b].tex_coord;
+  const int left = int(from.x * float(textureWidth)), top = int(from.y * float(textureHeight));
+  if (int(to.x * float(textureWidth) - float(left)) == 0 || int(to.y * float(textureHeight) - float(top)) == 0)
+    return PairDraw::WrongRectangle;
+  return PairDraw::Rectangle;
 }
 
 }  // namespace
@@ -190,7 +241,7 @@ void KitModel::EndRun(size_t end) {
   run.count = end - run.first;
 }
 
-void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw) {
+void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const MaterialDraw& draw, bool cut) {
   const size_t at = batch_.size();
   batch_.push_back(a);
   batch_.push_back(b);
@@ -201,6 +252,70 @@ void KitModel::Push(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& 
       alone != runs_.back().alone) {
     if (!runs_.empty()) EndRun(at);
     runs_.push_back(Run{draw.texture, draw.blend, alone, at, 0});
+    held_.HoldFirst(at, cut);
+    return;
+  }
+  // A run of triangles drawn one a call holds none back.
+  if (alone) return;
+  if (!held_.any) {
+    held_.HoldFirst(at, cut);
+    return;
+  }
+  // As SDL walks the call (see DrawOfPair).
+  SDL_Vertex* corners = batch_.data();
+  const bool textured = draw.texture != nullptr;
+  if (!MayDrawAsRectangle(corners + at)) {
+    held_.HoldNext(at, cut);
+    return;
+  }
+  size_t ids[3];
+  NumberAsSdl(corners, held_.ids, at, ids);
+  PairDraw pair = DrawOfPair(corners, held_.ids, ids, textured, draw.textureWidth, draw.textureHeight);
+  if (pair == PairDraw::Rectangle && cut && held_.cut) {
+    // SDL's rectangle copy takes its left edge and its width to whole
+    // pixels each on its own, so its right edge can fall a pixel short of
+    // where the next piece begins: the corners of a piece's pair are taken
+    // to their pixels, as SDL takes a triangle's (dropping the fraction,
+    // towards zero below zero too), so the copy covers what its triangles
+    // would and meets its neighbours exactly. SDL's walk is worked out
+    // again over the moved corners (the held triangle may no longer match
+    // the one before it); should the pair then be anything but its own
+    // rectangle, it is drawn as its triangles.
+    SDL_Vertex before[6];
+    const size_t moved[6] = {held_.at, held_.at + 1, held_.at + 2, at, at + 1, at + 2};
+    for (int k = 0; k < 6; ++k) {
+      before[k] = corners[moved[k]];
+      SDL_FPoint& p = corners[moved[k]].position;
+      p = SDL_FPoint{std::trunc(p.x), std::trunc(p.y)};
+    }
+    size_t heldIds[3] = {held_.at, held_.at + 1, held_.at + 2};
+    if (held_.anyBefore) NumberAsSdl(corners, held_.idsBefore, held_.at, heldIds);
+    NumberAsSdl(corners, heldIds, at, ids);
+    const bool stillHeld = !held_.anyBefore || DrawOfPair(corners, held_.idsBefore, heldIds, textured,
+                                                          draw.textureWidth, draw.textureHeight) == PairDraw::Triangles;
+    if (stillHeld &&
+        DrawOfPair(corners, heldIds, ids, textured, draw.textureWidth, draw.textureHeight) == PairDraw::Rectangle) {
+      held_.any = false;
+      return;
+    }
+    for (int k = 0; k < 6; ++k) corners[moved[k]] = before[k];
+    pair = PairDraw::WrongRectangle;
+  }
+  switch (pair) {
+    case PairDraw::Triangles:
+      held_.HoldNext(at, ids, cut);
+      break;
+    case PairDraw::Rectangle:
+      held_.any = false;
+      break;
+    case PairDraw::WrongRectangle:
+      // SDL must not see the two in one call: the call ends after the held
+      // one, which it then draws as a triangle, and the next begins with
+      // this one, held back as the first of its call.
+      EndRun(at);
+      runs_.push_back(Run{draw.texture, draw.blend, false, at, 0});
+      held_.HoldFirst(at, cut);
+      break;
   }
 }
 
@@ -214,21 +329,7 @@ void KitModel::EmitFan(const ClipVertex* polygon, int count, const MaterialDraw&
         !std::isfinite(corners[k].tex_coord.x) || !std::isfinite(corners[k].tex_coord.y))
       return;
   }
-  SDL_Vertex fan[kMaxTiledCorners - 2][3];
-  const int triangles = count - 2;
-  for (int k = 0; k < triangles; ++k) {
-    fan[k][0] = corners[0];
-    fan[k][1] = corners[k + 1];
-    fan[k][2] = corners[k + 2];
-  }
-  // The renderer pairs the fan's triangles from its first on.
-  for (int k = 0; cut && k + 1 < triangles; ++k) {
-    if (!DrawnAsRectangle(fan[k], fan[k + 1])) continue;
-    for (SDL_Vertex* v : {&fan[k][0], &fan[k][1], &fan[k][2], &fan[k + 1][0], &fan[k + 1][1], &fan[k + 1][2]})
-      v->position = SDL_FPoint{std::trunc(v->position.x), std::trunc(v->position.y)};
-    ++k;
-  }
-  for (int k = 0; k < triangles; ++k) Push(fan[k][0], fan[k][1], fan[k][2], draw);
+  for (int k = 1; k + 1 < count; ++k) Push(corners[0], corners[k], corners[k + 1], draw, cut);
 }
 
 void KitModel::EmitTiled(const ClipVertex* polygon, int count, uint32_t materialIndex) {
@@ -318,6 +419,7 @@ void KitModel::EmitInMeanColour(const ClipVertex* polygon, int count, uint32_t m
 void KitModel::EmitTriangles(const ModelCameraState& camera) {
   batch_.clear();
   runs_.clear();
+  held_.any = false;
   tilePieces_ = 0;
   for (const DepthOrderEntry& entry : order_) {
     const ModelTriangle& t = mesh_.triangles[entry.triangle];
@@ -331,7 +433,7 @@ void KitModel::EmitTriangles(const ModelCameraState& camera) {
     const ViewVertex* corners[3] = {&view_[t.index[0]], &view_[t.index[1]], &view_[t.index[2]]};
     const bool inside = (corners[0]->outside | corners[1]->outside | corners[2]->outside) == 0;
     if (inside && oneTile) {
-      Push(screen_[t.index[0]], screen_[t.index[1]], screen_[t.index[2]], draw);
+      Push(screen_[t.index[0]], screen_[t.index[1]], screen_[t.index[2]], draw, false);
       continue;
     }
     const ModelMaterial& material = mesh_.materials[t.material];
