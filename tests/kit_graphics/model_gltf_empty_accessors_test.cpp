@@ -224,11 +224,11 @@ TEST_F(EmptyAccessorsTest, ADracoPrimitivesAccessorWithoutDataLoadsAsZeros) {
 // each accessor out whole.
 TEST_F(EmptyAccessorsTest, ZerosPastTheInputBudgetAreRefused) {
   const std::string rest = std::string(kQuadScene) +
-                           "\"nodes\":[{\"mesh\":0}],\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0},"
-                           "\"indices\":1}]}],\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3},{\"input\":2,"
-                           "\"output\":4}],\"channels\":[{\"sampler\":0,\"target\":{\"node\":0,\"path\":\"rotation\"}},"
-                           "{\"sampler\":1,\"target\":{\"node\":0,\"path\":\"scale\"}}]}],";
-  // Two outputs of 40 MB each: within the budget one at a time.
+                           "\"nodes\":[{\"mesh\":0,\"children\":[1]},{}],\"meshes\":[{\"primitives\":[{\"attributes\":"
+                           "{\"POSITION\":0},\"indices\":1}]}],\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3},"
+                           "{\"input\":2,\"output\":4}],\"channels\":[{\"sampler\":0,\"target\":{\"node\":0,\"path\":"
+                           "\"rotation\"}},{\"sampler\":1,\"target\":{\"node\":1,\"path\":\"rotation\"}}]}],";
+  // Two rotations of 40 MB each: within the budget one at a time.
   const std::vector<Accessor> accessors = {Of(kQuadPositions, 5126, 4, "VEC3"), Of(kQuadIndices, 5123, 6, "SCALAR"),
                                            Empty(0, 5126, 2500000, "SCALAR"), Empty(0, 5126, 2500000, "VEC4"),
                                            Empty(0, 5126, 2500000, "VEC4")};
