@@ -64,20 +64,23 @@ std::string HostileGlb(const std::string& json, uint32_t jsonLength, uint32_t bi
   return glb;
 }
 
-// The triangle with one animation channel on its node: one key whose time
-// is accessor 2 and whose value is accessor 3, each read as floats of the
-// element type given from bufferView 0.
-std::string HostileAnimatedTriangle(const std::string& times, const std::string& values, const std::string& path) {
+// The triangle with one animation channel: one key whose time is accessor
+// 2 and whose value is accessor 3, each read as floats of the element type
+// given from bufferView 0. `channel` follows the channel's sampler; by
+// default the channel moves the triangle's node along `path`.
+std::string HostileAnimatedTriangle(const std::string& times, const std::string& values, const std::string& path,
+                                    const std::string& channel = "") {
   const auto key = [](const std::string& type) {
     return "{\"bufferView\":0,\"componentType\":5126,\"count\":1,\"type\":\"" + type + "\"}";
   };
+  const std::string rest = !channel.empty() ? channel : ",\"target\":{\"node\":0,\"path\":\"" + path + "\"}";
   return HostileTriangleGltf(
       "[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
       "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}," +
           key(times) + "," + key(values) + "]",
       kHostileTriangleViews, std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0}]", "[0]",
-      "\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3}],\"channels\":[{\"sampler\":0,"
-      "\"target\":{\"node\":0,\"path\":\"" + path + "\"}}]}],");
+      "\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3}],\"channels\":[{\"sampler\":0" + rest +
+          "}]}],");
 }
 
 // HostileNodes 0 to n - 1, node i the parent of `children(i)`.
@@ -187,6 +190,18 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
       {"times_of_two.gltf", HostileAnimatedTriangle("VEC2", "VEC4", "rotation"),
        "accessor 2 (the input of animation 0's sampler 0) has elements of 8 bytes, more than the 4 the importer "
        "reads for a time key"},
+      // No target, a target of no node (as KHR_animation_pointer writes
+      // one), or a path the importer does not know: it reads them all as
+      // translations.
+      {"no_target.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "", " "),
+       "accessor 3 (the output of animation 0's sampler 0) has elements of 16 bytes, more than the 12 the importer "
+       "reads for a translation key"},
+      {"pointer.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "", ",\"target\":{\"path\":\"pointer\"}"),
+       "accessor 3 (the output of animation 0's sampler 0) has elements of 16 bytes, more than the 12 the importer "
+       "reads for a translation key"},
+      {"unknown_path.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "translate"),
+       "accessor 3 (the output of animation 0's sampler 0) has elements of 16 bytes, more than the 12 the importer "
+       "reads for a translation key"},
   };
   const int handles = kit_harness::LiveHandleCount();
   for (const auto& c : cases) {
@@ -223,6 +238,10 @@ TEST_F(HostileModelTest, AGltfFileWithinTheBoundsStillLoads) {
                                           "[0]", "\"extras\":" + std::string(126, '[') + std::string(126, ']') + ",")},
       {"rotation.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "rotation")},
       {"scale.gltf", HostileAnimatedTriangle("SCALAR", "VEC3", "scale")},
+      // Channels the importer reads as translations, of three floats.
+      {"no_target.gltf", HostileAnimatedTriangle("SCALAR", "VEC3", "", " ")},
+      {"pointer.gltf", HostileAnimatedTriangle("SCALAR", "VEC3", "", ",\"target\":{\"path\":\"pointer\"}")},
+      {"unknown_path.gltf", HostileAnimatedTriangle("SCALAR", "VEC3", "translate")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

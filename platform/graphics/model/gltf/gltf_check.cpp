@@ -354,7 +354,9 @@ class GltfJudge {
   // The importer reads a channel's times as floats and its values as three
   // floats (translation, scale), four (rotation) or one (weights). An
   // element larger than that is given up on after the channel's first
-  // arrays are made, and they are lost, so the file is refused first.
+  // arrays are made, and they are lost, so the file is refused first. It
+  // reads a channel of no path it knows (none, or another word) as a
+  // translation.
   std::string JudgeAnimationKeys(const GltfJsonValue& animation, size_t a,
                                  const std::vector<const GltfJsonValue*>& samplers) const {
     static constexpr struct {
@@ -364,28 +366,27 @@ class GltfJudge {
     const auto& accessors = Section("accessors");
     for (const GltfJsonValue* channel : file_.Elements(animation, "channels")) {
       const Number sampler = Index(*channel, "sampler", samplers.size());
+      if (!sampler) continue;
       const GltfJsonValue* target = doc_.Member(*channel, "target");
       const std::string* path = target != nullptr ? String(*target, "path") : nullptr;
-      if (!sampler || path == nullptr) continue;
-      for (const auto& key : kKeyBytes) {
-        if (*path != key.path) continue;
-        const struct {
-          const char* part;
-          uint64_t most;
-          const char* what;
-        } reads[] = {{"input", 4, "time"}, {"output", key.bytes, key.path}};
-        for (const auto& read : reads) {
-          const Number index = Index(*samplers[*sampler], read.part, accessors.size());
-          if (!index) continue;
-          const GltfJsonValue& accessor = *accessors[size_t(*index)];
-          const uint64_t element =
-              ComponentBytes(Unsigned(accessor, "componentType").value_or(0)) * Components(accessor);
-          if (element > read.most)
-            return "accessor " + std::to_string(*index) + " (the " + read.part + " of animation " +
-                   std::to_string(a) + "'s sampler " + std::to_string(*sampler) + ") has elements of " +
-                   std::to_string(element) + " bytes, more than the " + std::to_string(read.most) +
-                   " the importer reads for a " + read.what + " key";
-        }
+      const auto named = std::find_if(std::begin(kKeyBytes), std::end(kKeyBytes),
+                                      [&](const auto& key) { return path != nullptr && *path == key.path; });
+      const auto& key = named != std::end(kKeyBytes) ? *named : kKeyBytes[0];
+      const struct {
+        const char* part;
+        uint64_t most;
+        const char* what;
+      } reads[] = {{"input", 4, "time"}, {"output", key.bytes, key.path}};
+      for (const auto& read : reads) {
+        const Number index = Index(*samplers[*sampler], read.part, accessors.size());
+        if (!index) continue;
+        const GltfJsonValue& accessor = *accessors[size_t(*index)];
+        const uint64_t element = ComponentBytes(Unsigned(accessor, "componentType").value_or(0)) * Components(accessor);
+        if (element > read.most)
+          return "accessor " + std::to_string(*index) + " (the " + read.part + " of animation " + std::to_string(a) +
+                 "'s sampler " + std::to_string(*sampler) + ") has elements of " + std::to_string(element) +
+                 " bytes, more than the " + std::to_string(read.most) + " the importer reads for a " + read.what +
+                 " key";
       }
     }
     return "";
