@@ -157,6 +157,13 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
                            std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0,\"skin\":0}]", "[0]",
                            "\"skins\":[{\"joints\":[0]}],"),
        "skin 0 (of node 0) has no inverseBindMatrices, which the importer needs in every skin a mesh's node uses"},
+      // A skin of no joints there: the importer makes an empty list of
+      // bones, refuses its own model and loses the list.
+      {"skin_of_no_joints.gltf",
+       HostileTriangleGltf(kHostileTriangleAccessors, kHostileTriangleViews,
+                           std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0,\"skin\":0}]", "[0]",
+                           "\"skins\":[{\"joints\":[],\"inverseBindMatrices\":0}],"),
+       "skin 0 (of node 0) has no joints, which the importer needs in every skin a mesh's node uses"},
       // Keys of no data and no count to make zeros of; the importer gives
       // up on them and loses what it took for the sampler.
       {"animation_keys_without_view.gltf",

@@ -394,16 +394,20 @@ class GltfJudge {
 
   // A skin without inverse bind matrices (which glTF reads as identities)
   // on a node with a mesh: the importer reads the matrices it does not have
-  // and kills the process.
+  // and kills the process. A skin of no joints there: the importer makes an
+  // empty list of bones, refuses its own model and loses the list.
   std::string JudgeSkins() const {
     const auto& skins = Section("skins");
     const auto& nodes = Section("nodes");
     for (size_t n = 0; n < nodes.size(); ++n) {
       const Number skin = Index(*nodes[n], "skin", skins.size());
-      if (skin && doc_.Member(*nodes[n], "mesh") != nullptr &&
-          doc_.Member(*skins[size_t(*skin)], "inverseBindMatrices") == nullptr)
-        return "skin " + std::to_string(*skin) + " (of node " + std::to_string(n) +
-               ") has no inverseBindMatrices, which the importer needs in every skin a mesh's node uses";
+      if (!skin || doc_.Member(*nodes[n], "mesh") == nullptr) continue;
+      const GltfJsonValue& used = *skins[size_t(*skin)];
+      const std::string what = "skin " + std::to_string(*skin) + " (of node " + std::to_string(n) + ") has ";
+      if (doc_.Member(used, "inverseBindMatrices") == nullptr)
+        return what + "no inverseBindMatrices, which the importer needs in every skin a mesh's node uses";
+      if (file_.Elements(used, "joints").empty())
+        return what + "no joints, which the importer needs in every skin a mesh's node uses";
     }
     return "";
   }
