@@ -1,5 +1,7 @@
 #include "platform/audio/audio_kit.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +21,13 @@ constexpr int kRenderChunk = 512;
 AudioKit& AudioKit::Get() {
   // Never destroyed: the game state releases its sounds in its destructor at
   // exit, and the device callback may still run if KitEnd was never called.
-  static AudioKit* kit = new AudioKit;
+  static AudioKit* kit = [] {
+    auto* made = new AudioKit;
+    const auto hold = [] { Get().passMutex_.lock(); };
+    const auto release = [] { Get().passMutex_.unlock(); };
+    if (pthread_atfork(hold, release, release) != 0) std::fprintf(stderr, "audio: pthread_atfork failed\n");
+    return made;
+  }();
   return *kit;
 }
 
@@ -144,6 +152,7 @@ void AudioKit::DecoderLoop() {
       wake_.wait_for(lock, kDecoderPeriod, [this] { return stopDecoder_; });
       if (stopDecoder_) return;
     }
+    std::lock_guard<std::mutex> pass(passMutex_);
     DecodeAhead(StreamSource::kRingFrames);
     CollectGarbage();
   }
