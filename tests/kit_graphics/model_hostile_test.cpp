@@ -157,6 +157,14 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
                            std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0,\"skin\":0}]", "[0]",
                            "\"skins\":[{\"joints\":[0]}],"),
        "skin 0 (of node 0) has no inverseBindMatrices, which the importer needs in every skin a mesh's node uses"},
+      // A skinned mesh's node placed twice (a root and a root's child):
+      // the importer makes its bones for each place and loses the first.
+      {"skinned_node_placed_twice.gltf",
+       HostileTriangleGltf(kHostileTriangleAccessors, kHostileTriangleViews,
+                           std::string("[") + kHostileTriangleBuffer + "]",
+                           "[{\"children\":[1]},{\"mesh\":0,\"skin\":0}]", "[1,0]",
+                           "\"skins\":[{\"joints\":[0],\"inverseBindMatrices\":0}],"),
+       "node 1 has a skin and a mesh and is placed 2 times in its scene, which the importer cannot do without loss"},
       // A skin of no joints there: the importer makes an empty list of
       // bones, refuses its own model and loses the list.
       {"skin_of_no_joints.gltf",
@@ -189,6 +197,14 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
        "{\"componentType\":5126,\"count\":3,\"type\":\"VEC2\"}],\"bufferViews\":" +
            std::string(kHostileTriangleViews) + ",\"buffers\":[" + kHostileTriangleBuffer + "]}",
        "accessor 2 (NORMAL of mesh 0) names a bufferView the file does not have (it has 2)"},
+      // Positions of shorts from a view of a second buffer, in a file of
+      // one, beside indices of no data whose zeros come in a buffer the kit
+      // adds, second.
+      {"buffer_past_the_files.gltf",
+       HostileTriangleGltf("[{\"bufferView\":0,\"componentType\":5122,\"count\":3,\"type\":\"VEC3\"},"
+                           "{\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}]",
+                           "[{\"buffer\":1,\"byteLength\":18}]"),
+       "accessor 0 (POSITION of mesh 0) reads bufferView 0, which names a buffer the file does not have (it has 1)"},
       // Keys larger than the importer's: it gives up on them too, and loses
       // the arrays it made for the channel.
       {"translation_of_four.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "translation"),

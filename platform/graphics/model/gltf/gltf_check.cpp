@@ -179,6 +179,7 @@ class GltfJudge {
     for (size_t i = 0; i < views.size(); ++i) {
       views_.push_back({});
       const GltfView view = file_.View(*views[i]);
+      views_.back().namesNoBuffer = !view.buffer && Unsigned(*views[i], "buffer").has_value();
       const GltfJsonValue* extensions = doc_.Member(*views[i], "extensions");
       if (view.buffer && !buffers_[*view.buffer] && extensions != nullptr &&
           doc_.Member(*extensions, "EXT_meshopt_compression") != nullptr)
@@ -200,6 +201,7 @@ class GltfJudge {
   struct View {
     Number length;
     uint64_t stride = 0;
+    bool namesNoBuffer = false;  // an index past the file's buffers
   };
 
   static uint64_t ComponentBytes(uint64_t type) {
@@ -219,12 +221,17 @@ class GltfJudge {
       const uint64_t element = component * Components(a);
       const uint64_t offset = Unsigned(a, "byteOffset").value_or(0);
       const Number view = Index(a, "bufferView", views_.size());
-      // The kit's own views (zeros, decoded Draco, floats) are added after
-      // the file's, so a used accessor naming a view past them would read
-      // one of those, which nothing judged: refused as the importer would.
+      // The kit's own buffers and views (zeros, decoded Draco, floats) are
+      // added after the file's, so a used accessor naming a view, or a view
+      // naming a buffer, past the file's would read one of those, which
+      // nothing judged: refused as the importer would.
       if (!view && doc_.Member(a, "bufferView") != nullptr && !uses_[i].empty())
         return name + uses_[i] + " names a bufferView the file does not have (it has " +
                std::to_string(views_.size()) + ")";
+      if (view && views_[*view].namesNoBuffer && !uses_[i].empty())
+        return name + uses_[i] + " reads bufferView " + std::to_string(*view) +
+               ", which names a buffer the file does not have (it has " +
+               std::to_string(Section("buffers").size()) + ")";
       if (view && views_[*view].length) {
         const uint64_t stated = views_[*view].stride;
         if (stated > 0 && stated < element)
@@ -480,6 +487,7 @@ class GltfJudge {
     std::vector<Built> built(n);
     std::vector<uint8_t> state(n, 0);  // 0 unseen, 1 on the walk, 2 done
     std::vector<std::pair<uint32_t, size_t>> walk;
+    std::vector<uint32_t> finished;  // children before their parents
     uint64_t deepest = 0;
     for (size_t start = 0; start < n; ++start) {
       if (state[start] != 0) continue;
@@ -508,6 +516,7 @@ class GltfJudge {
         }
         deepest = std::max(deepest, b.depth);
         state[node] = 2;
+        finished.push_back(node);
         walk.pop_back();
       }
     }
@@ -527,6 +536,20 @@ class GltfJudge {
     if (sceneNodes > kKitModelMaxNodes)
       return "its scene builds " + std::to_string(sceneNodes) + " nodes, over the " +
              std::to_string(kKitModelMaxNodes) + " allowed";
+    // How often the scene places each node, parents before children. The
+    // importer makes a skinned mesh's bones for each place and loses them
+    // when it places the node again.
+    std::vector<uint64_t> places(n, 0);
+    for (const GltfJsonValue* root : file_.Elements(*scenes[chosen], "nodes"))
+      if (root->isUnsigned && root->unsignedValue < n) places[root->unsignedValue] += 1;
+    for (auto it = finished.rbegin(); it != finished.rend(); ++it) {
+      const uint32_t node = *it;
+      if (places[node] > 1 && doc_.Member(*nodes[node], "skin") != nullptr &&
+          doc_.Member(*nodes[node], "mesh") != nullptr)
+        return "node " + std::to_string(node) + " has a skin and a mesh and is placed " +
+               std::to_string(places[node]) + " times in its scene, which the importer cannot do without loss";
+      for (uint32_t child : children[node]) places[child] = SaturatingAdd(places[child], places[node]);
+    }
     if (sceneTriangles > kKitModelMaxTriangles)
       return "its scene places " + std::to_string(sceneTriangles) + " triangles, over the " +
              std::to_string(kKitModelMaxTriangles) + " allowed";
