@@ -54,14 +54,13 @@ enum class PairDraw {
   WrongRectangle,  // one rectangle, but not what the two would draw
 };
 
-bool SameCorner(const SDL_Vertex& a, const SDL_Vertex& b) {
-  return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
-         a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
-         a.color.b == b.color.b && a.color.a == b.color.a;
-}
-
 bool SameColour(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+bool SameCorner(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+         a.tex_coord.y == b.tex_coord.y && SameColour(a, b);
 }
 
 // SDL numbers each corner of a triangle after a held one as the first of
