@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gltf_attribute_order {
@@ -39,7 +40,7 @@ Attribute Read(const GltfJsonDocument& doc, const GltfJsonValue* member) {
   if (!member->isUnsigned || member->unsignedValue > UINT32_MAX) return a;
   const std::string& name = doc.Key(*member);
   for (size_t l = 0; l < kListCount; ++l) {
-    const std::string prefix = kAttributeLists[l];
+    const std::string_view prefix = kAttributeLists[l];
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     a.list = l;
     a.set = name.size() > prefix.size() && name[prefix.size()] == '_' ? AtoiSetNumber(name, prefix.size() + 1) : 0;

@@ -216,9 +216,9 @@ class GltfJudge {
       const GltfJsonValue& a = *accessors[i];
       const std::string name = "accessor " + std::to_string(i);
       const Number count = Unsigned(a, "count", UINT32_MAX);
-      const uint64_t component = ComponentBytes(Unsigned(a, "componentType").value_or(uint64_t(GltfComponentType::Byte)));
-      if (!count || component == 0) continue;  // the importer refuses it when read
-      const uint64_t element = component * Components(a);
+      const std::optional<uint64_t> elementBytes = file_.ElementBytes(a);
+      if (!count || !elementBytes) continue;  // the importer refuses it when read
+      const uint64_t element = *elementBytes;
       const uint64_t offset = Unsigned(a, "byteOffset").value_or(0);
       const Number view = Index(a, "bufferView", views_.size());
       // The kit's own buffers and views (zeros, decoded Draco, floats) are
@@ -526,9 +526,9 @@ class GltfJudge {
     const auto& scenes = Section("scenes");
     const uint64_t chosen = Unsigned(doc_.root(), "scene", UINT32_MAX).value_or(0);
     if (chosen >= scenes.size()) return "";
-    const GltfJsonValue* roots = doc_.Member(*scenes[chosen], "nodes");
+    const auto roots = file_.Elements(*scenes[chosen], "nodes");
     uint64_t sceneNodes = 0, sceneTriangles = 0;
-    for (const GltfJsonValue* root : roots != nullptr ? doc_.Elements(*roots) : std::vector<const GltfJsonValue*>()) {
+    for (const GltfJsonValue* root : roots) {
       if (!root->isUnsigned || root->unsignedValue >= n) continue;
       sceneNodes = SaturatingAdd(sceneNodes, built[root->unsignedValue].nodes);
       sceneTriangles = SaturatingAdd(sceneTriangles, built[root->unsignedValue].triangles);
@@ -540,7 +540,7 @@ class GltfJudge {
     // importer makes a skinned mesh's bones for each place and loses them
     // when it places the node again.
     std::vector<uint64_t> places(n, 0);
-    for (const GltfJsonValue* root : file_.Elements(*scenes[chosen], "nodes"))
+    for (const GltfJsonValue* root : roots)
       if (root->isUnsigned && root->unsignedValue < n) places[root->unsignedValue] += 1;
     for (auto it = finished.rbegin(); it != finished.rend(); ++it) {
       const uint32_t node = *it;

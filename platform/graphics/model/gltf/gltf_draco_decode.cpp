@@ -42,10 +42,9 @@ class Decoder {
   std::string Run(const ModelInputBudget& budget, GltfDracoDecode* out) {
     budget_ = &budget;
     out_ = out;
-    const auto meshes = file_.Section("meshes");
+    const auto& meshes = file_.Section("meshes");
     for (size_t m = 0; m < meshes.size(); ++m) {
-      const GltfJsonValue* primitives = doc_.Member(*meshes[m], "primitives");
-      const auto list = primitives != nullptr ? doc_.Elements(*primitives) : decltype(meshes)();
+      const auto list = file_.Elements(*meshes[m], "primitives");
       for (size_t p = 0; p < list.size(); ++p) {
         const GltfJsonValue* extensions = doc_.Member(*list[p], "extensions");
         const GltfJsonValue* draco = extensions != nullptr ? doc_.Member(*extensions, kDraco) : nullptr;

@@ -42,12 +42,9 @@ std::optional<uint64_t> GltfZeroBytesOf(const GltfFile& file, const GltfJsonValu
   const GltfJsonDocument& doc = file.doc();
   if (doc.Member(accessor, "bufferView") != nullptr || doc.Member(accessor, "sparse") != nullptr) return std::nullopt;
   const std::optional<uint64_t> count = file.Unsigned(accessor, "count", UINT32_MAX);
-  // The library takes an accessor without a component type for bytes.
-  const GltfComponentTypeFacts* type = GltfComponentTypeOf(
-      file.Unsigned(accessor, "componentType").value_or(uint64_t(GltfComponentType::Byte)));
-  if (!count || type == nullptr) return std::nullopt;
-  const uint64_t element = type->bytes * file.Components(accessor);
-  return std::max<uint64_t>(*count, 1) * element;
+  const std::optional<uint64_t> element = file.ElementBytes(accessor);
+  if (!count || !element) return std::nullopt;
+  return std::max<uint64_t>(*count, 1) * *element;
 }
 
 std::string FillGltfEmptyAccessors(const GltfFile& file, const std::string& modelPath, const GltfUriPath& pathOf,

@@ -111,6 +111,13 @@ uint64_t GltfFile::Components(const GltfJsonValue& accessor) const {
   return GltfAccessorComponents(String(accessor, "type"));
 }
 
+std::optional<uint64_t> GltfFile::ElementBytes(const GltfJsonValue& accessor) const {
+  const GltfComponentTypeFacts* type =
+      GltfComponentTypeOf(Unsigned(accessor, "componentType").value_or(uint64_t(GltfComponentType::Byte)));
+  if (type == nullptr) return std::nullopt;
+  return type->bytes * Components(accessor);
+}
+
 std::vector<const GltfJsonValue*> GltfFile::Elements(const GltfJsonValue& object, const char* name) const {
   const GltfJsonValue* array = doc_.Member(object, name);
   return array != nullptr ? doc_.Elements(*array) : std::vector<const GltfJsonValue*>();

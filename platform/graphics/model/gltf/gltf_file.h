@@ -85,6 +85,10 @@ class GltfFile {
   const std::string* String(const GltfJsonValue& object, const char* name) const;
   // The components of the accessor's element type.
   uint64_t Components(const GltfJsonValue& accessor) const;
+  // The bytes of the accessor's element, its component type taken as bytes
+  // where it states none, as the importer takes it; nullopt for a type glTF
+  // does not have.
+  std::optional<uint64_t> ElementBytes(const GltfJsonValue& accessor) const;
   // The elements of an array member (empty when it is missing or no array).
   std::vector<const GltfJsonValue*> Elements(const GltfJsonValue& object, const char* name) const;
   // Whether the root's list of that name ("extensionsUsed",

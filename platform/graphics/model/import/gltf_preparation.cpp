@@ -21,6 +21,15 @@ bool HoldRewritten(const std::string& path, std::string file, const std::string&
   return (buffer.empty() || files->Hold(bufferPath, std::move(buffer))) && files->Hold(path, std::move(file));
 }
 
+// The model file as the set now holds it, read into *out; `unreadable`
+// when it is no glTF any longer.
+std::string ReadBack(ModelFileSet* files, bool binary, const char* unreadable, GltfFile* out) {
+  ModelReadResult read = ModelReadResult::Failed;
+  std::string reason = out->Read(files->Read(files->modelPath(), &read), binary);
+  if (reason.empty() && !out->readable()) reason = unreadable;
+  return reason;
+}
+
 // Draco-compressed primitives decoded: the rewritten file and its new
 // buffer go into the set, and the file as it now stands is read into
 // *decoded and judged again, as a file without Draco data.
@@ -35,9 +44,7 @@ std::string HoldGltfDecodedFromDraco(const GltfFile& file, const GltfUriPath& pa
   if (!HoldRewritten(path, std::move(decode.file), decode.decodedPath, std::move(decode.decoded), files))
     return "its Draco data decoded (" + std::to_string(bytes) + " bytes) takes the model " +
            files->OverBudget();
-  ModelReadResult read = ModelReadResult::Failed;
-  reason = decoded->Read(files->Read(path, &read), file.binary());
-  if (reason.empty() && !decoded->readable()) reason = "its JSON with the Draco data decoded cannot be read again";
+  reason = ReadBack(files, file.binary(), "its JSON with the Draco data decoded cannot be read again", decoded);
   return reason.empty() ? FindGltfRefusal(*decoded, bufferFile) : reason;
 }
 
@@ -77,10 +84,7 @@ std::string HoldGltfAsTheImporterReadsIt(const GltfFile& file, const GltfUriPath
   if (!HoldRewritten(files->modelPath(), std::move(text), zeros.path, std::move(zeros.bytes), files))
     return "its accessors without data as zeros (" + std::to_string(bytes) + " bytes) take the model " +
            files->OverBudget();
-  ModelReadResult read = ModelReadResult::Failed;
-  reason = rewritten->Read(files->Read(files->modelPath(), &read), file.binary());
-  if (reason.empty() && !rewritten->readable()) reason = "its JSON rewritten for the importer cannot be read again";
-  return reason;
+  return ReadBack(files, file.binary(), "its JSON rewritten for the importer cannot be read again", rewritten);
 }
 
 // Where each material's base colour texture reads, by the numbers the
