@@ -19,7 +19,7 @@ namespace {
 
 KitFileCheck Failed(int error) {
   KitFileCheck check;
-  if (error == ENOENT || error == ENOTDIR) {
+  if (KitIsMissingError(error)) {
     check.access = KitFileAccess::Missing;
   } else {
     check.access = KitFileAccess::Unreadable;

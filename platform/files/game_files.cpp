@@ -130,8 +130,6 @@ struct OpenFailure {
   const char* kind = nullptr;  // set when it opened but is no plain file
 };
 
-bool IsMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
-
 // Opens a game file without ever waiting: a FIFO or a device would block an
 // ordinary open (a FIFO until some writer comes), so the open does not
 // block and the file is kept only when it is a plain file; then its reads
@@ -157,7 +155,7 @@ int OpenPlainGameFile(const char* gamePath, int flags, OpenFailure* failure) {
   const int fd = open(real.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) {
     failure->error = errno;
-    failure->missing = IsMissingError(failure->error);
+    failure->missing = KitIsMissingError(failure->error);
     return -1;
   }
   if (writes) ForgetFolderOf(real);
@@ -211,7 +209,7 @@ OldFile LookAtOldFile(const std::string& realPath) {
   OldFile old;
   struct stat info {};
   if (stat(realPath.c_str(), &info) != 0) {
-    old.kept = !IsMissingError(errno);
+    old.kept = !KitIsMissingError(errno);
     return old;
   }
   old.plain = S_ISREG(info.st_mode);

@@ -40,6 +40,7 @@
 #include "platform/kit_trace.h"
 #include "platform/movie/movie_decoder.h"
 #include "platform/movie/movie_picture.h"
+#include "tools/demo_data/movie_muxing.h"
 #include "tools/demo_data/movies.h"
 #include "tools/fuzz_movie/hostile_movies.h"
 
@@ -90,12 +91,6 @@ long PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024;
-}
-
-bool WriteMovie(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return out.good();
 }
 
 // Loads and plays the movie file as the title does for `seconds`: on the
@@ -162,7 +157,7 @@ bool Measure(const Run& run, const kit_harness::TempDir& dir, int seconds) {
     return false;
   }
   const std::string path = dir.File(std::string("bench.") + run.container);
-  if (!WriteMovie(path, bytes)) return false;
+  if (!WriteMovieFile(path, bytes)) return false;
 
   return Play(run.name, path, seconds, true);
 }
@@ -234,7 +229,7 @@ int main(int argc, char** argv) {
     }
     const std::string folder = writeFolder.empty() ? dir.File("") : writeFolder + "/";
     paths.push_back(folder + run.file);
-    if (!WriteMovie(paths.back(), bytes)) {
+    if (!WriteMovieFile(paths.back(), bytes)) {
       std::fprintf(stderr, "bench_movie: cannot write %s\n", paths.back().c_str());
       return 1;
     }
@@ -272,7 +267,7 @@ int main(int argc, char** argv) {
       std::vector<uint8_t> bytes;
       std::string error;
       const std::string path = dir.File(run.file);
-      if (!run.make(&bytes, &error) || !WriteMovie(path, bytes)) {
+      if (!run.make(&bytes, &error) || !WriteMovieFile(path, bytes)) {
         std::fprintf(stderr, "bench_movie: %s: %s\n", run.name.c_str(), error.c_str());
         return 1;
       }

@@ -111,8 +111,11 @@ int RefuseNestedOpen(AVFormatContext* /*context*/, AVIOContext** io, const char*
 // the count is never under the scans the MJPEG decoder will see.
 int CountJpegScans(const uint8_t* data, int size, int limit) {
   int scans = 0;
-  for (int i = 0; i + 1 < size && scans <= limit; ++i) {
-    if (data[i] == 0xFF && data[i + 1] == 0xDA) ++scans;
+  const uint8_t* end = data + size;
+  for (const uint8_t* p = data; scans <= limit && end - p >= 2; ++p) {
+    p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(end - p - 1)));
+    if (p == nullptr) break;
+    if (p[1] == 0xDA) ++scans;
   }
   return scans;
 }
