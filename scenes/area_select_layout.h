@@ -34,13 +34,14 @@ constexpr int kNameDx = 18;
 constexpr int kNameDy = 5;
 
 // The corner of the window under the cursor: the one area of the first
-// page, or on the others the area rows of two columns.
-constexpr int kSingleAreaX = 609;
-constexpr int kSingleAreaY = 300;
-constexpr int kGridX = 474;
-constexpr int kGridY = 112;
-constexpr int kColumnPitch = 270;
-constexpr int kRowPitch = 188;
+// page, or on the others the area rows of two columns, as the areas' own
+// windows lie.
+constexpr int kSingleAreaX = kAreas[0].x;
+constexpr int kSingleAreaY = kAreas[0].y;
+constexpr int kGridX = kAreas[1].x;
+constexpr int kGridY = kAreas[1].y;
+constexpr int kColumnPitch = kAreas[2].x - kAreas[1].x;
+constexpr int kRowPitch = kAreas[3].y - kAreas[1].y;
 
 // Each page's window (the whole of its picture), laid from the corner of
 // the page's first area: the one-area page's, and the two-column pages'.

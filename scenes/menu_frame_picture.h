@@ -8,3 +8,9 @@
 // offsets; transparent and unmirrored unless asked otherwise.
 void DrawMenuCell(KitHandle picture, int srcX, int srcY, int width, int height, int x, int y,
                   int transparent = 1, int mirror = 0);
+
+// A laid-out cell: its source (srcX, srcY, width, height) at its place (x, y).
+template <class LaidOutCell>
+void DrawMenuCell(KitHandle picture, const LaidOutCell& cell) {
+  DrawMenuCell(picture, cell.srcX, cell.srcY, cell.width, cell.height, cell.x, cell.y);
+}

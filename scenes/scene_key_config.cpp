@@ -46,10 +46,6 @@ int FirstHeldButton(int32_t mask) {
   return 0;
 }
 
-void DrawCell(KitHandle picture, const option_screens_layout::Cell& cell) {
-  DrawMenuCell(picture, cell.srcX, cell.srcY, cell.width, cell.height, cell.x, cell.y);
-}
-
 void CopyButtons(int32_t (&to)[kButtonCount], const int32_t (&from)[kButtonCount]) {
   for (int b = kFirstButton; b <= kLastButton; ++b) to[b] = from[b];
 }
@@ -86,13 +82,13 @@ int SceneKeyConfig::Update() {
   GameState& game = Game();
   DrawMenuCell(pictures_[kBase], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
   DrawMenuCell(pictures_[kWindow], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
-  DrawCell(pictures_[kParts], layout::kTitle);
+  DrawMenuCell(pictures_[kParts], layout::kTitle);
   if (game.sceneFirstFrameDone == 0) {
     CopyButtons(game.pendingButtonActions, game.buttonActions);
     game.sceneFirstFrameDone = 1;
     KitWaitMs(kEnterWaitMs);
   }
-  DrawCell(pictures_[kParts], layout::kHeading);
+  DrawMenuCell(pictures_[kParts], layout::kHeading);
   DrawLabels(game.menuCursor);
   DrawButtonLabels(game.menuCursor);
   backdrop.Draw();

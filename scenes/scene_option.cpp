@@ -35,10 +35,6 @@ constexpr SoundEffect kMenuSounds[] = {SoundEffect::Select1, SoundEffect::Select
 
 constexpr int Row(OptionRow row) { return static_cast<int>(row); }
 
-void DrawCell(KitHandle picture, const Cell& cell) {
-  DrawMenuCell(picture, cell.srcX, cell.srcY, cell.width, cell.height, cell.x, cell.y);
-}
-
 void ApplySoundVolumeToAll(const GameState& game) {
   const int volume = SoundHandleVolume(game.soundVolume);
   for (KitHandle sound : game.soundEffects) KitSetSoundVolume(volume, sound);
@@ -71,7 +67,7 @@ int SceneOption::Update() {
   const int row = game.menuCursor;
   DrawMenuCell(pictures_[kBase], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
   DrawMenuCell(pictures_[kWindow], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
-  DrawCell(pictures_[kParts], layout::kTitle);
+  DrawMenuCell(pictures_[kParts], layout::kTitle);
   DrawRows(row);
   DrawBar(game.musicVolume, layout::kMusicBarY, row == Row(OptionRow::MusicVolume));
   DrawBar(game.soundVolume, layout::kSoundBarY, row == Row(OptionRow::SoundVolume));
@@ -83,9 +79,9 @@ int SceneOption::Update() {
 
 void SceneOption::DrawRows(int row) {
   SetAlphaBlend(kDimmed);
-  DrawCell(pictures_[kParts], layout::kAllLabels);
+  DrawMenuCell(pictures_[kParts], layout::kAllLabels);
   ResetBlend();
-  if (row >= 0 && row < kOptionRowCount) DrawCell(pictures_[kParts], layout::kBrightLabels[row]);
+  if (row >= 0 && row < kOptionRowCount) DrawMenuCell(pictures_[kParts], layout::kBrightLabels[row]);
 }
 
 void SceneOption::DrawBar(int32_t volume, int y, bool arrows) {
@@ -104,11 +100,11 @@ void SceneOption::DrawBar(int32_t volume, int y, bool arrows) {
 void SceneOption::DrawWindowMode(int row) {
   const KitHandle parts = pictures_[kParts];
   SetAlphaBlend(kDimmed);
-  DrawCell(parts, layout::kFullScreenLabel);
-  DrawCell(parts, layout::kWindowLabel);
+  DrawMenuCell(parts, layout::kFullScreenLabel);
+  DrawMenuCell(parts, layout::kWindowLabel);
   ResetBlend();
-  DrawCell(parts, Game().fullScreen == 1 ? layout::kFullScreenLabel : layout::kWindowLabel);
-  if (row == Row(OptionRow::WindowMode)) DrawCell(parts, layout::kWindowHint);
+  DrawMenuCell(parts, Game().fullScreen == 1 ? layout::kFullScreenLabel : layout::kWindowLabel);
+  if (row == Row(OptionRow::WindowMode)) DrawMenuCell(parts, layout::kWindowHint);
 }
 
 void SceneOption::ReadInput() {
