@@ -52,7 +52,14 @@ int AudioKit::Start() {
   }
   manual_.store(false);
   stopDecoder_ = false;
+  decoderBegun_.store(false);
   decoder_ = std::thread(&AudioKit::DecoderLoop, this);
+  // The thread's start-up (the C library's and a sanitizer's, before the
+  // loop) allocates outside any pass; a fork in that window copies the
+  // allocator's lock held, and the child's first allocation stalls for good.
+  // Start returns once the thread is in its loop, where the pass lock
+  // covers the rest.
+  decoderBegun_.wait(false);
   started_.store(true, std::memory_order_release);
   if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
   return 0;
@@ -146,6 +153,8 @@ void SDLCALL AudioKit::Callback(void* self, Uint8* stream, int bytes) {
 }
 
 void AudioKit::DecoderLoop() {
+  decoderBegun_.store(true);
+  decoderBegun_.notify_one();
   for (;;) {
     {
       std::unique_lock<std::mutex> lock(wakeMutex_);

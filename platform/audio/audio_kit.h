@@ -51,6 +51,7 @@ class AudioKit {
   std::atomic<bool> manual_{false};
   std::atomic<uint64_t> callbacks_{0};
   std::thread decoder_;
+  std::atomic<bool> decoderBegun_{false};
   // Held by the decoder thread through each pass, and by a fork while it
   // forks: a child never inherits a lock (the allocator's) that the thread
   // held in mid-pass, which would stall the child's first allocation.

@@ -6,6 +6,7 @@
 // never hides a fault.
 #pragma once
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -105,7 +107,21 @@ inline std::string Run(const std::string& folder, const std::function<std::strin
   close(channel[1]);
   std::string said;
   char buffer[512];
+  // A child that stalls fails the test in good time instead of holding the
+  // whole run until the test driver's own limit.
+  constexpr auto kChildLimit = std::chrono::seconds(120);
+  const auto deadline = std::chrono::steady_clock::now() + kChildLimit;
+  bool stalled = false;
   for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{channel[0], POLLIN, 0};
+    const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled == 0) {
+      stalled = true;
+      kill(child, SIGKILL);
+      break;
+    }
     const ssize_t n = read(channel[0], buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
@@ -115,6 +131,7 @@ inline std::string Run(const std::string& folder, const std::function<std::strin
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  if (stalled) return said + "the child was still running after " + std::to_string(kChildLimit.count()) + " s";
   if (WIFSIGNALED(status)) return said + "the child died of signal " + std::to_string(WTERMSIG(status));
   if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && said.empty())) return said + "the child failed";
   return said;
