@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/files/file_kind.h"
+#include "platform/files/open_plain.h"
 #include "platform/files/path_resolver.h"
 #include "platform/kit_files.h"
 
@@ -81,20 +82,19 @@ KitFileCheck KitCheckPlainFile(const char* path) {
     const KitFileCheck notThere = NotThereAsWritten(real);
     if (notThere.access != KitFileAccess::Opens) return notThere;
   }
-  struct stat info {};
-  if (stat(real.c_str(), &info) != 0) return Failed(errno);
   // What is no plain file is not opened (opening a device may act on it,
   // a FIFO waits for a writer): it is said for what it is.
-  if (!S_ISREG(info.st_mode)) {
-    KitFileCheck check;
-    check.access = KitFileAccess::Unreadable;
-    check.reason = KitFileKindOf(info.st_mode);
-    return check;
+  KitPlainOpenFailure opening;
+  const int fd = KitOpenPlainNoWait(real, O_RDONLY, &opening);
+  if (fd >= 0) {
+    close(fd);
+    return KitFileCheck{};
   }
-  const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return Failed(errno);
-  close(fd);
-  return KitFileCheck{};
+  if (opening.notPlain == 0) return Failed(opening.error);
+  KitFileCheck check;
+  check.access = KitFileAccess::Unreadable;
+  check.reason = KitFileKindOf(opening.notPlain);
+  return check;
 }
 
 KitFileCheck KitCheckFolder(const char* path) {

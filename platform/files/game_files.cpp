@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/files/file_kind.h"
+#include "platform/files/open_plain.h"
 #include "platform/files/path_resolver.h"
 #include "platform/files/write_fault.h"
 #include "platform/kit_files.h"
@@ -130,10 +131,8 @@ struct OpenFailure {
   const char* kind = nullptr;  // set when it opened but is no plain file
 };
 
-// Opens a game file without ever waiting: a FIFO or a device would block an
-// ordinary open (a FIFO until some writer comes), so the open does not
-// block and the file is kept only when it is a plain file; then its reads
-// and writes block as usual. -1 with *failure filled otherwise.
+// Opens a game file, kept only when it is a plain file, without ever
+// waiting on one that is not. -1 with *failure filled otherwise.
 int OpenPlainGameFile(const char* gamePath, int flags, OpenFailure* failure) {
   const bool writes = (flags & O_CREAT) != 0;
   std::string real;
@@ -144,38 +143,17 @@ int OpenPlainGameFile(const char* gamePath, int flags, OpenFailure* failure) {
     failure->missing = true;
     return -1;
   }
-  // What is no plain file is not even opened (opening a device may act on
-  // it; a socket does not open); the check after the open catches one put
-  // there in between.
-  struct stat info {};
-  if (stat(real.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    failure->kind = KitFileKindOf(info.st_mode);
-    return -1;
+  KitPlainOpenFailure opening;
+  const int fd = KitOpenPlainNoWait(real, flags, &opening);
+  if (writes && (fd >= 0 || opening.opened)) ForgetFolderOf(real);
+  if (fd >= 0) return fd;
+  if (opening.notPlain != 0) {
+    failure->kind = KitFileKindOf(opening.notPlain);
+  } else {
+    failure->error = opening.error;
+    failure->missing = !opening.opened && KitIsMissingError(opening.error);
   }
-  const int fd = open(real.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) {
-    failure->error = errno;
-    failure->missing = KitIsMissingError(failure->error);
-    return -1;
-  }
-  if (writes) ForgetFolderOf(real);
-  if (fstat(fd, &info) != 0) {
-    failure->error = errno;
-    close(fd);
-    return -1;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    failure->kind = KitFileKindOf(info.st_mode);
-    close(fd);
-    return -1;
-  }
-  const int status = fcntl(fd, F_GETFL);
-  if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
-    failure->error = errno;
-    close(fd);
-    return -1;
-  }
-  return fd;
+  return -1;
 }
 
 KitGameFileRead Unreadable(const char* gamePath, const OpenFailure& failure) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/files/open_plain.h"
 #include "platform/kit_files.h"
 
 struct KitPlainFile {
@@ -47,20 +48,14 @@ bool IsLive(const KitPlainFile* file) {
 KitPlainFile* KitOpenPlainFile(const char* path, int /*cache*/, int /*blockRead*/, int /*async*/) {
   std::string real;
   if (!KitResolvePath(path, false, &real)) return nullptr;
-  // What is no plain file is not even opened (opening a device may act on
-  // it, a FIFO waits for a writer for good); the open does not wait, and
-  // the check after it catches one put there in between.
-  struct stat info {};
-  if (stat(real.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    return nullptr;
-  }
-  const int fd = open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  const int status = fcntl(fd, F_GETFL);
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
-    close(fd);
-    errno = EINVAL;
+  KitPlainOpenFailure failure;
+  const int fd = KitOpenPlainNoWait(real, O_RDONLY, &failure);
+  if (fd < 0) {
+    // A folder says so; anything else that is no plain file, or that the
+    // check after the open refuses, is no valid stream.
+    if (failure.opened) errno = EINVAL;
+    else if (failure.notPlain != 0) errno = S_ISDIR(failure.notPlain) ? EISDIR : EINVAL;
+    else errno = failure.error;
     return nullptr;
   }
   FILE* stream = fdopen(fd, "rb");
