@@ -43,10 +43,10 @@ int Unusable(const std::string& path, const char* reason) {
   return -2;
 }
 
-// The folder the lock file is made in, opened without following a link:
-// the runtime folder as it is, or the user's own folder under the shared
-// one, made when missing and then checked, on the opened folder itself,
-// to be the user's and closed to everyone else. -1 after the line on stderr.
+// The folder the lock file is made in: the runtime folder as it is, or the
+// user's own folder under the shared one, made when missing, opened without
+// following a link and then checked, on the opened folder itself, to be
+// the user's and closed to everyone else. -1 after the line on stderr.
 int OpenLockFolder(const char* sharedFolder) {
   if (const char* runtime = RuntimeFolder()) {
     const int fd = open(runtime, O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -2,9 +2,10 @@
 // named from a hash of the title. The file lies where only the user may
 // write: in $XDG_RUNTIME_DIR when it names an absolute path, else in a
 // folder of the user's own under a shared folder (/tmp), made 0700 and
-// refused when it is a link, another user's or open to others. Neither the
-// folder nor the file is ever opened through a link, so no other user can
-// hold the lock or make a start create a file elsewhere.
+// refused when it is a link, another user's or open to others. That folder
+// and the lock file are never opened through a link, so no other user can
+// hold the lock or make a start create a file elsewhere; $XDG_RUNTIME_DIR,
+// which the session gives the user, is taken as it is.
 #pragma once
 #include <string>
 
