@@ -413,7 +413,8 @@ class GltfJudge {
       const std::string what = "skin " + std::to_string(*skin) + " (of node " + std::to_string(n) + ") has ";
       if (doc_.Member(used, "inverseBindMatrices") == nullptr)
         return what + "no inverseBindMatrices, which the importer needs in every skin a mesh's node uses";
-      if (file_.Elements(used, "joints").empty())
+      const GltfJsonValue* joints = doc_.Member(used, "joints");
+      if (joints == nullptr || joints->kind != GltfJsonKind::Array || joints->childCount == 0)
         return what + "no joints, which the importer needs in every skin a mesh's node uses";
     }
     return "";
