@@ -9,6 +9,7 @@
 #include "platform/graphics/model/gltf/gltf_component_types.h"
 #include "platform/graphics/model/gltf/gltf_empty_accessors.h"
 #include "platform/graphics/model/gltf/gltf_json.h"
+#include "platform/graphics/model/gltf/gltf_saturating_add.h"
 #include "platform/graphics/model/model_mesh.h"
 #include "platform/graphics/model/gltf/gltf_texture_transform.h"
 #include "platform/kit_graphics.h"
@@ -16,8 +17,6 @@
 namespace gltf_check {
 
 using Number = std::optional<uint64_t>;
-
-uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
 // The extensions the kit honours: the ones the importer library (5.2.5)
 // reads into what the kit draws, or whose absence the kit's drawing (base
@@ -448,18 +447,18 @@ class GltfJudge {
                  (corners == 1 ? " corner" : " corners") + ", too few for one " + kFaceOfMode[mode];
         switch (mode) {
           case 4:
-            triangles = SaturatingAdd(triangles, corners / 3);
+            triangles = GltfSaturatingAdd(triangles, corners / 3);
             break;
           case 5:
           case 6:
-            triangles = SaturatingAdd(triangles, corners >= 3 ? corners - 2 : 0);
+            triangles = GltfSaturatingAdd(triangles, corners >= 3 ? corners - 2 : 0);
             break;
           default:
             break;  // points and lines are dropped
         }
       }
       meshTriangles_.push_back(triangles);
-      all = SaturatingAdd(all, triangles);
+      all = GltfSaturatingAdd(all, triangles);
     }
     if (all == 0) return kModelHoldsNoTriangles;
     if (all > kKitModelMaxTriangles)
@@ -512,8 +511,8 @@ class GltfJudge {
         b.triangles = mesh ? meshTriangles_[*mesh] : 0;
         for (uint32_t child : children[node]) {
           b.depth = std::max(b.depth, built[child].depth + 1);
-          b.nodes = SaturatingAdd(b.nodes, built[child].nodes);
-          b.triangles = SaturatingAdd(b.triangles, built[child].triangles);
+          b.nodes = GltfSaturatingAdd(b.nodes, built[child].nodes);
+          b.triangles = GltfSaturatingAdd(b.triangles, built[child].triangles);
         }
         deepest = std::max(deepest, b.depth);
         state[node] = 2;
@@ -531,8 +530,8 @@ class GltfJudge {
     uint64_t sceneNodes = 0, sceneTriangles = 0;
     for (const GltfJsonValue* root : roots) {
       if (!root->isUnsigned || root->unsignedValue >= n) continue;
-      sceneNodes = SaturatingAdd(sceneNodes, built[root->unsignedValue].nodes);
-      sceneTriangles = SaturatingAdd(sceneTriangles, built[root->unsignedValue].triangles);
+      sceneNodes = GltfSaturatingAdd(sceneNodes, built[root->unsignedValue].nodes);
+      sceneTriangles = GltfSaturatingAdd(sceneTriangles, built[root->unsignedValue].triangles);
     }
     if (sceneNodes > kKitModelMaxNodes)
       return "its scene builds " + std::to_string(sceneNodes) + " nodes, over the " +
@@ -549,7 +548,7 @@ class GltfJudge {
           doc_.Member(*nodes[node], "mesh") != nullptr)
         return "node " + std::to_string(node) + " has a skin and a mesh and is placed " +
                std::to_string(places[node]) + " times in its scene, which the importer cannot do without loss";
-      for (uint32_t child : children[node]) places[child] = SaturatingAdd(places[child], places[node]);
+      for (uint32_t child : children[node]) places[child] = GltfSaturatingAdd(places[child], places[node]);
     }
     if (sceneTriangles > kKitModelMaxTriangles)
       return "its scene places " + std::to_string(sceneTriangles) + " triangles, over the " +

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_component_types.h"
+#include "platform/graphics/model/gltf/gltf_saturating_add.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_empty_accessors {
@@ -62,7 +63,7 @@ std::string FillGltfEmptyAccessors(const GltfFile& file, const std::string& mode
     if (!bytes) continue;
     empty.push_back({i, *bytes});
     longest = std::max(longest, *bytes);
-    all = *bytes > UINT64_MAX - all ? UINT64_MAX : all + *bytes;
+    all = GltfSaturatingAdd(all, *bytes);
   }
   if (!budget.Fits(all))
     return "its accessors without data as zeros (" + std::to_string(all) + " bytes) take the model " + budget.Over();
