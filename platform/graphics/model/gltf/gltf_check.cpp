@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/model/gltf/gltf_accessor_reads.h"
 #include "platform/graphics/model/gltf/gltf_component_types.h"
 #include "platform/graphics/model/gltf/gltf_empty_accessors.h"
 #include "platform/graphics/model/gltf/gltf_json.h"
@@ -83,6 +84,7 @@ class GltfJudge {
       counts_.push_back(Unsigned(*a, "count", UINT32_MAX).value_or(0));
     uses_.resize(counts_.size());
     reason = JudgeMeshes();
+    if (reason.empty()) NameSkinAndAnimationUses();
     if (reason.empty()) reason = JudgeAnimations();
     if (reason.empty()) reason = JudgeSkins();
     if (reason.empty()) reason = JudgeNodes();
@@ -332,6 +334,39 @@ class GltfJudge {
     return "";
   }
 
+  // An animation sampler's keys, as an accessor's use is named.
+  static std::string SamplerUse(const char* part, size_t animation, size_t sampler) {
+    return std::string(" (the ") + part + " of animation " + std::to_string(animation) + "'s sampler " +
+           std::to_string(sampler) + ")";
+  }
+
+  // Each accessor a skin or an animation sampler reads that no primitive
+  // named first, named by that use: the library reads their data too, and
+  // the kit adds its views and buffers after the file's for them as well.
+  void NameSkinAndAnimationUses() {
+    VisitGltfSkinAndAnimationAccessorReads(file_, [&](const GltfAccessorUse& use) {
+      const GltfJsonValue& reference = *use.reference;
+      if (!reference.isUnsigned || reference.unsignedValue >= uses_.size()) return;
+      std::string& named = uses_[size_t(reference.unsignedValue)];
+      if (!named.empty()) return;
+      switch (use.read) {
+        case GltfAccessorRead::InverseBindMatrices:
+          named = " (the inverseBindMatrices of skin " + std::to_string(use.owner) + ")";
+          break;
+        case GltfAccessorRead::AnimationInput:
+          named = SamplerUse("input", use.owner, use.part);
+          break;
+        case GltfAccessorRead::AnimationOutput:
+          named = SamplerUse("output", use.owner, use.part);
+          break;
+        case GltfAccessorRead::Indices:
+        case GltfAccessorRead::Attribute:
+        case GltfAccessorRead::MorphTarget:
+          break;  // not visited: JudgeMeshes names a primitive's
+      }
+    });
+  }
+
   // An animation sampler's keys read from an accessor with neither a
   // bufferView nor sparse values that the kit cannot fill with zeros: the
   // importer gives up on the file and loses what it took for the sampler,
@@ -347,9 +382,8 @@ class GltfJudge {
           if (!index) continue;
           const GltfJsonValue& accessor = *accessors[size_t(*index)];
           if (Unfillable(accessor))
-            return "accessor " + std::to_string(*index) + " (the " + keys + " of animation " + std::to_string(a) +
-                   "'s sampler " + std::to_string(s) +
-                   ") has neither a bufferView nor sparse values, which the importer cannot read";
+            return "accessor " + std::to_string(*index) + SamplerUse(keys, a, s) +
+                   " has neither a bufferView nor sparse values, which the importer cannot read";
         }
       const std::string reason = JudgeAnimationKeys(*animations[a], a, samplers);
       if (!reason.empty()) return reason;
@@ -389,8 +423,8 @@ class GltfJudge {
         const GltfJsonValue& accessor = *accessors[size_t(*index)];
         const uint64_t element = ComponentBytes(Unsigned(accessor, "componentType").value_or(0)) * Components(accessor);
         if (element > read.most)
-          return "accessor " + std::to_string(*index) + " (the " + read.part + " of animation " + std::to_string(a) +
-                 "'s sampler " + std::to_string(*sampler) + ") has elements of " + std::to_string(element) +
+          return "accessor " + std::to_string(*index) + SamplerUse(read.part, a, size_t(*sampler)) +
+                 " has elements of " + std::to_string(element) +
                  " bytes, more than the " + std::to_string(read.most) + " the importer reads for a " + read.what +
                  " key";
       }
@@ -564,7 +598,9 @@ class GltfJudge {
   std::vector<View> views_;
   std::vector<uint64_t> counts_;
   // Each accessor's first use by a primitive (" (POSITION of mesh 0)"),
-  // empty for one no primitive names.
+  // else by a skin or an animation sampler (" (the input of animation 0's
+  // sampler 0)"); empty for any other (a Draco-compressed primitive's
+  // until the kit has decoded it).
   std::vector<std::string> uses_;
   std::vector<uint64_t> meshTriangles_;
 };
