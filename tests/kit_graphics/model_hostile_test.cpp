@@ -205,6 +205,46 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
                            "{\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}]",
                            "[{\"buffer\":1,\"byteLength\":18}]"),
        "accessor 0 (POSITION of mesh 0) reads bufferView 0, which names a buffer the file does not have (it has 1)"},
+      // The same for an animation's keys and a skin's matrices, which the
+      // importer reads too: keys naming a third view, in a file of two,
+      // beside times of no data whose zeros come in the view the kit adds,
+      // third.
+      {"keys_past_the_files_views.gltf",
+       HostileTriangleGltf("[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
+                           "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"},"
+                           "{\"componentType\":5126,\"count\":1,\"type\":\"SCALAR\"},"
+                           "{\"bufferView\":2,\"componentType\":5126,\"count\":1,\"type\":\"VEC3\"}]",
+                           kHostileTriangleViews, std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0}]",
+                           "[0]",
+                           "\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3}],\"channels\":[{\"sampler\":0,"
+                           "\"target\":{\"node\":0,\"path\":\"translation\"}}]}],"),
+       "accessor 3 (the output of animation 0's sampler 0) names a bufferView the file does not have (it has 2)"},
+      // Times from a view of a second buffer, in a file of one, beside keys
+      // of no data whose zeros come in the buffer the kit adds, second.
+      {"times_past_the_files_buffers.gltf",
+       HostileTriangleGltf("[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
+                           "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"},"
+                           "{\"bufferView\":2,\"componentType\":5126,\"count\":1,\"type\":\"SCALAR\"},"
+                           "{\"componentType\":5126,\"count\":1,\"type\":\"VEC3\"}]",
+                           "[{\"buffer\":0,\"byteOffset\":0,\"byteLength\":36},{\"buffer\":0,\"byteOffset\":36,"
+                           "\"byteLength\":6},{\"buffer\":1,\"byteLength\":4}]",
+                           std::string("[") + kHostileTriangleBuffer + "]", "[{\"mesh\":0}]", "[0]",
+                           "\"animations\":[{\"samplers\":[{\"input\":2,\"output\":3}],\"channels\":[{\"sampler\":0,"
+                           "\"target\":{\"node\":0,\"path\":\"translation\"}}]}],"),
+       "accessor 2 (the input of animation 0's sampler 0) reads bufferView 2, which names a buffer the file does not "
+       "have (it has 1)"},
+      // A skin's matrices naming a third view, beside a second skin's of no
+      // data, whose zeros come in the view the kit adds, third.
+      {"matrices_past_the_files_views.gltf",
+       HostileTriangleGltf("[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"},"
+                           "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"},"
+                           "{\"bufferView\":2,\"componentType\":5126,\"count\":1,\"type\":\"MAT4\"},"
+                           "{\"componentType\":5126,\"count\":1,\"type\":\"MAT4\"}]",
+                           kHostileTriangleViews, std::string("[") + kHostileTriangleBuffer + "]",
+                           "[{\"mesh\":0,\"skin\":0}]", "[0]",
+                           "\"skins\":[{\"joints\":[0],\"inverseBindMatrices\":2},{\"joints\":[0],"
+                           "\"inverseBindMatrices\":3}],"),
+       "accessor 2 (the inverseBindMatrices of skin 0) names a bufferView the file does not have (it has 2)"},
       // Keys larger than the importer's: it gives up on them too, and loses
       // the arrays it made for the channel.
       {"translation_of_four.gltf", HostileAnimatedTriangle("SCALAR", "VEC4", "translation"),

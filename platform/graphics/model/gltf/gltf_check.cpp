@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/model/gltf/gltf_accessor_reads.h"
 #include "platform/graphics/model/gltf/gltf_component_types.h"
 #include "platform/graphics/model/gltf/gltf_empty_accessors.h"
 #include "platform/graphics/model/gltf/gltf_json.h"
+#include "platform/graphics/model/gltf/gltf_saturating_add.h"
 #include "platform/graphics/model/model_mesh.h"
 #include "platform/graphics/model/gltf/gltf_texture_transform.h"
 #include "platform/kit_graphics.h"
@@ -16,8 +18,6 @@
 namespace gltf_check {
 
 using Number = std::optional<uint64_t>;
-
-uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
 // The extensions the kit honours: the ones the importer library (5.2.5)
 // reads into what the kit draws, or whose absence the kit's drawing (base
@@ -84,6 +84,7 @@ class GltfJudge {
       counts_.push_back(Unsigned(*a, "count", UINT32_MAX).value_or(0));
     uses_.resize(counts_.size());
     reason = JudgeMeshes();
+    if (reason.empty()) NameSkinAndAnimationUses();
     if (reason.empty()) reason = JudgeAnimations();
     if (reason.empty()) reason = JudgeSkins();
     if (reason.empty()) reason = JudgeNodes();
@@ -333,6 +334,39 @@ class GltfJudge {
     return "";
   }
 
+  // An animation sampler's keys, as an accessor's use is named.
+  static std::string SamplerUse(const char* part, size_t animation, size_t sampler) {
+    return std::string(" (the ") + part + " of animation " + std::to_string(animation) + "'s sampler " +
+           std::to_string(sampler) + ")";
+  }
+
+  // Each accessor a skin or an animation sampler reads that no primitive
+  // named first, named by that use: the library reads their data too, and
+  // the kit adds its views and buffers after the file's for them as well.
+  void NameSkinAndAnimationUses() {
+    VisitGltfSkinAndAnimationAccessorReads(file_, [&](const GltfAccessorUse& use) {
+      const GltfJsonValue& reference = *use.reference;
+      if (!reference.isUnsigned || reference.unsignedValue >= uses_.size()) return;
+      std::string& named = uses_[size_t(reference.unsignedValue)];
+      if (!named.empty()) return;
+      switch (use.read) {
+        case GltfAccessorRead::InverseBindMatrices:
+          named = " (the inverseBindMatrices of skin " + std::to_string(use.owner) + ")";
+          break;
+        case GltfAccessorRead::AnimationInput:
+          named = SamplerUse("input", use.owner, use.part);
+          break;
+        case GltfAccessorRead::AnimationOutput:
+          named = SamplerUse("output", use.owner, use.part);
+          break;
+        case GltfAccessorRead::Indices:
+        case GltfAccessorRead::Attribute:
+        case GltfAccessorRead::MorphTarget:
+          break;  // not visited: JudgeMeshes names a primitive's
+      }
+    });
+  }
+
   // An animation sampler's keys read from an accessor with neither a
   // bufferView nor sparse values that the kit cannot fill with zeros: the
   // importer gives up on the file and loses what it took for the sampler,
@@ -348,9 +382,8 @@ class GltfJudge {
           if (!index) continue;
           const GltfJsonValue& accessor = *accessors[size_t(*index)];
           if (Unfillable(accessor))
-            return "accessor " + std::to_string(*index) + " (the " + keys + " of animation " + std::to_string(a) +
-                   "'s sampler " + std::to_string(s) +
-                   ") has neither a bufferView nor sparse values, which the importer cannot read";
+            return "accessor " + std::to_string(*index) + SamplerUse(keys, a, s) +
+                   " has neither a bufferView nor sparse values, which the importer cannot read";
         }
       const std::string reason = JudgeAnimationKeys(*animations[a], a, samplers);
       if (!reason.empty()) return reason;
@@ -390,8 +423,8 @@ class GltfJudge {
         const GltfJsonValue& accessor = *accessors[size_t(*index)];
         const uint64_t element = ComponentBytes(Unsigned(accessor, "componentType").value_or(0)) * Components(accessor);
         if (element > read.most)
-          return "accessor " + std::to_string(*index) + " (the " + read.part + " of animation " + std::to_string(a) +
-                 "'s sampler " + std::to_string(*sampler) + ") has elements of " + std::to_string(element) +
+          return "accessor " + std::to_string(*index) + SamplerUse(read.part, a, size_t(*sampler)) +
+                 " has elements of " + std::to_string(element) +
                  " bytes, more than the " + std::to_string(read.most) + " the importer reads for a " + read.what +
                  " key";
       }
@@ -413,7 +446,8 @@ class GltfJudge {
       const std::string what = "skin " + std::to_string(*skin) + " (of node " + std::to_string(n) + ") has ";
       if (doc_.Member(used, "inverseBindMatrices") == nullptr)
         return what + "no inverseBindMatrices, which the importer needs in every skin a mesh's node uses";
-      if (file_.Elements(used, "joints").empty())
+      const GltfJsonValue* joints = doc_.Member(used, "joints");
+      if (joints == nullptr || joints->kind != GltfJsonKind::Array || joints->childCount == 0)
         return what + "no joints, which the importer needs in every skin a mesh's node uses";
     }
     return "";
@@ -447,18 +481,18 @@ class GltfJudge {
                  (corners == 1 ? " corner" : " corners") + ", too few for one " + kFaceOfMode[mode];
         switch (mode) {
           case 4:
-            triangles = SaturatingAdd(triangles, corners / 3);
+            triangles = GltfSaturatingAdd(triangles, corners / 3);
             break;
           case 5:
           case 6:
-            triangles = SaturatingAdd(triangles, corners >= 3 ? corners - 2 : 0);
+            triangles = GltfSaturatingAdd(triangles, corners >= 3 ? corners - 2 : 0);
             break;
           default:
             break;  // points and lines are dropped
         }
       }
       meshTriangles_.push_back(triangles);
-      all = SaturatingAdd(all, triangles);
+      all = GltfSaturatingAdd(all, triangles);
     }
     if (all == 0) return kModelHoldsNoTriangles;
     if (all > kKitModelMaxTriangles)
@@ -511,8 +545,8 @@ class GltfJudge {
         b.triangles = mesh ? meshTriangles_[*mesh] : 0;
         for (uint32_t child : children[node]) {
           b.depth = std::max(b.depth, built[child].depth + 1);
-          b.nodes = SaturatingAdd(b.nodes, built[child].nodes);
-          b.triangles = SaturatingAdd(b.triangles, built[child].triangles);
+          b.nodes = GltfSaturatingAdd(b.nodes, built[child].nodes);
+          b.triangles = GltfSaturatingAdd(b.triangles, built[child].triangles);
         }
         deepest = std::max(deepest, b.depth);
         state[node] = 2;
@@ -530,8 +564,8 @@ class GltfJudge {
     uint64_t sceneNodes = 0, sceneTriangles = 0;
     for (const GltfJsonValue* root : roots) {
       if (!root->isUnsigned || root->unsignedValue >= n) continue;
-      sceneNodes = SaturatingAdd(sceneNodes, built[root->unsignedValue].nodes);
-      sceneTriangles = SaturatingAdd(sceneTriangles, built[root->unsignedValue].triangles);
+      sceneNodes = GltfSaturatingAdd(sceneNodes, built[root->unsignedValue].nodes);
+      sceneTriangles = GltfSaturatingAdd(sceneTriangles, built[root->unsignedValue].triangles);
     }
     if (sceneNodes > kKitModelMaxNodes)
       return "its scene builds " + std::to_string(sceneNodes) + " nodes, over the " +
@@ -548,7 +582,7 @@ class GltfJudge {
           doc_.Member(*nodes[node], "mesh") != nullptr)
         return "node " + std::to_string(node) + " has a skin and a mesh and is placed " +
                std::to_string(places[node]) + " times in its scene, which the importer cannot do without loss";
-      for (uint32_t child : children[node]) places[child] = SaturatingAdd(places[child], places[node]);
+      for (uint32_t child : children[node]) places[child] = GltfSaturatingAdd(places[child], places[node]);
     }
     if (sceneTriangles > kKitModelMaxTriangles)
       return "its scene places " + std::to_string(sceneTriangles) + " triangles, over the " +
@@ -564,7 +598,9 @@ class GltfJudge {
   std::vector<View> views_;
   std::vector<uint64_t> counts_;
   // Each accessor's first use by a primitive (" (POSITION of mesh 0)"),
-  // empty for one no primitive names.
+  // else by a skin or an animation sampler (" (the input of animation 0's
+  // sampler 0)"); empty for any other (a Draco-compressed primitive's
+  // until the kit has decoded it).
   std::vector<std::string> uses_;
   std::vector<uint64_t> meshTriangles_;
 };

@@ -1,11 +1,12 @@
-// What the kit's rewrites of a glTF file share (the integer attributes made
-// floats, the Draco-compressed primitives decoded), beside the buffers'
-// bytes, which the file itself reads (GltfFile::BufferBytes): edits of the
-// document's text, which is kept byte for byte outside what changes; an
-// object written again without some members, and an accessor's bounds; the
-// new buffer of the kit's making, with its views, under a name none of the
-// file's names takes; and the rewritten file, a .glb with its other chunks
-// as they were.
+// What the kit's rewrites of a glTF file share (the Draco-compressed
+// primitives decoded, the accessors without data given zeros, each
+// primitive's attributes put in the importer's order, the integer
+// attributes made floats), beside the buffers' bytes, which the file
+// itself reads (GltfFile::BufferBytes): edits of the document's text, which
+// is kept byte for byte outside what changes; an object written again
+// without some members, and an accessor's bounds; the new buffer of the
+// kit's making, with its views, under a name none of the file's names
+// takes; and the rewritten file, a .glb with its other chunks as they were.
 #pragma once
 #include <cstddef>
 #include <functional>

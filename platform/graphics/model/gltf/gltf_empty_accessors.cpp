@@ -4,35 +4,21 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics/model/gltf/gltf_accessor_reads.h"
 #include "platform/graphics/model/gltf/gltf_component_types.h"
+#include "platform/graphics/model/gltf/gltf_saturating_add.h"
 #include "platform/kit_graphics.h"
 
 namespace gltf_empty_accessors {
 
-// The accessors the library reads data from, each marked once: every
-// primitive's attributes, indices and morph targets, every skin's inverse
-// bind matrices, every animation sampler's keys.
+// The accessors the library reads data from (gltf_accessor_reads.h), each
+// marked once.
 std::vector<bool> AccessorsRead(const GltfFile& file) {
-  const GltfJsonDocument& doc = file.doc();
   std::vector<bool> read(file.Section("accessors").size(), false);
-  const auto mark = [&](const GltfJsonValue* reference) {
-    if (reference != nullptr && reference->isUnsigned && reference->unsignedValue < read.size())
-      read[size_t(reference->unsignedValue)] = true;
-  };
-  for (const GltfJsonValue* mesh : file.Section("meshes"))
-    for (const GltfJsonValue* primitive : file.Elements(*mesh, "primitives")) {
-      mark(doc.Member(*primitive, "indices"));
-      if (const GltfJsonValue* attributes = doc.Member(*primitive, "attributes"))
-        for (const GltfJsonValue* attribute : doc.Members(*attributes)) mark(attribute);
-      for (const GltfJsonValue* target : file.Elements(*primitive, "targets"))
-        for (const GltfJsonValue* attribute : doc.Members(*target)) mark(attribute);
-    }
-  for (const GltfJsonValue* skin : file.Section("skins")) mark(doc.Member(*skin, "inverseBindMatrices"));
-  for (const GltfJsonValue* animation : file.Section("animations"))
-    for (const GltfJsonValue* sampler : file.Elements(*animation, "samplers")) {
-      mark(doc.Member(*sampler, "input"));
-      mark(doc.Member(*sampler, "output"));
-    }
+  VisitGltfAccessorReads(file, [&](const GltfAccessorUse& use) {
+    if (use.reference->isUnsigned && use.reference->unsignedValue < read.size())
+      read[size_t(use.reference->unsignedValue)] = true;
+  });
   return read;
 }
 
@@ -62,7 +48,7 @@ std::string FillGltfEmptyAccessors(const GltfFile& file, const std::string& mode
     if (!bytes) continue;
     empty.push_back({i, *bytes});
     longest = std::max(longest, *bytes);
-    all = *bytes > UINT64_MAX - all ? UINT64_MAX : all + *bytes;
+    all = GltfSaturatingAdd(all, *bytes);
   }
   if (!budget.Fits(all))
     return "its accessors without data as zeros (" + std::to_string(all) + " bytes) take the model " + budget.Over();

@@ -56,6 +56,17 @@ bool GltfElementsFit(uint64_t count, uint64_t element, uint64_t stride, uint64_t
 
 class GltfFile {
  public:
+  GltfFile() = default;
+  // The sections, the JSON text and the buffers' bytes point into the
+  // file's own storage, so a copy would point into the original's. A move
+  // takes that storage with it (the text, the held buffers and the
+  // document's values and strings stay where they are on the heap), so
+  // the pointers stay good.
+  GltfFile(const GltfFile&) = delete;
+  GltfFile& operator=(const GltfFile&) = delete;
+  GltfFile(GltfFile&&) = default;
+  GltfFile& operator=(GltfFile&&) = default;
+
   // Reads `bytes` (kept alive by the file) as glTF; binary: as a .glb (the
   // importer goes by the name). "" when the file may go on to the importer,
   // else the reason it may not: a chunk running past the file's end, JSON

@@ -33,13 +33,17 @@ struct GltfFloatRewrite {
 };
 
 // "" when the file may go on (*out->file empty when nothing needs
-// converting), else why it is refused: floats over what `budget` leaves. A
-// file FindGltfRefusal passed is expected: it judged every accessor within
-// the bytes its view and buffer give (GltfFile::ViewBytes), which are the
-// ones read here; an attribute whose buffer the kit cannot read at all is
-// left to the importer, which cannot read it either. One the kit could not
-// read goes on unchanged. The floats' path is none the file reads already, nor the
-// model's own.
+// converting), else why it is refused: floats over what `budget` leaves.
+// The file expected is one FindGltfRefusal passed, or that file as read
+// back with the kit's zeros and attribute order written in
+// (gltf_empty_accessors.h, gltf_attribute_order.h): the check judged each
+// of the file's own accessors within the bytes its view and buffer give
+// (GltfFile::ViewBytes), which are the ones read here, and each view the
+// kit adds for zeros holds its accessor's elements exactly, tightly packed
+// from the start of a buffer as long as the longest; an attribute whose
+// buffer the kit cannot read at all is left to the importer, which cannot
+// read it either. One the kit could not read goes on unchanged. The
+// floats' path is none the file reads already, nor the model's own.
 std::string RewriteGltfAttributesAsFloats(const GltfFile& file, const std::string& modelPath,
                                           const GltfBufferFile& bufferFile, const GltfUriPath& pathOf,
                                           const ModelInputBudget& budget, GltfFloatRewrite* out);
