@@ -26,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +35,7 @@
 #include <functional>
 
 #include "platform/harness/harness.h"
+#include "platform/harness/process_status.h"
 #include "platform/kit.h"
 #include "platform/kit_trace.h"
 #include "platform/movie/movie_decoder.h"
@@ -65,24 +65,10 @@ struct CostlyRun {
 };
 
 // A field of /proc/self/status in megabytes (VmRSS: resident now; VmHWM:
-// the peak since the last reset).
+// the peak since the last reset), 0 where it is missing.
 long StatusMegabytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string key = std::string(field) + ":";
-  while (std::getline(status, line)) {
-    if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size())) / 1024;
-  }
-  return 0;
-}
-
-// Resets the peak to the resident memory now; false where the kernel does
-// not let the process (the peak then counts from the process's start).
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return clear.good();
+  const long kb = kit_harness::ProcessStatusKb(field);
+  return kb < 0 ? 0 : kb / 1024;
 }
 
 long PeakMegabytes() {
@@ -101,7 +87,7 @@ bool Play(const char* name, const std::string& path, int seconds, bool virtualCl
   kit_harness::HeadlessKit kit(options);
   if (!kit.ok()) return false;
   KitTraceSetEnabled(false);
-  const bool peakReset = ResetPeak();
+  const bool peakReset = kit_harness::ResetPeakResident();
   const long before = StatusMegabytes("VmRSS");
   const auto loadStart = std::chrono::steady_clock::now();
   const KitHandle movie = KitLoadImage(path.c_str());
