@@ -32,8 +32,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <functional>
-
 #include "platform/harness/harness.h"
 #include "platform/harness/process_status.h"
 #include "platform/kit.h"
@@ -55,13 +53,6 @@ struct Run {
   int frames = 0;  // 0: two seconds
   // Frames from otherSizeFrom on coded at otherWidth x otherHeight.
   int otherSizeFrom = -1, otherWidth = 0, otherHeight = 0;
-};
-
-// A hostile movie whose cost is in its frames' work.
-struct CostlyRun {
-  const char* name;
-  const char* file;
-  std::function<bool(std::vector<uint8_t>*, std::string*)> make;
 };
 
 // A field of /proc/self/status in megabytes (VmRSS: resident now; VmHWM:
@@ -195,7 +186,8 @@ int main(int argc, char** argv) {
   DemoMovieSpec smallMov = budgetMov;
   smallMov.width = 320;
   smallMov.height = 240;
-  const CostlyRun costly[] = {
+  // Hostile movies whose cost is in their frames' work.
+  const HostileMovieRecipe costly[] = {
       {"budget MJPEG AVI, 10,000-scan frames", "scan_heavy.avi",
        [&](auto* b, auto* e) { return EncodeScanHeavyMovie(scans, b, e); }},
       {"budget MPEG-4 MOV, 100,000 edits at groups' ends", "edits_at_group_ends.mov",
@@ -206,11 +198,11 @@ int main(int argc, char** argv) {
        [&](auto* b, auto* e) { return EncodeEmptyPacketMovie(budgetMov, EmptyPacketTime::None, 0, 40, b, e); }},
   };
   std::vector<std::string> paths;
-  for (const CostlyRun& run : costly) {
+  for (const HostileMovieRecipe& run : costly) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!run.make(&bytes, &error)) {
-      std::fprintf(stderr, "bench_movie: %s: %s\n", run.name, error.c_str());
+      std::fprintf(stderr, "bench_movie: %s: %s\n", run.name.c_str(), error.c_str());
       return 1;
     }
     const std::string folder = writeFolder.empty() ? dir.File("") : writeFolder + "/";
@@ -222,11 +214,11 @@ int main(int argc, char** argv) {
   }
   std::printf("Movies whose frames cost more work than a frame may, on the virtual clock\n");
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (!Play(costly[i].name, paths[i], seconds, true)) return 1;
+    if (!Play(costly[i].name.c_str(), paths[i], seconds, true)) return 1;
   }
   std::printf("The same as the title plays them on the real clock (the game's 60 frames a second at most)\n");
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (!Play(costly[i].name, paths[i], std::min(seconds, 5), false)) return 1;
+    if (!Play(costly[i].name.c_str(), paths[i], std::min(seconds, 5), false)) return 1;
   }
 
   // The load and a second's play as the counts grow: the cost stays the
@@ -237,11 +229,7 @@ int main(int argc, char** argv) {
   smallScans.height = smallMov.height;
   for (const int count : {1000, 10000, 100000}) {
     smallScans.scans = count;
-    const struct {
-      std::string name;
-      const char* file;
-      std::function<bool(std::vector<uint8_t>*, std::string*)> make;
-    } grown[] = {
+    const HostileMovieRecipe grown[] = {
         {std::to_string(count) + " scans a frame", "grown.avi",
          [&](auto* b, auto* e) { return EncodeScanHeavyMovie(smallScans, b, e); }},
         {std::to_string(count) + " edits at groups' ends", "grown.mov",
