@@ -103,8 +103,6 @@ TEST_F(KitPlainStream, BadInputIsRefused) {
   EXPECT_EQ(KitClosePlainFile(nullptr), -1);
 }
 
-// A stream used after it was closed must fail cleanly: under ASan a read
-// through the freed handle would be reported here.
 // Only a plain file opens, and no open waits: a FIFO without a writer (an
 // archive's name may hold one) would hold an ordinary open for good. Each
 // open runs in a child that a few seconds' alarm ends, so a wait fails the
@@ -126,6 +124,8 @@ TEST_F(KitPlainStream, NothingButAPlainFileOpensAndNoOpenWaits) {
   }
 }
 
+// A stream used after it was closed must fail cleanly: under ASan a read
+// through the freed handle would be reported here.
 TEST_F(KitPlainStream, AClosedStreamIsRefusedNotRead) {
   Write("ten.bin", "0123456789");
   KitPlainFile* file = KitOpenPlainFile("ten.bin", 0, 1, 0);

@@ -39,6 +39,7 @@
 #include "platform/graphics/model/import/model_import.h"
 #include "platform/harness/harness.h"
 #include "platform/kit.h"
+#include "tools/bench_model/draco_streams.h"
 
 namespace draco_test {
 
@@ -47,7 +48,8 @@ namespace draco_test {
 constexpr float kPositions[] = {0, 0, 0.5f, 1, 0, 0.5f, 0, 1, 0.5f, 1, 1, 0.5f};
 constexpr float kNormals[] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
 constexpr float kTexcoords[] = {0, 1, 1, 1, 0, 0, 1, 0.5f};
-constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
+constexpr auto& kIndices = draco_streams::kQuadIndices;
+using draco_streams::DescribingStream;
 
 // How one attribute is held: glTF's component type, whether normalized,
 // and each value as the accessor stores it, with the node scale that
@@ -282,58 +284,6 @@ std::string FileOf(const Quad& q, const Stream* draco, const Shape& shape = {}) 
   std::string bin;
   const std::string json = Document(q, draco, shape, &bin);
   return shape.binary ? GlbOf(json, bin) : json;
-}
-
-void PutVarint(uint64_t value, std::string* out) {
-  do {
-    out->push_back(char((value & 0x7F) | (value > 0x7F ? 0x80 : 0)));
-    value >>= 7;
-  } while (value > 0);
-}
-
-enum class Version { Before13, Current };
-
-// A sequential stream written by hand: the quad's two faces over `points`
-// points, their indices as they are, one attribute decoder and `count`
-// attributes of one byte a value, held as they are.
-std::string DescribingStream(uint32_t points, uint32_t count, Version version = Version::Current) {
-  const bool current = version == Version::Current;
-  // Version 2.2 (1.2 before ids as varints), a mesh, sequential, no flags.
-  std::string s = "DRACO";
-  s += {char(current ? 2 : 1), char(2), char(1), char(0), char(0), char(0)};
-  const auto count32 = [&](uint32_t n) {
-    if (current) {
-      PutVarint(n, &s);
-    } else {
-      s.append(reinterpret_cast<const char*>(&n), 4);
-    }
-  };
-  count32(2);
-  count32(points);
-  s.push_back(1);  // the indices as they are
-  for (uint16_t i : kIndices) {
-    if (points < 256) {
-      s.push_back(char(i));
-    } else if (!current && points < (1 << 16)) {
-      s.append(reinterpret_cast<const char*>(&i), 2);
-    } else {
-      PutVarint(i, &s);
-    }
-  }
-  s.push_back(1);  // one attribute decoder
-  count32(count);
-  for (uint32_t a = 0; a < count; ++a) {
-    s += {char(draco::GeometryAttribute::GENERIC), char(draco::DT_UINT8), char(1), char(0)};
-    if (current) {
-      PutVarint(a, &s);
-    } else {
-      const uint16_t id = uint16_t(a);
-      s.append(reinterpret_cast<const char*>(&id), 2);
-    }
-  }
-  s += std::string(count, '\0');  // each attribute's values as they are
-  s += std::string(size_t(points) * count, '\7');
-  return s;
 }
 
 // A corner as the kit drew it, rounded so that libdraco's quantization of
@@ -637,7 +587,8 @@ TEST_F(DracoTest, AStreamThatDoesNotDecodeOrDisagreesWithItsAccessorsIsRefusedBy
       // What the stream holds past what its accessors read, refused before
       // libdraco makes or decodes it: more attributes than the primitive
       // names, and an attribute of 64 floats that no accessor reads.
-      {"many_attributes.gltf", with(stream, [](Shape* s) { s->streamOverride = DescribingStream(4, 300); }), &stream,
+      {"many_attributes.gltf",
+       with(stream, [](Shape* s) { s->streamOverride = DescribingStream({.points = 4, .count = 300}); }), &stream,
        "its Draco data describes 300 attributes, more than the 3 the primitive names"},
       {"unread_attribute.gltf", with(unread, [](Shape*) {}), &unread,
        "its Draco data describes 4 attributes, more than the 3 the primitive names"},
@@ -707,9 +658,10 @@ TEST(GltfDracoStream, EachBoundAndEachAttributeIsJudged) {
   unread.unreadComponents = 64;
   const Stream withUnread = Encode(unread, draco::MESH_EDGEBREAKER_ENCODING);
   const GltfDracoAttributeWanted unreadPosition{withUnread.position, GltfComponentType::Float, 3};
-  const Stream described100k{DescribingStream(4, 100000), 0, 0, 0, 0};
-  const Stream byHand{DescribingStream(4, 3), 0, 0, 0, 0};
-  const Stream oldByHand{DescribingStream(4, 3, Version::Before13), 0, 0, 0, 0};
+  const Stream described100k{DescribingStream({.points = 4, .count = 100000}), 0, 0, 0, 0};
+  const Stream byHand{DescribingStream({.points = 4, .count = 3}), 0, 0, 0, 0};
+  const Stream oldByHand{
+      DescribingStream({.points = 4, .count = 3, .version = draco_streams::Version::Before13}), 0, 0, 0, 0};
   const GltfDracoAttributeWanted firstByte{0, GltfComponentType::UnsignedByte, 1};
   const struct {
     const char* name;

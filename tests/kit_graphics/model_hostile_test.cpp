@@ -266,16 +266,7 @@ TEST_F(HostileModelTest, AFileTheImporterCannotSurviveIsRefusedWithOneMessage) {
        "accessor 3 (the output of animation 0's sampler 0) has elements of 16 bytes, more than the 12 the importer "
        "reads for a translation key"},
   };
-  const int handles = kit_harness::LiveHandleCount();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Write(c.name, c.bytes);
-    KitHandle model = 0;
-    const std::string said = Load(c.name, &model);
-    EXPECT_EQ(model, -1);
-    EXPECT_EQ(said, "model " + Path(c.name) + ": " + c.reason + "\n");
-  }
-  EXPECT_EQ(kit_harness::LiveHandleCount(), handles);
+  ExpectEachRefused(cases);
 }
 
 // What the checks must let through: a sparse accessor with its views, a

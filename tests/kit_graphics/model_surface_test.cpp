@@ -442,7 +442,8 @@ LostAndWhite CountLostAndWhite(const KitPixels& textured, const KitPixels& plain
 
 // A ground of `cells` x `cells` squares from x -0.5 to 0.5 and z -0.2 to 2
 // at height `height`, repeating the picture `repeats` times a unit each
-// way, shifted `shift` along u and half that along v; under `material`.
+// way, shifted `shift` along u and half that along v; its materials from
+// the library `library`.
 std::string GroundObj(int cells, float height, float repeats, float shift, const char* library) {
   std::string obj = std::string("mtllib ") + library + "\nusemtl m\n";
   char line[160];

@@ -10,11 +10,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/harness/process_status.h"
 #include "platform/kit.h"
 #include "platform/movie/movie_picture.h"
 #include "tests/kit_movie/movie_fixture.h"
@@ -173,24 +173,6 @@ TEST_F(MovieTest, AnEditListIsIgnored) {
   }
 }
 
-// The process's resident memory and its peak since the last reset, in KB.
-long StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string key = std::string(field) + ":";
-  while (std::getline(status, line)) {
-    if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
-  }
-  return -1;
-}
-
-bool ResetPeakResident() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return clear.good();
-}
-
 TEST_F(MovieTest, AFrameLargerThanDeclaredIsRefusedBeforeItsPixelsAreAllocated) {
   // A 320x240 movie whose frames are 6000x6000 (54 MB a frame as the
   // decoder holds it, in fewer bytes than a 320x240 frame may have) from its
@@ -207,13 +189,13 @@ TEST_F(MovieTest, AFrameLargerThanDeclaredIsRefusedBeforeItsPixelsAreAllocated) 
     spec.width = 320;
     spec.height = 240;
     const std::string path = WriteMovie(c.name, movie_test::Encode(spec));
-    ASSERT_TRUE(ResetPeakResident());
-    const long before = StatusKb("VmRSS");
+    ASSERT_TRUE(kit_harness::ResetPeakResident());
+    const long before = kit_harness::ProcessStatusKb("VmRSS");
     ::testing::internal::CaptureStderr();
     const KitHandle movie = KitLoadImage(path.c_str());
     if (movie > 0) RunTitleLoop(movie, 30);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    const long grown = StatusKb("VmHWM") - before;
+    const long grown = kit_harness::ProcessStatusKb("VmHWM") - before;
     EXPECT_EQ(LinesNaming(said, path), 1) << c.name << ": " << said;
     // The frame's pixels would be over 50,000 KB.
     EXPECT_LT(grown, 16 * 1024) << c.name << ": " << said;

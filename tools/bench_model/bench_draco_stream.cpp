@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/graphics/model/gltf/gltf_draco_stream.h"
+#include "tools/bench_model/draco_streams.h"
 
 namespace {
 
@@ -69,30 +70,6 @@ Grid EncodeGrid(int points) {
   return g;
 }
 
-void PutVarint(uint64_t value, std::string* out) {
-  do {
-    out->push_back(char((value & 0x7F) | (value > 0x7F ? 0x80 : 0)));
-    value >>= 7;
-  } while (value > 0);
-}
-
-// Version 2.2, a mesh, sequential: two faces over four points, their
-// indices as they are, then one attribute decoder of `count` one-byte
-// attributes, each description five bytes.
-std::string DescribingStream(uint32_t count) {
-  std::string s = "DRACO";
-  s += {char(2), char(2), char(1), char(0), char(0), char(0)};
-  PutVarint(2, &s);
-  PutVarint(4, &s);
-  s.push_back(1);
-  for (char i : {0, 1, 2, 2, 1, 3}) s.push_back(i);
-  s.push_back(1);
-  PutVarint(count, &s);
-  for (uint32_t a = 0; a < count; ++a) s += {char(draco::GeometryAttribute::GENERIC), char(draco::DT_UINT8), 1, 0, 0};
-  s += std::string(count, '\0');
-  return s;
-}
-
 void BM_DracoGridDecoded(benchmark::State& state) {
   const Grid g = EncodeGrid(int(state.range(0)));
   if (g.stream.empty()) {
@@ -120,7 +97,9 @@ void BM_DracoGridDecoded(benchmark::State& state) {
 BENCHMARK(BM_DracoGridDecoded)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_DracoManyAttributesRefused(benchmark::State& state) {
-  const std::string stream = DescribingStream(uint32_t(state.range(0)));
+  // Four points, each description five bytes (every id 0), no values.
+  const std::string stream = draco_streams::DescribingStream(
+      {.points = 4, .count = uint32_t(state.range(0)), .numberedIds = false, .pointValues = false});
   const GltfDracoLimits limits{2, 4, uint64_t(1) << 28, 3, 32};
   const std::vector<GltfDracoAttributeWanted> wanted = {{0, GltfComponentType::UnsignedByte, 1}};
   for (auto _ : state) {

@@ -26,16 +26,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <functional>
-
 #include "platform/harness/harness.h"
+#include "platform/harness/process_status.h"
 #include "platform/kit.h"
 #include "platform/kit_trace.h"
 #include "platform/movie/movie_decoder.h"
@@ -57,32 +55,11 @@ struct Run {
   int otherSizeFrom = -1, otherWidth = 0, otherHeight = 0;
 };
 
-// A hostile movie whose cost is in its frames' work.
-struct CostlyRun {
-  const char* name;
-  const char* file;
-  std::function<bool(std::vector<uint8_t>*, std::string*)> make;
-};
-
 // A field of /proc/self/status in megabytes (VmRSS: resident now; VmHWM:
-// the peak since the last reset).
+// the peak since the last reset), 0 where it is missing.
 long StatusMegabytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::string key = std::string(field) + ":";
-  while (std::getline(status, line)) {
-    if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size())) / 1024;
-  }
-  return 0;
-}
-
-// Resets the peak to the resident memory now; false where the kernel does
-// not let the process (the peak then counts from the process's start).
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return clear.good();
+  const long kb = kit_harness::ProcessStatusKb(field);
+  return kb < 0 ? 0 : kb / 1024;
 }
 
 long PeakMegabytes() {
@@ -101,7 +78,7 @@ bool Play(const char* name, const std::string& path, int seconds, bool virtualCl
   kit_harness::HeadlessKit kit(options);
   if (!kit.ok()) return false;
   KitTraceSetEnabled(false);
-  const bool peakReset = ResetPeak();
+  const bool peakReset = kit_harness::ResetPeakResident();
   const long before = StatusMegabytes("VmRSS");
   const auto loadStart = std::chrono::steady_clock::now();
   const KitHandle movie = KitLoadImage(path.c_str());
@@ -209,7 +186,8 @@ int main(int argc, char** argv) {
   DemoMovieSpec smallMov = budgetMov;
   smallMov.width = 320;
   smallMov.height = 240;
-  const CostlyRun costly[] = {
+  // Hostile movies whose cost is in their frames' work.
+  const HostileMovieRecipe costly[] = {
       {"budget MJPEG AVI, 10,000-scan frames", "scan_heavy.avi",
        [&](auto* b, auto* e) { return EncodeScanHeavyMovie(scans, b, e); }},
       {"budget MPEG-4 MOV, 100,000 edits at groups' ends", "edits_at_group_ends.mov",
@@ -220,11 +198,11 @@ int main(int argc, char** argv) {
        [&](auto* b, auto* e) { return EncodeEmptyPacketMovie(budgetMov, EmptyPacketTime::None, 0, 40, b, e); }},
   };
   std::vector<std::string> paths;
-  for (const CostlyRun& run : costly) {
+  for (const HostileMovieRecipe& run : costly) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!run.make(&bytes, &error)) {
-      std::fprintf(stderr, "bench_movie: %s: %s\n", run.name, error.c_str());
+      std::fprintf(stderr, "bench_movie: %s: %s\n", run.name.c_str(), error.c_str());
       return 1;
     }
     const std::string folder = writeFolder.empty() ? dir.File("") : writeFolder + "/";
@@ -236,11 +214,11 @@ int main(int argc, char** argv) {
   }
   std::printf("Movies whose frames cost more work than a frame may, on the virtual clock\n");
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (!Play(costly[i].name, paths[i], seconds, true)) return 1;
+    if (!Play(costly[i].name.c_str(), paths[i], seconds, true)) return 1;
   }
   std::printf("The same as the title plays them on the real clock (the game's 60 frames a second at most)\n");
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (!Play(costly[i].name, paths[i], std::min(seconds, 5), false)) return 1;
+    if (!Play(costly[i].name.c_str(), paths[i], std::min(seconds, 5), false)) return 1;
   }
 
   // The load and a second's play as the counts grow: the cost stays the
@@ -251,11 +229,7 @@ int main(int argc, char** argv) {
   smallScans.height = smallMov.height;
   for (const int count : {1000, 10000, 100000}) {
     smallScans.scans = count;
-    const struct {
-      std::string name;
-      const char* file;
-      std::function<bool(std::vector<uint8_t>*, std::string*)> make;
-    } grown[] = {
+    const HostileMovieRecipe grown[] = {
         {std::to_string(count) + " scans a frame", "grown.avi",
          [&](auto* b, auto* e) { return EncodeScanHeavyMovie(smallScans, b, e); }},
         {std::to_string(count) + " edits at groups' ends", "grown.mov",

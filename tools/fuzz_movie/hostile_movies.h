@@ -11,10 +11,19 @@
 //   each covering the whole movie.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/demo_data/movies.h"
+
+// A hostile movie to make: what a report calls it, the file it is written
+// to, and how its bytes are made (false with the reason in *error).
+struct HostileMovieRecipe {
+  std::string name;
+  const char* file;
+  std::function<bool(std::vector<uint8_t>* bytes, std::string* error)> make;
+};
 
 // `frames` frames of width x height at `fps`, each a progressive JPEG of
 // `scans` scans (0: the scans the JPEG library's progression gives, about

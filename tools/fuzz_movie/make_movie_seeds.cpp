@@ -7,7 +7,6 @@
 // many entries (short ones starting at a group's last frame, and ones
 // covering the whole movie).
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,28 +76,26 @@ int main(int argc, char** argv) {
   scans.height = 32;
   scans.frames = 3;
   scans.scans = 100;
-  const struct {
-    const char* name;
-    std::function<bool(std::vector<uint8_t>*, std::string*)> make;
-  } costly[] = {
-      {"scan_heavy.avi", [&](auto* b, auto* e) { return EncodeScanHeavyMovie(scans, b, e); }},
-      {"dropped_frames.avi",
+  const HostileMovieRecipe costly[] = {
+      {"MJPEG AVI, 100-scan frames", "scan_heavy.avi",
+       [&](auto* b, auto* e) { return EncodeScanHeavyMovie(scans, b, e); }},
+      {"MPEG-4 AVI, 4 dropped frames a frame", "dropped_frames.avi",
        [&](auto* b, auto* e) { return EncodeEmptyPacketMovie(small, EmptyPacketTime::AFrameEach, 2, 4, b, e); }},
-      {"empty_packets.mov",
+      {"MPEG-4 MOV, 30 empty packets a frame", "empty_packets.mov",
        [&](auto* b, auto* e) { return EncodeEmptyPacketMovie(small, EmptyPacketTime::None, 2, 30, b, e); }},
-      {"edits_at_group_ends.mov",
+      {"MPEG-4 MOV, 300 edits at groups' ends", "edits_at_group_ends.mov",
        [&](auto* b, auto* e) { return EncodeEditListMovie(twoGroups, EditListKind::GroupEnds, 300, b, e); }},
-      {"edits_of_whole_movie.mov",
+      {"MPEG-4 MOV, 200 whole-movie edits", "edits_of_whole_movie.mov",
        [&](auto* b, auto* e) { return EncodeEditListMovie(twoGroups, EditListKind::WholeMovie, 200, b, e); }},
   };
-  for (const auto& seed : costly) {
+  for (const HostileMovieRecipe& seed : costly) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!seed.make(&bytes, &error)) {
-      std::fprintf(stderr, "make_movie_seeds: %s: %s\n", seed.name, error.c_str());
+      std::fprintf(stderr, "make_movie_seeds: %s: %s\n", seed.file, error.c_str());
       return 1;
     }
-    if (!WriteSeed(*folder / seed.name, bytes)) return 1;
+    if (!WriteSeed(*folder / seed.file, bytes)) return 1;
   }
   return 0;
 }
