@@ -75,17 +75,11 @@ int ExpectWordsIn(const Screen& shown, const Screen& blank, const PictureCell& r
       << "the words reach the edge of their place: cut off (" << box.left << "-" << box.right << ", " << box.top
       << "-" << box.bottom << ")";
   const uint32_t flat = blank.At(box.left, box.top);
-  int unlike = 0, brightest = 0;
-  uint32_t brightestRgb = 0;
-  for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x) {
-      unlike += Unlike(blank.At(x, y), flat);
-      if (Luminance(shown.At(x, y)) > brightest) brightest = Luminance(shown.At(x, y)), brightestRgb = shown.At(x, y);
-    }
-  EXPECT_EQ(unlike, 0) << "stand-in pixels under the words";
+  const uint32_t brightestRgb = BrightestIn(shown, box);
+  EXPECT_EQ(UnlikeIn(blank, box, flat), 0) << "stand-in pixels under the words";
   EXPECT_GE(ContrastRatio(brightestRgb, flat), kLargeTextContrast)
       << "the words hardly stand out from " << std::hex << flat;
-  return brightest;
+  return Luminance(brightestRgb);
 }
 
 void ExpectReadable(const ScreenState& state) {
@@ -102,11 +96,8 @@ void ExpectReadable(const ScreenState& state) {
     SCOPED_TRACE("row " + std::to_string(i));
     brightest.push_back(ExpectWordsIn(shown, shownBlank, state.rows[i]));
     if (int(i) == state.chosen || state.chosen < 0) continue;
-    const Box words = WordsIn(plain, plainBlank, state.rows[i]);
-    int changed = 0;
-    for (int y = words.top; y < words.bottom; ++y)
-      for (int x = words.left; x < words.right; ++x) changed += shown.At(x, y) != plain.At(x, y);
-    EXPECT_EQ(changed, 0) << "the highlight covers the row's words";
+    EXPECT_EQ(ChangedIn(shown, plain, WordsIn(plain, plainBlank, state.rows[i])), 0)
+        << "the highlight covers the row's words";
   }
   if (state.chosen >= 0 && state.chosenBrightest)
     for (size_t i = 0; i < state.rows.size(); ++i)
@@ -117,10 +108,7 @@ void ExpectReadable(const ScreenState& state) {
   for (const GameText& text : state.texts) {
     SCOPED_TRACE("the game's text at " + OriginLabel(text.rect.x, text.rect.y));
     const uint32_t flat = shown.At(text.rect.x, text.rect.y);
-    int unlike = 0;
-    for (int y = text.rect.y; y < text.rect.y + text.rect.height; ++y)
-      for (int x = text.rect.x; x < text.rect.x + text.rect.width; ++x) unlike += Unlike(shown.At(x, y), flat);
-    EXPECT_EQ(unlike, 0) << "stand-in pixels under the text";
+    EXPECT_EQ(UnlikeIn(shown, BoxOf(text.rect), flat), 0) << "stand-in pixels under the text";
     EXPECT_GE(ContrastRatio(text.rgb, flat), kTextContrast) << "the text hardly stands out from " << std::hex << flat;
   }
 }
@@ -410,10 +398,7 @@ TEST(ScreenWords, TheShopLeavesTheMapsSaveAndQuitUncovered) {
     SCOPED_TRACE(OriginLabel(command.x, command.y));
     const Box words = WordsIn(before, beforeBlank, command);
     ASSERT_GT(words.count, 40) << "the command shows no words";
-    int covered = 0;
-    for (int y = words.top; y < words.bottom; ++y)
-      for (int x = words.left; x < words.right; ++x) covered += after.At(x, y) != before.At(x, y);
-    EXPECT_EQ(covered, 0) << "the shop lies over the command's words";
+    EXPECT_EQ(ChangedIn(after, before, words), 0) << "the shop lies over the command's words";
   }
 }
 
