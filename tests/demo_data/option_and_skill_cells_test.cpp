@@ -9,6 +9,7 @@
 #include "scenes/customize_layout.h"
 #include "scenes/option_screens_layout.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/layout_cells.h"
 #include "tools/demo_data/picture_sizes.h"
 
 namespace {
@@ -21,23 +22,21 @@ struct Cut {
 template <size_t N>
 std::vector<PictureCell> FromLayout(const customize_layout::Cell (&cells)[N]) {
   std::vector<PictureCell> out;
-  for (const customize_layout::Cell& c : cells) out.push_back({c.x, c.y, c.width, c.height});
+  for (const customize_layout::Cell& c : cells) out.push_back(CellOf(c));
   return out;
 }
-
-PictureCell CutOf(const option_screens_layout::Cell& c) { return {c.srcX, c.srcY, c.width, c.height}; }
 
 TEST(OptionAndSkillCells, EveryCellTheScreensCutLiesInsideItsDemoPicture) {
   namespace option = option_screens_layout::option;
   namespace key_config = option_screens_layout::key_config;
-  std::vector<PictureCell> optionParts = {CutOf(option::kTitle), CutOf(option::kAllLabels)};
-  for (const option_screens_layout::Cell& label : option::kBrightLabels) optionParts.push_back(CutOf(label));
+  std::vector<PictureCell> optionParts = {CellOf(option::kTitle), CellOf(option::kAllLabels)};
+  for (const option_screens_layout::Cell& label : option::kBrightLabels) optionParts.push_back(CellOf(label));
   for (const PictureCell& cell :
        {PictureCell{option::kBarCellX, option::kBarCellY, option::kBarCellWidth, option::kBarCellHeight},
         {option::kLeftArrowCellX, option::kArrowCellY, option::kArrowWidth, option::kArrowHeight},
         {option::kRightArrowCellX, option::kArrowCellY, option::kArrowWidth, option::kArrowHeight},
-        CutOf(option::kFullScreenLabel), CutOf(option::kWindowLabel), CutOf(option::kWindowHint),
-        CutOf(key_config::kTitle)})
+        CellOf(option::kFullScreenLabel), CellOf(option::kWindowLabel), CellOf(option::kWindowHint),
+        CellOf(key_config::kTitle)})
     optionParts.push_back(cell);
   std::vector<PictureCell> keyRows = {{0, 0, key_config::kLabelWidth, key_config::kAllLabelsHeight}};
   // Rows 0 to 5 the actions, then Apply and Cancel a row further down.

@@ -16,6 +16,7 @@
 #include "core/mansion_map_tables.h"
 #include "demo_data/screen_compose.h"
 #include "scenes/customize_layout.h"
+#include "tools/demo_data/layout_cells.h"
 
 namespace {
 
@@ -126,8 +127,6 @@ constexpr const char* kPips = "res/gsx/system/custom_06.png";
 
 namespace skill = customize_layout;
 
-PictureCell CutOf(const skill::Cell& cell) { return {cell.x, cell.y, cell.width, cell.height}; }
-
 // Where a cell of the skill screen's sheets stands on the screen when laid
 // at (x, y).
 PictureCell PlaceOf(const skill::Cell& cell, int x, int y) { return {x, y, cell.width, cell.height}; }
@@ -138,15 +137,15 @@ std::vector<Draw> SkillScreenBase(int brightness) {
   std::vector<Draw> draws = {
       {WholeAt(kWall, 1024, 768, 0, 0)},
       {WholeAt(kPortrait, skill::kPortraitWidth, 768, -20, 0)},  // at rest
-      {{kSheet1, CutOf(skill::kTitle), skill::kTitleX, skill::kTitleY}},
+      {{kSheet1, CellOf(skill::kTitle), skill::kTitleX, skill::kTitleY}},
       {{kOverview, {0, 0, 1024, 768}, 0, 0, 255, brightness, brightness, brightness}},
-      {{kSheet1, CutOf(skill::kExitButton), skill::kExitX, skill::kExitY, 255, brightness, brightness, brightness}},
+      {{kSheet1, CellOf(skill::kExitButton), skill::kExitX, skill::kExitY, 255, brightness, brightness, brightness}},
   };
   for (int n = 0; n < 10; ++n)
-    draws.push_back({{kPips, CutOf(skill::kEmptyPip), skill::kPipX + skill::kPipPitch * n, skill::kPipY}});
+    draws.push_back({{kPips, CellOf(skill::kEmptyPip), skill::kPipX + skill::kPipPitch * n, skill::kPipY}});
   for (int n = 0; n < 3; ++n)
-    draws.push_back({{kPips, CutOf(skill::kFullPip), skill::kPipX + skill::kPipPitch * n, skill::kPipY}});
-  draws.push_back({{kSheet2, CutOf(skill::kMoneyFrame), skill::kMoneyFrameX, skill::kMoneyFrameY}});
+    draws.push_back({{kPips, CellOf(skill::kFullPip), skill::kPipX + skill::kPipPitch * n, skill::kPipY}});
+  draws.push_back({{kSheet2, CellOf(skill::kMoneyFrame), skill::kMoneyFrameX, skill::kMoneyFrameY}});
   return draws;
 }
 
@@ -161,12 +160,12 @@ std::vector<ScreenState> SkillOverview() {
     const int rowY = skill::kRowHighlightY + skill::kOverviewRowPitch * chosen;
     if (chosen < 4)
       state.draws.push_back(
-          {{kRowHighlights, CutOf(skill::kPageRowHighlight), skill::kRowHighlightX, rowY}, When::Chosen});
+          {{kRowHighlights, CellOf(skill::kPageRowHighlight), skill::kRowHighlightX, rowY}, When::Chosen});
     else if (chosen == 4)
       state.draws.push_back(
-          {{kRowHighlights, CutOf(skill::kItemRowHighlight), skill::kRowHighlightX, rowY}, When::Chosen});
+          {{kRowHighlights, CellOf(skill::kItemRowHighlight), skill::kRowHighlightX, rowY}, When::Chosen});
     else
-      state.draws.push_back({{kSheet1, CutOf(skill::kExitHighlight), skill::kExitX, skill::kExitY}, When::Chosen});
+      state.draws.push_back({{kSheet1, CellOf(skill::kExitHighlight), skill::kExitX, skill::kExitY}, When::Chosen});
     for (int row = 0; row < 5; ++row)
       state.rows.push_back({skill::kRowHighlightX, skill::kRowHighlightY + skill::kOverviewRowPitch * row, 170,
                             skill::kPageRowHighlight.height});
@@ -182,10 +181,10 @@ std::vector<ScreenState> SkillOverview() {
 // skill's description in white and in its pale red or blue.
 std::vector<ScreenState> SkillPage() {
   ScreenState state{"skill page", SkillScreenBase(128)};
-  state.draws.push_back({{kSheet2, CutOf(skill::kPageWindow), skill::kPageWindowX, skill::kPageWindowY}});
-  state.draws.push_back({{kSheet2, CutOf(skill::kPageFoot), skill::kPageWindowX, skill::kPageFootY}});
-  state.draws.push_back({{kSheet1, CutOf(skill::kBoughtFrame), skill::kBoughtFrameX, skill::kBoughtFrameY}});
-  state.draws.push_back({{kSheet1, CutOf(skill::kSlotCursor), skill::kSlotCursorX, skill::kSlotCursorY}});
+  state.draws.push_back({{kSheet2, CellOf(skill::kPageWindow), skill::kPageWindowX, skill::kPageWindowY}});
+  state.draws.push_back({{kSheet2, CellOf(skill::kPageFoot), skill::kPageWindowX, skill::kPageFootY}});
+  state.draws.push_back({{kSheet1, CellOf(skill::kBoughtFrame), skill::kBoughtFrameX, skill::kBoughtFrameY}});
+  state.draws.push_back({{kSheet1, CellOf(skill::kSlotCursor), skill::kSlotCursorX, skill::kSlotCursorY}});
   state.labels = {PlaceOf(skill::kTitle, skill::kTitleX, skill::kTitleY),
                   {380, skill::kPageFootY, 180, 64},
                   {672, skill::kPageFootY, 160, 64},
@@ -204,22 +203,22 @@ std::vector<ScreenState> SkillDialogs() {
   const ScreenState page = SkillPage().front();
   for (int choice = 0; choice < 2; ++choice) {
     ScreenState buy{"skill buy dialog, choice " + std::to_string(choice), page.draws, {}, choice};
-    buy.draws.push_back({{kDialogs, CutOf(skill::kBuyDialog), skill::kDialogX, skill::kDialogY}});
-    buy.draws.push_back({{kDialogs, CutOf(skill::kBuyChoice), 657 + 103 * choice, 360}, When::Chosen});
+    buy.draws.push_back({{kDialogs, CellOf(skill::kBuyDialog), skill::kDialogX, skill::kDialogY}});
+    buy.draws.push_back({{kDialogs, CellOf(skill::kBuyChoice), 657 + 103 * choice, 360}, When::Chosen});
     buy.rows = {{658, 360, 100, 64}, {788, 360, 100, 64}};
     buy.labels = {{658, 271, 256, 50}};
     states.push_back(buy);
     ScreenState items{"skill items dialog, choice " + std::to_string(choice), page.draws, {}, choice};
-    items.draws.push_back({{kDialogs, CutOf(skill::kItemDialog), skill::kDialogX, skill::kDialogY}});
-    items.draws.push_back({{kDialogs, CutOf(skill::kItemChoice), 668, 267 + 92 * choice}, When::Chosen});
+    items.draws.push_back({{kDialogs, CellOf(skill::kItemDialog), skill::kDialogX, skill::kDialogY}});
+    items.draws.push_back({{kDialogs, CellOf(skill::kItemChoice), 668, 267 + 92 * choice}, When::Chosen});
     items.rows = {{668, 267, 158, 64}, {668, 359, 158, 64}};
     states.push_back(items);
   }
   const skill::Cell messages[] = {skill::kNoMoneyMessage, skill::kStockFullMessage, skill::kNoStockMessage};
   for (int message = 0; message < 3; ++message) {
     ScreenState shown{"skill message " + std::to_string(message), page.draws};
-    shown.draws.push_back({{kDialogs, CutOf(skill::kItemDialog), skill::kDialogX, skill::kDialogY}});
-    shown.draws.push_back({{kDialogs, CutOf(messages[message]), skill::kMessageX, skill::kMessageY}});
+    shown.draws.push_back({{kDialogs, CellOf(skill::kItemDialog), skill::kDialogX, skill::kDialogY}});
+    shown.draws.push_back({{kDialogs, CellOf(messages[message]), skill::kMessageX, skill::kMessageY}});
     shown.labels = {PlaceOf(messages[message], skill::kMessageX, skill::kMessageY)};
     states.push_back(shown);
   }
