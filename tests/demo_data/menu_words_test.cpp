@@ -37,7 +37,8 @@ Screen Compose(const std::vector<Lay>& under, const std::vector<Lay>& highlight,
                bool blankWords) {
   std::vector<Lay> lays = under;
   if (withHighlight) lays.insert(lays.end(), highlight.begin(), highlight.end());
-  for (const Lay& lay : lays) Picture(lay.file);
+  for (const Lay& lay : lays)
+    if (lay.file != nullptr) Picture(lay.file);
   return screen_compose::Compose(lays, blankWords);
 }
 
@@ -95,20 +96,12 @@ void ExpectReadable(const MenuState& menu) {
     // label, number or line (up to the faint trace of a line two
     // translucent panes cover).
     const Screen& bare = int(i) == menu.chosen ? shownBlank : plainBlank;
-    const uint32_t flat = bare.At(box.left, box.top);
-    int unlike = 0;
-    for (int y = box.top; y < box.bottom; ++y)
-      for (int x = box.left; x < box.right; ++x) unlike += Unlike(bare.At(x, y), flat);
-    EXPECT_EQ(unlike, 0) << "stand-in pixels under the words at " << box.left << ", " << box.top;
-    const Screen& seen = int(i) == menu.chosen ? shown : plain;
-    for (int y = box.top; y < box.bottom; ++y)
-      for (int x = box.left; x < box.right; ++x) brightest[i] = std::max(brightest[i], Luminance(seen.At(x, y)));
+    EXPECT_EQ(UnlikeIn(bare, box, bare.At(box.left, box.top)), 0)
+        << "stand-in pixels under the words at " << box.left << ", " << box.top;
+    brightest[i] = Luminance(BrightestIn(int(i) == menu.chosen ? shown : plain, box));
     if (int(i) == menu.chosen) continue;
     // The highlight leaves the other rows' words as they are.
-    int changed = 0;
-    for (int y = under.top; y < under.bottom; ++y)
-      for (int x = under.left; x < under.right; ++x) changed += shown.At(x, y) != plain.At(x, y);
-    EXPECT_EQ(changed, 0) << "the highlight covers the row's words";
+    EXPECT_EQ(ChangedIn(shown, plain, under), 0) << "the highlight covers the row's words";
   }
   for (size_t i = 0; i < menu.rows.size(); ++i)
     if (int(i) != menu.chosen) {
@@ -465,14 +458,11 @@ TEST(MenuWords, TheAreaSelectsNamesStandClearOfItsCursorAndTheCursorShows) {
       SCOPED_TRACE("the name at " + std::to_string(plate.x) + ", " + std::to_string(plate.y));
       const Box words = WordsIn(shown, shownBlank, plate);
       ASSERT_GT(words.count, 40) << "the name shows no words";
-      const uint32_t flat = shownBlank.At(words.left, words.top);
-      int unlike = 0, covered = 0;
-      for (int y = words.top; y < words.bottom; ++y)
-        for (int x = words.left; x < words.right; ++x) unlike += Unlike(shownBlank.At(x, y), flat);
-      for (int y = words.top - kClearance; y < words.bottom + kClearance; ++y)
-        for (int x = words.left - kClearance; x < words.right + kClearance; ++x) covered += shown.At(x, y) != plain.At(x, y);
-      EXPECT_EQ(unlike, 0) << "something under the name's words";
-      EXPECT_EQ(covered, 0) << "the cursor lies over the name's words or against them";
+      const Box clear = {words.left - kClearance, words.top - kClearance, words.right + kClearance,
+                         words.bottom + kClearance};
+      EXPECT_EQ(UnlikeIn(shownBlank, words, shownBlank.At(words.left, words.top)), 0)
+          << "something under the name's words";
+      EXPECT_EQ(ChangedIn(shown, plain, clear), 0) << "the cursor lies over the name's words or against them";
     }
     const PictureCell& f = screen.frame;
     const PictureCell sides[] = {{f.x, f.y, f.width, kFrameBand},

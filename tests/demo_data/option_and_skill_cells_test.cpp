@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "scenes/customize_layout.h"
+#include "scenes/option_screens_layout.h"
 #include "tools/demo_data/demo_files.h"
+#include "tools/demo_data/layout_cells.h"
 #include "tools/demo_data/picture_sizes.h"
 
 namespace {
@@ -20,21 +22,31 @@ struct Cut {
 template <size_t N>
 std::vector<PictureCell> FromLayout(const customize_layout::Cell (&cells)[N]) {
   std::vector<PictureCell> out;
-  for (const customize_layout::Cell& c : cells) out.push_back({c.x, c.y, c.width, c.height});
+  for (const customize_layout::Cell& c : cells) out.push_back(CellOf(c));
   return out;
 }
 
 TEST(OptionAndSkillCells, EveryCellTheScreensCutLiesInsideItsDemoPicture) {
-  std::vector<PictureCell> optionParts = {
-      {0, 7, 127, 47},   {0, 48, 220, 380}, {0, 46, 220, 45},  {0, 91, 220, 45},
-      {0, 136, 220, 45}, {0, 181, 220, 40}, {0, 226, 220, 40}, {12, 514, 25, 40},
-      {9, 558, 23, 33},  {67, 558, 23, 33}, {0, 596, 220, 43}, {0, 641, 220, 40},
-      {3, 683, 150, 29}, {0, 340, 220, 40},
-  };
-  std::vector<PictureCell> keyRows = {{0, 0, 215, 335}};
+  namespace option = option_screens_layout::option;
+  namespace key_config = option_screens_layout::key_config;
+  std::vector<PictureCell> optionParts = {CellOf(option::kTitle), CellOf(option::kAllLabels)};
+  for (const option_screens_layout::Cell& label : option::kBrightLabels) optionParts.push_back(CellOf(label));
+  for (const PictureCell& cell :
+       {PictureCell{option::kBarCellX, option::kBarCellY, option::kBarCellWidth, option::kBarCellHeight},
+        {option::kLeftArrowCellX, option::kArrowCellY, option::kArrowWidth, option::kArrowHeight},
+        {option::kRightArrowCellX, option::kArrowCellY, option::kArrowWidth, option::kArrowHeight},
+        CellOf(option::kFullScreenLabel), CellOf(option::kWindowLabel), CellOf(option::kWindowHint),
+        CellOf(key_config::kTitle)})
+    optionParts.push_back(cell);
+  std::vector<PictureCell> keyRows = {{0, 0, key_config::kLabelWidth, key_config::kAllLabelsHeight}};
   // Rows 0 to 5 the actions, then Apply and Cancel a row further down.
-  for (int row : {0, 1, 2, 3, 4, 5, 7, 8}) keyRows.push_back({0, 30 * row, 215, 31});
-  for (int button = 0; button < 8; ++button) keyRows.push_back({286, 30 * button, 180, 31});
+  for (int row = 0; row < kKeyConfigRowCount; ++row)
+    keyRows.push_back(
+        {0, key_config::kRowPitch * key_config::LabelSlot(row), key_config::kLabelWidth, key_config::kLabelHeight});
+  // The pad's eight buttons.
+  for (int button = 1; button <= 8; ++button)
+    keyRows.push_back({key_config::kButtonCellX, key_config::ButtonCellY(button), key_config::kButtonLabelWidth,
+                       key_config::kLabelHeight});
   std::vector<PictureCell> icons;
   std::vector<PictureCell> names;
   for (int page = 0; page < 5; ++page) {

@@ -138,6 +138,38 @@ struct Box {
   }
 };
 
+// A rectangle of the screen as a box, for the counts below.
+inline Box BoxOf(const PictureCell& rect) {
+  return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+}
+
+// How many pixels of the box on `screen` are unlike `flat`.
+inline int UnlikeIn(const Screen& screen, const Box& box, uint32_t flat) {
+  int unlike = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) unlike += Unlike(screen.At(x, y), flat);
+  return unlike;
+}
+
+// The colour of the box's brightest pixel on `screen`, the first of them
+// read row by row; black when none is brighter than black.
+inline uint32_t BrightestIn(const Screen& screen, const Box& box) {
+  int brightest = 0;
+  uint32_t rgb = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x)
+      if (Luminance(screen.At(x, y)) > brightest) brightest = Luminance(screen.At(x, y)), rgb = screen.At(x, y);
+  return rgb;
+}
+
+// How many pixels of the box differ between two screens.
+inline int ChangedIn(const Screen& a, const Screen& b, const Box& box) {
+  int changed = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) changed += a.At(x, y) != b.At(x, y);
+  return changed;
+}
+
 // The words of a rectangle of the screen: its pixels that the words change.
 inline Box WordsIn(const Screen& words, const Screen& blank, const PictureCell& rect) {
   Box box;

@@ -15,6 +15,8 @@
 
 #include "core/mansion_map_tables.h"
 #include "demo_data/screen_compose.h"
+#include "scenes/customize_layout.h"
+#include "tools/demo_data/layout_cells.h"
 
 namespace {
 
@@ -75,17 +77,11 @@ int ExpectWordsIn(const Screen& shown, const Screen& blank, const PictureCell& r
       << "the words reach the edge of their place: cut off (" << box.left << "-" << box.right << ", " << box.top
       << "-" << box.bottom << ")";
   const uint32_t flat = blank.At(box.left, box.top);
-  int unlike = 0, brightest = 0;
-  uint32_t brightestRgb = 0;
-  for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x) {
-      unlike += Unlike(blank.At(x, y), flat);
-      if (Luminance(shown.At(x, y)) > brightest) brightest = Luminance(shown.At(x, y)), brightestRgb = shown.At(x, y);
-    }
-  EXPECT_EQ(unlike, 0) << "stand-in pixels under the words";
+  const uint32_t brightestRgb = BrightestIn(shown, box);
+  EXPECT_EQ(UnlikeIn(blank, box, flat), 0) << "stand-in pixels under the words";
   EXPECT_GE(ContrastRatio(brightestRgb, flat), kLargeTextContrast)
       << "the words hardly stand out from " << std::hex << flat;
-  return brightest;
+  return Luminance(brightestRgb);
 }
 
 void ExpectReadable(const ScreenState& state) {
@@ -102,11 +98,8 @@ void ExpectReadable(const ScreenState& state) {
     SCOPED_TRACE("row " + std::to_string(i));
     brightest.push_back(ExpectWordsIn(shown, shownBlank, state.rows[i]));
     if (int(i) == state.chosen || state.chosen < 0) continue;
-    const Box words = WordsIn(plain, plainBlank, state.rows[i]);
-    int changed = 0;
-    for (int y = words.top; y < words.bottom; ++y)
-      for (int x = words.left; x < words.right; ++x) changed += shown.At(x, y) != plain.At(x, y);
-    EXPECT_EQ(changed, 0) << "the highlight covers the row's words";
+    EXPECT_EQ(ChangedIn(shown, plain, WordsIn(plain, plainBlank, state.rows[i])), 0)
+        << "the highlight covers the row's words";
   }
   if (state.chosen >= 0 && state.chosenBrightest)
     for (size_t i = 0; i < state.rows.size(); ++i)
@@ -117,10 +110,7 @@ void ExpectReadable(const ScreenState& state) {
   for (const GameText& text : state.texts) {
     SCOPED_TRACE("the game's text at " + OriginLabel(text.rect.x, text.rect.y));
     const uint32_t flat = shown.At(text.rect.x, text.rect.y);
-    int unlike = 0;
-    for (int y = text.rect.y; y < text.rect.y + text.rect.height; ++y)
-      for (int x = text.rect.x; x < text.rect.x + text.rect.width; ++x) unlike += Unlike(shown.At(x, y), flat);
-    EXPECT_EQ(unlike, 0) << "stand-in pixels under the text";
+    EXPECT_EQ(UnlikeIn(shown, BoxOf(text.rect), flat), 0) << "stand-in pixels under the text";
     EXPECT_GE(ContrastRatio(text.rgb, flat), kTextContrast) << "the text hardly stands out from " << std::hex << flat;
   }
 }
@@ -135,36 +125,51 @@ constexpr const char* kOverview = "res/gsx/system/custom_03.png";
 constexpr const char* kRowHighlights = "res/gsx/system/custom_04.png";
 constexpr const char* kPips = "res/gsx/system/custom_06.png";
 
+namespace skill = customize_layout;
+
+// Where a cell of the skill screen's sheets stands on the screen when laid
+// at (x, y).
+PictureCell PlaceOf(const skill::Cell& cell, int x, int y) { return {x, y, cell.width, cell.height}; }
+
 // What the screen lays under everything, on the overview at full
 // brightness and dimmed to 128 under a page.
 std::vector<Draw> SkillScreenBase(int brightness) {
   std::vector<Draw> draws = {
       {WholeAt(kWall, 1024, 768, 0, 0)},
-      {WholeAt(kPortrait, 596, 768, -20, 0)},  // at rest
-      {{kSheet1, {0, 0, 320, 64}, 18, 18}},
+      {WholeAt(kPortrait, skill::kPortraitWidth, 768, -20, 0)},  // at rest
+      {{kSheet1, CellOf(skill::kTitle), skill::kTitleX, skill::kTitleY}},
       {{kOverview, {0, 0, 1024, 768}, 0, 0, 255, brightness, brightness, brightness}},
-      {{kSheet1, {0, 384, 192, 64}, 842, 686, 255, brightness, brightness, brightness}},
+      {{kSheet1, CellOf(skill::kExitButton), skill::kExitX, skill::kExitY, 255, brightness, brightness, brightness}},
   };
-  for (int n = 0; n < 10; ++n) draws.push_back({{kPips, {64, 0, 64, 64}, 432 + 50 * n, 85}});
-  for (int n = 0; n < 3; ++n) draws.push_back({{kPips, {0, 0, 64, 64}, 432 + 50 * n, 85}});
-  draws.push_back({{kSheet2, {256, 384, 128, 64}, 436, 700}});
+  for (int n = 0; n < 10; ++n)
+    draws.push_back({{kPips, CellOf(skill::kEmptyPip), skill::kPipX + skill::kPipPitch * n, skill::kPipY}});
+  for (int n = 0; n < 3; ++n)
+    draws.push_back({{kPips, CellOf(skill::kFullPip), skill::kPipX + skill::kPipPitch * n, skill::kPipY}});
+  draws.push_back({{kSheet2, CellOf(skill::kMoneyFrame), skill::kMoneyFrameX, skill::kMoneyFrameY}});
   return draws;
 }
 
-const std::vector<PictureCell> kSkillLabels = {{18, 18, 320, 64}, {336, 85, 94, 64}, {436, 700, 128, 64}};
+const std::vector<PictureCell> kSkillLabels = {PlaceOf(skill::kTitle, skill::kTitleX, skill::kTitleY),
+                                               {336, 85, 94, 64},
+                                               PlaceOf(skill::kMoneyFrame, skill::kMoneyFrameX, skill::kMoneyFrameY)};
 
 std::vector<ScreenState> SkillOverview() {
   std::vector<ScreenState> states;
   for (int chosen = 0; chosen < 6; ++chosen) {
     ScreenState state{"skill overview, row " + std::to_string(chosen), SkillScreenBase(255), {}, chosen};
+    const int rowY = skill::kRowHighlightY + skill::kOverviewRowPitch * chosen;
     if (chosen < 4)
-      state.draws.push_back({{kRowHighlights, {0, 0, 680, 86}, 355, 200 + 100 * chosen}, When::Chosen});
+      state.draws.push_back(
+          {{kRowHighlights, CellOf(skill::kPageRowHighlight), skill::kRowHighlightX, rowY}, When::Chosen});
     else if (chosen == 4)
-      state.draws.push_back({{kRowHighlights, {0, 120, 327, 86}, 355, 600}, When::Chosen});
+      state.draws.push_back(
+          {{kRowHighlights, CellOf(skill::kItemRowHighlight), skill::kRowHighlightX, rowY}, When::Chosen});
     else
-      state.draws.push_back({{kSheet1, {0, 448, 192, 64}, 842, 686}, When::Chosen});
-    for (int row = 0; row < 5; ++row) state.rows.push_back({355, 200 + 100 * row, 170, 86});
-    state.rows.push_back({842, 686, 192, 64});
+      state.draws.push_back({{kSheet1, CellOf(skill::kExitHighlight), skill::kExitX, skill::kExitY}, When::Chosen});
+    for (int row = 0; row < 5; ++row)
+      state.rows.push_back({skill::kRowHighlightX, skill::kRowHighlightY + skill::kOverviewRowPitch * row, 170,
+                            skill::kPageRowHighlight.height});
+    state.rows.push_back(PlaceOf(skill::kExitButton, skill::kExitX, skill::kExitY));
     state.labels = kSkillLabels;
     states.push_back(state);
   }
@@ -176,12 +181,16 @@ std::vector<ScreenState> SkillOverview() {
 // skill's description in white and in its pale red or blue.
 std::vector<ScreenState> SkillPage() {
   ScreenState state{"skill page", SkillScreenBase(128)};
-  state.draws.push_back({{kSheet2, {0, 0, 640, 384}, 372, 233}});
-  state.draws.push_back({{kSheet2, {0, 512, 640, 64}, 372, 603}});
-  state.draws.push_back({{kSheet1, {448, 384, 64, 64}, 568, 611}});
-  state.draws.push_back({{kSheet1, {0, 384, 80, 80}, 580, 271}});
-  state.labels = {{18, 18, 320, 64}, {380, 603, 180, 64}, {672, 603, 160, 64}, {568, 611, 64, 64}};
-  for (uint32_t colour : {0xFFFFFFu, 0xFF9494u, 0x9494FFu}) state.texts.push_back({{436, 456, 560, 110}, colour});
+  state.draws.push_back({{kSheet2, CellOf(skill::kPageWindow), skill::kPageWindowX, skill::kPageWindowY}});
+  state.draws.push_back({{kSheet2, CellOf(skill::kPageFoot), skill::kPageWindowX, skill::kPageFootY}});
+  state.draws.push_back({{kSheet1, CellOf(skill::kBoughtFrame), skill::kBoughtFrameX, skill::kBoughtFrameY}});
+  state.draws.push_back({{kSheet1, CellOf(skill::kSlotCursor), skill::kSlotCursorX, skill::kSlotCursorY}});
+  state.labels = {PlaceOf(skill::kTitle, skill::kTitleX, skill::kTitleY),
+                  {380, skill::kPageFootY, 180, 64},
+                  {672, skill::kPageFootY, 160, 64},
+                  PlaceOf(skill::kBoughtFrame, skill::kBoughtFrameX, skill::kBoughtFrameY)};
+  for (uint32_t colour : {0xFFFFFFu, 0xFF9494u, 0x9494FFu})
+    state.texts.push_back({{skill::kDescriptionX, skill::kDescriptionY, 560, 110}, colour});
   return {state};
 }
 
@@ -194,22 +203,23 @@ std::vector<ScreenState> SkillDialogs() {
   const ScreenState page = SkillPage().front();
   for (int choice = 0; choice < 2; ++choice) {
     ScreenState buy{"skill buy dialog, choice " + std::to_string(choice), page.draws, {}, choice};
-    buy.draws.push_back({{kDialogs, {0, 0, 256, 192}, 658, 265}});
-    buy.draws.push_back({{kDialogs, {0, 384, 128, 64}, 657 + 103 * choice, 360}, When::Chosen});
+    buy.draws.push_back({{kDialogs, CellOf(skill::kBuyDialog), skill::kDialogX, skill::kDialogY}});
+    buy.draws.push_back({{kDialogs, CellOf(skill::kBuyChoice), 657 + 103 * choice, 360}, When::Chosen});
     buy.rows = {{658, 360, 100, 64}, {788, 360, 100, 64}};
     buy.labels = {{658, 271, 256, 50}};
     states.push_back(buy);
     ScreenState items{"skill items dialog, choice " + std::to_string(choice), page.draws, {}, choice};
-    items.draws.push_back({{kDialogs, {256, 0, 256, 192}, 658, 265}});
-    items.draws.push_back({{kDialogs, {0, 448, 158, 64}, 668, 267 + 92 * choice}, When::Chosen});
+    items.draws.push_back({{kDialogs, CellOf(skill::kItemDialog), skill::kDialogX, skill::kDialogY}});
+    items.draws.push_back({{kDialogs, CellOf(skill::kItemChoice), 668, 267 + 92 * choice}, When::Chosen});
     items.rows = {{668, 267, 158, 64}, {668, 359, 158, 64}};
     states.push_back(items);
   }
+  const skill::Cell messages[] = {skill::kNoMoneyMessage, skill::kStockFullMessage, skill::kNoStockMessage};
   for (int message = 0; message < 3; ++message) {
     ScreenState shown{"skill message " + std::to_string(message), page.draws};
-    shown.draws.push_back({{kDialogs, {256, 0, 256, 192}, 658, 265}});
-    shown.draws.push_back({{kDialogs, {0, 192 + 64 * message, 256, 64}, 642, 365}});
-    shown.labels = {{642, 365, 256, 64}};
+    shown.draws.push_back({{kDialogs, CellOf(skill::kItemDialog), skill::kDialogX, skill::kDialogY}});
+    shown.draws.push_back({{kDialogs, CellOf(messages[message]), skill::kMessageX, skill::kMessageY}});
+    shown.labels = {PlaceOf(messages[message], skill::kMessageX, skill::kMessageY)};
     states.push_back(shown);
   }
   return states;
@@ -410,10 +420,7 @@ TEST(ScreenWords, TheShopLeavesTheMapsSaveAndQuitUncovered) {
     SCOPED_TRACE(OriginLabel(command.x, command.y));
     const Box words = WordsIn(before, beforeBlank, command);
     ASSERT_GT(words.count, 40) << "the command shows no words";
-    int covered = 0;
-    for (int y = words.top; y < words.bottom; ++y)
-      for (int x = words.left; x < words.right; ++x) covered += after.At(x, y) != before.At(x, y);
-    EXPECT_EQ(covered, 0) << "the shop lies over the command's words";
+    EXPECT_EQ(ChangedIn(after, before, words), 0) << "the shop lies over the command's words";
   }
 }
 

@@ -1,8 +1,11 @@
 #include "tools/demo_data/demo_screen_pictures.h"
 
+#include "tools/demo_data/layout_cells.h"
+
 namespace {
 
 using S = PictureStyle;
+namespace skill = customize_layout;
 
 // ---- The skill screen ----
 
@@ -10,9 +13,14 @@ using S = PictureStyle;
 // 200 + 100 r; the quick items' row narrower), each named left of the
 // active skills' icons (from x 530), dimmed: the highlight's pane lights the
 // chosen one; and the skill points' name before their pips (from 432, 85).
+constexpr PictureCell OverviewRow(const skill::Cell& highlight, int row) {
+  return {skill::kRowHighlightX, skill::kRowHighlightY + skill::kOverviewRowPitch * row, highlight.width,
+          highlight.height};
+}
 constexpr PictureCell kOverviewCells[] = {
-    {355, 200, 680, 86}, {355, 300, 680, 86}, {355, 400, 680, 86},
-    {355, 500, 680, 86}, {355, 600, 327, 86}, {336, 85, 94, 64},
+    OverviewRow(skill::kPageRowHighlight, 0), OverviewRow(skill::kPageRowHighlight, 1),
+    OverviewRow(skill::kPageRowHighlight, 2), OverviewRow(skill::kPageRowHighlight, 3),
+    OverviewRow(skill::kItemRowHighlight, 4), {336, 85, 94, 64},
 };
 constexpr PictureLabel kOverviewWords[] = {
     {360, 200, 165, 86, "Sword arts", true}, {360, 300, 165, 86, "Spells", true},
@@ -20,7 +28,7 @@ constexpr PictureLabel kOverviewWords[] = {
     {360, 600, 165, 86, "Quick items", true}, {336, 85, 94, 64, "Points"},
 };
 // The row highlights: panes over the chosen row.
-constexpr PictureCell kRowPanes[] = {{0, 0, 680, 86}, {0, 120, 327, 86}};
+constexpr PictureCell kRowPanes[] = {CellOf(skill::kPageRowHighlight), CellOf(skill::kItemRowHighlight)};
 // Sheet 1: the title, the exit button and its highlight, the bought frame.
 // The exit button's cut holds the slot cursor's corner (80 wide) and the
 // not-bought frame (from x 128): its word stands in the 48 pixels between,
@@ -29,7 +37,10 @@ constexpr PictureCell kRowPanes[] = {{0, 0, 680, 86}, {0, 120, 327, 86}};
 // over the exit and the active frame (at 320, 448 and 192, 512), are left
 // empty.
 constexpr PictureCell kSheet1Cells[] = {
-    {0, 0, 320, 64}, {0, 384, 192, 64}, {0, 448, 192, 64}, {448, 384, 64, 64},
+    CellOf(skill::kTitle),
+    CellOf(skill::kExitButton),
+    CellOf(skill::kExitHighlight),
+    CellOf(skill::kBoughtFrame),
 };
 constexpr PictureLabel kSheet1Words[] = {
     {0, 0, 320, 64, "Skills"},
@@ -38,13 +49,14 @@ constexpr PictureLabel kSheet1Words[] = {
     {448, 384, 64, 64, "Owned"},
 };
 constexpr PicturePanel kSheet1Frames[] = {
-    {{0, 384, 80, 80}, 80, PanelLook::Hollow},
-    {{0, 512, 64, 64}, 64, PanelLook::Hollow},
+    {CellOf(skill::kSlotCursor), skill::kSlotCursor.width, PanelLook::Hollow},
+    {CellOf(skill::kActiveFrame), skill::kActiveFrame.width, PanelLook::Hollow},
 };
 // Sheet 2: the money frame (the money follows it at 575), the page window
 // and its foot, which names the price (drawn at 575) and the skill points'
 // cost (at 840).
-constexpr PictureCell kSheet2Cells[] = {{256, 384, 128, 64}, {0, 0, 640, 384}, {0, 512, 640, 64}};
+constexpr PictureCell kSheet2Cells[] = {CellOf(skill::kMoneyFrame), CellOf(skill::kPageWindow),
+                                        CellOf(skill::kPageFoot)};
 constexpr PictureLabel kSheet2Words[] = {
     {256, 384, 128, 64, "Money"},
     {8, 512, 180, 64, "Price"},
@@ -53,9 +65,9 @@ constexpr PictureLabel kSheet2Words[] = {
 
 // The skill points' pips: a full one bears a mark, an empty one is a frame;
 // the glow added over a full one is empty.
-constexpr PictureCell kPipCells[] = {{0, 0, 64, 64}};
+constexpr PictureCell kPipCells[] = {CellOf(skill::kFullPip)};
 constexpr PictureLabel kPipWords[] = {{0, 0, 64, 64, "+"}};
-constexpr PicturePanel kEmptyPip[] = {{{64, 0, 64, 64}, 64, PanelLook::Hollow}};
+constexpr PicturePanel kEmptyPip[] = {{CellOf(skill::kEmptyPip), skill::kEmptyPip.width, PanelLook::Hollow}};
 
 // The dialogs, laid at 658, 265: the buy dialog asks, its two choices side
 // by side (the highlight laid at 657 + 103 c, 360, over its choice alone);
@@ -64,7 +76,8 @@ constexpr PicturePanel kEmptyPip[] = {{{64, 0, 64, 64}, 64, PanelLook::Hollow}};
 // 750 and 790, 337. The three messages, laid at 642, 365, over the dialog.
 // The glows added over the highlights (from x 192) are left empty.
 constexpr PictureCell kDialogCells[] = {
-    {0, 0, 256, 192}, {256, 0, 256, 192}, {0, 192, 256, 64}, {0, 256, 256, 64}, {0, 320, 256, 64},
+    CellOf(skill::kBuyDialog),       CellOf(skill::kItemDialog),        CellOf(skill::kNoMoneyMessage),
+    CellOf(skill::kStockFullMessage), CellOf(skill::kNoStockMessage),
 };
 constexpr PictureLabel kDialogWords[] = {
     {0, 6, 256, 50, "Learn this skill?"},
@@ -77,8 +90,8 @@ constexpr PictureLabel kDialogWords[] = {
     {0, 320, 256, 64, "You hold none"},
 };
 constexpr PicturePanel kDialogHighlights[] = {
-    {{0, 384, 128, 64}, 128, PanelLook::Pane},
-    {{0, 448, 158, 64}, 158, PanelLook::Pane},
+    {CellOf(skill::kBuyChoice), skill::kBuyChoice.width, PanelLook::Pane},
+    {CellOf(skill::kItemChoice), skill::kItemChoice.width, PanelLook::Pane},
 };
 
 // ---- The clock-tower menu ----

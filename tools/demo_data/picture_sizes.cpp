@@ -7,10 +7,15 @@
 #include "scenes/area_select_layout.h"
 #include "tools/demo_data/demo_field_scene.h"
 #include "tools/demo_data/demo_screen_pictures.h"
+#include "tools/demo_data/layout_cells.h"
 
 namespace {
 
 using S = PictureStyle;
+namespace option = option_screens_layout::option;
+namespace key_config = option_screens_layout::key_config;
+namespace pause = overlay_layout::pause;
+namespace game_over = overlay_layout::game_over;
 
 constexpr PictureCell kDoorCells[] = {{0, 0, 120, 120}, {120, 0, 120, 60}};
 // The small glow the decorations cut out of the first light picture.
@@ -39,9 +44,19 @@ constexpr PictureCell kHudCells[] = {
 // The options' parts: the title, the row labels (all of them, then each
 // bright), the bar cell, the two arrows, the window-mode labels and hint.
 constexpr PictureCell kOptionPartsCells[] = {
-    {0, 7, 127, 47},   {0, 48, 220, 380}, {0, 46, 220, 45},  {0, 91, 220, 45},  {0, 136, 220, 45},
-    {0, 181, 220, 40}, {0, 226, 220, 40}, {12, 514, 25, 40}, {9, 558, 23, 33},  {67, 558, 23, 33},
-    {0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29},
+    CellOf(option::kTitle),
+    CellOf(option::kAllLabels),
+    CellOf(option::kBrightLabels[0]),
+    CellOf(option::kBrightLabels[1]),
+    CellOf(option::kBrightLabels[2]),
+    CellOf(option::kBrightLabels[3]),
+    CellOf(option::kBrightLabels[4]),
+    {option::kBarCellX, option::kBarCellY, option::kBarCellWidth, option::kBarCellHeight},
+    {option::kLeftArrowCellX, option::kArrowCellY, option::kArrowWidth, option::kArrowHeight},
+    {option::kRightArrowCellX, option::kArrowCellY, option::kArrowWidth, option::kArrowHeight},
+    CellOf(option::kFullScreenLabel),
+    CellOf(option::kWindowLabel),
+    CellOf(option::kWindowHint),
 };
 // What the option screen's rows say: the title, the five rows (the label
 // cells the screen cuts for each, all of which also show, dimmed, in the
@@ -64,11 +79,29 @@ constexpr PictureCell kOptionPartsClear[] = {
     {0, 266, 220, 162}, {0, 596, 220, 43}, {0, 641, 220, 40}, {3, 683, 150, 29}};
 // The key configuration's rows: all action labels, each row's label and
 // the labels of buttons 1 to 6.
+constexpr PictureCell KeyRowLabel(int row) {
+  return {0, key_config::kRowPitch * key_config::LabelSlot(row), key_config::kLabelWidth, key_config::kLabelHeight};
+}
+constexpr PictureCell KeyButtonLabel(int button) {
+  return {key_config::kButtonCellX, key_config::ButtonCellY(button), key_config::kButtonLabelWidth,
+          key_config::kLabelHeight};
+}
 constexpr PictureCell kKeyRowCells[] = {
-    {0, 0, 215, 335},    {0, 0, 215, 31},     {0, 30, 215, 31},    {0, 60, 215, 31},
-    {0, 90, 215, 31},    {0, 120, 215, 31},   {0, 150, 215, 31},
-    {0, 210, 215, 31},   {0, 240, 215, 31},   {286, 0, 180, 31},   {286, 30, 180, 31},
-    {286, 60, 180, 31},  {286, 90, 180, 31},  {286, 120, 180, 31}, {286, 150, 180, 31},
+    {0, 0, key_config::kLabelWidth, key_config::kAllLabelsHeight},
+    KeyRowLabel(0),
+    KeyRowLabel(1),
+    KeyRowLabel(2),
+    KeyRowLabel(3),
+    KeyRowLabel(4),
+    KeyRowLabel(5),
+    KeyRowLabel(6),
+    KeyRowLabel(7),
+    KeyButtonLabel(1),
+    KeyButtonLabel(2),
+    KeyButtonLabel(3),
+    KeyButtonLabel(4),
+    KeyButtonLabel(5),
+    KeyButtonLabel(6),
 };
 // What they say: the six actions a button can be given (as each acts in
 // menus and in the field), apply and cancel, and buttons 1 to 6 with their
@@ -88,8 +121,9 @@ constexpr PictureCell kKeyRowClear[] = {{0, 181, 215, 29}, {0, 271, 215, 64}};
 // The game-over menu's pieces: the two panels, the cell of all three rows,
 // the cursor bar and each row's highlighted cell.
 constexpr PictureCell kGameOverCells[] = {
-    {0, 357, 343, 156}, {0, 0, 512, 246},   {3, 253, 129, 95},  {153, 257, 196, 40},
-    {379, 253, 141, 39}, {379, 301, 141, 39}, {379, 350, 141, 39},
+    CellOf(game_over::kFrame[0].cut), CellOf(game_over::kFrame[1].cut), CellOf(game_over::kFrame[2].cut),
+    CellOf(game_over::kBar),          CellOf(game_over::OptionCut(0)),  CellOf(game_over::OptionCut(1)),
+    CellOf(game_over::OptionCut(2)),
 };
 // The menu shows its rows (a row every 30 pixels) dimmed and lays the
 // chosen row's cell over its row, where the same words stand bright,
@@ -101,8 +135,8 @@ constexpr PictureLabel kGameOverWords[] = {
 // The cursor bar and the highlighted cells are laid over the rows: 40 high
 // on rows 30 apart, the bar 10 pixels below the chosen row's middle. Only
 // their words show, and the bar is two arrowheads beside the chosen row.
-constexpr PictureCell kGameOverClear[] = {
-    {153, 257, 196, 40}, {379, 253, 141, 39}, {379, 301, 141, 39}, {379, 350, 141, 39}};
+constexpr PictureCell kGameOverClear[] = {CellOf(game_over::kBar), CellOf(game_over::OptionCut(0)),
+                                          CellOf(game_over::OptionCut(1)), CellOf(game_over::OptionCut(2))};
 constexpr PicturePanel kGameOverPointers[] = {
     {{159, 259, 16, 16}, 16, PanelLook::PointRight},
     {{325, 259, 16, 16}, 16, PanelLook::PointLeft},
@@ -132,8 +166,8 @@ constexpr PicturePanel kTitleFrame[] = {{{10, 519, 262, 48}, 262, PanelLook::Hol
 // each bar holds its row's words bright where they fall on the dimmed ones,
 // in a frame around the row alone, transparent elsewhere, so that the rows
 // above and below show through it.
-constexpr PictureCell kPauseClear[] = {
-    {30, 344, 130, 160}, {337, 14, 160, 63}, {337, 74, 160, 63}, {337, 134, 160, 63}, {337, 194, 160, 63}};
+constexpr PictureCell kPauseClear[] = {CellOf(pause::kRows), CellOf(pause::BarCut(0)), CellOf(pause::BarCut(1)),
+                                       CellOf(pause::BarCut(2)), CellOf(pause::BarCut(3))};
 constexpr PicturePanel kPausePanels[] = {
     {{0, 0, 310, 310}, 300},
     {{30, 344, 130, 160}, 130},
